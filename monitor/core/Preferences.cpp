@@ -1,0 +1,119 @@
+#include "Preferences.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+const QString kLampLibraryKey = QStringLiteral("Lamp library/library_path_new");
+}
+
+Preferences *Preferences::instance()
+{
+    static Preferences store;
+    return &store;
+}
+
+Preferences::Preferences()
+{
+    init();
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::init()
+{
+    readPreferences();
+}
+
+QVariant Preferences::getPref(const QString &item, const QString &group, const QString &key) const
+{
+    Q_UNUSED(item)
+    Q_UNUSED(group)
+    Q_UNUSED(key)
+    return QVariant();
+}
+
+QVariant Preferences::getPref(const QString &group, const QString &key) const
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    return settings.value(key);
+}
+
+void Preferences::setPref(const QString &group, const QString &key, const QVariant &value)
+{
+    {
+        QSettings settings;
+        settings.beginGroup(group);
+        settings.setValue(key, value);
+        settings.endGroup();
+        settings.sync();
+    }
+    readPreferences();
+}
+
+void Preferences::readPreferences()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("EnvAuto"));
+    m_lastProjectFile = settings.value(QStringLiteral("lastProjectFile"), QString()).toString();
+    settings.endGroup();
+    if (settings.contains(kLampLibraryKey))
+        setLampLibraryPath(settings.value(kLampLibraryKey).toString());
+}
+
+void Preferences::copySettings(QSettings &target, const QSettings &source, bool toProjectCopy)
+{
+    const QStringList keys = source.allKeys();
+    for (const QString &key : keys) {
+        if (key == kLampLibraryKey)
+            continue;
+        if (toProjectCopy && key.section(QLatin1Char('/'), -1) == QLatin1String("password"))
+            continue;
+        target.setValue(key, source.value(key));
+    }
+}
+
+QString Preferences::getLastProjectFile() const
+{
+    return m_lastProjectFile;
+}
+
+bool Preferences::isLampLibraryPathSet() const
+{
+    return m_lampLibraryPath.has_value();
+}
+
+std::optional<QString> Preferences::getLampLibraryPath() const
+{
+    return m_lampLibraryPath;
+}
+
+std::optional<QString> Preferences::getLampLibraryPath(const QString &subPath) const
+{
+    if (!m_lampLibraryPath)
+        return std::nullopt;
+    return QDir::cleanPath(*m_lampLibraryPath + QLatin1Char('/') + subPath);
+}
+
+QString Preferences::getDefaultLampLibraryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/lamplibrary");
+}
+
+void Preferences::setLampLibraryPath(const QString &path)
+{
+    const QString cleaned = QDir::cleanPath(path);
+    if (m_lampLibraryPath && *m_lampLibraryPath == path)
+        return;
+    const std::optional<QString> old = m_lampLibraryPath;
+    QSettings settings;
+    settings.setValue(kLampLibraryKey, cleaned);
+    m_lampLibraryPath = cleaned;
+    emit lampLibraryPathChanged(old, m_lampLibraryPath);
+}
+
+PreferenceDialog *Preferences::dialog() const
+{
+    return m_dialog;
+}

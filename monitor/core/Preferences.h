@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class PreferenceDialog;
+
+// The monitor's one settings store over the per-user QSettings
+// ("CorvaneCo"/"TessaraMonitor"). It owns the preferences dialog, whose pages
+// hold the values they edit in memory.
+class Preferences : public QObject
+{
+    Q_OBJECT
+public:
+    static Preferences *instance();
+
+    // Value held by the page of dialog entry `item` that edits `group`.
+    QVariant getPref(const QString &item, const QString &group, const QString &key) const;
+    // Value read straight from the store.
+    QVariant getPref(const QString &group, const QString &key) const;
+    // Writes and flushes at once; the pages keep their held values.
+    void setPref(const QString &group, const QString &key, const QVariant &value);
+
+    // Copies every key of source into target except the lamp library folder;
+    // with toProjectCopy, keys whose last component is "password" stay out too.
+    static void copySettings(QSettings &target, const QSettings &source, bool toProjectCopy = false);
+
+    QString getLastProjectFile() const;
+    bool isLampLibraryPathSet() const;
+    std::optional<QString> getLampLibraryPath() const;
+    std::optional<QString> getLampLibraryPath(const QString &subPath) const;
+    static QString getDefaultLampLibraryPath();
+    void setLampLibraryPath(const QString &path);
+
+    PreferenceDialog *dialog() const;
+
+    void readPreferences();
+
+signals:
+    void lampLibraryPathChanged(const std::optional<QString> &oldPath, const std::optional<QString> &newPath);
+
+private:
+    Preferences();
+    ~Preferences() override;
+    void init();
+
+    QString m_lastProjectFile;
+    std::optional<QString> m_lampLibraryPath;
+    PreferenceDialog *m_dialog = nullptr;
+};
