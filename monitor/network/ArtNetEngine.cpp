@@ -108,8 +108,9 @@ bool ArtNetEngine::bindSocket(QUdpSocket *socket, const QHostAddress &address, c
         qDebug() << failure;
         return false;
     }
-    return bool(connect(socket, &QUdpSocket::readyRead, this, &ArtNetEngine::processPendingDatagrams,
-                        Qt::UniqueConnection));
+    // A second bind keeps the one connection it made the first time.
+    disconnect(socket, &QUdpSocket::readyRead, this, &ArtNetEngine::processPendingDatagrams);
+    return bool(connect(socket, &QUdpSocket::readyRead, this, &ArtNetEngine::processPendingDatagrams));
 }
 
 bool ArtNetEngine::connectSocket()

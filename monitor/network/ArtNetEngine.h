@@ -47,6 +47,8 @@ public:
     const T_Uid *getRdmUid() const { return &m_rdmUid; }
     quint32 getPacketCount() const { return m_packetCount; }
     void resetPacketCount() { m_packetCount = 0; }
+    // Bytes of counted datagrams since the last rate reading.
+    quint64 getByteCount() const { return m_byteCount; }
     // Bytes per second since the previous reading; 0 after a silent period.
     quint32 getBytesPerSecond();
 

@@ -366,3 +366,6 @@ Q_DECLARE_METATYPE(ArtTodRequest)
 Q_DECLARE_METATYPE(ArtTodData)
 Q_DECLARE_METATYPE(ArtTodControl)
 Q_DECLARE_METATYPE(ArtRdm)
+// Qt 5 leaves QHostAddress undeclared; every engine's signals carry it.
+// Declared here once for the whole program: include this header for it.
+Q_DECLARE_METATYPE(QHostAddress)
