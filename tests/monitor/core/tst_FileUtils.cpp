@@ -497,7 +497,8 @@ with zipfile.ZipFile(sys.argv[1]) as z:
         print(i.filename, i.compress_type, i.flag_bits & 6, hashlib.sha1(z.read(i)).hexdigest(), sep="|")
 )";
         QProcess python;
-        python.start("/usr/bin/python3", {"-c", script, archive});
+        // Isolated mode: no module of the working folder can shadow the reader.
+        python.start("/usr/bin/python3", {"-I", "-c", script, archive});
         QVERIFY(python.waitForFinished(60000));
         QCOMPARE(python.exitCode(), 0);
         const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
