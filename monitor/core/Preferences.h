@@ -46,6 +46,7 @@ private:
     Preferences();
     ~Preferences() override;
     void init();
+    static void releaseDialog();
 
     QString m_lastProjectFile;
     std::optional<QString> m_lampLibraryPath;
