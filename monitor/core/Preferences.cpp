@@ -24,6 +24,7 @@ Preferences *Preferences::instance()
 
 Preferences::Preferences()
 {
+    qRegisterMetaType<std::optional<QString>>();
     init();
 }
 

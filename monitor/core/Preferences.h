@@ -52,3 +52,5 @@ private:
     std::optional<QString> m_lampLibraryPath;
     PreferenceDialog *m_dialog = nullptr;
 };
+
+Q_DECLARE_METATYPE(std::optional<QString>)
