@@ -123,8 +123,10 @@ void UdpMessageEngine::readPendingDatagrams()
 void UdpMessageEngine::processDatagram(const QByteArray &datagram, const QHostAddress &sender)
 {
     if (!acceptsSender(sender)) {
+        // Forged sender addresses must not grow the memory of reported senders without end.
+        constexpr int kMaxReportedSenders = 1024;
         const quint32 key = sender.toIPv4Address();
-        if (!m_reportedSenders.contains(key)) {
+        if (!m_reportedSenders.contains(key) && m_reportedSenders.size() < kMaxReportedSenders) {
             m_reportedSenders.insert(key);
             qWarning().noquote() << "dropping text commands from" << sender.toString()
                                  << "- sender not on the allow-list";
