@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -60,8 +61,22 @@ QString MonitorApplication::translationFolder(const QString &applicationDir)
     return folders.first();
 }
 
+bool MonitorApplication::isPlainLanguageCode(const QString &code)
+{
+    // The code becomes part of a file name; it may come from a project's
+    // settings copy, so it must not lead out of the translations folder.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@-]*$"));
+    return plain.match(code).hasMatch();
+}
+
 void MonitorApplication::installTranslators(const QString &code, const QString &folder)
 {
+    if (!isPlainLanguageCode(code)) {
+        qWarning() << "language code ignored:" << code;
+        QCoreApplication::installTranslator(&m_programTranslator);
+        QCoreApplication::installTranslator(&m_qtTranslator);
+        return;
+    }
     if (!m_programTranslator.load(QStringLiteral("tessaramonitor_") + code, folder))
         qDebug() << "no program translation for" << code << "in" << folder;
     QCoreApplication::installTranslator(&m_programTranslator);

@@ -30,8 +30,12 @@ public:
     static QStringList translationFolders(const QString &applicationDir);
     static QString translationFolder(const QString &applicationDir);
 
+    // Letters, digits, "_", "-" and "@" only: nothing that names another folder.
+    static bool isPlainLanguageCode(const QString &code);
+
     // Loads "tessaramonitor_<code>" and "qt_<code>" and installs both
-    // translators; a file that cannot be loaded only leaves its texts as they are.
+    // translators; a file that cannot be loaded, or a code that is not plain,
+    // only leaves the texts as they are.
     void installTranslators(const QString &code, const QString &folder);
     void removeTranslators();
 

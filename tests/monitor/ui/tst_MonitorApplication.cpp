@@ -127,6 +127,31 @@ private slots:
         CommandLine after;
         QCOMPARE(after.findChild<QLabel *>()->text(), QString("Command:"));
     }
+
+    // A code from a project's settings copy must not reach files outside the
+    // translations folder.
+    void codeCannotLeaveTheFolder()
+    {
+        QTemporaryDir dir;
+        QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("translations/tessaramonitor_x")));
+        QVERIFY(root.mkpath(QStringLiteral("elsewhere")));
+        QVERIFY(QFile::copy(builtTranslations() + QStringLiteral("/tessaramonitor_fr.qm"),
+                            root.filePath(QStringLiteral("elsewhere/tessaramonitor_fr.qm"))));
+        const QString code = QStringLiteral("x/../../elsewhere/tessaramonitor_fr");
+        QVERIFY(!MonitorApplication::isPlainLanguageCode(code));
+        MonitorApplication start;
+        start.installTranslators(code, root.filePath(QStringLiteral("translations")));
+        QVERIFY(start.programTranslator().isEmpty());
+        CommandLine line;
+        QCOMPARE(line.findChild<QLabel *>()->text(), QString("Command:"));
+        start.removeTranslators();
+
+        // The same file is found when asked for plainly.
+        start.installTranslators(QStringLiteral("fr"), root.filePath(QStringLiteral("elsewhere")));
+        QVERIFY(!start.programTranslator().isEmpty());
+        start.removeTranslators();
+    }
 };
 
 QTEST_MAIN(tst_MonitorApplication)
