@@ -29,6 +29,19 @@ void NetworkDeviceData::readSettings()
                    .toBool();
 }
 
+void NetworkDeviceData::processUdpNodeMsg(QStringList fields, QHostAddress sender)
+{
+    Q_UNUSED(fields)
+    Q_UNUSED(sender)
+}
+
+void NetworkDeviceData::processLoopwayData(QString mac, QHostAddress address, QString name)
+{
+    Q_UNUSED(mac)
+    Q_UNUSED(address)
+    Q_UNUSED(name)
+}
+
 void NetworkDeviceData::handleSettingsChanged()
 {
     readSettings();

@@ -58,6 +58,9 @@ signals:
     void sendUdpMessage(QByteArray message, QHostAddress address);
 
 public slots:
+    // Input of the engines; dropped until the device tree exists.
+    void processUdpNodeMsg(QStringList fields, QHostAddress sender);
+    void processLoopwayData(QString mac, QHostAddress address, QString name);
     void handleSettingsChanged();
 
 private:
