@@ -1,7 +1,6 @@
-#include <QApplication>
+#include "MonitorApplication.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    return MonitorApplication::run(argc, argv);
 }

@@ -1,5 +1,14 @@
 #include "Preferences.h"
 
+#include "PreferenceDialog.h"
+#include "PreferenceItemDmxView.h"
+#include "PreferenceItemEnv.h"
+#include "PreferenceItemGeneral.h"
+#include "PreferenceItemMail.h"
+#include "PreferenceItemRdm.h"
+
+#include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -15,22 +24,51 @@ Preferences *Preferences::instance()
 
 Preferences::Preferences()
 {
+    qRegisterMetaType<std::optional<QString>>();
     init();
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences()
+{
+    delete m_dialog;
+}
+
+void Preferences::releaseDialog()
+{
+    // The store outlives the application object; its widgets must not.
+    Preferences *store = instance();
+    delete store->m_dialog;
+    store->m_dialog = nullptr;
+}
 
 void Preferences::init()
 {
+    delete m_dialog;
+    m_dialog = nullptr;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        qWarning() << "no widget application: the preference pages are not built";
+    } else {
+        m_dialog = new PreferenceDialog;
+        m_dialog->addItem(new PreferenceItemEnv);
+        m_dialog->addItem(new PreferenceItemDmxView);
+        m_dialog->addItem(new PreferenceItemRdm);
+        m_dialog->addItem(new PreferenceItemMail);
+        m_dialog->addItem(new PreferenceItemGeneral);
+        m_dialog->storePreferences();
+        static bool releaseRegistered = false;
+        if (!releaseRegistered) {
+            qAddPostRoutine(&Preferences::releaseDialog);
+            releaseRegistered = true;
+        }
+    }
     readPreferences();
 }
 
 QVariant Preferences::getPref(const QString &item, const QString &group, const QString &key) const
 {
-    Q_UNUSED(item)
-    Q_UNUSED(group)
-    Q_UNUSED(key)
-    return QVariant();
+    if (!m_dialog)
+        return QVariant();
+    return m_dialog->getPref(item, group, key);
 }
 
 QVariant Preferences::getPref(const QString &group, const QString &key) const

@@ -46,8 +46,11 @@ private:
     Preferences();
     ~Preferences() override;
     void init();
+    static void releaseDialog();
 
     QString m_lastProjectFile;
     std::optional<QString> m_lampLibraryPath;
     PreferenceDialog *m_dialog = nullptr;
 };
+
+Q_DECLARE_METATYPE(std::optional<QString>)

@@ -1,0 +1,8 @@
+#include "PreferenceItemMail.h"
+
+PreferenceItemMail::PreferenceItemMail(QObject *parent)
+    : PreferenceDialogItem(QStringLiteral("Mail"), parent)
+{
+    setItemText(tr("Mail"));
+    setItemIcon(QIcon(QStringLiteral(":/action_icon/mail_icon")));
+}

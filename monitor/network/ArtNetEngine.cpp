@@ -1,0 +1,295 @@
+#include "ArtNetEngine.h"
+
+#include "ArtNetOem.h"
+
+#include <QDebug>
+#include <QStringList>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace {
+
+const QHostAddress LimitedBroadcast(QHostAddress::Broadcast);
+
+void copyLatin1(quint8 *field, int size, const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    std::memset(field, 0, size_t(size));
+    std::memcpy(field, bytes.constData(), size_t(qMin(size, bytes.size())));
+}
+
+} // namespace
+
+ArtNetEngine::ArtNetEngine(const QHostAddress &ownAddress, const unsigned short &port, unsigned char style,
+                           bool autoReply, QObject *parent)
+    : QObject(parent)
+    , m_ownAddress(ownAddress)
+    , m_port(port)
+    , m_sendSocket(new QUdpSocket(this))
+    , m_receiveSocket(new QUdpSocket(this))
+    , m_autoReply(autoReply)
+    , m_pollReply(ArtNet::makeRecord<ArtPollReply>(ArtNet::OpPollReply))
+    , m_poll(ArtNet::makeRecord<ArtPoll>(ArtNet::OpPoll))
+    , m_todRequest(ArtNet::makeRecord<ArtTodRequest>(ArtNet::OpTodRequest))
+    , m_todControl(ArtNet::makeRecord<ArtTodControl>(ArtNet::OpTodControl))
+    , m_dmx(ArtNet::makeRecord<ArtDmx>(ArtNet::OpDmx))
+    , m_sync(ArtNet::makeRecord<ArtSync>(ArtNet::OpSync))
+    , m_pollTimer(new QTimer(this))
+{
+    qToBigEndian<quint32>(m_ownAddress.toIPv4Address(), m_pollReply.IpAddress);
+    qToLittleEndian<quint16>(m_port, m_pollReply.Port);
+    qToBigEndian<quint16>(ArtNetOem::TessaraMonitor, m_pollReply.Oem);
+    copyLatin1(m_pollReply.ShortName, sizeof m_pollReply.ShortName, QStringLiteral("Corvane ArtNet"));
+    copyLatin1(m_pollReply.LongName, sizeof m_pollReply.LongName, QStringLiteral("Corvane ArtNet Engine"));
+    m_pollReply.Style = style;
+    m_pollReply.Status2 = 0x08; // 15-bit port-addresses
+
+    m_pollTimer->setInterval(PollIntervalMs);
+    connect(m_pollTimer, &QTimer::timeout, this, &ArtNetEngine::autoPollTimedOut);
+}
+
+ArtNetEngine::~ArtNetEngine() = default;
+
+void ArtNetEngine::setArtPollReplyShortName(const QString &name)
+{
+    copyLatin1(m_pollReply.ShortName, sizeof m_pollReply.ShortName, name);
+}
+
+void ArtNetEngine::setArtPollReplyLongName(const QString &name)
+{
+    copyLatin1(m_pollReply.LongName, sizeof m_pollReply.LongName, name);
+}
+
+void ArtNetEngine::setNetMask(const QString &mask)
+{
+    m_netMask = QHostAddress(mask);
+}
+
+void ArtNetEngine::setBcast(const QString &bcast)
+{
+    m_bcast = bcast.isEmpty() ? LimitedBroadcast : QHostAddress(bcast);
+}
+
+void ArtNetEngine::setMac(const QString &mac)
+{
+    quint8 bytes[6] = {};
+    const QStringList parts = mac.split(QLatin1Char(':'));
+    for (int i = 0; i < 6 && i < parts.size(); ++i) {
+        bool ok = false;
+        const uint v = parts.at(i).trimmed().toUInt(&ok, 16);
+        bytes[i] = ok && v <= 0xFF ? quint8(v) : 0;
+    }
+    std::memcpy(m_pollReply.MAC, bytes, sizeof bytes);
+    // The maker's manufacturer id; the device id is fixed to the MAC's tail.
+    m_rdmUid.manufacturer[0] = 0x7F;
+    m_rdmUid.manufacturer[1] = 0xF3;
+    m_rdmUid.device[0] = 0x1A;
+    m_rdmUid.device[1] = quint8(bytes[3] + 0x26);
+    m_rdmUid.device[2] = bytes[4];
+    m_rdmUid.device[3] = bytes[5];
+}
+
+void ArtNetEngine::useLimitedBroadcast(bool on)
+{
+    m_limitedBroadcast = on;
+}
+
+bool ArtNetEngine::bindSocket(QUdpSocket *socket, const QHostAddress &address, const char *failure)
+{
+    if (socket->state() != QAbstractSocket::UnconnectedState) {
+        socket->disconnectFromHost();
+        if (socket->state() == QAbstractSocket::UnconnectedState || socket->waitForDisconnected(DisconnectTimeoutMs))
+            qDebug() << "Disconnected peer socket";
+        else
+            qDebug() << "Peer disconnect timed out";
+    }
+    // Shared, so other programs on this computer can use the Art-Net port too.
+    if (!socket->bind(address, m_port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        qDebug() << failure;
+        return false;
+    }
+    // A second bind keeps the one connection it made the first time.
+    disconnect(socket, &QUdpSocket::readyRead, this, &ArtNetEngine::processPendingDatagrams);
+    return bool(connect(socket, &QUdpSocket::readyRead, this, &ArtNetEngine::processPendingDatagrams));
+}
+
+bool ArtNetEngine::connectSocket()
+{
+    m_byteClock.start();
+    if (!bindSocket(m_receiveSocket, QHostAddress::AnyIPv4, "ArtNetEngine Unable to bind to m_receiveSocket"))
+        return false;
+    return bindSocket(m_sendSocket, m_ownAddress, "ArtNetEngine Unable to bind to m_sendSocket");
+}
+
+void ArtNetEngine::startAutoPoll()
+{
+    m_pollTimer->start();
+}
+
+quint32 ArtNetEngine::getBytesPerSecond()
+{
+    if (m_byteCount == 0)
+        return 0; // the clock runs on, so the next interval spans the silence
+    const qint64 ms = m_byteClock.isValid() ? qMax<qint64>(1, m_byteClock.elapsed()) : 1;
+    const quint64 rate = m_byteCount * 1000 / quint64(ms);
+    m_byteCount = 0;
+    m_byteClock.restart();
+    return quint32(rate);
+}
+
+void ArtNetEngine::sendTo(const void *data, qint64 size, const QHostAddress &destination)
+{
+    // Failed writes are not reported: the next poll or frame follows soon.
+    m_sendSocket->writeDatagram(static_cast<const char *>(data), size,
+                                destination.isNull() ? m_bcast : destination, m_port);
+}
+
+void ArtNetEngine::autoPollTimedOut()
+{
+    m_poll.TalkToMe &= quint8(~0x01);
+    sendTo(&m_poll, sizeof m_poll, m_bcast);
+    if (m_limitedBroadcast) {
+        m_poll.TalkToMe &= quint8(~0x01);
+        sendTo(&m_poll, sizeof m_poll, LimitedBroadcast);
+    }
+}
+
+void ArtNetEngine::sendArtCommand(ArtCommand command, QHostAddress destination)
+{
+    sendTo(&command, sizeof command, destination);
+}
+
+void ArtNetEngine::sendArtDmx(ArtDmx dmx, QHostAddress destination)
+{
+    sendTo(&dmx, sizeof dmx, destination);
+}
+
+void ArtNetEngine::sendArtDmxPackets(quint32 first, quint32 last, QByteArray data)
+{
+    if (first > last)
+        return;
+    // More than a universe never reaches past the record's data area.
+    const int length = qMin(data.size(), int(sizeof m_dmx.Data));
+    if (length != m_dmx.length()) {
+        std::memset(m_dmx.Data, 0, sizeof m_dmx.Data);
+        m_dmx.setLength(quint16(length));
+    }
+    std::memcpy(m_dmx.Data, data.constData(), size_t(length));
+    for (quint32 u = first; u <= last; ++u) {
+        m_dmx.setPortAddress(quint16(u));
+        sendTo(&m_dmx, sizeof m_dmx, m_bcast);
+        if (u == last) // last may be the largest quint32
+            break;
+    }
+}
+
+void ArtNetEngine::sendArtSync()
+{
+    sendTo(&m_sync, sizeof m_sync, m_bcast);
+}
+
+void ArtNetEngine::sendArtRdm(ArtRdm rdm, QHostAddress destination)
+{
+    // The datagram runs to message length + 40. Everything past the RDM
+    // checksum (which ends at offset 24 + length) goes out as zeros, never
+    // as whatever the caller left in the record.
+    const int length = rdm.messageLength();
+    const size_t checksumEnd = size_t(offsetof(ArtRdm, RdmData)) + size_t(length) + 1;
+    if (checksumEnd < sizeof rdm)
+        std::memset(reinterpret_cast<char *>(&rdm) + checksumEnd, 0, sizeof rdm - checksumEnd);
+    sendTo(&rdm, qMin<qint64>(length + 40, qint64(sizeof rdm)), destination);
+}
+
+void ArtNetEngine::sendArtTodRequest(QList<quint8> addresses, quint8 net, QHostAddress destination)
+{
+    if (addresses.size() > int(sizeof m_todRequest.Address))
+        return;
+    m_todRequest.AdCount = quint8(addresses.size());
+    m_todRequest.Net = net;
+    for (int i = 0; i < addresses.size(); ++i)
+        m_todRequest.Address[i] = addresses.at(i);
+    sendTo(&m_todRequest, sizeof m_todRequest, destination);
+}
+
+void ArtNetEngine::sendForceDiscovery()
+{
+    m_todControl.Command = 1; // flush the table of devices and rediscover
+    for (int address = 0; address <= 255; ++address) {
+        m_todControl.Address = quint8(address);
+        sendTo(&m_todControl, sizeof m_todControl, m_bcast);
+    }
+}
+
+void ArtNetEngine::processPendingDatagrams()
+{
+    if (auto *socket = qobject_cast<QUdpSocket *>(sender())) {
+        readSocket(socket);
+    } else {
+        readSocket(m_receiveSocket);
+        readSocket(m_sendSocket);
+    }
+}
+
+void ArtNetEngine::readSocket(QUdpSocket *socket)
+{
+    while (socket->hasPendingDatagrams()) {
+        // A longer datagram is cut to the buffer: no known record is larger.
+        const qint64 size = socket->readDatagram(m_buffer, sizeof m_buffer, &m_sender, &m_senderPort);
+        if (size < 0)
+            break;
+        if (m_sender.protocol() != QAbstractSocket::IPv4Protocol) {
+            bool ok = false;
+            const quint32 v4 = m_sender.toIPv4Address(&ok);
+            if (ok)
+                m_sender.setAddress(v4);
+        }
+        dispatch(size);
+    }
+}
+
+void ArtNetEngine::dispatch(qint64 size)
+{
+    const auto opCode = ArtNet::datagramOpCode(m_buffer, size);
+    if (!opCode) {
+        // Eight bytes of identifier but no OpCode: still Art-Net, counted.
+        if (size < 8 || std::memcmp(m_buffer, ArtNet::Id, sizeof ArtNet::Id) != 0)
+            return;
+    }
+    ++m_packetCount;
+    m_byteCount += quint64(size);
+    if (!opCode)
+        return;
+
+    switch (*opCode) {
+    case ArtNet::OpPoll: {
+        const ArtPoll poll = ArtNet::recordFromDatagram<ArtPoll>(m_buffer, size);
+        if (m_autoReply) {
+            const bool toPoller = poll.TalkToMe & 0x01;
+            sendTo(&m_pollReply, sizeof m_pollReply, toPoller ? m_sender : m_bcast);
+        }
+        emit receivedArtPoll(poll, m_sender, m_senderPort);
+        break;
+    }
+    case ArtNet::OpPollReply:
+        if (const auto reply = ArtNet::parseArtPollReply(m_buffer, size))
+            emit receivedArtPollReply(*reply, m_sender, m_senderPort);
+        break;
+    case ArtNet::OpCommand:
+        emit receivedArtCommand(ArtNet::recordFromDatagram<ArtCommand>(m_buffer, size), m_sender, m_senderPort);
+        break;
+    case ArtNet::OpDmx:
+        emit receivedArtDmx(*ArtNet::parseArtDmx(m_buffer, size), m_sender, m_senderPort);
+        break;
+    case ArtNet::OpSync:
+        emit receivedArtSync(ArtNet::recordFromDatagram<ArtSync>(m_buffer, size), m_sender, m_senderPort);
+        break;
+    case ArtNet::OpTodData:
+        emit receivedArtTodData(ArtNet::recordFromDatagram<ArtTodData>(m_buffer, size), m_sender, m_senderPort);
+        break;
+    case ArtNet::OpRdm:
+        emit receivedArtRdm(ArtNet::recordFromDatagram<ArtRdm>(m_buffer, size), m_sender, m_senderPort);
+        break;
+    default:
+        break; // counted, nothing more
+    }
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ArtNetRecords.h"
+#include "T_Uid.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class QUdpSocket;
+
+// The program's one Art-Net endpoint: two UDP sockets on the Art-Net port,
+// one ready-made template per packet kind it sends, ArtPoll once a second,
+// the automatic ArtPollReply, and every received datagram handed on as a
+// record by OpCode.
+class ArtNetEngine : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int PollIntervalMs = 1000;
+    static constexpr int DisconnectTimeoutMs = 30000;
+
+    ArtNetEngine(const QHostAddress &ownAddress, const unsigned short &port, unsigned char style, bool autoReply,
+                 QObject *parent = nullptr);
+    ~ArtNetEngine() override;
+
+    // Latin-1, cut at the field size (18 / 64 bytes), zero padded.
+    void setArtPollReplyShortName(const QString &name);
+    void setArtPollReplyLongName(const QString &name);
+    void setNetMask(const QString &mask);
+    // An empty text means 255.255.255.255.
+    void setBcast(const QString &bcast);
+    // "xx:xx:xx:xx:xx:xx" into the reply's MAC; also derives the own RDM UID.
+    void setMac(const QString &mac);
+    // Also send each poll to 255.255.255.255.
+    void useLimitedBroadcast(bool on);
+
+    // Binds both sockets; false when a bind fails (the engine keeps running
+    // without that socket's input).
+    bool connectSocket();
+    void startAutoPoll();
+
+    const T_Uid *getRdmUid() const { return &m_rdmUid; }
+    quint32 getPacketCount() const { return m_packetCount; }
+    void resetPacketCount() { m_packetCount = 0; }
+    // Bytes of counted datagrams since the last rate reading.
+    quint64 getByteCount() const { return m_byteCount; }
+    // Bytes per second since the previous reading; 0 after a silent period.
+    quint32 getBytesPerSecond();
+
+    QHostAddress ownAddress() const { return m_ownAddress; }
+    QHostAddress netMask() const { return m_netMask; }
+    QHostAddress broadcastAddress() const { return m_bcast; }
+    quint16 port() const { return m_port; }
+    const ArtPollReply &pollReplyTemplate() const { return m_pollReply; }
+
+public slots:
+    // A null destination means the broadcast address.
+    void sendArtCommand(ArtCommand command, QHostAddress destination);
+    void sendArtDmx(ArtDmx dmx, QHostAddress destination);
+    // One ArtDmx per port-address first..last to the broadcast address.
+    void sendArtDmxPackets(quint32 first, quint32 last, QByteArray data);
+    void sendArtSync();
+    void sendArtRdm(ArtRdm rdm, QHostAddress destination);
+    // Nothing is sent for more than 32 addresses.
+    void sendArtTodRequest(QList<quint8> addresses, quint8 net, QHostAddress destination);
+    // 256 flushes, one per 8-bit address, to the broadcast address.
+    void sendForceDiscovery();
+
+    void autoPollTimedOut();
+    void processPendingDatagrams();
+
+signals:
+    void receivedArtPoll(ArtPoll, QHostAddress, quint16);
+    void receivedArtPollReply(ArtPollReply, QHostAddress, quint16);
+    void receivedArtCommand(ArtCommand, QHostAddress, quint16);
+    void receivedArtDmx(ArtDmx, QHostAddress, quint16);
+    void receivedArtSync(ArtSync, QHostAddress, quint16);
+    void receivedArtTodData(ArtTodData, QHostAddress, quint16);
+    void receivedArtRdm(ArtRdm, QHostAddress, quint16);
+
+private:
+    bool bindSocket(QUdpSocket *socket, const QHostAddress &address, const char *failure);
+    void readSocket(QUdpSocket *socket);
+    void dispatch(qint64 size);
+    void sendTo(const void *data, qint64 size, const QHostAddress &destination);
+
+    QHostAddress m_ownAddress;
+    QHostAddress m_netMask{QStringLiteral("255.0.0.0")};
+    QHostAddress m_bcast{QHostAddress::Broadcast};
+    quint16 m_port;
+    T_Uid m_rdmUid{};
+    QUdpSocket *m_sendSocket;
+    QUdpSocket *m_receiveSocket;
+    bool m_autoReply;
+    bool m_limitedBroadcast = false;
+
+    ArtPollReply m_pollReply;
+    ArtPoll m_poll;
+    ArtTodRequest m_todRequest;
+    ArtTodControl m_todControl;
+    ArtDmx m_dmx;
+    ArtSync m_sync;
+
+    QTimer *m_pollTimer;
+    QElapsedTimer m_byteClock;
+    quint32 m_packetCount = 0;
+    quint64 m_byteCount = 0;
+
+    // One receive buffer for every read; the sender of the current datagram.
+    char m_buffer[ArtNet::MaxDatagramSize];
+    QHostAddress m_sender;
+    quint16 m_senderPort = 0;
+};

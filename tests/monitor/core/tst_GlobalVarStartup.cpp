@@ -1,0 +1,44 @@
+#include "GlobalVar.h"
+#include "Preferences.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A first start on an empty settings store with no lamp library, where the
+// global state is the first thing the program asks for.
+class tst_GlobalVarStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstCallBuildsEverything();
+    void noLibraryMeansEmptyEnumerations();
+};
+
+void tst_GlobalVarStartup::firstCallBuildsEverything()
+{
+    QVERIFY(QSettings().allKeys().isEmpty());
+    GlobalVar *g = GlobalVar::instance();
+    QVERIFY(g->generatorData()->workerThread()->isRunning());
+    QVERIFY(!g->tempProjectDir().isEmpty());
+}
+
+void tst_GlobalVarStartup::noLibraryMeansEmptyEnumerations()
+{
+    GlobalVar *g = GlobalVar::instance();
+    QVERIFY(!Preferences::instance()->isLampLibraryPathSet());
+    QVERIFY(g->categoryList()->isEmpty());
+    QVERIFY(g->chanNameList()->isEmpty());
+
+    // Installing a library later in the run does not fill them.
+    QTemporaryDir library;
+    QVERIFY(QFile::copy(TESTS_SOURCE_DIR "/monitor/core/data/declarations.xsd", library.filePath("declarations.xsd")));
+    Preferences::instance()->setLampLibraryPath(library.path());
+    QVERIFY(g->categoryList()->isEmpty());
+    QVERIFY(g->chanNameList()->isEmpty());
+
+    g->shutdown();
+}
+
+QTEST_MAIN(tst_GlobalVarStartup)
+#include "tst_GlobalVarStartup.moc"
