@@ -93,23 +93,41 @@ std::optional<QVariant> PrefTabMail1::readSecret(const QString &key)
 {
     const QString entry = group() + QLatin1Char('/') + key;
     const CredentialStore::ReadResult result = CredentialStore::instance()->read(entry);
-    if (result.status == CredentialStore::Status::Failed)
-        qWarning() << "Cannot read" << entry << "from the credential store:" << result.error;
-    if (result.status != CredentialStore::Status::Ok)
+    switch (result.status) {
+    case CredentialStore::Status::Ok:
+        m_keptSecret = result.value;
+        return QVariant(result.value);
+    case CredentialStore::Status::NotFound:
+        m_keptSecret = QString();
         return std::nullopt;
-    return QVariant(result.value);
+    case CredentialStore::Status::Failed:
+        break;
+    }
+    m_keptSecret.reset();
+    qWarning() << "Cannot read" << entry << "from the credential store:" << result.error;
+    return std::nullopt;
 }
 
 bool PrefTabMail1::storeSecret(const QString &key, const QVariant &value)
 {
-    const QString entry = group() + QLatin1Char('/') + key;
     const QString secret = value.toString();
+    // Every Apply stores the page: leave the store alone when nothing changed,
+    // so a locked keyring is not asked again and again.
+    if (m_keptSecret && *m_keptSecret == secret)
+        return true;
+    // An unreadable store plus the empty default must not erase the kept password.
+    if (!m_keptSecret && secret.isEmpty())
+        return false;
+    const QString entry = group() + QLatin1Char('/') + key;
     CredentialStore *store = CredentialStore::instance();
     QString error;
     const bool ok = secret.isEmpty() ? store->remove(entry, &error) : store->write(entry, secret, &error);
-    if (!ok)
+    if (!ok) {
         qWarning() << "Cannot keep" << entry << "in the credential store:" << error;
-    return ok;
+        return false;
+    }
+    m_keptSecret = secret;
+    return true;
 }
 
 void PrefTabMail1::appendLog(const QString &text)

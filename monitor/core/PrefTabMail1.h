@@ -41,4 +41,6 @@ private:
 
     Ui::PrefTabMail1 *m_ui;
     int m_testTimeout;
+    // What the credential store is known to hold; empty when it could not be read.
+    std::optional<QString> m_keptSecret;
 };

@@ -174,6 +174,31 @@ private slots:
         QCOMPARE(next.edit("passwordLineEdit")->text(), next.page.getPref("password").toString());
     }
 
+    // A store that cannot be read at start (locked keyring) must not lose the
+    // password when the start stores every page with the empty default.
+    void unreadableStoreKeepsThePassword()
+    {
+        m_store.write("MailAccountPref/password", "kept-pw");
+        m_store.setReadFailing(true);
+        Page p;
+        QCOMPARE(p.page.getPref("password"), QVariant(QString()));
+        p.page.storePref();
+        p.page.settingsApply();
+        p.page.storePref();
+        m_store.setReadFailing(false);
+        QCOMPARE(m_store.entries().value("MailAccountPref/password"), QString("kept-pw"));
+        // A password the user types is still stored.
+        p.edit("passwordLineEdit")->setText("typed-pw");
+        p.page.settingsApply();
+        p.page.storePref();
+        QCOMPARE(m_store.entries().value("MailAccountPref/password"), QString("typed-pw"));
+        // And clearing it on purpose removes the entry.
+        p.edit("passwordLineEdit")->clear();
+        p.page.settingsApply();
+        p.page.storePref();
+        QVERIFY(!m_store.entries().contains("MailAccountPref/password"));
+    }
+
     // A clear value from an older settings file or project copy moves over.
     void clearPasswordIsMigrated_data()
     {
