@@ -1,5 +1,7 @@
 #include "MemoryCredentialStore.h"
 #include "PrefTabMail1.h"
+#include "PreferenceDialog.h"
+#include "Preferences.h"
 #include "SmtpTestServer.h"
 
 #include <QCheckBox>
@@ -224,6 +226,25 @@ private slots:
         m_store.setFailing(false);
         QCOMPARE(m_store.entries().value("MailAccountPref/password"),
                  QString(storeFails ? "older-stored" : "legacy-pw"));
+    }
+
+    // Through the whole store: first start with an old clear value, then the
+    // settings of an older project archive copied back and re-read.
+    void startAndProjectLoadMigrate()
+    {
+        QSettings().setValue("MailAccountPref/password", "from-old-file");
+        QSettings().sync();
+        Preferences *prefs = Preferences::instance();
+        QCOMPARE(prefs->getPref("Mail", "MailAccountPref", "password"), QVariant("from-old-file"));
+        QVERIFY(!settingsFileText().contains("password"));
+        QCOMPARE(m_store.entries().value("MailAccountPref/password"), QString("from-old-file"));
+
+        QSettings().setValue("MailAccountPref/password", "from-project");
+        QSettings().sync();
+        prefs->dialog()->readPreferences();
+        QCOMPARE(prefs->getPref("Mail", "MailAccountPref", "password"), QVariant("from-project"));
+        QVERIFY(!settingsFileText().contains("password"));
+        QCOMPARE(m_store.entries().value("MailAccountPref/password"), QString("from-project"));
     }
 
     void testMail_data()
