@@ -111,6 +111,23 @@ private slots:
         QCOMPARE(again.combo("securityCombo")->currentText(), QString("STARTTLS"));
     }
 
+    void focusOrder()
+    {
+        Page p;
+        p.auth()->setChecked(true);
+        const QStringList expected = {"serverLineEdit", "portLineEdit", "securityCombo", "senderEmail",
+                                      "authenticationRequired", "userLineEdit", "passwordLineEdit",
+                                      "authMethodCombo", "testButton", "testOutput"};
+        QStringList order;
+        QWidget *w = p.edit("serverLineEdit");
+        do {
+            if (expected.contains(w->objectName()) && !order.contains(w->objectName()))
+                order.append(w->objectName());
+            w = w->nextInFocusChain();
+        } while (w != p.edit("serverLineEdit"));
+        QCOMPARE(order, expected);
+    }
+
     void applyTakesTheWidgets_data()
     {
         QTest::addColumn<QString>("portText");
