@@ -77,6 +77,19 @@ const QList<Row> &defaultTable()
         {"Rdm", "RdmLogPref", "doubleClearHour", 12},
         {"Rdm", "RdmLogPref", "doubleClearMinute", 0},
         {"Rdm", "RdmLogPref", "doubleClearSecond", 0},
+        // MailAccountPref/password is held by the page but kept in the credential store.
+        {"Mail", "MailAccountPref", "smtpServer", QString("localhost")},
+        {"Mail", "MailAccountPref", "smtpPort", 25},
+        {"Mail", "MailAccountPref", "security", 0},
+        {"Mail", "MailAccountPref", "senderEmail", QString("rdmlog@tessaramonitor.localhost")},
+        {"Mail", "MailAccountPref", "authReq", false},
+        {"Mail", "MailAccountPref", "userName", QString("")},
+        {"Mail", "MailAccountPref", "authMethod", 0},
+        {"General", "GeneralProjInfoPref", "projectName", QString("")},
+        {"General", "GeneralProjInfoPref", "projectCreator", QString("")},
+        {"General", "GeneralProjInfoPref", "projectEmail", QString("")},
+        {"General", "GeneralProjInfoPref", "projectPhone", QString("")},
+        {"General", "GeneralProjInfoPref", "projectNote", QString("")},
     };
     return rows;
 }
