@@ -18,6 +18,7 @@ private slots:
     void timersFollowSettings();
     void uidIsCopied();
     void sendsNothingYet();
+    void registeredWithGlobalState();
 
 private:
     static RdmControl *make()
@@ -158,6 +159,23 @@ void tst_RdmControl::sendsNothingYet()
     QVERIFY(udp.isEmpty());
     QVERIFY(tod.isEmpty());
     QVERIFY(discovery.isEmpty());
+}
+
+void tst_RdmControl::registeredWithGlobalState()
+{
+    GlobalVar *g = GlobalVar::instance();
+    QVERIFY(g->rdmController() == nullptr);
+    auto *control = make();
+    g->setRdmController(control);
+    QCOMPARE(g->rdmController(), control);
+
+    // The main window deletes the controller at close; a store that asks for
+    // it afterwards (an RDM schedule load) must not reach it (ASan watches).
+    delete control;
+    QVERIFY(g->rdmController() == nullptr);
+    QTemporaryDir folder;
+    QVERIFY(g->rdmDeviceData()->saveRdmDeviceData(folder.path()));
+    QVERIFY(g->rdmDeviceData()->loadRdmDeviceData(folder.path()));
 }
 
 QTEST_MAIN(tst_RdmControl)
