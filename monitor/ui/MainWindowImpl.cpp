@@ -209,6 +209,8 @@ void MainWindowImpl::setupConnections()
 
     connect(m_udpMsgEngine, &UdpMessageEngine::receivedRdmMessage, m_rdmControl, &RdmControl::processUdpRdmMsg);
     connect(m_rdmControl, &RdmControl::sendUdpMessage, m_udpMsgEngine, &UdpMessageEngine::sendMessage);
+    connect(m_udpMsgEngine, &UdpMessageEngine::receivedNodeMessage, m_networkDeviceData,
+            &NetworkDeviceData::processUdpNodeMsg);
     connect(m_networkDeviceData, &NetworkDeviceData::sendUdpMessage, m_udpMsgEngine, &UdpMessageEngine::sendMessage);
 
     if (!m_udpMsgEngine->connectSocket(kUdpMessagePort))

@@ -80,6 +80,7 @@ private slots:
     void firstStart_data();
     void firstStart();
     void interfaceDialogCancelled();
+    void forcedRdmDiscovery();
 
 private:
     void writeSettings(const QVariantMap &extra = {});
@@ -214,12 +215,12 @@ void tst_MonitorEndToEnd::pollsRepliesAndCommands()
         QVERIFY2(poll.isValid(), "no ArtPoll from the program");
         QCOMPARE(poll.data().size(), 14);
         QCOMPARE(poll.destinationPort(), int(kArtNetPort));
-        const qint64 now = clock.elapsed();
-        // A broadcast may come back twice on this machine; one per period counts.
-        if (arrivals.isEmpty() || now - arrivals.last() > 300)
-            arrivals << now;
+        arrivals << clock.elapsed();
     }
-    const double meanInterval = double(arrivals.last() - arrivals.at(1)) / (arrivals.size() - 2);
+    // One poll per period (never two in a row), and periods of about a second.
+    for (int i = 1; i < arrivals.size(); ++i)
+        QVERIFY2(arrivals.at(i) - arrivals.at(i - 1) > 500, qPrintable(QString::number(arrivals.at(i) - arrivals.at(i - 1))));
+    const double meanInterval = double(arrivals.last() - arrivals.first()) / (arrivals.size() - 1);
     QVERIFY2(meanInterval > 700 && meanInterval < 1600, qPrintable(QString::number(meanInterval)));
 
     // An ArtPoll asking for replies to its sender gets the program's own reply there.
@@ -329,6 +330,32 @@ void tst_MonitorEndToEnd::interfaceDialogCancelled()
     // Nothing chosen, nothing stored over the previous choice.
     QSettings settings(confPath(), QSettings::IniFormat);
     QCOMPARE(settings.value("Network/ip").toString(), kProgramAddress.toString());
+}
+
+// "-rdmforcedicovery": right after polling starts, one flush of every
+// table of devices, one ArtTodControl per 8-bit address.
+void tst_MonitorEndToEnd::forcedRdmDiscovery()
+{
+    writeSettings({{"Environment/widgetSet", 1}});
+    QUdpSocket broadcasts;
+    QVERIFY(broadcasts.bind(QHostAddress::AnyIPv4, kArtNetPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    start({"-nohost", "-rdmforcedicovery"});
+    QList<int> addresses;
+    while (addresses.size() < 256) {
+        const QNetworkDatagram flush = waitForDatagram(
+            broadcasts, [](const QNetworkDatagram &d) { return opCode(d.data()) == 0x8200; }, 20000);
+        QVERIFY2(flush.isValid(), qPrintable(QStringLiteral("%1 flushes seen").arg(addresses.size())));
+        const QByteArray f = flush.data();
+        QCOMPARE(f.size(), 24);
+        QCOMPARE(quint8(f.at(21)), quint8(0)); // Net
+        QCOMPARE(quint8(f.at(22)), quint8(1)); // Command: flush
+        addresses << quint8(f.at(23));         // Address
+    }
+    QList<int> expected;
+    for (int a = 0; a < 256; ++a)
+        expected << a;
+    QCOMPARE(addresses, expected);
+    stop();
 }
 
 QTEST_MAIN(tst_MonitorEndToEnd)
