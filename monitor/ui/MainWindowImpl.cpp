@@ -149,6 +149,7 @@ bool MainWindowImpl::initNetwork()
 
     setWindowTitle(windowTitle() + QStringLiteral(" (") + m_localAddress + QStringLiteral(" / ") + netMask
                    + QLatin1Char(')'));
+    m_baseTitle = windowTitle();
     settings.endGroup();
     return true;
 }
@@ -174,6 +175,14 @@ void MainWindowImpl::initSettings()
     m_rdmControl = new RdmControl(m_networkDeviceData, m_rdmDeviceData, nullptr);
     m_rdmControl->setUid(const_cast<T_Uid *>(m_artNetEngine->getRdmUid()));
     global->setRdmController(m_rdmControl);
+    connect(global, &GlobalVar::projectFileNameChanged, this, &MainWindowImpl::projectFileNameChanged);
+}
+
+void MainWindowImpl::projectFileNameChanged()
+{
+    // Built on the start-up title rather than cut at the last ") -" of the
+    // current one: a file name may hold ") -" itself.
+    setWindowTitle(m_baseTitle + QStringLiteral(" - ") + Preferences::instance()->getLastProjectFile());
 }
 
 void MainWindowImpl::createActions()

@@ -53,6 +53,8 @@ public slots:
     void setInterfaceStyle();
     void toggleStyle();
     void loadIni(int n);
+    // Shows the last project file after the title built at start-up.
+    void projectFileNameChanged();
 
 private:
     void setupStatusBar();
@@ -67,6 +69,7 @@ private:
     bool m_startCancelled = false;
     QToolButton m_styleButton;
     QString m_localAddress;
+    QString m_baseTitle;
     QPalette m_defaultPalette;
     QString m_defaultStyleName;
     bool m_dayStyle = false;

@@ -2,6 +2,7 @@
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
+#include "Preferences.h"
 #include "Prompt.h"
 
 #include <QApplication>
@@ -118,6 +119,32 @@ private slots:
         QCOMPARE(prompts.titles(Prompt::Kind::Warning), warnings);
         QCOMPARE(GlobalVar::instance()->getIp(), window.localAddress());
         QCOMPARE(GlobalVar::instance()->rdmController(), window.rdmControl());
+    }
+
+    void projectInTitle_data()
+    {
+        QTest::addColumn<QStringList>("projects");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("one project") << QStringList{"/shows/arena.zip"} << " - /shows/arena.zip";
+        QTest::newRow("only the last of two") << QStringList{"/shows/arena.zip", "/shows/club.zip"}
+                                              << " - /shows/club.zip";
+        QTest::newRow("name holding ') -'") << QStringList{"/shows/tour (v2) - final.zip", "/shows/club.zip"}
+                                            << " - /shows/club.zip";
+    }
+    void projectInTitle()
+    {
+        QFETCH(QStringList, projects);
+        QFETCH(QString, suffix);
+        resetSettings({{"Network/ip", "127.0.0.1"}, {"Network/subnet", "255.0.0.0"}});
+        PromptRecorder prompts;
+        MainWindowImpl window;
+        const QString startTitle = window.windowTitle();
+        QVERIFY(startTitle.endsWith(" (127.0.0.1 / 255.0.0.0)"));
+        for (const QString &project : projects) {
+            Preferences::instance()->setPref("EnvAuto", "lastProjectFile", project);
+            emit GlobalVar::instance()->projectFileNameChanged();
+        }
+        QCOMPARE(window.windowTitle(), startTitle + suffix);
     }
 
     void bindWarningText()
