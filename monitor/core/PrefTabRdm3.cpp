@@ -47,6 +47,9 @@ PrefTabRdm3::PrefTabRdm3(const QString &title, QWidget *parent)
     markNotEdited(kSequenceNo);
     connect(m_ui->locationBrowseButton, &QPushButton::clicked, this, &PrefTabRdm3::changeStoragePath);
     connect(m_ui->doubleClearCheckBox, &QCheckBox::clicked, this, &PrefTabRdm3::doubleClearChanged);
+    // The group box enables all its children when ticked; the time stays
+    // locked while double clear is off.
+    connect(m_ui->snapshotLogGroupBox, &QGroupBox::toggled, this, &PrefTabRdm3::doubleClearChanged);
 }
 
 PrefTabRdm3::~PrefTabRdm3()
@@ -136,5 +139,7 @@ void PrefTabRdm3::changeStoragePath()
 
 void PrefTabRdm3::doubleClearChanged()
 {
-    m_ui->doubleClearTimeEdit->setEnabled(m_ui->doubleClearCheckBox->isChecked());
+    // An explicit enable would escape the unticked snapshot group box.
+    m_ui->doubleClearTimeEdit->setEnabled(m_ui->doubleClearCheckBox->isChecked()
+                                          && m_ui->snapshotLogGroupBox->isChecked());
 }

@@ -3,9 +3,16 @@
 #include "ArtNetOem.h"
 
 #include <QDebug>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
 #include <QUdpSocket>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <sys/socket.h>
+#endif
 
 namespace {
 
@@ -222,37 +229,112 @@ void ArtNetEngine::sendForceDiscovery()
 
 void ArtNetEngine::processPendingDatagrams()
 {
-    if (auto *socket = qobject_cast<QUdpSocket *>(sender())) {
-        readSocket(socket);
-    } else {
-        readSocket(m_receiveSocket);
-        readSocket(m_sendSocket);
-    }
-}
-
-void ArtNetEngine::readSocket(QUdpSocket *socket)
-{
-    while (socket->hasPendingDatagrams()) {
-        // A longer datagram is cut to the buffer: no known record is larger.
-        const qint64 size = socket->readDatagram(m_buffer, sizeof m_buffer, &m_sender, &m_senderPort);
-        if (size < 0)
-            break;
-        if (m_sender.protocol() != QAbstractSocket::IPv4Protocol) {
-            bool ok = false;
-            const quint32 v4 = m_sender.toIPv4Address(&ok);
-            if (ok)
-                m_sender.setAddress(v4);
+    auto *signalled = qobject_cast<QUdpSocket *>(sender());
+    QUdpSocket *const sockets[] = {signalled ? signalled : m_receiveSocket, signalled ? nullptr : m_sendSocket};
+    if (m_reading) {
+        // A receiver spun the event loop. The outer pass still owns the batch
+        // buffers, so read just one datagram on the stack; the outer pass
+        // reads the rest.
+        char buffer[ArtNet::MaxDatagramSize];
+        for (QUdpSocket *socket : sockets) {
+            if (socket && socket->hasPendingDatagrams())
+                readOne(socket, buffer);
         }
-        dispatch(size);
+        return;
+    }
+    const QScopedValueRollback<bool> reading(m_reading, true);
+    for (QUdpSocket *socket : sockets) {
+        if (!socket)
+            continue;
+        // Each round starts and the pass ends with a read through the socket
+        // itself: that re-arms its read notification, which reading past it
+        // (the batches) does not, and which a nested event loop may have
+        // switched off meanwhile.
+        while (readOne(socket, m_buffer[0]))
+            readBatches(socket);
     }
 }
 
-void ArtNetEngine::dispatch(qint64 size)
+bool ArtNetEngine::readOne(QUdpSocket *socket, char *buffer)
 {
-    const auto opCode = ArtNet::datagramOpCode(m_buffer, size);
+    if (socket->state() != QAbstractSocket::BoundState)
+        return false;
+    QHostAddress from;
+    quint16 port = 0;
+    qint64 size;
+    {
+        // An empty socket answers with an error signal that means nothing here.
+        const QSignalBlocker quiet(socket);
+        // A longer datagram is cut to the buffer: no known record is larger.
+        size = socket->readDatagram(buffer, ArtNet::MaxDatagramSize, &from, &port);
+    }
+    if (size < 0)
+        return false;
+    bool ok = false;
+    const quint32 v4 = from.toIPv4Address(&ok);
+    if (ok) { // the receive sockets are IPv4 only
+        setSender(v4, port);
+        dispatch(buffer, size);
+    }
+    return true;
+}
+
+void ArtNetEngine::setSender(quint32 ipv4, quint16 port)
+{
+    if (ipv4 != m_senderIpv4 || m_sender.isNull()) {
+        m_sender.setAddress(ipv4);
+        m_senderIpv4 = ipv4;
+    }
+    m_senderPort = port;
+}
+
+#ifdef Q_OS_LINUX
+void ArtNetEngine::readBatches(QUdpSocket *socket)
+{
+    // One system call per batch instead of two per datagram.
+    const int fd = int(socket->socketDescriptor());
+    if (fd < 0)
+        return;
+    mmsghdr msgs[ReadBatch];
+    iovec iov[ReadBatch];
+    sockaddr_in from[ReadBatch];
+    for (;;) {
+        std::memset(msgs, 0, sizeof msgs);
+        for (int i = 0; i < ReadBatch; ++i) {
+            iov[i].iov_base = m_buffer[i];
+            iov[i].iov_len = sizeof m_buffer[i];
+            msgs[i].msg_hdr.msg_iov = &iov[i];
+            msgs[i].msg_hdr.msg_iovlen = 1;
+            msgs[i].msg_hdr.msg_name = &from[i];
+            msgs[i].msg_hdr.msg_namelen = sizeof from[i];
+        }
+        const int n = ::recvmmsg(fd, msgs, ReadBatch, MSG_DONTWAIT, nullptr);
+        if (n <= 0)
+            return;
+        for (int i = 0; i < n; ++i) {
+            if (msgs[i].msg_hdr.msg_namelen >= sizeof(sockaddr_in) && from[i].sin_family == AF_INET)
+                setSender(ntohl(from[i].sin_addr.s_addr), ntohs(from[i].sin_port));
+            else
+                continue; // the receive sockets are IPv4 only
+            dispatch(m_buffer[i], qint64(msgs[i].msg_len));
+        }
+        if (n < ReadBatch)
+            return;
+    }
+}
+#else
+void ArtNetEngine::readBatches(QUdpSocket *)
+{
+    // Elsewhere every datagram is read through the socket.
+}
+#endif
+
+void ArtNetEngine::dispatch(const char *datagram, qint64 size)
+{
+    const auto opCode = ArtNet::datagramOpCode(datagram, size);
     if (!opCode) {
         // Eight bytes of identifier but no OpCode: still Art-Net, counted.
-        if (size < 8 || std::memcmp(m_buffer, ArtNet::Id, sizeof ArtNet::Id) != 0)
+        if (size < 8 || std::memcmp(datagram, ArtNet::Id, sizeof ArtNet::Id) != 0)
             return;
     }
     ++m_packetCount;
@@ -262,7 +344,7 @@ void ArtNetEngine::dispatch(qint64 size)
 
     switch (*opCode) {
     case ArtNet::OpPoll: {
-        const ArtPoll poll = ArtNet::recordFromDatagram<ArtPoll>(m_buffer, size);
+        const ArtPoll poll = ArtNet::recordFromDatagram<ArtPoll>(datagram, size);
         if (m_autoReply) {
             const bool toPoller = poll.TalkToMe & 0x01;
             sendTo(&m_pollReply, sizeof m_pollReply, toPoller ? m_sender : m_bcast);
@@ -271,23 +353,23 @@ void ArtNetEngine::dispatch(qint64 size)
         break;
     }
     case ArtNet::OpPollReply:
-        if (const auto reply = ArtNet::parseArtPollReply(m_buffer, size))
+        if (const auto reply = ArtNet::parseArtPollReply(datagram, size))
             emit receivedArtPollReply(*reply, m_sender, m_senderPort);
         break;
     case ArtNet::OpCommand:
-        emit receivedArtCommand(ArtNet::recordFromDatagram<ArtCommand>(m_buffer, size), m_sender, m_senderPort);
+        emit receivedArtCommand(ArtNet::recordFromDatagram<ArtCommand>(datagram, size), m_sender, m_senderPort);
         break;
     case ArtNet::OpDmx:
-        emit receivedArtDmx(*ArtNet::parseArtDmx(m_buffer, size), m_sender, m_senderPort);
+        emit receivedArtDmx(*ArtNet::parseArtDmx(datagram, size), m_sender, m_senderPort);
         break;
     case ArtNet::OpSync:
-        emit receivedArtSync(ArtNet::recordFromDatagram<ArtSync>(m_buffer, size), m_sender, m_senderPort);
+        emit receivedArtSync(ArtNet::recordFromDatagram<ArtSync>(datagram, size), m_sender, m_senderPort);
         break;
     case ArtNet::OpTodData:
-        emit receivedArtTodData(ArtNet::recordFromDatagram<ArtTodData>(m_buffer, size), m_sender, m_senderPort);
+        emit receivedArtTodData(ArtNet::recordFromDatagram<ArtTodData>(datagram, size), m_sender, m_senderPort);
         break;
     case ArtNet::OpRdm:
-        emit receivedArtRdm(ArtNet::recordFromDatagram<ArtRdm>(m_buffer, size), m_sender, m_senderPort);
+        emit receivedArtRdm(ArtNet::recordFromDatagram<ArtRdm>(datagram, size), m_sender, m_senderPort);
         break;
     default:
         break; // counted, nothing more

@@ -85,8 +85,10 @@ signals:
 
 private:
     bool bindSocket(QUdpSocket *socket, const QHostAddress &address, const char *failure);
-    void readSocket(QUdpSocket *socket);
-    void dispatch(qint64 size);
+    bool readOne(QUdpSocket *socket, char *buffer);
+    void readBatches(QUdpSocket *socket);
+    void setSender(quint32 ipv4, quint16 port);
+    void dispatch(const char *datagram, qint64 size);
     void sendTo(const void *data, qint64 size, const QHostAddress &destination);
 
     QHostAddress m_ownAddress;
@@ -111,8 +113,12 @@ private:
     quint32 m_packetCount = 0;
     quint64 m_byteCount = 0;
 
-    // One receive buffer for every read; the sender of the current datagram.
-    char m_buffer[ArtNet::MaxDatagramSize];
+    // Receive buffers, reused by every read pass: nothing is allocated per
+    // datagram. The sender's address object is only rebuilt when it changes.
+    static constexpr int ReadBatch = 32;
+    char m_buffer[ReadBatch][ArtNet::MaxDatagramSize];
     QHostAddress m_sender;
+    quint32 m_senderIpv4 = 0;
     quint16 m_senderPort = 0;
+    bool m_reading = false;
 };

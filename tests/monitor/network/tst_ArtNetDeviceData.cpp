@@ -190,21 +190,28 @@ private slots:
     void logData_data()
     {
         QTest::addColumn<bool>("online");
-        QTest::addColumn<QString>("xml");
-        QTest::newRow("online") << true << "<ArtNetData oem=\"32757\" online=\"yes\"/>";
-        QTest::newRow("offline") << false << "<ArtNetData oem=\"32757\" online=\"no\"/>";
+        QTest::addColumn<QString>("onlineText");
+        QTest::newRow("online") << true << "yes";
+        QTest::newRow("offline") << false << "no";
     }
 
     void logData()
     {
         QFETCH(bool, online);
-        QFETCH(QString, xml);
+        QFETCH(QString, onlineText);
         ArtNetDeviceData d(reply({ArtNetOem::Pellion12, 0, 0, 0, 0, {}, {}}));
         if (!online)
             QVERIFY(!d.checkOnline(d.lastSeen().addSecs(10)));
         QDomDocument doc;
         doc.appendChild(d.logData(&doc));
-        QCOMPARE(doc.toString(-1).trimmed(), xml);
+        // Read back from the text, as the network log file is.
+        QDomDocument back;
+        QVERIFY(back.setContent(doc.toString()));
+        const QDomElement e = back.documentElement();
+        QCOMPARE(e.tagName(), QStringLiteral("ArtNetData"));
+        QCOMPARE(e.attributes().count(), 2);
+        QCOMPARE(e.attribute(QStringLiteral("oem")), QStringLiteral("32757")); // 0x7FF5 in decimal
+        QCOMPARE(e.attribute(QStringLiteral("online")), onlineText);
     }
 };
 

@@ -236,29 +236,36 @@ private slots:
     }
 
     // What the engine does with each kind of received datagram.
+    // Each case twice: as the first datagram of a read pass, and behind
+    // another datagram, where the engine reads in batches.
     void receive_data()
     {
         QTest::addColumn<QByteArray>("datagram");
         QTest::addColumn<bool>("counted");
         QTest::addColumn<qint64>("countedBytes");
         QTest::addColumn<QString>("emitted"); // signal name, empty for none
+        QTest::addColumn<bool>("batched");
+        const auto row = [](const char *name, const QByteArray &datagram, bool counted, qint64 bytes,
+                            const char *emitted) {
+            for (bool batched : {false, true}) {
+                QTest::addRow("%s%s", name, batched ? " (batched)" : "")
+                    << datagram << counted << bytes << QString::fromLatin1(emitted) << batched;
+            }
+        };
 
-        QByteArray reply = Id + hex("0021") + zeros(229);
-        QTest::newRow("ArtPollReply of 239 bytes") << reply << true << qint64(239) << "receivedArtPollReply";
-        QTest::newRow("short ArtPollReply") << reply.left(238) << true << qint64(238) << "";
-        QTest::newRow("identifier without its zero byte")
-            << QByteArray("Art-NetX") + hex("0021") + zeros(229) << false << qint64(0) << "";
-        QTest::newRow("foreign datagram") << QByteArray("hello, world") << false << qint64(0) << "";
-        QTest::newRow("unknown OpCode 0x9700") << Id + hex("0097 000e") << true << qint64(12) << "";
-        QTest::newRow("ArtDmx of 20 bytes") << Id + hex("0050 000e 00 00 0000 0002 ff80") << true << qint64(20)
-                                            << "receivedArtDmx";
-        QTest::newRow("ArtPoll") << Id + hex("0020 000e 00 00") << true << qint64(14) << "receivedArtPoll";
-        QTest::newRow("ArtCommand") << Id + hex("0024 000e 7ff3 0000") << true << qint64(16) << "receivedArtCommand";
-        QTest::newRow("ArtTodData") << Id + hex("0081 000e") + zeros(16) << true << qint64(28)
-                                    << "receivedArtTodData";
-        QTest::newRow("ArtRdm") << Id + hex("0083 000e") + zeros(40) << true << qint64(52) << "receivedArtRdm";
-        QTest::newRow("oversized ArtTodData cut at 1228")
-            << Id + hex("0081 000e") + QByteArray(2000, '\x5a') << true << qint64(1228) << "receivedArtTodData";
+        const QByteArray reply = Id + hex("0021") + zeros(229);
+        row("ArtPollReply of 239 bytes", reply, true, 239, "receivedArtPollReply");
+        row("short ArtPollReply", reply.left(238), true, 238, "");
+        row("identifier without its zero byte", QByteArray("Art-NetX") + hex("0021") + zeros(229), false, 0, "");
+        row("foreign datagram", "hello, world", false, 0, "");
+        row("unknown OpCode 0x9700", Id + hex("0097 000e"), true, 12, "");
+        row("ArtDmx of 20 bytes", Id + hex("0050 000e 00 00 0000 0002 ff80"), true, 20, "receivedArtDmx");
+        row("ArtPoll", Id + hex("0020 000e 00 00"), true, 14, "receivedArtPoll");
+        row("ArtCommand", Id + hex("0024 000e 7ff3 0000"), true, 16, "receivedArtCommand");
+        row("ArtTodData", Id + hex("0081 000e") + zeros(16), true, 28, "receivedArtTodData");
+        row("ArtRdm", Id + hex("0083 000e") + zeros(40), true, 52, "receivedArtRdm");
+        row("oversized ArtTodData cut at 1228", Id + hex("0081 000e") + QByteArray(2000, '\x5a'), true, 1228,
+            "receivedArtTodData");
     }
 
     void receive()
@@ -267,6 +274,7 @@ private slots:
         QFETCH(bool, counted);
         QFETCH(qint64, countedBytes);
         QFETCH(QString, emitted);
+        QFETCH(bool, batched);
 
         const char *signalNames[] = {"receivedArtPoll", "receivedArtPollReply", "receivedArtCommand",
                                      "receivedArtDmx", "receivedArtTodData", "receivedArtRdm"};
@@ -283,6 +291,8 @@ private slots:
         engine->resetPacketCount();
         engine->getBytesPerSecond(); // clears the byte count (when not zero)
         const quint64 bytesBefore = engine->getByteCount();
+        if (batched)
+            sendFromNode("not Art-Net"); // neither counted nor emitted
         sendFromNode(datagram);
         syncWithEngine();
 
@@ -300,10 +310,16 @@ private slots:
 
     void receivedRecordsCarryNoBytesOfEarlierDatagrams()
     {
+        // Back to back, so all but the first are read in one batch.
         QSignalSpy dmx(engine.get(), &ArtNetEngine::receivedArtDmx);
+        QSignalSpy tod(engine.get(), &ArtNetEngine::receivedArtTodData);
+        const QByteArray big = Id + hex("0081 000e") + QByteArray(2000, '\x5a');
         sendFromNode(Id + hex("0050 000e 00 00 0100 0200") + QByteArray(512, '\xaa'));
         sendFromNode(Id + hex("0050 000e 07 00 0201 0200 1122")); // Length 512, two slots sent
+        sendFromNode(big);
+        sendFromNode(Id + hex("0081 000e 01 02"));
         QTRY_COMPARE(dmx.size(), 2);
+        QTRY_COMPARE(tod.size(), 2);
 
         const ArtDmx full = dmx.at(0).at(0).value<ArtDmx>();
         QCOMPARE(full.length(), quint16(512));
@@ -316,15 +332,40 @@ private slots:
         QCOMPARE(shortDmx.length(), quint16(2)); // never more than arrived
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(shortDmx.Data), 512), hex("1122") + zeros(510));
 
-        QSignalSpy tod(engine.get(), &ArtNetEngine::receivedArtTodData);
-        QByteArray big = Id + hex("0081 000e") + QByteArray(2000, '\x5a');
-        sendFromNode(big);
-        sendFromNode(Id + hex("0081 000e 01 02"));
-        QTRY_COMPARE(tod.size(), 2);
         const ArtTodData cut = tod.at(0).at(0).value<ArtTodData>();
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&cut), 1228), big.left(1228));
         const ArtTodData small = tod.at(1).at(0).value<ArtTodData>();
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&small), 1228), Id + hex("0081 000e 01 02") + zeros(1214));
+    }
+
+    void receiverSpinningTheEventLoop()
+    {
+        // A receiver that runs a nested event loop while the engine is in the
+        // middle of a batch: nothing is lost, nothing doubled, and the engine
+        // still hears afterwards.
+        QList<int> sequences;
+        bool nested = false;
+        connect(engine.get(), &ArtNetEngine::receivedArtDmx, this, [&](ArtDmx dmx, QHostAddress, quint16) {
+            sequences << dmx.Sequence;
+            if (nested)
+                return;
+            nested = true;
+            for (int seq = 6; seq <= 8; ++seq)
+                sendFromNode(Id + hex("0050 000e") + QByteArray(1, char(seq)) + hex("00 0000 0000"));
+            // The socket is readable all along: each round sees its notifier.
+            for (int round = 0; round < 5; ++round) {
+                QEventLoop loop;
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+        });
+        for (int seq = 1; seq <= 5; ++seq)
+            sendFromNode(Id + hex("0050 000e") + QByteArray(1, char(seq)) + hex("00 0000 0000"));
+        QTRY_COMPARE(sequences.size(), 8);
+        syncWithEngine();
+        std::sort(sequences.begin(), sequences.end());
+        QCOMPARE(sequences, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        syncWithEngine();
     }
 
     void ownBroadcastsComeBackAsNodes()
