@@ -208,10 +208,14 @@ void MainWindowImpl::setupConnections()
 {
     ArtNet::registerMetaTypes();
 
+    connect(m_artNetEngine, &ArtNetEngine::receivedArtPollReply, m_networkDeviceData,
+            &NetworkDeviceData::processArtPollReply);
+    connect(m_networkDeviceData, &NetworkDeviceData::sendArtCommand, m_artNetEngine, &ArtNetEngine::sendArtCommand);
     connect(m_rdmControl, &RdmControl::requestArtTod, m_artNetEngine, &ArtNetEngine::sendArtTodRequest);
     connect(m_rdmControl, &RdmControl::requestForceDiscovery, m_artNetEngine, &ArtNetEngine::sendForceDiscovery);
     connect(m_networkDeviceData, &NetworkDeviceData::requestArtTod, m_artNetEngine,
             &ArtNetEngine::sendArtTodRequest);
+    connect(m_artNetEngine, &ArtNetEngine::receivedArtDmx, m_networkDeviceData, &NetworkDeviceData::processArtDmx);
 
     if (!m_artNetEngine->connectSocket())
         Prompt::warning(this, tr("ArtNetEngine protocol"), bindFailureText(QStringLiteral("ArtNetEngine"), kArtNetPort));
