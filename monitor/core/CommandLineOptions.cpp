@@ -99,16 +99,17 @@ QString CommandLineOptions::resolveTestLog(const QString &value)
         // An absolute log path is made ready: its folder chain and an empty file.
         if (!QDir().mkpath(QFileInfo(value).absolutePath()))
             return QString();
-        if (!QFile::exists(value)) {
+        if (!QFileInfo::exists(value)) {
             QFile file(value);
             if (!file.open(QIODevice::ReadWrite))
                 return QString();
             file.close();
         }
-        return value;
+        // A folder of that name cannot take a log.
+        return QFileInfo(value).isFile() ? value : QString();
     }
     // A relative path must name an existing file; nothing is created for it.
     const QString path = QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + value);
     qDebug().noquote() << "test log file:" << path;
-    return QFile::exists(path) ? path : QString();
+    return QFileInfo(path).isFile() ? path : QString();
 }

@@ -2,6 +2,7 @@
 
 #include "LampLibraryParser.h"
 #include "Preferences.h"
+#include "RdmControl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +64,16 @@ void GlobalVar::parseCommandLine()
 void GlobalVar::parseCommandLine(const QStringList &arguments)
 {
     m_cmd = CommandLineOptions::parse(arguments);
+}
+
+void GlobalVar::setRdmController(RdmControl *control)
+{
+    m_rdmController = control;
+}
+
+RdmControl *GlobalVar::rdmController() const
+{
+    return m_rdmController.data();
 }
 
 quint32 GlobalVar::getIpv4() const

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -47,8 +48,10 @@ public:
     // The private folder that holds "TessaraData": archives unpack here.
     QString tempProjectRoot() const;
 
-    void setRdmController(RdmControl *control) { m_rdmController = control; }
-    RdmControl *rdmController() const { return m_rdmController; }
+    // Not owned. Reads as null once the main window has deleted it, so stores
+    // that ask for it late never reach a dead controller.
+    void setRdmController(RdmControl *control);
+    RdmControl *rdmController() const;
 
     QHash<Ravelin::protocol_type, QString> *networkProtocols() { return &m_networkProtocols; }
     QHash<Ravelin::protocol_type, QPair<uint, uint>> *netwrokProtocolRanges() { return &m_networkProtocolRanges; }
@@ -132,7 +135,7 @@ private:
     QString m_projectFileName;
     NetworkDeviceData m_networkDeviceData;
     CommandLineOptions m_cmd;
-    RdmControl *m_rdmController = nullptr;
+    QPointer<RdmControl> m_rdmController;
     QHash<Ravelin::protocol_type, QString> m_networkProtocols;
     QHash<Ravelin::protocol_type, QPair<uint, uint>> m_networkProtocolRanges;
     NodePatchMapper m_nodePatchMapper;

@@ -3,7 +3,7 @@
 CredentialStore::ReadResult MemoryCredentialStore::read(const QString &key)
 {
     ReadResult result;
-    if (m_failing) {
+    if (m_failing || m_readFailing) {
         result.error = QStringLiteral("The credential store is not available");
         return result;
     }

@@ -5,7 +5,7 @@
 #include <QHash>
 
 // A credential store held in memory, for tests and for runs without a
-// platform store; it can be told to refuse every write.
+// platform store; it can be told to fail.
 class MemoryCredentialStore : public CredentialStore
 {
 public:
@@ -14,9 +14,12 @@ public:
     bool remove(const QString &key, QString *error = nullptr) override;
 
     void setFailing(bool failing) { m_failing = failing; }
+    // Only reads fail (a locked keyring whose unlock was dismissed).
+    void setReadFailing(bool failing) { m_readFailing = failing; }
     QHash<QString, QString> entries() const { return m_entries; }
 
 private:
     QHash<QString, QString> m_entries;
     bool m_failing = false;
+    bool m_readFailing = false;
 };

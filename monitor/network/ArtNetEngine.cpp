@@ -357,7 +357,7 @@ void ArtNetEngine::dispatch(const char *datagram, qint64 size)
             emit receivedArtPollReply(*reply, m_sender, m_senderPort);
         break;
     case ArtNet::OpCommand:
-        emit receivedArtCommand(ArtNet::recordFromDatagram<ArtCommand>(datagram, size), m_sender, m_senderPort);
+        emit receivedArtCommand(*ArtNet::parseArtCommand(datagram, size), m_sender, m_senderPort);
         break;
     case ArtNet::OpDmx:
         emit receivedArtDmx(*ArtNet::parseArtDmx(datagram, size), m_sender, m_senderPort);
@@ -366,7 +366,7 @@ void ArtNetEngine::dispatch(const char *datagram, qint64 size)
         emit receivedArtSync(ArtNet::recordFromDatagram<ArtSync>(datagram, size), m_sender, m_senderPort);
         break;
     case ArtNet::OpTodData:
-        emit receivedArtTodData(ArtNet::recordFromDatagram<ArtTodData>(datagram, size), m_sender, m_senderPort);
+        emit receivedArtTodData(*ArtNet::parseArtTodData(datagram, size), m_sender, m_senderPort);
         break;
     case ArtNet::OpRdm:
         emit receivedArtRdm(ArtNet::recordFromDatagram<ArtRdm>(datagram, size), m_sender, m_senderPort);

@@ -44,6 +44,7 @@ public:
     bool connectSocket();
     void startAutoPoll();
 
+    T_Uid *getRdmUid() { return &m_rdmUid; }
     const T_Uid *getRdmUid() const { return &m_rdmUid; }
     quint32 getPacketCount() const { return m_packetCount; }
     void resetPacketCount() { m_packetCount = 0; }

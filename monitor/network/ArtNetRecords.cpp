@@ -29,7 +29,13 @@ std::optional<ArtPollReply> parseArtPollReply(const char *data, qint64 size)
 
 std::optional<ArtCommand> parseArtCommand(const char *data, qint64 size)
 {
-    return parseAs<ArtCommand>(OpCommand, data, size);
+    auto command = parseAs<ArtCommand>(OpCommand, data, size);
+    if (command) {
+        const qint64 received = qBound<qint64>(0, size - qint64(offsetof(ArtCommand, Data)), 512);
+        if (command->length() > received)
+            command->setLength(quint16(received));
+    }
+    return command;
 }
 
 std::optional<ArtDmx> parseArtDmx(const char *data, qint64 size)
@@ -51,7 +57,14 @@ std::optional<ArtSync> parseArtSync(const char *data, qint64 size)
 
 std::optional<ArtTodData> parseArtTodData(const char *data, qint64 size)
 {
-    return parseAs<ArtTodData>(OpTodData, data, size);
+    auto tod = parseAs<ArtTodData>(OpTodData, data, size);
+    if (tod) {
+        // Whole UIDs that arrived, and never more than the record holds.
+        const qint64 received = qBound<qint64>(0, (size - qint64(offsetof(ArtTodData, ToD))) / qint64(sizeof(T_Uid)), 200);
+        if (tod->UidCount > received)
+            tod->UidCount = quint8(received);
+    }
+    return tod;
 }
 
 std::optional<ArtRdm> parseArtRdm(const char *data, qint64 size)

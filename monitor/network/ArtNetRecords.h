@@ -337,10 +337,12 @@ R recordFromDatagram(const char *data, qint64 size)
 std::optional<ArtPoll> parseArtPoll(const char *data, qint64 size);
 // Only complete 239-byte replies are accepted.
 std::optional<ArtPollReply> parseArtPollReply(const char *data, qint64 size);
+// Length is cut to the data bytes that arrived (and to 512).
 std::optional<ArtCommand> parseArtCommand(const char *data, qint64 size);
 // Length is cut to the slots the datagram actually carried (and to 512).
 std::optional<ArtDmx> parseArtDmx(const char *data, qint64 size);
 std::optional<ArtSync> parseArtSync(const char *data, qint64 size);
+// UidCount is cut to the whole UIDs that arrived (and to 200).
 std::optional<ArtTodData> parseArtTodData(const char *data, qint64 size);
 std::optional<ArtRdm> parseArtRdm(const char *data, qint64 size);
 

@@ -6,6 +6,7 @@
 #include <QDomDocument>
 
 NetworkDeviceData::NetworkDeviceData()
+    : TessaraDeviceTreeItem(nullptr)
 {
     // This is the program's first read of a setting: it brings the settings
     // store, with its dialog and pages, into being.
@@ -22,11 +23,61 @@ QString NetworkDeviceData::fileName()
     return QStringLiteral("networkdata.xml");
 }
 
+int NetworkDeviceData::childCount() const
+{
+    return 0;
+}
+
+int NetworkDeviceData::columnCount() const
+{
+    return 2;
+}
+
+QVariant NetworkDeviceData::data(int column, int role) const
+{
+    Q_UNUSED(column)
+    Q_UNUSED(role)
+    return QVariant();
+}
+
+TessaraDeviceTreeItem *NetworkDeviceData::child(int row)
+{
+    Q_UNUSED(row)
+    return nullptr;
+}
+
+int NetworkDeviceData::row() const
+{
+    return 0;
+}
+
+void NetworkDeviceData::doubleClicked()
+{
+}
+
+void NetworkDeviceData::rightClicked()
+{
+}
+
 void NetworkDeviceData::readSettings()
 {
     m_getTod = Preferences::instance()
                    ->getPref(QStringLiteral("Rdm"), QStringLiteral("RdmGeneralPref"), QStringLiteral("getTod"))
                    .toBool();
+}
+
+void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sender, quint16 port)
+{
+    Q_UNUSED(reply)
+    Q_UNUSED(sender)
+    Q_UNUSED(port)
+}
+
+void NetworkDeviceData::processArtDmx(ArtDmx dmx, QHostAddress sender, quint16 port)
+{
+    Q_UNUSED(dmx)
+    Q_UNUSED(sender)
+    Q_UNUSED(port)
 }
 
 void NetworkDeviceData::processUdpNodeMsg(QStringList fields, QHostAddress sender)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ArtNetRecords.h"
+#include "TessaraDeviceTreeItem.h"
+
 #include <QByteArray>
 #include <QDomElement>
 #include <QHostAddress>
@@ -16,12 +19,21 @@ class QDomDocument;
 // of physical devices and the received Art-Net universes. This is its frame:
 // the devices, universes and their timers arrive with the network engines;
 // until then the store holds nothing and its project file only its skeleton.
-class NetworkDeviceData : public QObject
+class NetworkDeviceData : public TessaraDeviceTreeItem
 {
     Q_OBJECT
 public:
     NetworkDeviceData();
     ~NetworkDeviceData() override;
+
+    // The root of the device tree: one child per physical device.
+    int childCount() const override;
+    int columnCount() const override;
+    QVariant data(int column, int role) const override;
+    TessaraDeviceTreeItem *child(int row) override;
+    int row() const override;
+    void doubleClicked() override;
+    void rightClicked() override;
 
     // The device with exactly this MAC text, or null.
     NetworkDevice *getNetworkDevice(const QString &mac) const;
@@ -54,11 +66,16 @@ public:
 
 signals:
     void artNetUniverseAdded(int index);
+    void dataChanged(TessaraDeviceTreeItem *item, int row);
+    void tessaraItemAdded(TessaraDeviceTreeItem *item);
     void requestArtTod(QList<quint8> addresses, quint8 net, QHostAddress address);
     void sendUdpMessage(QByteArray message, QHostAddress address);
+    void sendArtCommand(ArtCommand command, QHostAddress address);
 
 public slots:
     // Input of the engines; dropped until the device tree exists.
+    void processArtPollReply(ArtPollReply reply, QHostAddress sender, quint16 port);
+    void processArtDmx(ArtDmx dmx, QHostAddress sender, quint16 port);
     void processUdpNodeMsg(QStringList fields, QHostAddress sender);
     void processLoopwayData(QString mac, QHostAddress address, QString name);
     void handleSettingsChanged();

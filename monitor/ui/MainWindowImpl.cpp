@@ -1,10 +1,18 @@
 #include "MainWindowImpl.h"
 
+#include "ArtNetEngine.h"
+#include "ArtNetRecords.h"
 #include "BuildVersion.h"
 #include "CentralTabWidget.h"
 #include "CommandLine.h"
+#include "GlobalVar.h"
+#include "NetworkDeviceData.h"
+#include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "Prompt.h"
+#include "RdmControl.h"
+#include "SelectIpDialog.h"
+#include "UdpMessageEngine.h"
 #include "VersionDialog.h"
 
 #include <QApplication>
@@ -13,11 +21,22 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabWidget>
 
 namespace {
 const QString kNoHostOption = QStringLiteral("-nohost");
 const QString kDayStyleName = QStringLiteral("macintosh");
 const QString kNightStyleName = QStringLiteral("Fusion");
+constexpr unsigned char kArtNetStyle = 6;
+
+QString bindFailureText(const QString &engine, quint16 port)
+{
+    return MainWindowImpl::tr("The %1 was not able to bind to port %2.\n"
+                              "Please check any other applications having this port in use,\n"
+                              "or it might be blocked by a firewall.")
+        .arg(engine)
+        .arg(port);
+}
 } // namespace
 
 MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
@@ -29,6 +48,8 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     // The day style falls back to this one where the platform lacks its own.
     m_defaultStyleName = QApplication::style()->objectName();
 
+    // First use of the global state: its stores and the settings store come
+    // into being here, before the interface is chosen.
     setInterfacePref(true);
     setWindowState(windowState() | Qt::WindowMaximized);
 
@@ -38,10 +59,14 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
         return;
     }
     initSettings();
+    createActions();
 
     if (!Preferences::instance()->getPref(QStringLiteral("Env"), QStringLiteral("Environment"),
                                           QStringLiteral("widgetSet")).isValid()) {
+        // First start: the dock choices made now decide the docks built below.
         qDebug() << "no widget settings";
+        if (PreferenceDialog *dialog = Preferences::instance()->dialog())
+            Prompt::exec(dialog);
         Preferences::instance()->setPref(QStringLiteral("Environment"), QStringLiteral("widgetSet"), 1);
     }
 
@@ -49,18 +74,33 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     setupCentralWidget();
     loadIni(0);
     setupConnections();
+    m_artNetEngine->startAutoPoll();
+    if (GlobalVar::instance()->getCmdRdmForceDiscovery())
+        m_artNetEngine->sendForceDiscovery();
 }
 
 MainWindowImpl::~MainWindowImpl()
 {
-    delete m_centralWidget;
-    m_centralWidget = nullptr;
+    // Engines first, then the controller that sends through them.
+    delete m_artNetEngine;
+    m_artNetEngine = nullptr;
+    delete m_udpMsgEngine;
+    m_udpMsgEngine = nullptr;
+    delete m_rdmControl;
+    m_rdmControl = nullptr;
+    // The global state keeps its pointer; nothing may use it from here on.
+
+    delete m_versionDialog;
+    m_versionDialog = nullptr;
     delete m_commandLine;
     m_commandLine = nullptr;
+    delete m_centralWidget;
+    m_centralWidget = nullptr;
 }
 
 void MainWindowImpl::shutdownGlobalState()
 {
+    GlobalVar::instance()->shutdown();
 }
 
 void MainWindowImpl::setupStatusBar()
@@ -77,16 +117,84 @@ bool MainWindowImpl::initNetwork()
 {
     QSettings settings;
     settings.beginGroup(QStringLiteral("Network"));
+    if (!QCoreApplication::arguments().contains(kNoHostOption)) {
+        auto *dialog = new SelectIpDialog(nullptr, Qt::WindowFlags());
+        if (Prompt::exec(dialog) != QDialog::Accepted) {
+            qDebug() << "NO IP SELECTED";
+            delete dialog;
+            return false;
+        }
+        settings.setValue(QStringLiteral("interface"), dialog->getInterface());
+        settings.setValue(QStringLiteral("mac"), dialog->getMac());
+        settings.setValue(QStringLiteral("ip"), dialog->getIp());
+        settings.setValue(QStringLiteral("subnet"), dialog->getNetMask());
+        settings.setValue(QStringLiteral("bcast"), dialog->getBcast());
+        settings.setValue(QStringLiteral("limited"), dialog->getLimited());
+        delete dialog;
+    }
+
     m_localAddress = settings.value(QStringLiteral("ip"), QStringLiteral("0.0.0.0")).toString();
     const QString netMask = settings.value(QStringLiteral("subnet"), QString()).toString();
+    const QString bcast = settings.value(QStringLiteral("bcast"), QString()).toString();
+    const QString mac = settings.value(QStringLiteral("mac"), QStringLiteral("00:00:00:00:00:00")).toString();
+    const bool limited = settings.value(QStringLiteral("limited"), true).toBool();
+
+    initArtNetEngine(m_localAddress);
+    m_artNetEngine->setNetMask(netMask);
+    m_artNetEngine->setBcast(bcast);
+    m_artNetEngine->setMac(mac);
+    m_artNetEngine->useLimitedBroadcast(limited);
+
+    initUdpMsgEngine(m_localAddress);
+
     setWindowTitle(windowTitle() + QStringLiteral(" (") + m_localAddress + QStringLiteral(" / ") + netMask
                    + QLatin1Char(')'));
+    m_baseTitle = windowTitle();
     settings.endGroup();
     return true;
 }
 
+void MainWindowImpl::initArtNetEngine(const QString &ip)
+{
+    m_artNetEngine = new ArtNetEngine(QHostAddress(ip), kArtNetPort, kArtNetStyle, true);
+    m_artNetEngine->setArtPollReplyShortName(QStringLiteral("TessaraMonitor"));
+    m_artNetEngine->setArtPollReplyLongName(QStringLiteral("Corvane TessaraMonitor"));
+}
+
+void MainWindowImpl::initUdpMsgEngine(const QString &ip)
+{
+    m_udpMsgEngine = new UdpMessageEngine(QHostAddress(ip), nullptr);
+}
+
 void MainWindowImpl::initSettings()
 {
+    GlobalVar *global = GlobalVar::instance();
+    global->setIp(m_localAddress);
+    m_networkDeviceData = global->networkDeviceData();
+    m_rdmDeviceData = global->rdmDeviceData();
+    m_rdmControl = new RdmControl(m_networkDeviceData, m_rdmDeviceData, nullptr);
+    m_rdmControl->setUid(const_cast<T_Uid *>(m_artNetEngine->getRdmUid()));
+    global->setRdmController(m_rdmControl);
+    connect(global, &GlobalVar::projectFileNameChanged, this, &MainWindowImpl::projectFileNameChanged);
+}
+
+void MainWindowImpl::projectFileNameChanged()
+{
+    // Built on the start-up title rather than cut at the last ") -" of the
+    // current one: a file name may hold ") -" itself.
+    setWindowTitle(m_baseTitle + QStringLiteral(" - ") + Preferences::instance()->getLastProjectFile());
+}
+
+void MainWindowImpl::createActions()
+{
+    // Applying the preferences re-applies the style first, then the stores
+    // re-read their settings.
+    if (PreferenceDialog *dialog = Preferences::instance()->dialog()) {
+        connect(dialog, &PreferenceDialog::settingChanged, this, [this] { setInterfacePref(false); });
+        connect(dialog, &PreferenceDialog::settingChanged, m_networkDeviceData,
+                &NetworkDeviceData::handleSettingsChanged);
+        connect(dialog, &PreferenceDialog::settingChanged, m_rdmControl, &RdmControl::handleSettingsChanged);
+    }
 }
 
 void MainWindowImpl::setupCentralWidget()
@@ -98,6 +206,25 @@ void MainWindowImpl::setupCentralWidget()
 
 void MainWindowImpl::setupConnections()
 {
+    ArtNet::registerMetaTypes();
+
+    connect(m_rdmControl, &RdmControl::requestArtTod, m_artNetEngine, &ArtNetEngine::sendArtTodRequest);
+    connect(m_rdmControl, &RdmControl::requestForceDiscovery, m_artNetEngine, &ArtNetEngine::sendForceDiscovery);
+    connect(m_networkDeviceData, &NetworkDeviceData::requestArtTod, m_artNetEngine,
+            &ArtNetEngine::sendArtTodRequest);
+
+    if (!m_artNetEngine->connectSocket())
+        Prompt::warning(this, tr("ArtNetEngine protocol"), bindFailureText(QStringLiteral("ArtNetEngine"), kArtNetPort));
+
+    connect(m_udpMsgEngine, &UdpMessageEngine::receivedRdmMessage, m_rdmControl, &RdmControl::processUdpRdmMsg);
+    connect(m_rdmControl, &RdmControl::sendUdpMessage, m_udpMsgEngine, &UdpMessageEngine::sendMessage);
+    connect(m_udpMsgEngine, &UdpMessageEngine::receivedNodeMessage, m_networkDeviceData,
+            &NetworkDeviceData::processUdpNodeMsg);
+    connect(m_networkDeviceData, &NetworkDeviceData::sendUdpMessage, m_udpMsgEngine, &UdpMessageEngine::sendMessage);
+
+    if (!m_udpMsgEngine->connectSocket(kUdpMessagePort))
+        Prompt::warning(this, tr("UDPMsgEngine protocol"),
+                        bindFailureText(QStringLiteral("UDPMsgEngine"), kUdpMessagePort));
 }
 
 void MainWindowImpl::setInterfacePref(bool startUp)
@@ -108,8 +235,10 @@ void MainWindowImpl::setInterfacePref(bool startUp)
         // A stored 0 means day style; any other value, or none, night style.
         m_dayStyle = false;
         if (settings.contains(QStringLiteral("defaultStyle"))
-            && settings.value(QStringLiteral("defaultStyle"), 1).toInt() == 0)
+            && settings.value(QStringLiteral("defaultStyle"), 1).toInt() == 0) {
             m_dayStyle = true;
+            GlobalVar::instance()->setDayStyle(m_dayStyle);
+        }
     }
     setInterfaceStyle();
     settings.endGroup();
@@ -119,6 +248,7 @@ void MainWindowImpl::setInterfaceStyle()
 {
     qDebug() << QStyleFactory::keys();
     qDebug() << QApplication::style()->metaObject()->className();
+    GlobalVar::instance()->setDayStyle(m_dayStyle);
     if (m_dayStyle) {
         if (!QApplication::setStyle(kDayStyleName))
             QApplication::setStyle(m_defaultStyleName);
@@ -188,6 +318,7 @@ void MainWindowImpl::loadIni(int n)
     settings.beginGroup(QStringLiteral("mainwindowstate%1").arg(n));
     move(settings.value(QStringLiteral("pos"), pos()).toPoint());
     resize(settings.value(QStringLiteral("size"), size()).toSize());
+    // States are only added: the window has been maximized already.
     if (settings.value(QStringLiteral("maximized"), isMaximized()).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
     if (settings.value(QStringLiteral("fullscreen"), isFullScreen()).toBool())

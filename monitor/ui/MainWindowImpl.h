@@ -5,8 +5,13 @@
 #include <QString>
 #include <QToolButton>
 
-class CommandLine;
+class ArtNetEngine;
 class CentralTabWidget;
+class CommandLine;
+class NetworkDeviceData;
+class RdmControl;
+class RdmDeviceData;
+class UdpMessageEngine;
 class VersionDialog;
 
 // The monitor's one top-level window: it creates the global state, the
@@ -16,6 +21,9 @@ class MainWindowImpl : public QMainWindow
 {
     Q_OBJECT
 public:
+    static constexpr quint16 kArtNetPort = 6454;
+    static constexpr quint16 kUdpMessagePort = 51000;
+
     explicit MainWindowImpl(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MainWindowImpl() override;
 
@@ -26,7 +34,11 @@ public:
     bool dayStyle() const { return m_dayStyle; }
     QToolButton *styleButton() { return &m_styleButton; }
     CommandLine *commandLine() const { return m_commandLine; }
+    CentralTabWidget *centralTabWidget() const { return m_centralWidget; }
     QString localAddress() const { return m_localAddress; }
+    ArtNetEngine *artNetEngine() const { return m_artNetEngine; }
+    UdpMessageEngine *udpMessageEngine() const { return m_udpMsgEngine; }
+    RdmControl *rdmControl() const { return m_rdmControl; }
 
     // The palette and style sheet of the night style.
     static QPalette nightPalette(const QPalette &base);
@@ -41,20 +53,32 @@ public slots:
     void setInterfaceStyle();
     void toggleStyle();
     void loadIni(int n);
+    // Shows the last project file after the title built at start-up.
+    void projectFileNameChanged();
 
 private:
     void setupStatusBar();
     bool initNetwork();
     void initSettings();
+    void initArtNetEngine(const QString &ip);
+    void initUdpMsgEngine(const QString &ip);
+    void createActions();
     void setupCentralWidget();
     void setupConnections();
 
     bool m_startCancelled = false;
     QToolButton m_styleButton;
     QString m_localAddress;
+    QString m_baseTitle;
     QPalette m_defaultPalette;
     QString m_defaultStyleName;
     bool m_dayStyle = false;
+
+    NetworkDeviceData *m_networkDeviceData = nullptr;
+    RdmDeviceData *m_rdmDeviceData = nullptr;
+    RdmControl *m_rdmControl = nullptr;
+    ArtNetEngine *m_artNetEngine = nullptr;
+    UdpMessageEngine *m_udpMsgEngine = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;

@@ -42,7 +42,7 @@ bool RdmControl::boolPref(const QString &group, const QString &key, bool fallbac
     return value.isValid() ? value.toBool() : fallback;
 }
 
-void RdmControl::setUid(T_Uid *uid)
+void RdmControl::setUid(const T_Uid *uid)
 {
     if (uid)
         std::memcpy(&m_uid, uid, sizeof(T_Uid));
@@ -105,6 +105,22 @@ void RdmControl::savingData(bool saving)
 void RdmControl::refreshRdmTods()
 {
     // Needs the Art-Net node records of the device store; none are held yet.
+}
+
+void RdmControl::processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port)
+{
+    // Replies are matched to requests; none is sent yet.
+    Q_UNUSED(rdm)
+    Q_UNUSED(sender)
+    Q_UNUSED(port)
+}
+
+void RdmControl::processArtTodData(ArtTodData tod, QHostAddress sender, quint16 port)
+{
+    // Devices are registered with the RDM device records.
+    Q_UNUSED(tod)
+    Q_UNUSED(sender)
+    Q_UNUSED(port)
 }
 
 void RdmControl::processUdpRdmMsg(QStringList fields, QHostAddress sender)

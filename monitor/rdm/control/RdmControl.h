@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArtNetRecords.h"
 #include "T_Uid.h"
 
 #include <QByteArray>
@@ -25,7 +26,7 @@ public:
     ~RdmControl() override;
 
     // Copies the program's own UID, the source of every request.
-    void setUid(T_Uid *uid);
+    void setUid(const T_Uid *uid);
     T_Uid uid() const { return m_uid; }
 
     // Reads the queue tick, keep-alive and snapshot periods, then enableTimers().
@@ -44,12 +45,16 @@ public:
     const QTimer *snapshotTimer() const { return &m_snapshotTimer; }
 
 signals:
+    void sendArtRdm(ArtRdm rdm, QHostAddress address);
     void requestArtTod(QList<quint8> addresses, quint8 net, QHostAddress address);
     void requestForceDiscovery();
     void sendUdpMessage(QByteArray message, QHostAddress address);
     void sendRdmErrorMsg(QString text, quint8 level);
 
 public slots:
+    // Replies and tables of devices read by the Art-Net engine.
+    void processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port);
+    void processArtTodData(ArtTodData tod, QHostAddress sender, quint16 port);
     void processUdpRdmMsg(QStringList fields, QHostAddress sender);
     void handleSettingsChanged();
     void handleRdmKeepAliveTimeOut();

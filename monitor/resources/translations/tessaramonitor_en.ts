@@ -16,6 +16,24 @@
     </message>
 </context>
 <context>
+    <name>DockTitleBar</name>
+    <message>
+        <source>title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>Unarchive file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archieve does not exist %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindowImpl</name>
     <message>
         <source>TessaraMonitor (v%1)</source>
@@ -27,6 +45,597 @@
     </message>
     <message>
         <source>Click here to switch to day style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 was not able to bind to port %2.
+Please check any other applications having this port in use,
+or it might be blocked by a firewall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArtNetEngine protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDPMsgEngine protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefTabDmxView1</name>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX View is dockable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows values of a channel as bar graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of channels to align the view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows channel function when patched to a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show channel function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of channel offset to start the alignement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background colour of complete view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background colour for a channel that changed compared to its captured flicker value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of the channel text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate colour of a patched  channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of an unpatched channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker over:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour for channel values that go above the captured flicker value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel bar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of the channel bar graph in normal mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker below:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour for channel values that go below the captured flicker value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of the channel value / bar in color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker equal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour for channels that altered during flicker test but are back equal to captured flicker value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the refresh frame rate of the view synced to ArtNet data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the refresh frame rate of the view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enable OpenGL rendering on the DMX view window. Only applies on new windows or after clearing the universe list.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefTabEnvironment1</name>
+    <message>
+        <source>Active widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArtNet universes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArtNet log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArtNet statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language / style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select interface language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load night style at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default style:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart application in order to activate language change</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefTabEnvironment2</name>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto load last used project at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto save project on exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask to save project on exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefTabRdm1</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable RDM traffic when application starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable RDM at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Responders that do not reply with correct Destination UID will be accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t check for correct DUID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask Table Of rdm Devices when node is discovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get TOD at node discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Automaticaly get default RDM info at device discovery&lt;br /&gt;(Manufacturer label, model description, software version label, dmx personalities)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto get default info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep alive mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queued message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefTabRdm2</name>
+    <message>
+        <source>DMX/RDM timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout in ms between each RDM packet on a DMX/RDM outlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlet traffic interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep alive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time interval between RDM devices to poll online status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefTabRdm3</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto log devices after discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log RDM timestamps in UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email daily online status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enables logging in time snapshots based on messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time interval in seconds for each logging snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable double clear status id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>create log files per device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log per device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>create log file for complete project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read sensors every snapshot interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select RDM log directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceDialog</name>
+    <message>
+        <source>Preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceItemDmxView</name>
+    <message>
+        <source>DMX View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout and colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceItemEnv</name>
+    <message>
+        <source>Environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Load/Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceItemGeneral</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceItemMail</name>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceItemRdm</name>
+    <message>
+        <source>RDM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectIpDialog</name>
+    <message>
+        <source>Netmask: %1, Broadcast: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectIpDialogClass</name>
+    <message>
+        <source>Select IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use 255.255.255.255 as well</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Limited Broadcast ArtPoll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpClient</name>
+    <message>
+        <source>Invalid port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is only sent over an encrypted connection (SSL/TLS or STARTTLS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid sender or recipient address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed out after %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malformed reply from the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server accepted no recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server does not offer STARTTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected reply before the TLS handshake</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -157,6 +157,8 @@ void tst_CommandLineOptions::options_data()
                                                      << QVariantMap{{"testLogFile", "$TMP/existing.log"}};
     QTest::newRow("testlog absolute, folder impossible") << QStringList{"-testlog", "$TMP/plainfile/sub/station.log"}
                                                          << QVariantMap{};
+    QTest::newRow("testlog absolute, a folder") << QStringList{"-testlog", "$TMP"} << QVariantMap{};
+    QTest::newRow("testlog relative, a folder") << QStringList{"-testlog", "."} << QVariantMap{};
     QTest::newRow("testlog relative, missing") << QStringList{"-testlog", "sub/missing.log"} << QVariantMap{};
     QTest::newRow("testlog relative, existing") << QStringList{"-testlog", "./sub/../existing.log"}
                                                 << QVariantMap{{"testLogFile", "$TMP/existing.log"}};

@@ -1,4 +1,5 @@
 #include "GlobalVar.h"
+#include "PreferenceDialog.h"
 #include "Preferences.h"
 
 #include <QTemporaryDir>
@@ -21,6 +22,18 @@ void tst_GlobalVarStartup::firstCallBuildsEverything()
     GlobalVar *g = GlobalVar::instance();
     QVERIFY(g->generatorData()->workerThread()->isRunning());
     QVERIFY(!g->tempProjectDir().isEmpty());
+
+    // The device store's first read brought the settings store into being:
+    // the pages have stored their defaults and the store read its own.
+    QVERIFY(QSettings().contains("RdmGeneralPref/getTod"));
+    QVERIFY(g->networkDeviceData()->getTodEnabled());
+
+    // It reads the page again when the preferences change.
+    Preferences::instance()->setPref("RdmGeneralPref", "getTod", false);
+    QVERIFY(g->networkDeviceData()->getTodEnabled()); // the page still holds the old value
+    Preferences::instance()->dialog()->readPreferences();
+    g->networkDeviceData()->handleSettingsChanged();
+    QVERIFY(!g->networkDeviceData()->getTodEnabled());
 }
 
 void tst_GlobalVarStartup::noLibraryMeansEmptyEnumerations()

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -100,6 +101,20 @@ const QList<Row> &defaultTable()
         {"Rdm", "RdmLogPref", "doubleClearHour", 12, nullptr, QVariant()},
         {"Rdm", "RdmLogPref", "doubleClearMinute", 0, nullptr, QVariant()},
         {"Rdm", "RdmLogPref", "doubleClearSecond", 0, nullptr, QVariant()},
+        // MailAccountPref/password is held by the page but kept in the credential store.
+        {"Mail", "MailAccountPref", "smtpServer", QString("localhost"), "serverLineEdit", QString("smtp.localhost")},
+        {"Mail", "MailAccountPref", "smtpPort", 25, "portLineEdit", 2525},
+        {"Mail", "MailAccountPref", "security", 0, "securityCombo", 2},
+        {"Mail", "MailAccountPref", "senderEmail", QString("rdmlog@tessaramonitor.localhost"),
+         "senderEmail", QString("crew@localhost")},
+        {"Mail", "MailAccountPref", "authReq", false, "authenticationRequired", true},
+        {"Mail", "MailAccountPref", "userName", QString(""), "userLineEdit", QString("crew")},
+        {"Mail", "MailAccountPref", "authMethod", 0, "authMethodCombo", 1},
+        {"General", "GeneralProjInfoPref", "projectName", QString(""), "projNameLineEdit", QString("Tour")},
+        {"General", "GeneralProjInfoPref", "projectCreator", QString(""), "creatorLineEdit", QString("Crew")},
+        {"General", "GeneralProjInfoPref", "projectEmail", QString(""), "emailLineEdit", QString("crew@localhost")},
+        {"General", "GeneralProjInfoPref", "projectPhone", QString(""), "phoneLineEdit", QString("0100")},
+        {"General", "GeneralProjInfoPref", "projectNote", QString(""), "noteTextEdit", QString("Line one\nline two")},
     };
     return rows;
 }
@@ -147,8 +162,11 @@ QVariant shown(QWidget *w)
         return line->text();
     if (auto *spin = qobject_cast<QSpinBox *>(w))
         return spin->value();
+    if (auto *text = qobject_cast<QPlainTextEdit *>(w))
+        return text->toPlainText();
+    // A choice is stored as its row unless the row carries a value of its own.
     if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->currentData();
+        return combo->currentData().isValid() ? combo->currentData() : QVariant(combo->currentIndex());
     return QVariant();
 }
 
@@ -175,8 +193,11 @@ void edit(QWidget *w, const QVariant &value)
         line->setText(value.toString());
     } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
         spin->setValue(value.toInt());
+    } else if (auto *text = qobject_cast<QPlainTextEdit *>(w)) {
+        text->setPlainText(value.toString());
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        combo->setCurrentIndex(combo->findData(value));
+        const int row = combo->findData(value);
+        combo->setCurrentIndex(row >= 0 ? row : value.toInt());
     }
 }
 

@@ -257,6 +257,62 @@ private slots:
         QVERIFY(received.contains(QStringLiteral("\n.\n.leading dot\n..two dots\n")));
     }
 
+    // The commands on the wire, against a scripted server.
+    void commandTranscript()
+    {
+        QTcpServer fake;
+        QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
+        QByteArray received;
+        bool inData = false;
+        connect(&fake, &QTcpServer::newConnection, this, [&]() {
+            QTcpSocket *peer = fake.nextPendingConnection();
+            peer->write("220 fake ESMTP\r\n");
+            connect(peer, &QTcpSocket::readyRead, peer, [&, peer]() {
+                const QByteArray chunk = peer->readAll();
+                received += chunk;
+                if (inData) {
+                    if (received.endsWith("\r\n.\r\n")) {
+                        inData = false;
+                        peer->write("250 queued\r\n");
+                    }
+                } else if (chunk.startsWith("EHLO")) {
+                    peer->write("250-fake greets you\r\n250-8BITMIME\r\n250 SIZE 1000000\r\n");
+                } else if (chunk.startsWith("DATA")) {
+                    inData = true;
+                    peer->write("354 go ahead\r\n");
+                } else if (chunk.startsWith("QUIT")) {
+                    peer->write("221 bye\r\n");
+                    peer->disconnectFromHost();
+                } else {
+                    peer->write("250 ok\r\n");
+                }
+            });
+        });
+
+        MimeMessage message;
+        message.setSender(EmailAddress("monitor@example.test"));
+        message.addRecipient(EmailAddress("a@example.test"));
+        message.addRecipient(EmailAddress("b@example.test"), MimeMessage::Cc);
+        MimeText text(".\nend");
+        message.addPart(&text);
+        SmtpClient client(QStringLiteral("127.0.0.1"), fake.serverPort());
+        client.connectToHost();
+        QVERIFY(client.waitForReadyConnected(kWait));
+        QCOMPARE(client.serverCapabilities(), QStringList({"8BITMIME", "SIZE 1000000"}));
+        client.sendMail(message);
+        QVERIFY(client.waitForMailSent(kWait));
+        client.quit();
+
+        const QByteArray head = "EHLO [127.0.0.1]\r\n"             // address literal: we have no FQDN
+                                "MAIL FROM:<monitor@example.test>\r\n"
+                                "RCPT TO:<a@example.test>\r\n"
+                                "RCPT TO:<b@example.test>\r\n"
+                                "DATA\r\n";
+        QVERIFY2(received.startsWith(head), received.constData());
+        QVERIFY(received.contains("\r\n\r\n..\r\nend\r\n"));  // the lone "." is stuffed
+        QVERIFY(received.endsWith("\r\n.\r\nQUIT\r\n"));        // end of data, then QUIT
+    }
+
     // No server, or one that accepts and never greets: the wait gives up.
     void unreachableServer_data()
     {

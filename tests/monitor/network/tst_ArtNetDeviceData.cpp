@@ -124,6 +124,8 @@ private slots:
         QTest::addColumn<QString>("manufacturer");
         QTest::addColumn<QString>("product");
         QTest::newRow("first row, code 0") << quint16(0x0000) << "Artistic Licence Engineering Ltd" << "Dmx-Hub";
+        QTest::newRow("UTF-8 names") << quint16(0x283D) << QString::fromUtf8("Digital Sputnik Lighting OÜ")
+                                     << "DS Control DMX";
         QTest::newRow("the program's own") << ArtNetOem::TessaraMonitor << "Corvane" << "TessaraMonitor";
         QTest::newRow("the maker's node") << ArtNetOem::Pellion12 << "Corvane" << "Pellion 12";
         QTest::newRow("not in the table") << quint16(0x6123) << "" << "";

@@ -261,6 +261,7 @@ private slots:
         row("unknown OpCode 0x9700", Id + hex("0097 000e"), true, 12, "");
         row("ArtDmx of 20 bytes", Id + hex("0050 000e 00 00 0000 0002 ff80"), true, 20, "receivedArtDmx");
         row("ArtPoll", Id + hex("0020 000e 00 00"), true, 14, "receivedArtPoll");
+        row("ArtDmx of another protocol version", Id + hex("0050 0000 00 00 0000 0000"), true, 18, "receivedArtDmx");
         row("ArtCommand", Id + hex("0024 000e 7ff3 0000"), true, 16, "receivedArtCommand");
         row("ArtTodData", Id + hex("0081 000e") + zeros(16), true, 28, "receivedArtTodData");
         row("ArtRdm", Id + hex("0083 000e") + zeros(40), true, 52, "receivedArtRdm");

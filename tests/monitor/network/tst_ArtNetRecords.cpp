@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray hex(const char *h)
@@ -171,29 +173,56 @@ private slots:
         QVERIFY(!ArtNet::parseArtPoll(exact.get(), datagram.size()));
     }
 
-    void dmxLengthNeverPastTheReceivedSlots_data()
+    // A count in a datagram never reaches past what arrived, nor past the
+    // record; bytes past the datagram's end read as zero.
+    void countsNeverPastTheReceivedData_data()
     {
         QTest::addColumn<QByteArray>("datagram");
-        QTest::addColumn<int>("length");
-        const QByteArray head = Id + hex("0050 000e 00 00 0000");
-        QTest::newRow("Length 512, 2 slots sent") << head + hex("0200 0102") << 2;
-        QTest::newRow("Length 2, 2 slots sent") << head + hex("0002 0102") << 2;
-        QTest::newRow("Length 1, 2 slots sent") << head + hex("0001 0102") << 1;
-        QTest::newRow("Length 600, 512 slots sent") << head + hex("0258") + QByteArray(512, 'x') << 512;
-        QTest::newRow("Length 600, 700 slots sent") << head + hex("0258") + QByteArray(700, 'x') << 512;
-        QTest::newRow("no Length field") << head << 0;
-        QTest::newRow("half a Length field") << head + hex("02") << 0;
+        QTest::addColumn<int>("count");
+        const QByteArray dmx = Id + hex("0050 000e 00 00 0000");   // ... Port-address; Length follows
+        QTest::newRow("ArtDmx Length 512, 2 slots sent") << dmx + hex("0200 0102") << 2;
+        QTest::newRow("ArtDmx Length 2, 2 slots sent") << dmx + hex("0002 0102") << 2;
+        QTest::newRow("ArtDmx Length 1, 2 slots sent") << dmx + hex("0001 0102") << 1;
+        QTest::newRow("ArtDmx Length 600, 512 slots sent") << dmx + hex("0258") + QByteArray(512, 'x') << 512;
+        QTest::newRow("ArtDmx Length 600, 700 slots sent") << dmx + hex("0258") + QByteArray(700, 'x') << 512;
+        QTest::newRow("ArtDmx without Length") << dmx << 0;
+        QTest::newRow("ArtDmx with half a Length") << dmx + hex("02") << 0;
+        const QByteArray command = Id + hex("0024 000e 7ff3");   // ... EstaMan; Length follows
+        QTest::newRow("ArtCommand Length 512, 3 bytes sent") << command + hex("0200") + "a=1" << 3;
+        QTest::newRow("ArtCommand Length 3, 3 bytes sent") << command + hex("0003") + "a=1" << 3;
+        QTest::newRow("ArtCommand Length 0xffff, 600 bytes sent") << command + hex("ffff") + QByteArray(600, 'c') << 512;
+        const QByteArray tod = Id + hex("0081 000e 01 01") + QByteArray(6, '\0')   // ... RdmVer, Port, Spare
+                               + hex("00 00 00 10")                                // BindIndex, Net, CommandResponse, Address
+                               + hex("00c8 00");                                   // UidTotal 200, BlockCount
+        QTest::newRow("ArtTodData UidCount 2, 2 UIDs sent") << tod + hex("02 7ff31a594455 7ff31a594456") << 2;
+        QTest::newRow("ArtTodData UidCount 3, 1.5 UIDs sent") << tod + hex("03 7ff31a594455 7ff31a") << 1;
+        QTest::newRow("ArtTodData UidCount 255, 255 UIDs sent") << tod + hex("ff") + QByteArray(255 * 6, 'u') << 200;
     }
 
-    void dmxLengthNeverPastTheReceivedSlots()
+    void countsNeverPastTheReceivedData()
     {
         QFETCH(QByteArray, datagram);
-        QFETCH(int, length);
-        const auto dmx = ArtNet::parseArtDmx(datagram.constData(), datagram.size());
-        QVERIFY(dmx);
-        QCOMPARE(int(dmx->length()), length);
-        for (int i = qMax(0, datagram.size() - 18); i < 512; ++i)
-            QCOMPARE(dmx->Data[i], quint8(0));
+        QFETCH(int, count);
+        const quint16 opCode = qFromLittleEndian<quint16>(datagram.constData() + 8);
+        int got = -1;
+        if (opCode == ArtNet::OpDmx) {
+            const auto r = ArtNet::parseArtDmx(datagram.constData(), datagram.size());
+            QVERIFY(r);
+            got = r->length();
+            QVERIFY(std::all_of(r->Data + qMax(0, datagram.size() - 18), r->Data + 512, [](quint8 b) { return b == 0; }));
+        } else if (opCode == ArtNet::OpCommand) {
+            const auto r = ArtNet::parseArtCommand(datagram.constData(), datagram.size());
+            QVERIFY(r);
+            got = r->length();
+            QVERIFY(std::all_of(r->Data + qMax(0, datagram.size() - 16), r->Data + 512, [](quint8 b) { return b == 0; }));
+        } else {
+            const auto r = ArtNet::parseArtTodData(datagram.constData(), datagram.size());
+            QVERIFY(r);
+            got = r->UidCount;
+            QCOMPARE(r->uidTotal(), quint16(200));
+            QCOMPARE(r->Address, quint8(0x10));
+        }
+        QCOMPARE(got, count);
     }
 
     void registeredNames_data()

@@ -1,4 +1,6 @@
 #include "GlobalVar.h"
+#include "PreferenceDialog.h"
+#include "Preferences.h"
 #include "RdmControl.h"
 
 #include <QSignalSpy>
@@ -12,8 +14,11 @@ private slots:
     void cleanupTestCase();
     void timersAtStart();
     void savePausesTimers();
+    void timersFollowSettings_data();
+    void timersFollowSettings();
     void uidIsCopied();
     void sendsNothingYet();
+    void registeredWithGlobalState();
 
 private:
     static RdmControl *make()
@@ -58,6 +63,76 @@ void tst_RdmControl::savePausesTimers()
     QVERIFY(!control->snapshotTimer()->isActive());
 }
 
+void tst_RdmControl::timersFollowSettings_data()
+{
+    QTest::addColumn<bool>("enableRdmStartup");
+    QTest::addColumn<bool>("keepAlive");
+    QTest::addColumn<int>("outletTrafficTime"); // ms
+    QTest::addColumn<int>("keepAliveInterval"); // s
+    QTest::addColumn<bool>("snapshotLog");
+    QTest::addColumn<int>("snapshotLogInterval"); // s
+    QTest::addColumn<bool>("ignoreDuid");
+
+    QTest::newRow("everything on") << true << true << 50 << 7 << true << 30 << true;
+    QTest::newRow("keep-alive off") << true << false << 1000 << 2 << false << 10 << false;
+    QTest::newRow("snapshots only") << true << false << 1 << 10000 << true << 9999 << false;
+    QTest::newRow("RDM off at start") << false << true << 200 << 2 << true << 10 << true;
+}
+
+void tst_RdmControl::timersFollowSettings()
+{
+    QFETCH(bool, enableRdmStartup);
+    QFETCH(bool, keepAlive);
+    QFETCH(int, outletTrafficTime);
+    QFETCH(int, keepAliveInterval);
+    QFETCH(bool, snapshotLog);
+    QFETCH(int, snapshotLogInterval);
+    QFETCH(bool, ignoreDuid);
+
+    // One controller lives across the change, as in the running program.
+    std::unique_ptr<RdmControl> live(make());
+
+    Preferences *prefs = Preferences::instance();
+    prefs->setPref("RdmGeneralPref", "enableRdmStartup", enableRdmStartup);
+    prefs->setPref("RdmGeneralPref", "ignoreDuid", ignoreDuid);
+    prefs->setPref("RdmTimingPref", "keepAlive", keepAlive);
+    prefs->setPref("RdmTimingPref", "outletTrafficTime", outletTrafficTime);
+    prefs->setPref("RdmTimingPref", "keepAliveInterval", keepAliveInterval);
+    prefs->setPref("RdmLogPref", "snapshotLog", snapshotLog);
+    prefs->setPref("RdmLogPref", "snapshotLogInterval", snapshotLogInterval);
+    prefs->dialog()->readPreferences(); // the pages take the stored values
+    live->handleSettingsChanged();
+
+    std::unique_ptr<RdmControl> fresh(make());
+    for (RdmControl *control : {live.get(), fresh.get()}) {
+        QCOMPARE(control->queueTimer()->interval(), outletTrafficTime);
+        QCOMPARE(control->keepAliveTimer()->interval(), keepAliveInterval * 1000);
+        QCOMPARE(control->snapshotTimer()->interval(), snapshotLogInterval * 1000);
+        QCOMPARE(control->ignoreDuid(), ignoreDuid);
+    }
+
+    // Traffic at start is read once, by the constructor; a running controller
+    // keeps its traffic on.
+    QCOMPARE(fresh->isRdmEnabled(), enableRdmStartup);
+    QVERIFY(live->isRdmEnabled());
+    QCOMPARE(fresh->queueTimer()->isActive(), enableRdmStartup);
+    QCOMPARE(fresh->keepAliveTimer()->isActive(), enableRdmStartup && keepAlive);
+    QCOMPARE(fresh->snapshotTimer()->isActive(), enableRdmStartup && snapshotLog);
+    QVERIFY(live->queueTimer()->isActive());
+    QCOMPARE(live->keepAliveTimer()->isActive(), keepAlive);
+    QCOMPARE(live->snapshotTimer()->isActive(), snapshotLog);
+
+    // A save pauses running timers and brings back exactly those.
+    emit GlobalVar::instance()->savingData(true);
+    QVERIFY(!fresh->queueTimer()->isActive() && !live->queueTimer()->isActive());
+    QVERIFY(!fresh->snapshotTimer()->isActive() && !live->snapshotTimer()->isActive());
+    emit GlobalVar::instance()->savingData(false);
+    QCOMPARE(fresh->queueTimer()->isActive(), enableRdmStartup);
+    QCOMPARE(fresh->keepAliveTimer()->isActive(), enableRdmStartup && keepAlive);
+    QCOMPARE(fresh->snapshotTimer()->isActive(), enableRdmStartup && snapshotLog);
+    QCOMPARE(live->snapshotTimer()->isActive(), snapshotLog);
+}
+
 void tst_RdmControl::uidIsCopied()
 {
     std::unique_ptr<RdmControl> control(make());
@@ -84,6 +159,23 @@ void tst_RdmControl::sendsNothingYet()
     QVERIFY(udp.isEmpty());
     QVERIFY(tod.isEmpty());
     QVERIFY(discovery.isEmpty());
+}
+
+void tst_RdmControl::registeredWithGlobalState()
+{
+    GlobalVar *g = GlobalVar::instance();
+    QVERIFY(g->rdmController() == nullptr);
+    auto *control = make();
+    g->setRdmController(control);
+    QCOMPARE(g->rdmController(), control);
+
+    // The main window deletes the controller at close; a store that asks for
+    // it afterwards (an RDM schedule load) must not reach it (ASan watches).
+    delete control;
+    QVERIFY(g->rdmController() == nullptr);
+    QTemporaryDir folder;
+    QVERIFY(g->rdmDeviceData()->saveRdmDeviceData(folder.path()));
+    QVERIFY(g->rdmDeviceData()->loadRdmDeviceData(folder.path()));
 }
 
 QTEST_MAIN(tst_RdmControl)

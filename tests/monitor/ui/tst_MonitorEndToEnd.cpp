@@ -1,0 +1,362 @@
+// Starts the real program headless in this test's own network namespace and
+// talks to it from outside over a veth pair made for the test.
+#include <QElapsedTimer>
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress kProgramAddress(QStringLiteral("10.77.0.1"));
+const QHostAddress kPeerAddress(QStringLiteral("10.77.0.2"));
+const QString kBroadcast = QStringLiteral("10.77.0.255");
+constexpr quint16 kArtNetPort = 6454;
+constexpr quint16 kCommandPort = 51000;
+constexpr quint16 kAnswerPort = 51001;
+
+bool runIp(const QStringList &arguments, QString *error)
+{
+    QProcess ip;
+    ip.start(QStringLiteral("ip"), arguments);
+    if (!ip.waitForFinished(10000) || ip.exitStatus() != QProcess::NormalExit || ip.exitCode() != 0) {
+        *error = QStringLiteral("ip %1: %2").arg(arguments.join(' '), QString::fromLocal8Bit(ip.readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+QString confPath()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/CorvaneCo/TessaraMonitor.conf");
+}
+
+quint16 opCode(const QByteArray &datagram)
+{
+    if (datagram.size() < 10 || !datagram.startsWith(QByteArray("Art-Net\0", 8)))
+        return 0;
+    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(datagram.constData()) + 8);
+}
+
+// Reads datagrams until one satisfies `accept` or the time is up.
+QNetworkDatagram waitForDatagram(QUdpSocket &socket, const std::function<bool(const QNetworkDatagram &)> &accept,
+                                 int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(int(timeoutMs - clock.elapsed())))
+            continue;
+        while (socket.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = socket.receiveDatagram();
+            if (accept(datagram))
+                return datagram;
+        }
+    }
+    return QNetworkDatagram();
+}
+
+QString latin1Field(const QByteArray &datagram, int offset, int size)
+{
+    const QByteArray field = datagram.mid(offset, size);
+    const int end = field.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? field : field.left(end));
+}
+
+} // namespace
+
+class tst_MonitorEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void pollsRepliesAndCommands();
+    void artNetPortTaken_data();
+    void artNetPortTaken();
+    void firstStart_data();
+    void firstStart();
+    void interfaceDialogCancelled();
+    void forcedRdmDiscovery();
+
+private:
+    void writeSettings(const QVariantMap &extra = {});
+    void start(const QStringList &arguments);
+    void stop();
+    QStringList promptLog() const;
+    // Sends a text command from the peer and returns the answer on 51001.
+    QByteArray command(const QByteArray &text, int timeoutMs = 20000);
+
+    QTemporaryDir m_dir;
+    QProcess m_program;
+};
+
+void tst_MonitorEndToEnd::initTestCase()
+{
+    if (qEnvironmentVariable("TESSARA_TEST_NETNS") != QLatin1String("1"))
+        QSKIP("needs the network namespace of its own that tests/support/isolated-run makes");
+    QVERIFY(QFileInfo::exists(QStringLiteral(TESSARA_MONITOR_BIN)));
+    QString error;
+    const QList<QStringList> steps = {
+        {"link", "add", "tmon0", "type", "veth", "peer", "name", "tmon1"},
+        {"addr", "add", "10.77.0.1/24", "broadcast", kBroadcast, "dev", "tmon0"},
+        {"addr", "add", "10.77.0.2/24", "broadcast", kBroadcast, "dev", "tmon1"},
+        {"link", "set", "tmon0", "up"},
+        {"link", "set", "tmon1", "up"},
+    };
+    for (const QStringList &step : steps) {
+        if (!runIp(step, &error))
+            QSKIP(qPrintable(QStringLiteral("cannot make the test network: ") + error));
+    }
+}
+
+void tst_MonitorEndToEnd::cleanup()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished(10000);
+    }
+    QFile::remove(confPath());
+    QFile::remove(m_dir.filePath(QStringLiteral("prompts.log")));
+}
+
+void tst_MonitorEndToEnd::writeSettings(const QVariantMap &extra)
+{
+    QSettings settings(confPath(), QSettings::IniFormat);
+    settings.clear();
+    settings.setValue("Network/interface", "tmon0");
+    settings.setValue("Network/mac", "02:00:00:4d:4f:4e");
+    settings.setValue("Network/ip", kProgramAddress.toString());
+    settings.setValue("Network/subnet", "255.255.255.0");
+    settings.setValue("Network/bcast", kBroadcast);
+    settings.setValue("Network/limited", false);
+    settings.setValue("Network/commandAllowList", QStringList{kPeerAddress.toString()});
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+}
+
+void tst_MonitorEndToEnd::start(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TESSARA_PROMPT_LOG", m_dir.filePath(QStringLiteral("prompts.log")));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(QProcess::SeparateChannels);
+    m_program.start(QStringLiteral(TESSARA_MONITOR_BIN), arguments);
+    QVERIFY(m_program.waitForStarted(10000));
+}
+
+// Ends the program as a session would; it closes its window and must leave
+// with status 0 and without a sanitizer report.
+void tst_MonitorEndToEnd::stop()
+{
+    QCOMPARE(m_program.state(), QProcess::Running);
+    m_program.terminate();
+    QVERIFY(m_program.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(m_program.readAllStandardError());
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(m_program.exitCode() == 0, qPrintable(errors.right(4000)));
+    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")) && !errors.contains(QLatin1String("runtime error")),
+             qPrintable(errors.right(4000)));
+}
+
+QStringList tst_MonitorEndToEnd::promptLog() const
+{
+    QFile log(m_dir.filePath(QStringLiteral("prompts.log")));
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray tst_MonitorEndToEnd::command(const QByteArray &text, int timeoutMs)
+{
+    QUdpSocket answers;
+    if (!answers.bind(kPeerAddress, kAnswerPort))
+        return "cannot bind the answer port";
+    QUdpSocket sender;
+    if (!sender.bind(kPeerAddress, 0))
+        return "cannot bind the sender";
+    // The program binds its command port last in start-up: ask until it listens.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        sender.writeDatagram(text, kProgramAddress, kCommandPort);
+        const QNetworkDatagram answer =
+            waitForDatagram(answers, [](const QNetworkDatagram &) { return true; }, 500);
+        if (answer.isValid())
+            return answer.data();
+        if (m_program.state() != QProcess::Running)
+            break;
+    }
+    return QByteArray();
+}
+
+void tst_MonitorEndToEnd::pollsRepliesAndCommands()
+{
+    writeSettings({{"Environment/widgetSet", 1}});
+    QUdpSocket broadcasts;
+    QVERIFY(broadcasts.bind(QHostAddress::AnyIPv4, kArtNetPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    start({"-nohost"});
+
+    // ArtPoll to the interface's broadcast address, about once a second.
+    auto isPoll = [](const QNetworkDatagram &d) {
+        return opCode(d.data()) == 0x2000 && d.senderAddress().toIPv4Address() == kProgramAddress.toIPv4Address();
+    };
+    QList<qint64> arrivals;
+    QElapsedTimer clock;
+    clock.start();
+    while (arrivals.size() < 5) {
+        const QNetworkDatagram poll = waitForDatagram(broadcasts, isPoll, 20000);
+        QVERIFY2(poll.isValid(), "no ArtPoll from the program");
+        QCOMPARE(poll.data().size(), 14);
+        QCOMPARE(poll.destinationPort(), int(kArtNetPort));
+        arrivals << clock.elapsed();
+    }
+    // One poll per period (never two in a row), and periods of about a second.
+    for (int i = 1; i < arrivals.size(); ++i)
+        QVERIFY2(arrivals.at(i) - arrivals.at(i - 1) > 500, qPrintable(QString::number(arrivals.at(i) - arrivals.at(i - 1))));
+    const double meanInterval = double(arrivals.last() - arrivals.first()) / (arrivals.size() - 1);
+    QVERIFY2(meanInterval > 700 && meanInterval < 1600, qPrintable(QString::number(meanInterval)));
+
+    // An ArtPoll asking for replies to its sender gets the program's own reply there.
+    QUdpSocket peer;
+    QVERIFY(peer.bind(kPeerAddress, kArtNetPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    const quint8 poll[] = {
+        'A', 'r', 't', '-', 'N', 'e', 't', 0, // ID
+        0x00, 0x20,                           // OpCode ArtPoll, little-endian
+        0, 14,                                // protocol version 14, big-endian
+        0x01,                                 // TalkToMe: bit 0, reply to me
+        0x00,                                 // priority
+    };
+    QCOMPARE(peer.writeDatagram(reinterpret_cast<const char *>(poll), sizeof poll, kProgramAddress, kArtNetPort),
+             qint64(sizeof poll));
+    const QNetworkDatagram reply = waitForDatagram(
+        peer, [](const QNetworkDatagram &d) { return opCode(d.data()) == 0x2100; }, 10000);
+    QVERIFY2(reply.isValid(), "no ArtPollReply to the asking peer");
+    const QByteArray r = reply.data();
+    QCOMPARE(r.size(), 239);
+    QCOMPARE(reply.senderAddress().toIPv4Address(), kProgramAddress.toIPv4Address());
+    QCOMPARE(r.mid(10, 4), QByteArray("\x0a\x4d\x00\x01", 4));        // IP address 10.77.0.1
+    QCOMPARE(latin1Field(r, 26, 18), QString("TessaraMonitor"));        // ShortName
+    QCOMPARE(latin1Field(r, 44, 64), QString("Corvane TessaraMonitor")); // LongName
+    QCOMPARE(quint8(r.at(200)), quint8(6));                              // Style
+    QCOMPARE(r.mid(201, 6), QByteArray("\x02\x00\x00\x4d\x4f\x4e", 6)); // MAC
+
+    // A text command from an allowed sender is answered on 51001.
+    QCOMPARE(command("HELLO|1|2"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
+    QVERIFY(promptLog().isEmpty());
+    stop();
+}
+
+void tst_MonitorEndToEnd::artNetPortTaken_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("english") << QStringList{"-nohost"} << "ArtNetEngine protocol";
+    // The translations are found next to the program.
+    QTest::newRow("french") << QStringList{"-nohost", "-language", "fr"} << "Protocole ArtNetEngine";
+}
+
+void tst_MonitorEndToEnd::artNetPortTaken()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    writeSettings({{"Environment/widgetSet", 1}});
+    // Bound without the share options: the program cannot share the port.
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, kArtNetPort, QUdpSocket::DontShareAddress));
+    start(arguments);
+
+    // Start-up goes on: the command port is bound after the Art-Net sockets.
+    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
+    const QString warning = QStringLiteral("warning|") + title
+        + QStringLiteral("|The ArtNetEngine was not able to bind to port 6454.\\n"
+                         "Please check any other applications having this port in use,\\n"
+                         "or it might be blocked by a firewall.");
+    QCOMPARE(promptLog(), QStringList{warning});
+    // Still running after the warning was answered.
+    QCOMPARE(command("HELLO|again"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
+    stop();
+}
+
+void tst_MonitorEndToEnd::firstStart_data()
+{
+    QTest::addColumn<QVariant>("widgetSet");
+    QTest::addColumn<bool>("dialogShown");
+    QTest::newRow("first start") << QVariant() << true;
+    QTest::newRow("after a first start") << QVariant(1) << false;
+    QTest::newRow("any stored value counts") << QVariant(0) << false;
+}
+
+void tst_MonitorEndToEnd::firstStart()
+{
+    QFETCH(QVariant, widgetSet);
+    QFETCH(bool, dialogShown);
+    writeSettings(widgetSet.isValid() ? QVariantMap{{"Environment/widgetSet", widgetSet}} : QVariantMap{});
+    for (int run = 0; run < 2; ++run) {
+        QFile::remove(m_dir.filePath(QStringLiteral("prompts.log")));
+        start({"-nohost"});
+        QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
+        stop();
+        const QStringList dialogs = promptLog().filter(QRegularExpression(QStringLiteral("^dialog\\|")));
+        // The preferences dialog runs on the first start only.
+        const bool expected = run == 0 && dialogShown;
+        QCOMPARE(dialogs.size(), expected ? 1 : 0);
+        if (expected)
+            QVERIFY2(dialogs.first().endsWith(QLatin1String("|PreferenceDialog")), qPrintable(dialogs.first()));
+        QSettings settings(confPath(), QSettings::IniFormat);
+        QCOMPARE(settings.value("Environment/widgetSet"), widgetSet.isValid() ? widgetSet : QVariant(1));
+    }
+}
+
+void tst_MonitorEndToEnd::interfaceDialogCancelled()
+{
+    writeSettings({{"Environment/widgetSet", 1}});
+    start({});
+    QVERIFY(m_program.waitForFinished(60000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(m_program.readAllStandardError());
+    QVERIFY2(errors.contains(QLatin1String("NO IP SELECTED")), qPrintable(errors.right(2000)));
+    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")), qPrintable(errors.right(4000)));
+    const QStringList log = promptLog();
+    QCOMPARE(log.size(), 1);
+    QVERIFY2(log.first().startsWith(QLatin1String("dialog|Select IP|")), qPrintable(log.first()));
+    // Nothing chosen, nothing stored over the previous choice.
+    QSettings settings(confPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value("Network/ip").toString(), kProgramAddress.toString());
+}
+
+// "-rdmforcedicovery": right after polling starts, one flush of every
+// table of devices, one ArtTodControl per 8-bit address.
+void tst_MonitorEndToEnd::forcedRdmDiscovery()
+{
+    writeSettings({{"Environment/widgetSet", 1}});
+    QUdpSocket broadcasts;
+    QVERIFY(broadcasts.bind(QHostAddress::AnyIPv4, kArtNetPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    start({"-nohost", "-rdmforcedicovery"});
+    QList<int> addresses;
+    while (addresses.size() < 256) {
+        const QNetworkDatagram flush = waitForDatagram(
+            broadcasts, [](const QNetworkDatagram &d) { return opCode(d.data()) == 0x8200; }, 20000);
+        QVERIFY2(flush.isValid(), qPrintable(QStringLiteral("%1 flushes seen").arg(addresses.size())));
+        const QByteArray f = flush.data();
+        QCOMPARE(f.size(), 24);
+        QCOMPARE(quint8(f.at(21)), quint8(0)); // Net
+        QCOMPARE(quint8(f.at(22)), quint8(1)); // Command: flush
+        addresses << quint8(f.at(23));         // Address
+    }
+    QList<int> expected;
+    for (int a = 0; a < 256; ++a)
+        expected << a;
+    QCOMPARE(addresses, expected);
+    stop();
+}
+
+QTEST_MAIN(tst_MonitorEndToEnd)
+#include "tst_MonitorEndToEnd.moc"
