@@ -246,8 +246,16 @@ void SmtpClient::onEncrypted()
     // Forget what was learnt before TLS (RFC 3207) and greet again.
     m_capabilities.clear();
     m_step = Step::EhloAfterTls;
-    QString name = m_socket->localAddress().toString();
-    sendCommand("EHLO [" + name.toLatin1() + "]");
+    sendCommand("EHLO " + ehloName());
+}
+
+QByteArray SmtpClient::ehloName() const
+{
+    // An address literal: the host's name is rarely a resolvable FQDN.
+    const QHostAddress local = m_socket->localAddress();
+    if (local.protocol() == QAbstractSocket::IPv6Protocol)
+        return "[IPv6:" + local.toString().toLatin1() + "]";
+    return "[" + local.toString().toLatin1() + "]";
 }
 
 void SmtpClient::onReadyRead()
@@ -293,7 +301,6 @@ void SmtpClient::sendNextRecipient()
         return;
     }
     if (m_acceptedRecipients == 0) {
-        m_step = Step::Ready;
         sendCommand("RSET");
         m_step = Step::Rset;
         finishStep(m_sendResult, false, tr("The server accepted no recipient"));
@@ -306,12 +313,6 @@ void SmtpClient::sendNextRecipient()
 void SmtpClient::handleReply(int code, const QStringList &lines)
 {
     const QString text = QStringLiteral("%1 %2").arg(code).arg(lines.join(QLatin1Char(' ')));
-    const auto ehloName = [this]() {
-        const QHostAddress local = m_socket->localAddress();
-        if (local.protocol() == QAbstractSocket::IPv6Protocol)
-            return "[IPv6:" + local.toString().toLatin1() + "]";
-        return "[" + local.toString().toLatin1() + "]";
-    };
     const auto authFailed = [&]() {
         m_step = Step::Ready;
         m_password.fill('\0');

@@ -77,6 +77,7 @@ private:
     bool waitFor(Result &result, int msec);
     void sendNextRecipient();
     void parseCapabilities(const QStringList &lines);
+    QByteArray ehloName() const;
 
     QString m_host;
     int m_port;
@@ -88,6 +89,7 @@ private:
     Step m_step = Step::Idle;
     QStringList m_capabilities;
     QString m_lastError;
+    // QUIT waits this long for the server's goodbye before closing anyway.
     int m_quitTimeout = 2000;
 
     Result m_connectResult = Result::None;

@@ -320,6 +320,128 @@ or it might be blocked by a firewall.</source>
     </message>
 </context>
 <context>
+    <name>PrefTabGeneralProjInfo</name>
+    <message>
+        <source>Project name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefTabMail1</name>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smtp server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL/TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Mailing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to host! Try changing the security setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succesfully to connect to host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to login! Try changing the authentication method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succesfully authenticated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succesfully sent the test email.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to send mail! Please check your authentication settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying to send an test email to: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout will be in 30seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication needs an encrypted connection: choose SSL/TLS or STARTTLS as security.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrefTabRdm1</name>
     <message>
         <source>General</source>
@@ -547,11 +669,19 @@ or it might be blocked by a firewall.</source>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferenceItemMail</name>
     <message>
         <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

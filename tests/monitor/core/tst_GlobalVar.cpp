@@ -1,4 +1,5 @@
 #include "GlobalVar.h"
+#include "PreferenceDialog.h"
 #include "Preferences.h"
 
 #include <QDomDocument>
@@ -152,19 +153,20 @@ void tst_GlobalVar::storeFiles_data()
     QTest::addColumn<QString>("docType");
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("loader"); // the name in the invalid-root debug line
+    QTest::addColumn<bool>("named");     // the root carries the project's name
 
     QTest::newRow("device store") << "network" << "networkdata.xml" << "NetworkData" << "NetworkData"
-                                  << "loadNetworkDeviceData";
+                                  << "loadNetworkDeviceData" << true;
     QTest::newRow("fixture schedule") << "show" << "lampschedule.xml" << "LampScheduleData" << "LampSchedule"
-                                      << "LoadLampScheduleData";
+                                      << "LoadLampScheduleData" << false;
     QTest::newRow("RDM registry") << "rdmDevices" << "rdmschedule.xml" << "RdmScheduleData" << "RdmSchedule"
-                                  << "LoadRdmScheduleData";
+                                  << "LoadRdmScheduleData" << true;
     QTest::newRow("generators") << "generators" << "generators.xml" << "GeneratorData" << "Generators"
-                                << "LoadGeneratorData";
+                                << "LoadGeneratorData" << false;
     QTest::newRow("RDM dictionary") << "rdmContainer" << "rdmcontainer.xml" << "RdmContainerData" << "RdmContainer"
-                                    << "loadRdmContainerData";
+                                    << "loadRdmContainerData" << true;
     QTest::newRow("profile maps") << "profileMaps" << "profilemap.xml" << "ProfileMapData" << "ProfileMaps"
-                                  << "loadProfileMapData";
+                                  << "loadProfileMapData" << false;
 }
 
 void tst_GlobalVar::storeFiles()
@@ -174,6 +176,7 @@ void tst_GlobalVar::storeFiles()
     QFETCH(QString, docType);
     QFETCH(QString, root);
     QFETCH(QString, loader);
+    QFETCH(bool, named);
 
     GlobalVar *g = GlobalVar::instance();
     auto save = [&](const QString &folder) -> bool {
@@ -203,6 +206,10 @@ void tst_GlobalVar::storeFiles()
         return g->profileMapData()->loadProfileMapData(folder);
     };
 
+    // The name as the project information page holds it.
+    Preferences::instance()->setPref("GeneralProjInfoPref", "projectName", "Hall <A> & \"B\"");
+    Preferences::instance()->dialog()->readPreferences();
+
     QTemporaryDir folder;
     const QString path = folder.filePath(fileName);
 
@@ -222,6 +229,9 @@ void tst_GlobalVar::storeFiles()
     written.close();
     QCOMPARE(doc.doctype().name(), docType);
     QCOMPARE(doc.documentElement().tagName(), root);
+    QCOMPARE(doc.documentElement().hasAttribute("projectName"), named);
+    if (named)
+        QCOMPARE(doc.documentElement().attribute("projectName"), QStringLiteral("Hall <A> & \"B\""));
     QVERIFY(load(folder.path()));
 
     // A document of another kind is refused with a diagnostic line.
