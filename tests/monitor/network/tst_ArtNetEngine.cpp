@@ -446,6 +446,7 @@ private slots:
                                                                       + hex("000e") // ProtVer 14
                                                                       + hex("00")   // Aux1
                                                                       + hex("00")); // Aux2
+        QCOMPARE(wild->withOpCode(ArtNet::OpSync).first().destinationAddress(), Bcast);
     }
 
     void sendArtRdm()
@@ -522,6 +523,7 @@ private slots:
                                                + hex("00")                // Net
                                                + hex("01")                // Command: flush
                                                + QByteArray(1, char(a))); // Address
+            QCOMPARE(flushes.at(a).destinationAddress(), Bcast);
         }
     }
 
