@@ -1,6 +1,8 @@
 #include "ArtNetEngine.h"
 #include "ArtNetRecords.h"
 #include "CommandLine.h"
+#include "DockTitleBar.h"
+#include "DockWindow.h"
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QNetworkDatagram>
 #include <QSettings>
 #include <QStatusBar>
@@ -20,6 +23,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -421,6 +425,52 @@ private slots:
         QCOMPARE(bool(window.windowState() & Qt::WindowFullScreen), fullScreen);
     }
 
+    // The dock title-bar buttons stay visible against the window colour of
+    // either style (3:1, the usual least contrast for controls).
+    void dockButtonsReadable_data()
+    {
+        QTest::addColumn<bool>("day");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("floating");
+        for (const bool day : {false, true}) {
+            const char *style = day ? "day" : "night";
+            QTest::newRow(qPrintable(QString("%1 float").arg(style))) << day << "floatButton" << false;
+            QTest::newRow(qPrintable(QString("%1 close").arg(style))) << day << "closeButton" << false;
+            QTest::newRow(qPrintable(QString("%1 lock").arg(style))) << day << "lockButton" << true;
+        }
+    }
+    void dockButtonsReadable()
+    {
+        QFETCH(bool, day);
+        QFETCH(QString, button);
+        QFETCH(bool, floating);
+        resetSettings({{"Network/ip", "127.0.0.1"}, {"Environment/defaultStyle", day ? 0 : 1}});
+        PromptRecorder prompts;
+        MainWindowImpl window;
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(800, 500);
+        auto *dock = new DockWindow(QStringLiteral("ArtNet Log"), &window, {}, true, true);
+        dock->setObjectName(QStringLiteral("readableDock"));
+        dock->addWidget(new QLabel(QStringLiteral("log")));
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        dock->setFloating(floating);
+        QToolButton *tool = dock->titleBar()->findChild<QToolButton *>(button);
+        QVERIFY(tool);
+        QTRY_VERIFY(tool->isVisible());
+        QCOMPARE(tool->isEnabled(), true);
+
+        const QImage image = tool->grab().toImage();
+        const QColor background = QApplication::palette().color(QPalette::Window);
+        double best = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                best = qMax(best, contrast(image.pixelColor(x, y), background));
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QString("best contrast %1").arg(best)));
+    }
+
     // Offscreen pictures of both styles; the night one shows its dark window colour.
     void screenshots()
     {
@@ -445,6 +495,19 @@ private slots:
     }
 
 private:
+    // Contrast ratio of two colours from their relative luminance (sRGB).
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+    }
+
     // The widget style under the style sheet, if any.
     static QString baseStyleName()
     {
