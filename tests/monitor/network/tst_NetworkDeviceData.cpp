@@ -162,6 +162,7 @@ private slots:
     void deviceRows();
     void upgradeRow_data();
     void upgradeRow();
+    void deviceKinds();
     void levelTexts_data();
     void levelTexts();
     void nodeCommands_data();
@@ -224,6 +225,7 @@ void tst_NetworkDeviceData::discoveredFailedRecovered()
     NetworkDevice *device = f.store.getNetworkDevice("0a:1b:fc:00:00:01");
     QVERIFY(device);
     QCOMPARE(device->getOnlineStatusIconName(), QStringLiteral(":/device_icon/node_green"));
+    QVERIFY(QFile::exists(device->getOnlineStatusIconName()));
 
     QSignalSpy rows(&f.store, &NetworkDeviceData::dataChanged);
     f.tick(4); // silent for the whole time-out, not more
@@ -235,6 +237,7 @@ void tst_NetworkDeviceData::discoveredFailedRecovered()
     QCOMPARE(f.log.size(), 2);
     QCOMPARE(f.log.last(), (LogLine{"failed", "10.0.0.5", 1, "Node"}));
     QCOMPARE(device->getOnlineStatusIconName(), QStringLiteral(":/device_icon/node_red"));
+    QVERIFY(QFile::exists(device->getOnlineStatusIconName()));
     f.tick(2);
     QCOMPARE(f.log.size(), 2); // one line per silence
 
@@ -432,6 +435,18 @@ void tst_NetworkDeviceData::upgradeRow()
     QVERIFY(tip.contains(QStringLiteral("/images/artnet_oem/0x%1.png\" /></td><td>").arg(oem, 4, 16, QChar('0'))));
     QCOMPARE(tip.contains("<tr><th colspan=3 align=\"left\">Upgrade firmware to use V2 functionality</tr>"), shown);
     QVERIFY(tip.endsWith("</tr></table>"));
+}
+
+void tst_NetworkDeviceData::deviceKinds()
+{
+    const QList<quint16> switches{36, 38, 48, 52, 56, 58};
+    const QList<quint16> nodes{8, 11, 14, 17, 18, 25, 27, 28, 29, 30, 31, 32, 33, 37, 39, 40, 42, 45, 60};
+    const QList<quint16> pellions{69, 70, 71, 72, 73, 74, 82};
+    for (quint16 id = 0; id < 100; ++id) {
+        const quint8 expected = switches.contains(id) ? 0 : nodes.contains(id) ? 1 : pellions.contains(id) ? 2 : 3;
+        QVERIFY2(NetworkPeer::getDeviceType(id) == expected, qPrintable(QString::number(id)));
+    }
+    QCOMPARE(NetworkPeer::getDeviceType(0xFFFF), quint8(3));
 }
 
 void tst_NetworkDeviceData::levelTexts_data()
