@@ -8,7 +8,9 @@
 class ArtNetEngine;
 class CentralTabWidget;
 class CommandLine;
+class LoopwayEngine;
 class NetworkDeviceData;
+class PellionReset;
 class RdmControl;
 class RdmDeviceData;
 class UdpMessageEngine;
@@ -38,6 +40,8 @@ public:
     QString localAddress() const { return m_localAddress; }
     ArtNetEngine *artNetEngine() const { return m_artNetEngine; }
     UdpMessageEngine *udpMessageEngine() const { return m_udpMsgEngine; }
+    LoopwayEngine *loopwayEngine() const { return m_loopwayEngine; }
+    PellionReset *pellionReset() const { return m_pellionReset; }
     RdmControl *rdmControl() const { return m_rdmControl; }
 
     // The palette and style sheet of the night style.
@@ -55,6 +59,8 @@ public slots:
     void loadIni(int n);
     // Shows the last project file after the title built at start-up.
     void projectFileNameChanged();
+    // Shows the node reset window, created on first use with no MAC.
+    void resetPellion();
 
 private:
     void setupStatusBar();
@@ -62,6 +68,8 @@ private:
     void initSettings();
     void initArtNetEngine(const QString &ip);
     void initUdpMsgEngine(const QString &ip);
+    // An empty text means any IPv4 address.
+    void initLoopwayEngine(const QString &ip);
     void createActions();
     void setupCentralWidget();
     void setupConnections();
@@ -79,6 +87,8 @@ private:
     RdmControl *m_rdmControl = nullptr;
     ArtNetEngine *m_artNetEngine = nullptr;
     UdpMessageEngine *m_udpMsgEngine = nullptr;
+    LoopwayEngine *m_loopwayEngine = nullptr;
+    PellionReset *m_pellionReset = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;
