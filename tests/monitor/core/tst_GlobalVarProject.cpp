@@ -136,6 +136,8 @@ private slots:
     void saveAsDialog_data();
     void saveAsDialog();
     void saveAsCancelled();
+    void addedSuffixAsksBeforeReplacing_data();
+    void addedSuffixAsksBeforeReplacing();
     void newProject_data();
     void newProject();
     void autoLoad();
@@ -483,6 +485,36 @@ void tst_GlobalVarProject::saveAsCancelled()
     QVERIFY(g->saveData());
     QCOMPARE(prompts.requests.size(), 1); // only the cancelled dialog
     QVERIFY(QFileInfo(archive).isFile());
+}
+
+void tst_GlobalVarProject::addedSuffixAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("No") << int(QMessageBox::No) << false;
+}
+
+void tst_GlobalVarProject::addedSuffixAsksBeforeReplacing()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    // The dialog confirmed "existing" only; "existing.tpj" is another file.
+    const QString existing = path(QString("existing-%1.tpj").arg(answer));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("someone's earlier show");
+    file.close();
+    PromptRecorder prompts;
+    prompts.answerPath(existing.chopped(4));
+    prompts.answerButton(QMessageBox::StandardButton(answer));
+    QCOMPARE(GlobalVar::instance()->saveDataAs(), replaced);
+    QCOMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.at(1).kind, Prompt::Kind::Question);
+    QCOMPARE(prompts.requests.at(1).defaultButton, QMessageBox::No);
+    QVERIFY(prompts.requests.at(1).text.contains(existing));
+    QCOMPARE(fileBytes(existing) == "someone's earlier show", !replaced);
+    QCOMPARE(GlobalVar::instance()->projectFileName(), replaced ? existing : QString());
 }
 
 void tst_GlobalVarProject::newProject_data()
