@@ -128,6 +128,7 @@ private slots:
     void saveWritesArchive();
     void openRestoresProject();
     void olderArchiveRestoresPassword();
+    void saveOrder();
     void loadOrder();
     void unreadableArchiveKeepsProject_data();
     void unreadableArchiveKeepsProject();
@@ -293,6 +294,32 @@ void tst_GlobalVarProject::olderArchiveRestoresPassword()
     QCOMPARE(Preferences::instance()->getPref("Mail", "MailAccountPref", "password").toString(),
              QString("mail-secret"));
     QCOMPARE(pageProjectName(), QString("Old show"));
+}
+
+void tst_GlobalVarProject::saveOrder()
+{
+    // A folder in the place of every file: each write fails and says so, in
+    // the order the files are written.
+    GlobalVar *g = GlobalVar::instance();
+    const QStringList order{"networkdata.xml", "lampschedule.xml", "rdmschedule.xml", "generators.xml",
+                            "rdmcontainer.xml", "profilemap.xml", "settings.ini"};
+    for (const QString &name : order)
+        QVERIFY(QDir(g->tempProjectDir()).mkdir(name));
+
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        static const QRegularExpression written("cannot write \"[^\"]*/([^/\"]+)\"");
+        const QRegularExpressionMatch match = written.match(m);
+        if (match.hasMatch())
+            lines << match.captured(1);
+    });
+    PromptRecorder prompts;
+    const bool saved = g->saveDataAs(path("blocked.tpj"));
+    qInstallMessageHandler(previous);
+    QVERIFY(!saved);
+    QCOMPARE(lines, order);
+    QVERIFY(!QFileInfo::exists(path("blocked.tpj")));
 }
 
 void tst_GlobalVarProject::loadOrder()
