@@ -11,6 +11,7 @@ class CommandLine;
 class NetworkDeviceData;
 class RdmControl;
 class RdmDeviceData;
+class TessaraEngine;
 class UdpMessageEngine;
 class VersionDialog;
 
@@ -23,6 +24,7 @@ class MainWindowImpl : public QMainWindow
 public:
     static constexpr quint16 kArtNetPort = 6454;
     static constexpr quint16 kUdpMessagePort = 51000;
+    static constexpr quint16 kTessaraPort = 7362;
 
     explicit MainWindowImpl(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MainWindowImpl() override;
@@ -38,6 +40,7 @@ public:
     QString localAddress() const { return m_localAddress; }
     ArtNetEngine *artNetEngine() const { return m_artNetEngine; }
     UdpMessageEngine *udpMessageEngine() const { return m_udpMsgEngine; }
+    TessaraEngine *tessaraEngine() const { return m_tessaraEngine; }
     RdmControl *rdmControl() const { return m_rdmControl; }
 
     // The palette and style sheet of the night style.
@@ -61,6 +64,7 @@ private:
     bool initNetwork();
     void initSettings();
     void initArtNetEngine(const QString &ip);
+    void initTessaraEngine(const QString &ip);
     void initUdpMsgEngine(const QString &ip);
     void createActions();
     void setupCentralWidget();
@@ -78,6 +82,7 @@ private:
     RdmDeviceData *m_rdmDeviceData = nullptr;
     RdmControl *m_rdmControl = nullptr;
     ArtNetEngine *m_artNetEngine = nullptr;
+    TessaraEngine *m_tessaraEngine = nullptr;
     UdpMessageEngine *m_udpMsgEngine = nullptr;
 
     CommandLine *m_commandLine = nullptr;
