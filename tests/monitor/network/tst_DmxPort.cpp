@@ -158,6 +158,7 @@ void tst_DmxPort::icon()
     DmxPort port(nullptr);
     port.setFlags(flags);
     QCOMPARE(port.iconName(), name);
+    QVERIFY(QFile::exists(QStringLiteral(":/device_icon/") + name));
     QVERIFY(port.data(0, 1).canConvert<QIcon>());
     QVERIFY(!port.data(1, 1).isValid());
 }

@@ -153,6 +153,12 @@ void tst_TsraSession::strayFramesAreSkipped()
     peer->write(replyFrame(0x0203, 3, levelTable(1, 0x11)));
     QTRY_COMPARE(levels.size(), 1);
     QCOMPARE(m_node->dmxNode()->getDmxValue(1, 0), quint8(0x11));
+
+    // The reply's own version picks its layout, not the node's (3): a
+    // 126-byte node information of version 1 is taken.
+    QSignalSpy changed(m_node->dmxNode(), &TsraDmxNode::dataChanged);
+    peer->write(replyFrame(0x0200, 1, QByteArray(126, '\0')));
+    QTRY_COMPARE(changed.size(), 2);
 }
 
 void tst_TsraSession::silenceDropsConnection()
