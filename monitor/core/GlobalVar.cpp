@@ -1,18 +1,57 @@
 #include "GlobalVar.h"
 
+#include "FileUtils.h"
 #include "LampLibraryParser.h"
+#include "PreferenceDialog.h"
 #include "Preferences.h"
+#include "Prompt.h"
 #include "RdmControl.h"
+#include "XmlStoreFile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QSettings>
 
 namespace {
 // Archive entries are named after this folder, so its name is fixed.
 const QString kTempProjectFolder = QStringLiteral("TessaraData");
+const QString kSettingsFile = QStringLiteral("settings.ini");
+const QString kProjectSuffix = QStringLiteral("tpj");
+const QString kUntitled = QStringLiteral("untitled.tpj");
+
+QWidget *promptParent()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
+}
+
+// Wait cursor for the whole application while an open or save runs; taken
+// back before any message box is shown.
+class WaitCursor
+{
+public:
+    WaitCursor()
+        : m_set(qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_set)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor() { restore(); }
+    void restore()
+    {
+        if (m_set)
+            QApplication::restoreOverrideCursor();
+        m_set = false;
+    }
+
+private:
+    bool m_set;
+};
 } // namespace
 
 GlobalVar *GlobalVar::instance()
@@ -123,4 +162,308 @@ void GlobalVar::shutdown()
     m_networkDeviceData.shutdown();
     m_tempRoot.reset(); // removes the folder with everything in it
     m_tempProjectDir.clear();
+}
+
+QString GlobalVar::projectArchiveComment()
+{
+    return QStringLiteral("This is a TessaraMonitor project archieve");
+}
+
+QString GlobalVar::projectFileFilter()
+{
+    return tr("Tessara Project (*.tpj)");
+}
+
+void GlobalVar::setProjectFileName(const QString &name)
+{
+    m_projectFileName = name;
+    Preferences::instance()->setPref(QStringLiteral("EnvAuto"), QStringLiteral("lastProjectFile"), name);
+    emit projectFileNameChanged();
+}
+
+bool GlobalVar::newData()
+{
+    const QMessageBox::StandardButton answer =
+        Prompt::question(promptParent(), tr("New Project"), tr("This will clear your complete project"),
+                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    clearProjectData();
+    return true;
+}
+
+bool GlobalVar::emptyTempProjectDir()
+{
+    // Files of an earlier project must not be packed into the next save.
+    if (!m_tempProjectDir.isEmpty() && QFileInfo(m_tempProjectDir).isDir())
+        FileUtils::removeDir(m_tempProjectDir);
+    return prepareTempProjectDir();
+}
+
+void GlobalVar::clearProjectData()
+{
+    m_showData.clearLampScheduleData();
+    m_rdmDeviceData.clearData();
+    if (RdmControl *control = rdmController())
+        control->refreshRdmTods();
+    m_generatorData.clearData();
+    m_projectFileName.clear();
+    emptyTempProjectDir();
+    if (PreferenceDialog *dialog = Preferences::instance()->dialog())
+        dialog->clearPreferences();
+}
+
+bool GlobalVar::openData()
+{
+    return openDataFile(QString());
+}
+
+bool GlobalVar::openDataFile(const QString &file)
+{
+    QString name = file;
+    if (name.isEmpty()) {
+        name = Prompt::openFileName(promptParent(), tr("Open Project"), QString(), projectFileFilter());
+        if (name.isEmpty())
+            return false;
+    }
+    return openProjectData(name);
+}
+
+bool GlobalVar::autoLoadLastProject()
+{
+    const QString name = Preferences::instance()->getLastProjectFile();
+    if (name.isEmpty())
+        return false;
+    return openProjectData(name);
+}
+
+bool GlobalVar::unZipProjectData(const QString &file, const QString &target)
+{
+    return FileUtils::unZipDir(file, target);
+}
+
+bool GlobalVar::openProjectData(const QString &file)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    WaitCursor cursor;
+    // Unpacked aside first: an archive that cannot be read must not cost the
+    // user the project that is open now.
+    bool ok = prepareTempProjectDir();
+    std::unique_ptr<QTemporaryDir> staging;
+    if (ok) {
+        staging = std::make_unique<QTemporaryDir>(tempProjectRoot() + QStringLiteral("/open-XXXXXX"));
+        ok = staging->isValid();
+    }
+    if (!QFileInfo::exists(path)) {
+        // FileUtils names the missing archive to the user.
+        cursor.restore();
+        unZipProjectData(path, staging ? staging->path() : QString());
+        return false;
+    }
+    const QString unpacked = ok ? staging->path() + QLatin1Char('/') + kTempProjectFolder : QString();
+    ok = ok && unZipProjectData(path, staging->path()) && QFileInfo(unpacked).isDir();
+    if (!ok) {
+        cursor.restore();
+        Prompt::warning(promptParent(), tr("Open Project"),
+                        tr("The project archive %1 could not be read.\nThe current project was kept.").arg(path));
+        return false;
+    }
+
+    clearProjectData();
+    setProjectFileName(path);
+    if (!installOpenedProject(unpacked))
+        qWarning() << "cannot move the opened project into" << m_tempProjectDir;
+    loadProjectOpenData();
+    // The settings copy carried the name it was saved under.
+    Preferences::instance()->setPref(QStringLiteral("EnvAuto"), QStringLiteral("lastProjectFile"), m_projectFileName);
+    return true;
+}
+
+bool GlobalVar::installOpenedProject(const QString &unpacked)
+{
+    if (!m_tempProjectDir.isEmpty())
+        FileUtils::removeDir(m_tempProjectDir);
+    const QString target = QDir(tempProjectRoot()).absoluteFilePath(kTempProjectFolder);
+    const bool moved = QDir().rename(unpacked, target);
+    prepareTempProjectDir();
+    return moved;
+}
+
+void GlobalVar::loadProjectOpenData()
+{
+    const QString folder = m_tempProjectDir;
+    m_networkDeviceData.loadNetworkDeviceData(folder);
+    m_showData.loadLampScheduleData(folder);
+    // The registry's devices are described in the dictionary's vocabulary.
+    m_rdmContainer.loadRdmContainerData(folder);
+    m_rdmDeviceData.loadRdmDeviceData(folder);
+    m_generatorData.loadGeneratorData(folder);
+    m_profileMapData.loadProfileMapData(folder);
+
+    const QFileInfo settingsFile(folder + QLatin1Char('/') + kSettingsFile);
+    if (folder.isEmpty() || !settingsFile.isFile() || settingsFile.isSymLink())
+        return;
+    {
+        const QSettings copy(settingsFile.filePath(), QSettings::IniFormat);
+        QSettings store;
+        // Older archives may still carry passwords: the pages move them into
+        // the credential store when they re-read below.
+        Preferences::copySettings(store, copy);
+        store.sync();
+    }
+    if (PreferenceDialog *dialog = Preferences::instance()->dialog())
+        dialog->readPreferences();
+}
+
+bool GlobalVar::saveData()
+{
+    if (!m_projectFileName.isEmpty())
+        return saveProjectData();
+    return saveDataAs(QString());
+}
+
+bool GlobalVar::saveDataAs()
+{
+    return saveDataAs(QString());
+}
+
+bool GlobalVar::saveDataAs(const QString &file)
+{
+    QString name = file;
+    if (name.isEmpty()) {
+        const QString start = m_projectFileName.isEmpty() ? kUntitled : m_projectFileName;
+        name = Prompt::saveFileName(promptParent(), tr("Save File As"), start, projectFileFilter());
+        if (name.isEmpty())
+            return false;
+        if (QFileInfo(name).suffix().isEmpty()) {
+            // The dialog confirmed the typed name only, not this one.
+            name += QLatin1Char('.') + kProjectSuffix;
+            if (QFileInfo::exists(name)
+                && Prompt::question(promptParent(), tr("Save File As"),
+                                    tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                    != QMessageBox::Yes)
+                return false;
+        }
+    }
+    const QString oldName = m_projectFileName;
+    const QString oldLast = Preferences::instance()->getLastProjectFile();
+    setProjectFileName(QFileInfo(name).absoluteFilePath());
+    if (saveProjectData())
+        return true;
+    // Nothing was written under the new name: keep pointing at what exists.
+    m_projectFileName = oldName;
+    Preferences::instance()->setPref(QStringLiteral("EnvAuto"), QStringLiteral("lastProjectFile"), oldLast);
+    emit projectFileNameChanged();
+    return false;
+}
+
+bool GlobalVar::prepareProjectSaveData()
+{
+    const QString folder = m_tempProjectDir;
+    if (folder.isEmpty())
+        return false;
+    // Every file is written even after a failure, in the archive's order.
+    bool ok = m_networkDeviceData.saveNetworkDeviceData(folder);
+    ok = m_showData.saveLampScheduleData(folder) && ok;
+    ok = m_rdmDeviceData.saveRdmDeviceData(folder) && ok;
+    ok = m_generatorData.saveGeneratorData(folder) && ok;
+    ok = m_rdmContainer.saveRdmContainerData(folder) && ok;
+    ok = m_profileMapData.saveProfileMapData(folder) && ok;
+
+    const QString path = folder + QLatin1Char('/') + kSettingsFile;
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return false;
+    QSettings copy(path, QSettings::IniFormat);
+    const QSettings store;
+    Preferences::copySettings(copy, store, true);
+    copy.sync();
+    return copy.status() == QSettings::NoError && ok;
+}
+
+bool GlobalVar::zipProjectData()
+{
+    return FileUtils::zipDir(m_projectFileName, m_tempProjectDir, projectArchiveComment());
+}
+
+bool GlobalVar::saveProjectData()
+{
+    struct SavingSignal
+    {
+        GlobalVar *global;
+        explicit SavingSignal(GlobalVar *g)
+            : global(g)
+        {
+            emit global->savingData(true);
+        }
+        ~SavingSignal() { emit global->savingData(false); }
+    } saving(this);
+
+    WaitCursor cursor;
+    const bool ok = !m_projectFileName.isEmpty() && prepareTempProjectDir() && prepareProjectSaveData()
+        && zipProjectData();
+    cursor.restore();
+    if (!ok) {
+        Prompt::warning(promptParent(), tr("Save Project"),
+                        tr("The project could not be saved to %1.").arg(m_projectFileName));
+        return false;
+    }
+    Preferences::instance()->setPref(QStringLiteral("EnvAuto"), QStringLiteral("lastProjectFile"), m_projectFileName);
+    return true;
+}
+
+QString GlobalVar::projectLogFileName(const QString &folder, const QDateTime &stamp)
+{
+    return QDir::cleanPath(folder) + QLatin1Char('/') + stamp.toString(QStringLiteral("yyMMdd_hhmmss"))
+        + QStringLiteral("_projectlog.xml");
+}
+
+void GlobalVar::logProjectDataFile()
+{
+    Preferences *prefs = Preferences::instance();
+    const QString rdm = QStringLiteral("Rdm");
+    const QString logGroup = QStringLiteral("RdmLogPref");
+    const QString folder = prefs->getPref(rdm, logGroup, QStringLiteral("storageLocation")).toString();
+    const bool utc = prefs->getPref(rdm, logGroup, QStringLiteral("logInUTC")).toBool();
+    if (folder.isEmpty()) {
+        // Called from the snapshot timer: one box at a time, not a pile.
+        static bool showing = false;
+        if (!showing) {
+            showing = true;
+            Prompt::critical(promptParent(), tr("Critical Error"), tr("RDM log path not defined"));
+            showing = false;
+        }
+        return;
+    }
+    const QDateTime now = utc ? QDateTime::currentDateTimeUtc() : QDateTime::currentDateTime();
+    const QString path = projectLogFileName(folder, now);
+
+    QDomDocument doc(QStringLiteral("ProjectLog"));
+    if (QFileInfo::exists(path)) {
+        QFile existing(path);
+        if (!existing.open(QIODevice::ReadOnly) || !doc.setContent(&existing)) {
+            qWarning() << "cannot read the project log" << path;
+            return;
+        }
+    }
+    QDomElement root = doc.documentElement();
+    if (root.isNull()) {
+        root = doc.createElement(QStringLiteral("ProjLog"));
+        bool ok = false;
+        const uint seqNo = prefs->getPref(logGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
+        root.setAttribute(QStringLiteral("seqNo"), ok ? seqNo : 0u);
+        root.setAttribute(QStringLiteral("dateTime"), now.toString(QStringLiteral("dd/MM/yy - hh:mm:ss")));
+        root.setAttribute(QStringLiteral("projectName"),
+                          prefs->getPref(QStringLiteral("General"), QStringLiteral("GeneralProjInfoPref"),
+                                         QStringLiteral("projectName"))
+                              .toString());
+        doc.appendChild(root);
+    } else if (root.tagName() != QLatin1String("ProjLog")) {
+        // A second root would make the file unreadable; leave a foreign file alone.
+        qWarning() << "not a project log, left as it is:" << path;
+        return;
+    }
+    root.appendChild(m_rdmDeviceData.logRdmProjectFile(&doc));
+    root.appendChild(m_networkDeviceData.logData(&doc));
+    XmlStoreFile::write(path, doc);
 }

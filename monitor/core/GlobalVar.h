@@ -10,6 +10,7 @@
 #include "RdmDeviceData.h"
 #include "ShowData.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QPair>
@@ -108,11 +109,51 @@ public:
     // existing one is fine) and returns whether it exists.
     bool prepareTempProjectDir();
 
+    // Sets the current archive and records it as EnvAuto/lastProjectFile.
+    void setProjectFileName(const QString &name);
+    // Empties the project's stores, its settings values and the temporary
+    // project folder; the device tree, RDM dictionary and profile maps stay.
+    void clearProjectData();
+    // Unpacks file aside first; only a readable archive replaces the current
+    // project. False (the user told) leaves the current project as it was.
+    bool openProjectData(const QString &file);
+    // Writes the store files and settings.ini, then packs the archive; the
+    // old archive is replaced only by a complete new one. False is reported.
+    bool saveProjectData();
+    // The stores' files and settings.ini, written into the temporary folder.
+    bool prepareProjectSaveData();
+    bool zipProjectData();
+    // Unpacks file into the empty folder target.
+    bool unZipProjectData(const QString &file, const QString &target);
+    // The stores read their files from the temporary folder, then the
+    // project's settings copy comes back.
+    void loadProjectOpenData();
+
+    static QString projectArchiveComment();
+    static QString projectFileFilter();
+    // Name of the project log written now by logProjectDataFile().
+    static QString projectLogFileName(const QString &folder, const QDateTime &stamp);
+
     // Stops what the stores run (threads, timers) and removes the private
     // temporary folder. main() calls it after the event loop, while the
     // application object still exists. Calling it again does nothing.
     void shutdown();
     bool isShutDown() const { return m_shutDown; }
+
+public slots:
+    // File menu: each asks or reports through Prompt; the bool results tell
+    // whether the project was cleared, opened or saved.
+    bool newData();
+    bool openData();
+    bool openDataFile(const QString &file);
+    bool saveData();
+    bool saveDataAs();
+    bool saveDataAs(const QString &file);
+    // Opens EnvAuto/lastProjectFile without asking.
+    bool autoLoadLastProject();
+    // Appends one snapshot of the RDM registry and the device tree to the
+    // project log of this second in the RDM log folder.
+    void logProjectDataFile();
 
 signals:
     void projectFileNameChanged();
@@ -123,6 +164,8 @@ private:
     ~GlobalVar() override;
     void init();
     void readLampLibraryEnumerations();
+    bool installOpenedProject(const QString &unpacked);
+    bool emptyTempProjectDir();
 
     // Declaration order is construction order: the device store's first read
     // of a setting brings the settings store into being before the rest.

@@ -26,9 +26,10 @@ QString Version::to_qstring() const
 
 std::optional<Version> Version::parse(const QString &text)
 {
+    // "$" also matches before one final line feed: the first line of the
+    // download server's version file is handed over with its line feed.
     const QRegularExpressionMatch match = versionPattern.match(text);
-    // "$" would also accept a final line feed; the whole text must match.
-    if (!match.hasMatch() || match.lastCapturedIndex() != 3 || match.capturedEnd(0) != text.size())
+    if (!match.hasMatch() || match.lastCapturedIndex() != 3)
         return std::nullopt;
 
     quint32 parts[3];

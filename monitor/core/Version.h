@@ -19,7 +19,8 @@ public:
     QString to_qstring() const;
 
     // Three decimal numbers separated by any single character, over the whole
-    // text; each number must fit 32 bits and is then cut to its low 16 bits.
+    // text (one final line feed allowed); each number must fit 32 bits and is
+    // then cut to its low 16 bits.
     static std::optional<Version> parse(const QString &text);
 
     bool operator==(const Version &other) const;

@@ -12,7 +12,7 @@ ArtNetDeviceData::ArtNetDeviceData(const _ArtPollReply &reply)
     m_timeOut = DefaultTimeOutSeconds;
 }
 
-bool ArtNetDeviceData::updatePacket(const _ArtPollReply &reply)
+bool ArtNetDeviceData::updatePacket(const ArtPollReply &reply)
 {
     bool changed = true;
     auto it = m_replies.find(reply.BindIndex);

@@ -24,10 +24,6 @@ public:
 
     explicit ArtNetDeviceData(const _ArtPollReply &reply);
 
-    // Stores or replaces the reply of its bind index. True when the bind index
-    // is new or the bytes differ from the stored copy.
-    bool updatePacket(const _ArtPollReply &reply);
-
     // False (and offline from now on) once more whole seconds than the
     // time-out have passed since the last reply.
     bool checkOnline(const QDateTime &now);
@@ -55,6 +51,12 @@ public:
     // Tests shorten the time-out and set the time the record sees.
     void setTimeOut(unsigned seconds) { m_timeOut = seconds; }
     void setClock(Clock clock) { m_clock = std::move(clock); }
+
+public slots:
+    // Stores or replaces the reply of its bind index. True when the bind index
+    // is new or the bytes differ from the stored copy. A slot, so a reply
+    // signal can feed a record directly, also by signature string.
+    bool updatePacket(const ArtPollReply &reply);
 
 private:
     const ArtPollReply &firstReply() const { return m_replies.first(); }

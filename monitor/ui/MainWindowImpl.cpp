@@ -222,10 +222,19 @@ void MainWindowImpl::setupConnections()
 {
     ArtNet::registerMetaTypes();
 
-    connect(m_rdmControl, &RdmControl::requestArtTod, m_artNetEngine, &ArtNetEngine::sendArtTodRequest);
-    connect(m_rdmControl, &RdmControl::requestForceDiscovery, m_artNetEngine, &ArtNetEngine::sendForceDiscovery);
+    // Received datagrams go to the device store and the RDM controller; their
+    // requests come back to the engine.
+    connect(m_artNetEngine, &ArtNetEngine::receivedArtPollReply, m_networkDeviceData,
+            &NetworkDeviceData::processArtPollReply);
+    connect(m_networkDeviceData, &NetworkDeviceData::sendArtCommand, m_artNetEngine, &ArtNetEngine::sendArtCommand);
     connect(m_networkDeviceData, &NetworkDeviceData::requestArtTod, m_artNetEngine,
             &ArtNetEngine::sendArtTodRequest);
+    connect(m_artNetEngine, &ArtNetEngine::receivedArtRdm, m_rdmControl, &RdmControl::processArtRdm);
+    connect(m_artNetEngine, &ArtNetEngine::receivedArtTodData, m_rdmControl, &RdmControl::processArtTodData);
+    connect(m_rdmControl, &RdmControl::sendArtRdm, m_artNetEngine, &ArtNetEngine::sendArtRdm);
+    connect(m_rdmControl, &RdmControl::requestArtTod, m_artNetEngine, &ArtNetEngine::sendArtTodRequest);
+    connect(m_rdmControl, &RdmControl::requestForceDiscovery, m_artNetEngine, &ArtNetEngine::sendForceDiscovery);
+    connect(m_artNetEngine, &ArtNetEngine::receivedArtDmx, m_networkDeviceData, &NetworkDeviceData::processArtDmx);
 
     if (!m_artNetEngine->connectSocket())
         Prompt::warning(this, tr("ArtNetEngine protocol"), bindFailureText(QStringLiteral("ArtNetEngine"), kArtNetPort));

@@ -92,6 +92,18 @@ private slots:
         dialog()->hide();
     }
 
+    void firstEntryIsSelectedAtStart()
+    {
+        auto *table = widget<QTableWidget>("itemTable");
+        QCOMPARE(table->selectedItems().size(), 1);
+        QCOMPARE(table->selectedItems().first()->row(), 0);
+        auto *tabs = widget<QTabWidget>("tabWidget");
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QString("Interface"));
+        QCOMPARE(dialog()->windowTitle(), QString("Preferences"));
+        QVERIFY(!dialog()->windowIcon().isNull());
+    }
+
     void existingValuesAreNotReplacedByDefaults_data()
     {
         QTest::addColumn<QString>("item");
@@ -142,8 +154,11 @@ private slots:
         auto *table = widget<QTableWidget>("itemTable");
         QCOMPARE(table->rowCount(), 5);
         const QStringList texts{"Environment", "DMX View", "RDM", "Mail", "General"};
-        for (int i = 0; i < texts.size(); ++i)
+        for (int i = 0; i < texts.size(); ++i) {
             QCOMPARE(table->item(i, 0)->text(), texts.at(i));
+            // Every entry but General has an icon.
+            QCOMPARE(table->item(i, 0)->icon().isNull(), i == 4);
+        }
         selectEntry(row);
         auto *tabs = widget<QTabWidget>("tabWidget");
         QStringList shown;

@@ -1,8 +1,21 @@
+#include "PrefTabDmxView1.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
+#include "Prompt.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QColor>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -12,94 +25,186 @@ struct Row {
     const char *group;
     const char *key;
     QVariant value;
+    const char *widget; // the widget that edits the key; none when it has no widget of its own
+    QVariant edited;    // a value other than the default, set through the widget
 };
 
-// Every key a page edits, with its default, by entry and group.
+// Every key a page holds, with its default, by entry and group.
 const QList<Row> &defaultTable()
 {
     static const QList<Row> rows = {
-        {"Env", "Environment", "widgetArtNetUniv", true},
-        {"Env", "Environment", "widgetArtNetLog", true},
-        {"Env", "Environment", "widgetArtNetStats", true},
-        {"Env", "Environment", "widgetDmxGen", true},
-        {"Env", "Environment", "widgetRdmDev", true},
-        {"Env", "Environment", "widgetLampPatch", true},
-        {"Env", "Environment", "widgetLampLib", true},
-        {"Env", "Environment", "widgetNetworkDev", true},
-        {"Env", "Environment", "language", QString("en")},
-        {"Env", "Environment", "defaultStyle", 1},
-        {"Env", "EnvAuto", "autoLoadProject", false},
-        {"Env", "EnvAuto", "autoSaveProject", false},
-        {"Env", "EnvAuto", "dontAskToSave", false},
-        {"DmxView", "DmxViewPref", "dockableDmxView", false},
-        {"DmxView", "DmxViewPref", "showBars", false},
-        {"DmxView", "DmxViewPref", "showFunction", false},
-        {"DmxView", "DmxViewPref", "alignVal", 12},
-        {"DmxView", "DmxViewPref", "offsetVal", 0},
-        {"DmxView", "DmxViewPref", "viewBackground", QColor("#666666")},
-        {"DmxView", "DmxViewPref", "channelTextColor", QColor("#ffffff")},
-        {"DmxView", "DmxViewPref", "alternateChannelColor", QColor("#ffff00")},
-        {"DmxView", "DmxViewPref", "unpatchedChannelColor", QColor("#000000")},
-        {"DmxView", "DmxViewPref", "channelBarColor", QColor("#ffa500")},
-        {"DmxView", "DmxViewPref", "channelModeColor", QColor("#ff0000")},
-        {"DmxView", "DmxViewPref", "flickerBackgroundColor", QColor("#afc0e9")},
-        {"DmxView", "DmxViewPref", "flickerOverColor", QColor("#336600")},
-        {"DmxView", "DmxViewPref", "flickerBelowColor", QColor("#152d46")},
-        {"DmxView", "DmxViewPref", "flickerEqualColor", QColor("#ff0000")},
-        {"DmxView", "DmxViewPref", "refreshSync", false},
-        {"DmxView", "DmxViewPref", "refreshFps", 20},
-        {"DmxView", "DmxViewPref", "openGL", false},
-        {"Rdm", "RdmGeneralPref", "enableRdmStartup", true},
-        {"Rdm", "RdmGeneralPref", "getTod", true},
-        {"Rdm", "RdmGeneralPref", "defaultInfo", true},
-        {"Rdm", "RdmGeneralPref", "keepAliveModeQueued", true},
-        {"Rdm", "RdmGeneralPref", "keepAliveModeStatus", false},
-        {"Rdm", "RdmGeneralPref", "ignoreDuid", false},
-        {"Rdm", "RdmTimingPref", "keepAlive", true},
-        {"Rdm", "RdmTimingPref", "outletTrafficTime", 200},
-        {"Rdm", "RdmTimingPref", "keepAliveInterval", 2},
-        {"Rdm", "RdmLogPref", "autolog", false},
-        {"Rdm", "RdmLogPref", "logInUTC", false},
-        {"Rdm", "RdmLogPref", "placeLocation", QString("My place")},
-        {"Rdm", "RdmLogPref", "storageLocation", QString("")},
-        {"Rdm", "RdmLogPref", "dailyOnlineEmail", false},
-        {"Rdm", "RdmLogPref", "dailyOnlineEmailHour", 10},
-        {"Rdm", "RdmLogPref", "dailyOnlineEmailMinute", 0},
-        {"Rdm", "RdmLogPref", "dailyOnlineEmailSecond", 0},
-        {"Rdm", "RdmLogPref", "dailyOnlineEmailToAddress", QString("tessaramonitor@localhost")},
-        {"Rdm", "RdmLogPref", "snapshotLog", false},
-        {"Rdm", "RdmLogPref", "snapshotLogInterval", 10},
-        {"Rdm", "RdmLogPref", "snapshotLogDev", false},
-        {"Rdm", "RdmLogPref", "snapshotLogProj", false},
-        {"Rdm", "RdmLogPref", "snapshotReadSensor", false},
-        {"Rdm", "RdmLogPref", "logSequenceNo", 0u},
-        {"Rdm", "RdmLogPref", "doubleClearCheck", false},
-        {"Rdm", "RdmLogPref", "doubleClearHour", 12},
-        {"Rdm", "RdmLogPref", "doubleClearMinute", 0},
-        {"Rdm", "RdmLogPref", "doubleClearSecond", 0},
+        {"Env", "Environment", "widgetArtNetUniv", true, "checkBoxArtNetUniv", false},
+        {"Env", "Environment", "widgetArtNetLog", true, "checkBoxArtNetLog", false},
+        {"Env", "Environment", "widgetArtNetStats", true, "checkBoxArtNetStats", false},
+        {"Env", "Environment", "widgetDmxGen", true, "checkBoxDmxGen", false},
+        {"Env", "Environment", "widgetRdmDev", true, "checkBoxRdmDev", false},
+        {"Env", "Environment", "widgetLampPatch", true, "checkBoxLampPatch", false},
+        {"Env", "Environment", "widgetLampLib", true, "checkBoxLampLib", false},
+        {"Env", "Environment", "widgetNetworkDev", true, "checkBoxNetworkDev", false},
+        {"Env", "Environment", "language", QString("en"), "languageComboBox", QString("nl")},
+        {"Env", "Environment", "defaultStyle", 1, nullptr, QVariant()},
+        {"Env", "EnvAuto", "autoLoadProject", false, "projectAutoLoadCheckBox", true},
+        {"Env", "EnvAuto", "autoSaveProject", false, "projectAutoSaveCheckBox", true},
+        {"Env", "EnvAuto", "dontAskToSave", false, "dontAskToSaveCheckBox", true},
+        {"DmxView", "DmxViewPref", "dockableDmxView", false, "dockDmxCheckBox", true},
+        {"DmxView", "DmxViewPref", "showBars", false, "checkBoxShowBars", true},
+        {"DmxView", "DmxViewPref", "showFunction", false, "checkBoxShowFunction", true},
+        {"DmxView", "DmxViewPref", "alignVal", 12, "spinBoxAlign", 16},
+        {"DmxView", "DmxViewPref", "offsetVal", 0, "spinBoxOffset", 3},
+        {"DmxView", "DmxViewPref", "viewBackground", QColor("#666666"), "backgroundColorButton", QColor("#010203")},
+        {"DmxView", "DmxViewPref", "channelTextColor", QColor("#ffffff"),
+         "channelTextColorButton", QColor("#040506")},
+        {"DmxView", "DmxViewPref", "alternateChannelColor", QColor("#ffff00"),
+         "alternateColorButton", QColor("#070809")},
+        {"DmxView", "DmxViewPref", "unpatchedChannelColor", QColor("#000000"),
+         "unpatchedColorButton", QColor("#0a0b0c")},
+        {"DmxView", "DmxViewPref", "channelBarColor", QColor("#ffa500"), "channelBarColorButton", QColor("#0d0e0f")},
+        {"DmxView", "DmxViewPref", "channelModeColor", QColor("#ff0000"),
+         "channelModeColorButton", QColor("#101112")},
+        {"DmxView", "DmxViewPref", "flickerBackgroundColor", QColor("#afc0e9"),
+         "flickerBackgroundColorButton", QColor("#131415")},
+        {"DmxView", "DmxViewPref", "flickerOverColor", QColor("#336600"),
+         "flickerOverColorButton", QColor("#161718")},
+        {"DmxView", "DmxViewPref", "flickerBelowColor", QColor("#152d46"),
+         "flickerBelowColorButton", QColor("#191a1b")},
+        {"DmxView", "DmxViewPref", "flickerEqualColor", QColor("#ff0000"),
+         "flickerEqualColorButton", QColor("#1c1d1e")},
+        {"DmxView", "DmxViewPref", "refreshSync", false, "checkBoxSync", true},
+        {"DmxView", "DmxViewPref", "refreshFps", 20, "spinBoxFps", 30},
+        {"DmxView", "DmxViewPref", "openGL", false, "openGLCheckBox", true},
+        {"Rdm", "RdmGeneralPref", "enableRdmStartup", true, "checkBoxEnableRdm", false},
+        {"Rdm", "RdmGeneralPref", "getTod", true, "checkBoxGenGetTod", false},
+        {"Rdm", "RdmGeneralPref", "defaultInfo", true, "checkBoxDefaultInfo", false},
+        {"Rdm", "RdmGeneralPref", "keepAliveModeQueued", true, "keepAliveModeQueued", false},
+        {"Rdm", "RdmGeneralPref", "keepAliveModeStatus", false, "keepAliveModeStatus", true},
+        {"Rdm", "RdmGeneralPref", "ignoreDuid", false, "checkBoxIgnoreDuid", true},
+        {"Rdm", "RdmTimingPref", "keepAlive", true, "groupBoxKeepAlive", false},
+        {"Rdm", "RdmTimingPref", "outletTrafficTime", 200, "spinBoxOutletTrafficTime", 50},
+        {"Rdm", "RdmTimingPref", "keepAliveInterval", 2, "spinBoxKeepAliveInterval", 30},
+        {"Rdm", "RdmLogPref", "autolog", false, "autoLogCheckBox", true},
+        {"Rdm", "RdmLogPref", "logInUTC", false, "utcLogCheckBox", true},
+        {"Rdm", "RdmLogPref", "placeLocation", QString("My place"), "placeLineEdit", QString("Hall B")},
+        {"Rdm", "RdmLogPref", "storageLocation", QString(""), "locationLineEdit", QString("/logs/hall")},
+        {"Rdm", "RdmLogPref", "dailyOnlineEmail", false, "dailyOnlineEmailGroupBox", true},
+        {"Rdm", "RdmLogPref", "dailyOnlineEmailHour", 10, nullptr, QVariant()},
+        {"Rdm", "RdmLogPref", "dailyOnlineEmailMinute", 0, nullptr, QVariant()},
+        {"Rdm", "RdmLogPref", "dailyOnlineEmailSecond", 0, nullptr, QVariant()},
+        {"Rdm", "RdmLogPref", "dailyOnlineEmailToAddress", QString("tessaramonitor@localhost"),
+         "EmailDailyAddressLineEdit", QString("crew@localhost")},
+        {"Rdm", "RdmLogPref", "snapshotLog", false, "snapshotLogGroupBox", true},
+        {"Rdm", "RdmLogPref", "snapshotLogInterval", 10, "snapshotIntervalSpinBox", 60},
+        {"Rdm", "RdmLogPref", "snapshotLogDev", false, "snapshotLogDevCheckBox", true},
+        {"Rdm", "RdmLogPref", "snapshotLogProj", false, "snapshotLogProjCheckBox", true},
+        {"Rdm", "RdmLogPref", "snapshotReadSensor", false, "snapshotReadSensorCheckBox", true},
+        {"Rdm", "RdmLogPref", "logSequenceNo", 0u, nullptr, QVariant()},
+        {"Rdm", "RdmLogPref", "doubleClearCheck", false, "doubleClearCheckBox", true},
+        {"Rdm", "RdmLogPref", "doubleClearHour", 12, nullptr, QVariant()},
+        {"Rdm", "RdmLogPref", "doubleClearMinute", 0, nullptr, QVariant()},
+        {"Rdm", "RdmLogPref", "doubleClearSecond", 0, nullptr, QVariant()},
         // MailAccountPref/password is held by the page but kept in the credential store.
-        {"Mail", "MailAccountPref", "smtpServer", QString("localhost")},
-        {"Mail", "MailAccountPref", "smtpPort", 25},
-        {"Mail", "MailAccountPref", "security", 0},
-        {"Mail", "MailAccountPref", "senderEmail", QString("rdmlog@tessaramonitor.localhost")},
-        {"Mail", "MailAccountPref", "authReq", false},
-        {"Mail", "MailAccountPref", "userName", QString("")},
-        {"Mail", "MailAccountPref", "authMethod", 0},
-        {"General", "GeneralProjInfoPref", "projectName", QString("")},
-        {"General", "GeneralProjInfoPref", "projectCreator", QString("")},
-        {"General", "GeneralProjInfoPref", "projectEmail", QString("")},
-        {"General", "GeneralProjInfoPref", "projectPhone", QString("")},
-        {"General", "GeneralProjInfoPref", "projectNote", QString("")},
+        {"Mail", "MailAccountPref", "smtpServer", QString("localhost"), "serverLineEdit", QString("smtp.localhost")},
+        {"Mail", "MailAccountPref", "smtpPort", 25, "portLineEdit", 2525},
+        {"Mail", "MailAccountPref", "security", 0, "securityCombo", 2},
+        {"Mail", "MailAccountPref", "senderEmail", QString("rdmlog@tessaramonitor.localhost"),
+         "senderEmail", QString("crew@localhost")},
+        {"Mail", "MailAccountPref", "authReq", false, "authenticationRequired", true},
+        {"Mail", "MailAccountPref", "userName", QString(""), "userLineEdit", QString("crew")},
+        {"Mail", "MailAccountPref", "authMethod", 0, "authMethodCombo", 1},
+        {"General", "GeneralProjInfoPref", "projectName", QString(""), "projNameLineEdit", QString("Tour")},
+        {"General", "GeneralProjInfoPref", "projectCreator", QString(""), "creatorLineEdit", QString("Crew")},
+        {"General", "GeneralProjInfoPref", "projectEmail", QString(""), "emailLineEdit", QString("crew@localhost")},
+        {"General", "GeneralProjInfoPref", "projectPhone", QString(""), "phoneLineEdit", QString("0100")},
+        {"General", "GeneralProjInfoPref", "projectNote", QString(""), "noteTextEdit", QString("Line one\nline two")},
     };
     return rows;
 }
 
-// The settings file keeps bools and numbers as text: compare in the type expected.
+// The settings file keeps bools and numbers as text: compare in the type
+// expected. Colours must come back as colour values, never as text.
 QVariant as(QVariant value, const QVariant &expected)
 {
-    if (value.isValid() && value.userType() != expected.userType())
+    if (expected.userType() != QMetaType::QColor && value.isValid() && value.userType() != expected.userType())
         value.convert(expected.userType());
     return value;
+}
+
+// QVariant's own comparison converts text to a colour: compare the type too.
+#define COMPARE_STORED(actual, expected)                                 \
+    do {                                                                 \
+        const QVariant actualValue = as(actual, expected);               \
+        QCOMPARE(QMetaType::typeName(actualValue.userType()),            \
+                 QMetaType::typeName(QVariant(expected).userType()));    \
+        QCOMPARE(actualValue, QVariant(expected));                       \
+    } while (false)
+
+// Pages that are not shown as tabs have no parent: search every widget.
+QWidget *findWidget(const char *name)
+{
+    const QWidgetList all = QApplication::allWidgets();
+    for (QWidget *w : all) {
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    }
+    qFatal("no widget %s", name);
+    return nullptr;
+}
+
+// What a widget shows, in the type of its key.
+QVariant shown(QWidget *w)
+{
+    if (auto *colour = qobject_cast<QToolButton *>(w))
+        return PrefTabDmxView1::buttonColor(colour);
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->isChecked();
+    if (auto *box = qobject_cast<QGroupBox *>(w))
+        return box->isChecked();
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        return line->text();
+    if (auto *spin = qobject_cast<QSpinBox *>(w))
+        return spin->value();
+    if (auto *text = qobject_cast<QPlainTextEdit *>(w))
+        return text->toPlainText();
+    // A choice is stored as its row unless the row carries a value of its own.
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentData().isValid() ? combo->currentData() : QVariant(combo->currentIndex());
+    return QVariant();
+}
+
+// Sets a widget as a person would; a radio button is unchecked by checking its partner.
+void edit(QWidget *w, const QVariant &value)
+{
+    if (auto *colour = qobject_cast<QToolButton *>(w)) {
+        PrefTabDmxView1::setButtonColor(colour, value.value<QColor>());
+    } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+        if (value.toBool()) {
+            radio->setChecked(true);
+        } else {
+            const QList<QAbstractButton *> partners = radio->group()->buttons();
+            for (QAbstractButton *partner : partners) {
+                if (partner != radio)
+                    partner->setChecked(true);
+            }
+        }
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        button->setChecked(value.toBool());
+    } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        box->setChecked(value.toBool());
+    } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
+        line->setText(value.toString());
+    } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+        spin->setValue(value.toInt());
+    } else if (auto *text = qobject_cast<QPlainTextEdit *>(w)) {
+        text->setPlainText(value.toString());
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        const int row = combo->findData(value);
+        combo->setCurrentIndex(row >= 0 ? row : value.toInt());
+    }
+}
+
+void apply()
+{
+    auto *buttons = Preferences::instance()->dialog()->findChild<QDialogButtonBox *>("buttonBox");
+    buttons->button(QDialogButtonBox::Apply)->click();
 }
 
 QVariant stored(const QString &group, const QString &key)
@@ -129,18 +234,27 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<QString>("widget");
         for (const Row &row : defaultTable())
-            QTest::newRow(QByteArray(row.group) + "/" + row.key) << row.item << row.group << row.key << row.value;
+            QTest::newRow(QByteArray(row.group) + "/" + row.key)
+                << row.item << row.group << row.key << row.value << QString(row.widget);
     }
 
+    // The store holds every default, the page holds it in the key's own type
+    // and the page's widget shows it.
     void firstStartStoresEveryDefault()
     {
         QFETCH(QString, item);
         QFETCH(QString, group);
         QFETCH(QString, key);
         QFETCH(QVariant, expected);
-        QCOMPARE(as(stored(group, key), expected), expected);
-        QCOMPARE(as(Preferences::instance()->getPref(item, group, key), expected), expected);
+        QFETCH(QString, widget);
+        COMPARE_STORED(stored(group, key), expected);
+        const QVariant held = Preferences::instance()->getPref(item, group, key);
+        QCOMPARE(held.userType(), expected.userType());
+        QCOMPARE(held, expected);
+        if (!widget.isEmpty())
+            QCOMPARE(shown(findWidget(qPrintable(widget))), expected);
     }
 
     void firstStartStoresNoOtherKey()
@@ -242,6 +356,55 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, key);
         QVERIFY(!Preferences::instance()->getPref(item, group, key).isValid());
+    }
+
+    void everyWidgetEditsItsOwnKey_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("initial");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QVariant>("edited");
+        for (const Row &row : defaultTable()) {
+            if (row.widget)
+                QTest::newRow(QByteArray(row.group) + "/" + row.key)
+                    << row.item << row.group << row.key << row.value << QString(row.widget) << row.edited;
+        }
+    }
+
+    // Editing one widget and applying changes exactly its key; reading the
+    // store back brings the value to that widget. A widget bound to the wrong
+    // key fails here even where two keys share their default.
+    void everyWidgetEditsItsOwnKey()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(QVariant, initial);
+        QFETCH(QString, widget);
+        QFETCH(QVariant, edited);
+        // A change of language asks for a restart.
+        Prompt::setHandler([](const Prompt::Request &) { return Prompt::Answer{QMessageBox::Ok, 0, {}}; });
+        Preferences *store = Preferences::instance();
+        QWidget *w = findWidget(qPrintable(widget));
+        edit(w, initial);
+        apply();
+        COMPARE_STORED(stored(group, key), initial);
+
+        edit(w, edited);
+        apply();
+        COMPARE_STORED(stored(group, key), edited);
+        QCOMPARE(as(store->getPref(item, group, key), edited), edited);
+
+        edit(w, initial);
+        store->dialog()->readPreferences();
+        QCOMPARE(shown(w), edited);
+
+        edit(w, initial);
+        apply();
+        Prompt::setHandler({});
+        COMPARE_STORED(stored(group, key), initial);
     }
 
     void copySettings_data()

@@ -31,7 +31,11 @@ private slots:
         QTest::newRow("four numbers") << "1.2.3.4" << false << 0 << 0 << 0 << "";
         QTest::newRow("leading blank") << " 1.2.3" << false << 0 << 0 << 0 << "";
         QTest::newRow("trailing blank") << "1.2.3 " << false << 0 << 0 << 0 << "";
-        QTest::newRow("trailing line feed") << "1.2.3\n" << false << 0 << 0 << 0 << "";
+        // A line read with its line feed, as the version file on the download server is.
+        QTest::newRow("final line feed") << "1.2.3\n" << true << 1 << 2 << 3 << "1.2.3";
+        QTest::newRow("two line feeds") << "1.2.3\n\n" << false << 0 << 0 << 0 << "";
+        QTest::newRow("carriage return and line feed") << "1.2.3\r\n" << false << 0 << 0 << 0 << "";
+        QTest::newRow("leading line feed") << "\n1.2.3" << false << 0 << 0 << 0 << "";
         QTest::newRow("two-character separator") << "1..2.3" << false << 0 << 0 << 0 << "";
         QTest::newRow("missing part") << "1..3" << false << 0 << 0 << 0 << "";
         QTest::newRow("sign") << "+1.2.3" << false << 0 << 0 << 0 << "";

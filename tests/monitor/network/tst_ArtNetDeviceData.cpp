@@ -30,6 +30,14 @@ ArtPollReply reply(const ReplyFields &f)
     return r;
 }
 
+// Stands for the engine's reply signal.
+class ReplySource : public QObject
+{
+    Q_OBJECT
+signals:
+    void receivedArtPollReply(ArtPollReply, QHostAddress, quint16);
+};
+
 QDateTime at(const char *time)
 {
     return QDateTime::fromString(QStringLiteral("2026-03-01T") + QLatin1String(time), Qt::ISODateWithMs);
@@ -74,6 +82,24 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(d.getReplyData().value(1).NodeReport)).constData(),
                  "#0001 [0001] ok");
         QVERIFY(!d.updatePacket(reply({0x0001, 1, 0, 4, 0, "node", "#0001 [0001] ok"})));
+    }
+
+    void updatePacketIsASlot()
+    {
+        // A reply signal feeds the record by signature string, as the
+        // program wires its objects; the slot still tells whether it changed.
+        ArtNet::registerMetaTypes();
+        ArtNetDeviceData d(reply({0x0001, 1, 0, 4, 0, "node", {}}));
+        ReplySource source;
+        QVERIFY(QObject::connect(&source, SIGNAL(receivedArtPollReply(ArtPollReply, QHostAddress, quint16)), &d,
+                                 SLOT(updatePacket(ArtPollReply))));
+        emit source.receivedArtPollReply(reply({0x0001, 2, 0, 4, 0, "second", {}}), QHostAddress(), 6454);
+        QCOMPARE(d.getReplyData().keys(), (QList<quint8>{1, 2}));
+
+        bool changed = true;
+        QVERIFY(QMetaObject::invokeMethod(&d, "updatePacket", Qt::DirectConnection, Q_RETURN_ARG(bool, changed),
+                                          Q_ARG(ArtPollReply, reply({0x0001, 2, 0, 4, 0, "second", {}}))));
+        QVERIFY(!changed);
     }
 
     void onlineTimeOut_data()

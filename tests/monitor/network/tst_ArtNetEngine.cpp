@@ -258,6 +258,8 @@ private slots:
         row("short ArtPollReply", reply.left(238), true, 238, "");
         row("identifier without its zero byte", QByteArray("Art-NetX") + hex("0021") + zeros(229), false, 0, "");
         row("foreign datagram", "hello, world", false, 0, "");
+        // The identifier alone is Art-Net: counted, though it names no OpCode.
+        row("identifier alone", Id, true, 8, "");
         row("unknown OpCode 0x9700", Id + hex("0097 000e"), true, 12, "");
         row("ArtDmx of 20 bytes", Id + hex("0050 000e 00 00 0000 0002 ff80"), true, 20, "receivedArtDmx");
         row("ArtPoll", Id + hex("0020 000e 00 00"), true, 14, "receivedArtPoll");
@@ -446,6 +448,7 @@ private slots:
                                                                       + hex("000e") // ProtVer 14
                                                                       + hex("00")   // Aux1
                                                                       + hex("00")); // Aux2
+        QCOMPARE(wild->withOpCode(ArtNet::OpSync).first().destinationAddress(), Bcast);
     }
 
     void sendArtRdm()
@@ -522,6 +525,7 @@ private slots:
                                                + hex("00")                // Net
                                                + hex("01")                // Command: flush
                                                + QByteArray(1, char(a))); // Address
+            QCOMPARE(flushes.at(a).destinationAddress(), Bcast);
         }
     }
 

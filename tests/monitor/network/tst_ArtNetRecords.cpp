@@ -213,6 +213,7 @@ private slots:
         } else if (opCode == ArtNet::OpCommand) {
             const auto r = ArtNet::parseArtCommand(datagram.constData(), datagram.size());
             QVERIFY(r);
+            QCOMPARE(r->estaMan(), quint16(0x7FF3)); // bytes 7f f3: big-endian
             got = r->length();
             QVERIFY(std::all_of(r->Data + qMax(0, datagram.size() - 16), r->Data + 512, [](quint8 b) { return b == 0; }));
         } else {

@@ -1,12 +1,21 @@
+#include "ArtNetEngine.h"
+#include "ArtNetRecords.h"
 #include "CommandLine.h"
+#include "DockTitleBar.h"
+#include "DockWindow.h"
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
+#include "NetworkDeviceData.h"
 #include "Preferences.h"
 #include "Prompt.h"
+#include "RdmControl.h"
+#include "UdpMessageEngine.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QNetworkDatagram>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -14,6 +23,8 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -53,6 +64,14 @@ struct PromptRecorder
     }
 };
 
+NetworkDeviceData *store()
+{
+    return GlobalVar::instance()->networkDeviceData();
+}
+
+// Breaks one connection of the window's wiring; true when it existed.
+using Probe = std::function<bool(MainWindowImpl &)>;
+
 void resetSettings(const QVariantMap &values)
 {
     QSettings settings;
@@ -63,6 +82,8 @@ void resetSettings(const QVariantMap &values)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Probe)
 
 class tst_MainWindowImpl : public QObject
 {
@@ -171,6 +192,127 @@ private slots:
         MainWindowImpl window;
         QCOMPARE(prompts.titles(Prompt::Kind::Warning), QStringList{"UDPMsgEngine protocol"});
         QVERIFY(prompts.of(Prompt::Kind::Warning).first().text.startsWith("The UDPMsgEngine was not able to bind to port 51000.\n"));
+    }
+
+    // The whole meeting point of engines, device store and RDM controller:
+    // each connection must exist once the window is built.
+    void wiring_data()
+    {
+        QTest::addColumn<Probe>("connection");
+        // Each probe breaks one connection; only an existing one can be broken.
+        QTest::newRow("1 poll replies to the store") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.artNetEngine(), &ArtNetEngine::receivedArtPollReply, store(),
+                                       &NetworkDeviceData::processArtPollReply);
+        });
+        QTest::newRow("2 store's ArtCommand out") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(store(), &NetworkDeviceData::sendArtCommand, w.artNetEngine(),
+                                       &ArtNetEngine::sendArtCommand);
+        });
+        QTest::newRow("3 store's TOD request out") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(store(), &NetworkDeviceData::requestArtTod, w.artNetEngine(),
+                                       &ArtNetEngine::sendArtTodRequest);
+        });
+        QTest::newRow("4 ArtRdm to the controller") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.artNetEngine(), &ArtNetEngine::receivedArtRdm, w.rdmControl(),
+                                       &RdmControl::processArtRdm);
+        });
+        QTest::newRow("5 ArtTodData to the controller") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.artNetEngine(), &ArtNetEngine::receivedArtTodData, w.rdmControl(),
+                                       &RdmControl::processArtTodData);
+        });
+        QTest::newRow("6 controller's ArtRdm out") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.rdmControl(), &RdmControl::sendArtRdm, w.artNetEngine(),
+                                       &ArtNetEngine::sendArtRdm);
+        });
+        QTest::newRow("7 controller's TOD request out") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.rdmControl(), &RdmControl::requestArtTod, w.artNetEngine(),
+                                       &ArtNetEngine::sendArtTodRequest);
+        });
+        QTest::newRow("8 forced discovery out") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.rdmControl(), &RdmControl::requestForceDiscovery, w.artNetEngine(),
+                                       &ArtNetEngine::sendForceDiscovery);
+        });
+        QTest::newRow("9 ArtDmx to the store") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.artNetEngine(), &ArtNetEngine::receivedArtDmx, store(),
+                                       &NetworkDeviceData::processArtDmx);
+        });
+        QTest::newRow("11 RDM text commands in") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.udpMessageEngine(), &UdpMessageEngine::receivedRdmMessage, w.rdmControl(),
+                                       &RdmControl::processUdpRdmMsg);
+        });
+        QTest::newRow("12 RDM text replies out") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.rdmControl(), &RdmControl::sendUdpMessage, w.udpMessageEngine(),
+                                       &UdpMessageEngine::sendMessage);
+        });
+        QTest::newRow("13 NODE text commands in") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.udpMessageEngine(), &UdpMessageEngine::receivedNodeMessage, store(),
+                                       &NetworkDeviceData::processUdpNodeMsg);
+        });
+        QTest::newRow("14 NODE text replies out") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(store(), &NetworkDeviceData::sendUdpMessage, w.udpMessageEngine(),
+                                       &UdpMessageEngine::sendMessage);
+        });
+    }
+    void wiring()
+    {
+        QFETCH(Probe, connection);
+        resetSettings({{"Network/ip", "127.0.0.1"}});
+        PromptRecorder prompts;
+        MainWindowImpl window;
+        QVERIFY(connection(window));
+    }
+
+    // Requests of the device store and the RDM controller leave through the
+    // Art-Net engine to the address they name.
+    void requestsReachTheWire_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("opCode");
+        QTest::newRow("store's ArtCommand") << 0 << int(ArtNet::OpCommand);
+        QTest::newRow("store's ArtTodRequest") << 1 << int(ArtNet::OpTodRequest);
+        QTest::newRow("controller's ArtRdm") << 2 << int(ArtNet::OpRdm);
+        QTest::newRow("controller's ArtTodRequest") << 3 << int(ArtNet::OpTodRequest);
+    }
+    void requestsReachTheWire()
+    {
+        QFETCH(int, request);
+        QFETCH(int, opCode);
+        resetSettings({{"Network/ip", "127.0.0.1"}});
+        PromptRecorder prompts;
+        MainWindowImpl window;
+        QVERIFY(prompts.of(Prompt::Kind::Warning).isEmpty());
+        // A peer of its own loopback address: unicast to it reaches this socket only.
+        const QHostAddress peerAddress(QStringLiteral("127.0.0.2"));
+        QUdpSocket peer;
+        QVERIFY(peer.bind(peerAddress, MainWindowImpl::kArtNetPort,
+                          QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+
+        RdmControl *rdm = window.rdmControl();
+        switch (request) {
+        case 0:
+            emit store()->sendArtCommand(ArtNet::makeRecord<ArtCommand>(ArtNet::OpCommand), peerAddress);
+            break;
+        case 1:
+            emit store()->requestArtTod({1, 2}, 0, peerAddress);
+            break;
+        case 2:
+            emit rdm->sendArtRdm(ArtNet::makeRecord<ArtRdm>(ArtNet::OpRdm), peerAddress);
+            break;
+        case 3:
+            emit rdm->requestArtTod({3}, 0, peerAddress);
+            break;
+        }
+        QByteArray received;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                while (peer.hasPendingDatagrams()) {
+                    const QByteArray data = peer.receiveDatagram().data();
+                    if (ArtNet::datagramOpCode(data.constData(), data.size()) == quint16(opCode))
+                        received = data;
+                }
+                return !received.isEmpty();
+            }(),
+            10000);
     }
 
     void startStyle_data()
@@ -283,6 +425,52 @@ private slots:
         QCOMPARE(bool(window.windowState() & Qt::WindowFullScreen), fullScreen);
     }
 
+    // The dock title-bar buttons stay visible against the window colour of
+    // either style (3:1, the usual least contrast for controls).
+    void dockButtonsReadable_data()
+    {
+        QTest::addColumn<bool>("day");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("floating");
+        for (const bool day : {false, true}) {
+            const char *style = day ? "day" : "night";
+            QTest::newRow(qPrintable(QString("%1 float").arg(style))) << day << "floatButton" << false;
+            QTest::newRow(qPrintable(QString("%1 close").arg(style))) << day << "closeButton" << false;
+            QTest::newRow(qPrintable(QString("%1 lock").arg(style))) << day << "lockButton" << true;
+        }
+    }
+    void dockButtonsReadable()
+    {
+        QFETCH(bool, day);
+        QFETCH(QString, button);
+        QFETCH(bool, floating);
+        resetSettings({{"Network/ip", "127.0.0.1"}, {"Environment/defaultStyle", day ? 0 : 1}});
+        PromptRecorder prompts;
+        MainWindowImpl window;
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(800, 500);
+        auto *dock = new DockWindow(QStringLiteral("ArtNet Log"), &window, {}, true, true);
+        dock->setObjectName(QStringLiteral("readableDock"));
+        dock->addWidget(new QLabel(QStringLiteral("log")));
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        dock->setFloating(floating);
+        QToolButton *tool = dock->titleBar()->findChild<QToolButton *>(button);
+        QVERIFY(tool);
+        QTRY_VERIFY(tool->isVisible());
+        QCOMPARE(tool->isEnabled(), true);
+
+        const QImage image = tool->grab().toImage();
+        const QColor background = QApplication::palette().color(QPalette::Window);
+        double best = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                best = qMax(best, contrast(image.pixelColor(x, y), background));
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QString("best contrast %1").arg(best)));
+    }
+
     // Offscreen pictures of both styles; the night one shows its dark window colour.
     void screenshots()
     {
@@ -307,6 +495,19 @@ private slots:
     }
 
 private:
+    // Contrast ratio of two colours from their relative luminance (sRGB).
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+    }
+
     // The widget style under the style sheet, if any.
     static QString baseStyleName()
     {
