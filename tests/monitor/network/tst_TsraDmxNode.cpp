@@ -1,4 +1,5 @@
 #include "DmxPort.h"
+#include "TessaraLineCollector.h"
 #include "TsraDmxNode.h"
 #include "TsraNode.h"
 
@@ -323,6 +324,7 @@ void tst_TsraDmxNode::ignoredReplies()
     Fixture f;
     QSignalSpy levels(&f.dmx, &TsraDmxNode::getChannelLevelsHandled);
     QSignalSpy changed(&f.dmx, &TsraDmxNode::dataChanged);
+    TessaraLineCollector collector;
     f.dmx.handleDmxGetChannelLevelsReply(payload, cls, version);
     // The other slots with the same kind of reply (sizes don't match theirs,
     // so only the version/class gate keeps them quiet for the first cases).
@@ -336,6 +338,7 @@ void tst_TsraDmxNode::ignoredReplies()
     QCOMPARE(levels.size(), 0);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(f.dmx.getDmxValue(1, 0), quint8(0));
+    QCOMPARE(collector.lines(), QStringList());
 }
 
 void tst_TsraDmxNode::lockTableReply()
@@ -476,6 +479,7 @@ void tst_TsraDmxNode::outletConfigReply()
     QCOMPARE(p->inProtocol(), inProtocol);
     QCOMPARE(f.dmx.getDmxPort(0)->name(), QString());
 
+    TessaraLineCollector collector;
     // Port 2 of a two-port node: silently dropped.
     f.dmx.handleDmxGetOutletConfigReply(outletConfig(version, 2), 2, version);
     QCOMPARE(changed.size(), 1);
@@ -484,6 +488,7 @@ void tst_TsraDmxNode::outletConfigReply()
     QCOMPARE(changed.size(), 1);
     // The set reply's only check is the size.
     f.dmx.handleDmxSetOutletConfigReply(be16(9), 2, version);
+    QCOMPARE(collector.lines(), QStringList());
 }
 
 void tst_TsraDmxNode::outletConfigKeepsProtocolsOnOldLayouts()

@@ -1,3 +1,4 @@
+#include "TessaraLineCollector.h"
 #include "TsraDevNode.h"
 #include "TsraNode.h"
 
@@ -9,25 +10,6 @@
 namespace {
 
 const char *const kTimeoutLine = "Corvane TIMEOUTED \\\\\\\\\\\\\\\\\\\\\\\\\\\\";
-
-// Collects the diagnostic lines written while it lives.
-QStringList *g_lines = nullptr;
-struct LineCollector
-{
-    QStringList lines;
-    QtMessageHandler previous;
-    LineCollector()
-    {
-        g_lines = &lines;
-        previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &text) { g_lines->append(text); });
-    }
-    ~LineCollector()
-    {
-        qInstallMessageHandler(previous);
-        g_lines = nullptr;
-    }
-};
 
 } // namespace
 
@@ -113,9 +95,9 @@ void tst_TsraNode::firmwareUpgradeReply()
     QCOMPARE(dev.objectName(), QStringLiteral("TsraDevNode"));
     QStringList lines;
     {
-        LineCollector collector;
+        TessaraLineCollector collector;
         dev.handleDevFirmwareUpgrade(payload, cls, version);
-        lines = collector.lines;
+        lines = collector.lines();
     }
     QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList { line });
 }
