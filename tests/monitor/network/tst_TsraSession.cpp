@@ -163,7 +163,7 @@ void tst_TsraSession::strayFramesAreSkipped()
 
 void tst_TsraSession::silenceDropsConnection()
 {
-    TsraSocketThread::setBeatTimeout(300);
+    TsraSocketThread::setBeatTimeout(1000);
     QTcpSocket *peer = connectNode(m_node.get());
     QVERIFY(peer);
     QSignalSpy closed(peer, &QTcpSocket::disconnected);
