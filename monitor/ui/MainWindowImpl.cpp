@@ -6,7 +6,9 @@
 #include "CentralTabWidget.h"
 #include "CommandLine.h"
 #include "GlobalVar.h"
+#include "LoopwayEngine.h"
 #include "NetworkDeviceData.h"
+#include "PellionReset.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "Prompt.h"
@@ -82,11 +84,19 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
 
 MainWindowImpl::~MainWindowImpl()
 {
+    if (m_pellionReset) {
+        // Deleted now: no event loop runs after the window goes at exit.
+        m_pellionReset->close();
+        delete m_pellionReset;
+        m_pellionReset = nullptr;
+    }
     // Engines first, then the controller that sends through them.
     delete m_artNetEngine;
     m_artNetEngine = nullptr;
     delete m_tessaraEngine;
     m_tessaraEngine = nullptr;
+    delete m_loopwayEngine;
+    m_loopwayEngine = nullptr;
     delete m_udpMsgEngine;
     m_udpMsgEngine = nullptr;
     delete m_rdmControl;
@@ -155,6 +165,7 @@ bool MainWindowImpl::initNetwork()
     m_tessaraEngine->setMac(mac);
 
     initUdpMsgEngine(m_localAddress);
+    initLoopwayEngine(QString());
 
     setWindowTitle(windowTitle() + QStringLiteral(" (") + m_localAddress + QStringLiteral(" / ") + netMask
                    + QLatin1Char(')'));
@@ -178,6 +189,13 @@ void MainWindowImpl::initTessaraEngine(const QString &ip)
 void MainWindowImpl::initUdpMsgEngine(const QString &ip)
 {
     m_udpMsgEngine = new UdpMessageEngine(QHostAddress(ip), nullptr);
+}
+
+void MainWindowImpl::initLoopwayEngine(const QString &ip)
+{
+    // The switches report to a multicast group, whatever interface was chosen.
+    const QHostAddress address = ip.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(ip);
+    m_loopwayEngine = new LoopwayEngine(address, this, nullptr);
 }
 
 void MainWindowImpl::initSettings()
@@ -253,6 +271,18 @@ void MainWindowImpl::setupConnections()
     if (!m_udpMsgEngine->connectSocket(kUdpMessagePort))
         Prompt::warning(this, tr("UDPMsgEngine protocol"),
                         bindFailureText(QStringLiteral("UDPMsgEngine"), kUdpMessagePort));
+
+    connect(m_loopwayEngine, &LoopwayEngine::receivedLoopwayData, m_networkDeviceData,
+            &NetworkDeviceData::processLoopwayData);
+}
+
+void MainWindowImpl::resetPellion()
+{
+    if (!m_pellionReset)
+        m_pellionReset = new PellionReset(QString(), nullptr);
+    m_pellionReset->show();
+    m_pellionReset->raise();
+    m_pellionReset->activateWindow();
 }
 
 void MainWindowImpl::setInterfacePref(bool startUp)

@@ -8,7 +8,9 @@
 class ArtNetEngine;
 class CentralTabWidget;
 class CommandLine;
+class LoopwayEngine;
 class NetworkDeviceData;
+class PellionReset;
 class RdmControl;
 class RdmDeviceData;
 class TessaraEngine;
@@ -41,6 +43,8 @@ public:
     ArtNetEngine *artNetEngine() const { return m_artNetEngine; }
     UdpMessageEngine *udpMessageEngine() const { return m_udpMsgEngine; }
     TessaraEngine *tessaraEngine() const { return m_tessaraEngine; }
+    LoopwayEngine *loopwayEngine() const { return m_loopwayEngine; }
+    PellionReset *pellionReset() const { return m_pellionReset; }
     RdmControl *rdmControl() const { return m_rdmControl; }
 
     // The palette and style sheet of the night style.
@@ -58,6 +62,8 @@ public slots:
     void loadIni(int n);
     // Shows the last project file after the title built at start-up.
     void projectFileNameChanged();
+    // Shows the node reset window, created on first use with no MAC.
+    void resetPellion();
 
 private:
     void setupStatusBar();
@@ -66,6 +72,8 @@ private:
     void initArtNetEngine(const QString &ip);
     void initTessaraEngine(const QString &ip);
     void initUdpMsgEngine(const QString &ip);
+    // An empty text means any IPv4 address.
+    void initLoopwayEngine(const QString &ip);
     void createActions();
     void setupCentralWidget();
     void setupConnections();
@@ -84,6 +92,8 @@ private:
     ArtNetEngine *m_artNetEngine = nullptr;
     TessaraEngine *m_tessaraEngine = nullptr;
     UdpMessageEngine *m_udpMsgEngine = nullptr;
+    LoopwayEngine *m_loopwayEngine = nullptr;
+    PellionReset *m_pellionReset = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;

@@ -4,9 +4,11 @@
 #include "DockTitleBar.h"
 #include "DockWindow.h"
 #include "GlobalVar.h"
+#include "LoopwayEngine.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
 #include "NetworkDeviceData.h"
+#include "PellionReset.h"
 #include "Preferences.h"
 #include "Prompt.h"
 #include "RdmControl.h"
@@ -15,7 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkDatagram>
+#include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -183,15 +187,48 @@ private slots:
                                  "or it might be blocked by a firewall."));
     }
 
-    void udpPortTaken()
+    void portTaken_data()
     {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("text commands") << 51000 << "UDPMsgEngine";
+        QTest::newRow("switch reports") << 19243 << "LoopwayEngine";
+    }
+    void portTaken()
+    {
+        QFETCH(int, port);
+        QFETCH(QString, engine);
         resetSettings({{"Network/ip", "127.0.0.1"}});
         QUdpSocket holder;
-        QVERIFY(holder.bind(QHostAddress::AnyIPv4, 51000));
+        QVERIFY(holder.bind(QHostAddress::AnyIPv4, quint16(port)));
         PromptRecorder prompts;
         MainWindowImpl window;
-        QCOMPARE(prompts.titles(Prompt::Kind::Warning), QStringList{"UDPMsgEngine protocol"});
-        QVERIFY(prompts.of(Prompt::Kind::Warning).first().text.startsWith("The UDPMsgEngine was not able to bind to port 51000.\n"));
+        QCOMPARE(prompts.titles(Prompt::Kind::Warning), QStringList{engine + " protocol"});
+        QVERIFY(prompts.of(Prompt::Kind::Warning).first().text.startsWith(
+            QStringLiteral("The %1 was not able to bind to port %2.\n").arg(engine).arg(port)));
+        // Start-up went on: the window is wired and polling.
+        QVERIFY(window.artNetEngine());
+        QVERIFY(window.loopwayEngine());
+    }
+
+    // The menu's reset window is one window, shown again on every call.
+    void resetWindowReused()
+    {
+        resetSettings({{"Network/ip", "127.0.0.1"}});
+        PromptRecorder prompts;
+        MainWindowImpl window;
+        QCOMPARE(window.pellionReset(), nullptr);
+        window.resetPellion();
+        QPointer<PellionReset> first = window.pellionReset();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QVERIFY(first->isWindow());
+        QCOMPARE(first->parentWidget(), nullptr);
+        QCOMPARE(first->findChild<QLineEdit *>("macLineEdit")->text(), QString(":::::"));
+        first->close();
+        window.resetPellion();
+        QCOMPARE(window.pellionReset(), first.data());
+        QVERIFY(first->isVisible());
     }
 
     // The whole meeting point of engines, device store and RDM controller:
@@ -251,6 +288,10 @@ private slots:
         QTest::newRow("14 NODE text replies out") << Probe([](MainWindowImpl &w) {
             return QObject::disconnect(store(), &NetworkDeviceData::sendUdpMessage, w.udpMessageEngine(),
                                        &UdpMessageEngine::sendMessage);
+        });
+        QTest::newRow("15 switch reports to the store") << Probe([](MainWindowImpl &w) {
+            return QObject::disconnect(w.loopwayEngine(), &LoopwayEngine::receivedLoopwayData, store(),
+                                       &NetworkDeviceData::processLoopwayData);
         });
     }
     void wiring()

@@ -1,0 +1,233 @@
+#include "LoopwayEngine.h"
+
+#include "Prompt.h"
+
+#include <QAuthenticator>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkProxy>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QUdpSocket>
+#include <QUrl>
+#include <QtDebug>
+#include <QtEndian>
+
+const char *const LoopwayEngine::kMulticastGroup = "239.192.243.243";
+const char *const LoopwayEngine::kDefaultName = "Stramor";
+
+namespace {
+
+// Every item is a 4-byte type and a 4-byte big-endian length, then the value.
+constexpr qsizetype kItemHead = 8;
+constexpr quint8 kOuterType[4] = {0x24, 0x32, 0x43, 0x00};
+constexpr quint32 kInnerType = 1;
+constexpr quint32 kReportType = 0;
+// Flag byte and six MAC bytes.
+constexpr quint32 kReportValueSize = 7;
+
+quint32 readBig32(const uchar *p)
+{
+    return qFromBigEndian<quint32>(p);
+}
+
+// Senders are handed on as plain IPv4, also when the stack gives a mapped form.
+QHostAddress plainIpv4(const QHostAddress &address)
+{
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4) : address;
+}
+
+} // namespace
+
+QString LoopwayEngine::macText(const quint8 *bytes)
+{
+    bool allOnes = true;
+    for (int i = 0; i < 6; ++i)
+        allOnes = allOnes && bytes[i] == 0xFF;
+    if (allOnes)
+        return QString();
+    return QStringLiteral("%1:%2:%3:%4:%5:%6")
+        .arg(bytes[0], 2, 16, QLatin1Char('0'))
+        .arg(bytes[1], 2, 16, QLatin1Char('0'))
+        .arg(bytes[2], 2, 16, QLatin1Char('0'))
+        .arg(bytes[3], 2, 16, QLatin1Char('0'))
+        .arg(bytes[4], 2, 16, QLatin1Char('0'))
+        .arg(bytes[5], 2, 16, QLatin1Char('0'));
+}
+
+LoopwayEngine::ParseStatus LoopwayEngine::parseReport(const char *data, qsizetype size, QString *mac)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data);
+    if (!data || size < kItemHead)
+        return ParseStatus::TooShort;
+
+    // Only the first item of each level is read; every length must stay
+    // within the value that encloses it.
+    if (memcmp(bytes, kOuterType, sizeof kOuterType) != 0)
+        return ParseStatus::Ignored;
+    const quint64 outerLength = readBig32(bytes + 4);
+    if (outerLength > quint64(size - kItemHead) || outerLength < quint64(kItemHead))
+        return ParseStatus::Ignored;
+    const uchar *outer = bytes + kItemHead;
+
+    if (readBig32(outer) != kInnerType)
+        return ParseStatus::Ignored;
+    const quint64 innerLength = readBig32(outer + 4);
+    if (innerLength > outerLength - kItemHead || innerLength < quint64(kItemHead))
+        return ParseStatus::Ignored;
+    const uchar *inner = outer + kItemHead;
+
+    const quint32 reportType = readBig32(inner);
+    const quint64 reportLength = readBig32(inner + 4);
+    if (reportLength > innerLength - kItemHead || reportLength < kReportValueSize)
+        return ParseStatus::Ignored;
+    const uchar *report = inner + kItemHead;
+
+    static const quint8 kNoMac[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const QString text = macText(report[0] != 0 ? report + 1 : kNoMac);
+    if (reportType != kReportType)
+        return ParseStatus::Ignored;
+    if (text.isEmpty())
+        return ParseStatus::EmptyMac;
+    if (mac)
+        *mac = text;
+    return ParseStatus::Report;
+}
+
+LoopwayEngine::LoopwayEngine(const QHostAddress &address, QWidget *widget, QObject *parent)
+    : QObject(parent)
+{
+    m_socket = new QUdpSocket(this);
+    m_bound = m_socket->bind(address, kPort, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+    if (!m_bound) {
+        qWarning() << "LoopwayEngine Unable to bind to Socket";
+        Prompt::warning(widget, tr("LoopwayEngine protocol"),
+                        tr("The LoopwayEngine was not able to bind to port %1.\n"
+                           "Please check any other applications having this port in use,\n"
+                           "or it might be blocked by a firewall.")
+                            .arg(kPort));
+        return;
+    }
+
+    const QString interfaceName = QSettings().value(QStringLiteral("Network/interface")).toString();
+    const QNetworkInterface intf = QNetworkInterface::interfaceFromName(interfaceName);
+    qDebug() << "LoopwayEngine" << intf.hardwareAddress();
+
+    const QHostAddress group(QString::fromLatin1(kMulticastGroup));
+    if (intf.isValid()) {
+        m_socket->setMulticastInterface(intf);
+        m_joined = m_socket->joinMulticastGroup(group, intf);
+        if (m_joined)
+            qDebug() << "LoopwayEngine joined intf on multicast group: " << intf.hardwareAddress()
+                     << m_socket->errorString();
+        else
+            qWarning() << "LoopwayEngine Unable to join intf on multicast group: " << m_socket->errorString();
+    } else {
+        // The chosen interface is gone (or none was chosen): let the system pick.
+        m_joined = m_socket->joinMulticastGroup(group);
+        if (m_joined)
+            qDebug() << "LoopwayEngine joined on multicast group: " << m_socket->errorString();
+        else
+            qWarning() << "LoopwayEngine Unable to join multicast group: " << m_socket->errorString();
+    }
+    if (!m_joined)
+        return;
+
+    m_http = new QNetworkAccessManager(this);
+    // The switches sit on the lighting network: a system proxy cannot reach them.
+    m_http->setProxy(QNetworkProxy::NoProxy);
+    connect(m_socket, &QUdpSocket::readyRead, this, &LoopwayEngine::readPendingDatagrams);
+    connect(m_http, &QNetworkAccessManager::authenticationRequired, this,
+            &LoopwayEngine::handleAuthenticationRequired);
+}
+
+LoopwayEngine::~LoopwayEngine()
+{
+    if (m_joined)
+        m_socket->leaveMulticastGroup(QHostAddress(QString::fromLatin1(kMulticastGroup)));
+    delete m_socket;
+    m_socket = nullptr;
+    m_askedMacs.clear();
+}
+
+void LoopwayEngine::readPendingDatagrams()
+{
+    if (!m_joined)
+        return;
+    while (m_socket->hasPendingDatagrams()) {
+        const qint64 pending = m_socket->pendingDatagramSize();
+        if (pending < 0)
+            break;
+        QByteArray datagram(static_cast<int>(pending), Qt::Uninitialized);
+        QHostAddress sender;
+        const qint64 read = m_socket->readDatagram(datagram.data(), datagram.size(), &sender);
+        if (read < 0)
+            break;
+        sender = plainIpv4(sender);
+
+        QString mac;
+        switch (parseReport(datagram.constData(), read, &mac)) {
+        case ParseStatus::TooShort:
+            // Ends this pass; what is still pending comes with the next notification.
+            return;
+        case ParseStatus::Ignored:
+            continue;
+        case ParseStatus::EmptyMac:
+            qDebug() << "Empty mac address received in Loopway packet" << sender;
+            continue;
+        case ParseStatus::Report:
+            break;
+        }
+
+        emit receivedLoopwayData(mac, sender, QString::fromLatin1(kDefaultName));
+        if (!m_askedMacs.contains(mac))
+            askSwitchName(mac, sender);
+    }
+}
+
+void LoopwayEngine::askSwitchName(const QString &mac, const QHostAddress &address)
+{
+    QNetworkReply *reply = m_http->get(QNetworkRequest(QUrl(QStringLiteral("http://") + address.toString())));
+    connect(reply, &QNetworkReply::readyRead, this, &LoopwayEngine::httpFinished);
+    connect(reply, &QNetworkReply::errorOccurred, this, &LoopwayEngine::slotError);
+    m_askedMacs.insert(mac, reply);
+}
+
+void LoopwayEngine::handleAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator)
+{
+    if (!reply)
+        return;
+    const QString mac = m_askedMacs.key(reply);
+    if (mac.isEmpty() || authenticator->realm().isEmpty())
+        return;
+    // No credentials are given: the request then ends with an authentication error.
+    emit receivedLoopwayData(mac, plainIpv4(QHostAddress(reply->url().host())), authenticator->realm());
+}
+
+void LoopwayEngine::httpFinished()
+{
+    releaseReply(qobject_cast<QNetworkReply *>(sender()));
+}
+
+void LoopwayEngine::slotError(QNetworkReply::NetworkError code)
+{
+    qDebug() << "ERROR" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+    releaseReply(qobject_cast<QNetworkReply *>(sender()));
+}
+
+void LoopwayEngine::releaseReply(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    for (auto it = m_askedMacs.begin(); it != m_askedMacs.end(); ++it) {
+        if (it.value() == reply) {
+            // Forget the pointer too: a later reply may be given the same address.
+            it.value() = nullptr;
+            reply->deleteLater();
+            return;
+        }
+    }
+}

@@ -1,0 +1,376 @@
+#include "HttpTestServer.h"
+#include "LoopbackMulticast.h"
+#include "LoopwayEngine.h"
+#include "Prompt.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A switch report as a Stramor switch sends it: three nested items, each a
+// 4-byte type and a 4-byte big-endian length, the innermost holding the MAC.
+const quint8 kReport[] = {
+    0x24, 0x32, 0x43, 0x00,             // outer type
+    0x00, 0x00, 0x00, 0x17,             // L1 = 23: inner head 8 + inner value 15
+    0x00, 0x00, 0x00, 0x01,             // inner type 1
+    0x00, 0x00, 0x00, 0x0F,             // L2 = 15: report head 8 + report value 7
+    0x00, 0x00, 0x00, 0x00,             // report type 0
+    0x00, 0x00, 0x00, 0x07,             // L3 = 7: flag and MAC
+    0x01,                               // MAC flag: a MAC follows
+    0x00, 0x11, 0x22, 0x33, 0x44, 0x55, // switch MAC
+};
+constexpr int kL1 = 4, kInnerType = 8, kL2 = 12, kReportType = 16, kL3 = 20, kFlag = 24, kMac = 25;
+
+QByteArray report()
+{
+    return QByteArray(reinterpret_cast<const char *>(kReport), sizeof kReport);
+}
+
+// The report with the bytes at `offset` replaced.
+QByteArray patched(int offset, const QByteArray &bytes, QByteArray base = report())
+{
+    base.replace(offset, bytes.size(), bytes);
+    return base;
+}
+
+QByteArray reportWithMac(const QByteArray &mac)
+{
+    return patched(kMac, mac);
+}
+
+const QHostAddress kSwitchA(QStringLiteral("127.1.1.20"));
+const QHostAddress kSwitchB(QStringLiteral("127.1.1.21"));
+const QHostAddress kNoServer(QStringLiteral("127.1.1.99"));
+const QHostAddress kGroup(QString::fromLatin1(LoopwayEngine::kMulticastGroup));
+
+struct Report {
+    QString mac;
+    QHostAddress address;
+    QString name;
+};
+
+// Diagnostic lines written while a test runs.
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_lines.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LoopwayEngine::ParseStatus)
+
+class tst_LoopwayEngine : public QObject
+{
+    Q_OBJECT
+
+    QList<Report> reports;
+
+    std::unique_ptr<LoopwayEngine> makeEngine()
+    {
+        auto engine = std::make_unique<LoopwayEngine>(QHostAddress::AnyIPv4, nullptr);
+        connect(engine.get(), &LoopwayEngine::receivedLoopwayData, this,
+                [this](const QString &mac, const QHostAddress &address, const QString &name) {
+                    reports.append({mac, address, name});
+                });
+        return engine;
+    }
+
+    // Sends a datagram to the group from `from`, out through lo.
+    static void send(const QByteArray &datagram, const QHostAddress &from)
+    {
+        QUdpSocket socket;
+        QVERIFY(socket.bind(from, 0));
+        socket.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
+        QCOMPARE(socket.writeDatagram(datagram, kGroup, LoopwayEngine::kPort), qint64(datagram.size()));
+    }
+
+    static int liveReplies(const LoopwayEngine &engine)
+    {
+        return engine.findChildren<QNetworkReply *>().size();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS"))
+            QSKIP("needs the private network namespace of tests/support/isolated-run (multicast and port 80 on lo)");
+        QString error;
+        QVERIFY2(LoopbackMulticast::enable(&error), qPrintable(error));
+        g_previous = qInstallMessageHandler(collect);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(g_previous);
+    }
+
+    void init()
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QStringLiteral("Network/interface"), QStringLiteral("lo"));
+        QVERIFY(LoopbackMulticast::setDefaultRoute(true));
+        reports.clear();
+        g_lines.clear();
+    }
+
+    void parseReport_data()
+    {
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<LoopwayEngine::ParseStatus>("status");
+        QTest::addColumn<QString>("mac");
+        using S = LoopwayEngine::ParseStatus;
+        const QByteArray extraItem = QByteArray::fromHex("00000002" "00000004" "78787878");
+
+        QTest::newRow("report") << report() << S::Report << "00:11:22:33:44:55";
+        QTest::newRow("hex letters come out lower-case")
+            << reportWithMac(QByteArray::fromHex("0ABCDEF01234")) << S::Report << "0a:bc:de:f0:12:34";
+        QTest::newRow("second inner item not read")
+            << patched(kL1, QByteArray::fromHex("00000023"), report() + extraItem) << S::Report
+            << "00:11:22:33:44:55";
+        QTest::newRow("bytes after the outer item") << report() + "junk" << S::Report << "00:11:22:33:44:55";
+
+        QTest::newRow("flag 0") << patched(kFlag, QByteArray(1, 0)) << S::EmptyMac << "";
+        QTest::newRow("MAC ff:ff:ff:ff:ff:ff") << reportWithMac(QByteArray(6, char(0xFF))) << S::EmptyMac << "";
+        QTest::newRow("report type 2") << patched(kReportType, QByteArray::fromHex("00000002")) << S::Ignored << "";
+        QTest::newRow("report type 2, flag 0")
+            << patched(kFlag, QByteArray(1, 0), patched(kReportType, QByteArray::fromHex("00000002"))) << S::Ignored
+            << "";
+        QTest::newRow("outer type reversed") << patched(0, QByteArray::fromHex("00433224")) << S::Ignored << "";
+        QTest::newRow("inner type 0") << patched(kInnerType, QByteArray::fromHex("00000000")) << S::Ignored << "";
+
+        QTest::newRow("empty") << QByteArray() << S::TooShort << "";
+        QTest::newRow("5 bytes") << report().left(5) << S::TooShort << "";
+        QTest::newRow("outer head only") << patched(kL1, QByteArray(4, 0)).left(8) << S::Ignored << "";
+        QTest::newRow("L1 one past the datagram") << patched(kL1, QByteArray::fromHex("00000018")) << S::Ignored << "";
+        QTest::newRow("L1 0xffffffff") << patched(kL1, QByteArray::fromHex("ffffffff")) << S::Ignored << "";
+        QTest::newRow("L1 too small for the inner head") << patched(kL1, QByteArray::fromHex("00000007")) << S::Ignored
+                                                         << "";
+        QTest::newRow("L2 past the outer value") << patched(kL2, QByteArray::fromHex("00000010")) << S::Ignored << "";
+        QTest::newRow("L2 too small for the report head") << patched(kL2, QByteArray::fromHex("00000007"))
+                                                          << S::Ignored << "";
+        QTest::newRow("L3 past the inner value") << patched(kL3, QByteArray::fromHex("00000008")) << S::Ignored << "";
+        QTest::newRow("L3 6: MAC cut short") << patched(kL3, QByteArray::fromHex("00000006")) << S::Ignored << "";
+        QTest::newRow("datagram cut inside the MAC") << patched(kL1, QByteArray::fromHex("00000016")).left(30)
+                                                     << S::Ignored << "";
+    }
+    void parseReport()
+    {
+        QFETCH(QByteArray, datagram);
+        QFETCH(LoopwayEngine::ParseStatus, status);
+        QFETCH(QString, mac);
+        // Read from a heap copy of exactly the datagram's size, so ASan sees any over-read.
+        std::unique_ptr<char[]> exact(new char[size_t(qMax(1, datagram.size()))]);
+        memcpy(exact.get(), datagram.constData(), size_t(datagram.size()));
+        QString got;
+        QCOMPARE(LoopwayEngine::parseReport(exact.get(), datagram.size(), &got), status);
+        QCOMPARE(got, mac);
+    }
+
+    // A report names the switch "Stramor" at its sender; its web root is asked
+    // once per MAC, however often the switch reports.
+    void reportAsksSwitchOnce()
+    {
+        HttpTestServer switchA, switchB;
+        QVERIFY(switchA.listen(kSwitchA));
+        QVERIFY(switchB.listen(kSwitchB));
+        auto engine = makeEngine();
+        QVERIFY(engine->isListening());
+
+        send(report(), kSwitchA);
+        QTRY_COMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].mac, QString("00:11:22:33:44:55"));
+        QCOMPARE(reports[0].address, kSwitchA);
+        QCOMPARE(reports[0].name, QString("Stramor"));
+        QTRY_COMPARE(switchA.requests().size(), 1);
+        const HttpTestServer::Request get = switchA.requests().first();
+        QCOMPARE(get.method, QByteArray("GET"));
+        QCOMPARE(get.target, QByteArray("/"));
+        QCOMPARE(get.header("Host"), QByteArray("127.1.1.20"));
+        QTRY_COMPARE(liveReplies(*engine), 0);
+
+        send(report(), kSwitchA);
+        QTRY_COMPARE(reports.size(), 2);
+        QCOMPARE(reports[1].mac, QString("00:11:22:33:44:55"));
+
+        // Another switch's first report: once its page was asked, any second
+        // request for the first switch would have gone out before it.
+        send(reportWithMac(QByteArray::fromHex("00aabbccddee")), kSwitchB);
+        QTRY_COMPARE(switchB.requests().size(), 1);
+        QTRY_COMPARE(liveReplies(*engine), 0);
+        QCOMPARE(switchA.requests().size(), 1);
+        QCOMPARE(reports.size(), 3);
+        QCOMPARE(reports[2].mac, QString("00:aa:bb:cc:dd:ee"));
+        QCOMPARE(reports[2].address, kSwitchB);
+    }
+
+    // The realm of the login challenge is reported as the switch's model name.
+    void modelNameFromRealm_data()
+    {
+        QTest::addColumn<bool>("serve");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("challenge");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("diagnostic");
+        QTest::newRow("page without login") << true << 200 << QByteArray() << QStringList{"Stramor"} << "";
+        QTest::newRow("login with realm") << true << 401 << QByteArray("Basic realm=\"Stramor12\"")
+                                          << QStringList{"Stramor", "Stramor12"} << "ERROR AuthenticationRequiredError";
+        QTest::newRow("digest login with realm")
+            << true << 401 << QByteArray("Digest realm=\"Stramor26D\", nonce=\"abc123\", qop=\"auth\"")
+            << QStringList{"Stramor", "Stramor26D"} << "ERROR AuthenticationRequiredError";
+        QTest::newRow("login with empty realm") << true << 401 << QByteArray("Basic realm=\"\"")
+                                                << QStringList{"Stramor"} << "ERROR AuthenticationRequiredError";
+        QTest::newRow("login without challenge") << true << 401 << QByteArray() << QStringList{"Stramor"}
+                                                 << "ERROR AuthenticationRequiredError";
+        QTest::newRow("nobody listening") << false << 0 << QByteArray() << QStringList{"Stramor"}
+                                          << "ERROR ConnectionRefusedError";
+    }
+    void modelNameFromRealm()
+    {
+        QFETCH(bool, serve);
+        QFETCH(int, status);
+        QFETCH(QByteArray, challenge);
+        QFETCH(QStringList, names);
+        QFETCH(QString, diagnostic);
+
+        const QHostAddress address = serve ? kSwitchA : kNoServer;
+        HttpTestServer server;
+        if (serve) {
+            HttpTestServer::Response response;
+            response.status = status;
+            response.reason = status == 200 ? "OK" : "Unauthorized";
+            if (!challenge.isEmpty())
+                response.headers.append({"WWW-Authenticate", challenge});
+            server.setResponse(response);
+            QVERIFY(server.listen(address));
+        }
+        auto engine = makeEngine();
+        send(report(), address);
+        QTRY_COMPARE(reports.size(), 1);
+        if (serve)
+            QTRY_COMPARE(server.requests().size(), 1);
+        // The request has ended once its reply is gone.
+        QTRY_COMPARE(liveReplies(*engine), 0);
+
+        QStringList got;
+        for (const Report &r : qAsConst(reports)) {
+            got << r.name;
+            QCOMPARE(r.mac, QString("00:11:22:33:44:55"));
+            QCOMPARE(r.address, address);
+        }
+        QCOMPARE(got, names);
+        if (diagnostic.isEmpty())
+            QVERIFY2(g_lines.filter(QRegularExpression("^ERROR")).isEmpty(), qPrintable(g_lines.join('\n')));
+        else
+            QVERIFY2(g_lines.contains(diagnostic), qPrintable(g_lines.join('\n')));
+
+        // A failed request is not repeated either.
+        send(report(), address);
+        QTRY_COMPARE(reports.size(), names.size() + 1);
+        QCOMPARE(liveReplies(*engine), 0);
+    }
+
+    // Broken, foreign and empty reports reach nobody; the read goes on past them.
+    void droppedDatagrams()
+    {
+        HttpTestServer server;
+        QVERIFY(server.listen(kSwitchA));
+        auto engine = makeEngine();
+
+        send(patched(kFlag, QByteArray(1, 0)), kSwitchA);
+        send(patched(kReportType, QByteArray::fromHex("00000002")), kSwitchA);
+        send(patched(0, QByteArray::fromHex("00433224")), kSwitchA);
+        send(report().left(5), kSwitchA);
+        send(patched(kL1, QByteArray::fromHex("00000018")), kSwitchA);
+        send(reportWithMac(QByteArray::fromHex("021a2b3c4d5e")), kSwitchA);
+
+        QTRY_COMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].mac, QString("02:1a:2b:3c:4d:5e"));
+        QTRY_COMPARE(server.requests().size(), 1);
+        QCOMPARE(g_lines.filter("Empty mac address received in Loopway packet").size(), 1);
+        QVERIFY(g_lines.filter("Empty mac address received in Loopway packet").first().contains("127.1.1.20"));
+    }
+
+    // The group is joined on the chosen interface, or on the default one when
+    // that interface is gone; without either the engine stays idle.
+    void join_data()
+    {
+        QTest::addColumn<QString>("interfaceName");
+        QTest::addColumn<bool>("route");
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<QString>("diagnostic");
+        QTest::newRow("chosen interface") << "lo" << false << true << "LoopwayEngine joined intf on multicast group: ";
+        QTest::newRow("interface gone") << "gone0" << true << true << "LoopwayEngine joined on multicast group: ";
+        QTest::newRow("none chosen") << "" << true << true << "LoopwayEngine joined on multicast group: ";
+        QTest::newRow("gone and no route") << "gone0" << false << false
+                                           << "LoopwayEngine Unable to join multicast group: ";
+    }
+    void join()
+    {
+        QFETCH(QString, interfaceName);
+        QFETCH(bool, route);
+        QFETCH(bool, listening);
+        QFETCH(QString, diagnostic);
+        QSettings().setValue(QStringLiteral("Network/interface"), interfaceName);
+        QVERIFY(LoopbackMulticast::setDefaultRoute(route));
+
+        auto engine = makeEngine();
+        QVERIFY(engine->isBound());
+        QCOMPARE(engine->isListening(), listening);
+        QVERIFY2(!g_lines.filter(diagnostic).isEmpty(), qPrintable(g_lines.join('\n')));
+        QCOMPARE(engine->findChild<QNetworkAccessManager *>() != nullptr, listening);
+
+        if (listening) {
+            send(report(), kNoServer);
+            QTRY_COMPARE(reports.size(), 1);
+        } else {
+            // Straight to the port: the datagram arrives but is never read.
+            QUdpSocket sender;
+            sender.writeDatagram(report(), QHostAddress::LocalHost, LoopwayEngine::kPort);
+            auto *socket = engine->findChild<QUdpSocket *>();
+            QVERIFY(socket);
+            QTRY_VERIFY(socket->hasPendingDatagrams());
+            QCoreApplication::processEvents();
+            QVERIFY(socket->hasPendingDatagrams());
+            QCOMPARE(reports.size(), 0);
+        }
+        QTRY_COMPARE(liveReplies(*engine), 0);
+    }
+
+    void portTaken()
+    {
+        QUdpSocket holder;
+        QVERIFY(holder.bind(QHostAddress::AnyIPv4, LoopwayEngine::kPort));
+        QList<Prompt::Request> prompts;
+        Prompt::setHandler([&prompts](const Prompt::Request &r) {
+            prompts.append(r);
+            return Prompt::Answer{QMessageBox::Ok, 0, QString()};
+        });
+        auto engine = makeEngine();
+        Prompt::setHandler({});
+
+        QVERIFY(!engine->isBound());
+        QVERIFY(!engine->isListening());
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(prompts[0].kind, Prompt::Kind::Warning);
+        QCOMPARE(prompts[0].title, QString("LoopwayEngine protocol"));
+        QCOMPARE(prompts[0].text, QString("The LoopwayEngine was not able to bind to port 19243.\n"
+                                          "Please check any other applications having this port in use,\n"
+                                          "or it might be blocked by a firewall."));
+        QCOMPARE(engine->findChild<QNetworkAccessManager *>(), nullptr);
+    }
+};
+
+QTEST_MAIN(tst_LoopwayEngine)
+#include "tst_LoopwayEngine.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPair>
+
+class QTcpServer;
+class QTcpSocket;
+
+// A one-page HTTP/1.1 server on a loopback address for one test: every
+// request gets the same configured answer, then the connection is closed.
+class HttpTestServer : public QObject
+{
+public:
+    struct Response {
+        int status = 200;
+        QByteArray reason = "OK";
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body = "<html><body>switch</body></html>";
+    };
+
+    struct Request {
+        QByteArray method;
+        QByteArray target;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray header(const QByteArray &name) const;
+    };
+
+    explicit HttpTestServer(QObject *parent = nullptr);
+    ~HttpTestServer() override;
+
+    bool listen(const QHostAddress &address, quint16 port = 80);
+    void setResponse(const Response &response) { m_response = response; }
+    const QList<Request> &requests() const { return m_requests; }
+
+private:
+    void accept();
+    void read(QTcpSocket *socket);
+
+    QTcpServer *m_server = nullptr;
+    Response m_response;
+    QList<Request> m_requests;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
