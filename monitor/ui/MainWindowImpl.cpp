@@ -14,6 +14,7 @@
 #include "Prompt.h"
 #include "RdmControl.h"
 #include "SelectIpDialog.h"
+#include "TessaraEngine.h"
 #include "UdpMessageEngine.h"
 #include "VersionDialog.h"
 
@@ -95,6 +96,8 @@ MainWindowImpl::~MainWindowImpl()
     // Engines first, then the controller that sends through them.
     delete m_artNetEngine;
     m_artNetEngine = nullptr;
+    delete m_tessaraEngine;
+    m_tessaraEngine = nullptr;
     delete m_loopwayEngine;
     m_loopwayEngine = nullptr;
     delete m_udpMsgEngine;
@@ -158,6 +161,12 @@ bool MainWindowImpl::initNetwork()
     m_artNetEngine->setMac(mac);
     m_artNetEngine->useLimitedBroadcast(limited);
 
+    // The MAC starts the discovery heartbeat.
+    initTessaraEngine(m_localAddress);
+    m_tessaraEngine->setNetMask(netMask);
+    m_tessaraEngine->setBcast(bcast);
+    m_tessaraEngine->setMac(mac);
+
     initUdpMsgEngine(m_localAddress);
     initLoopwayEngine(QString());
 
@@ -173,6 +182,11 @@ void MainWindowImpl::initArtNetEngine(const QString &ip)
     m_artNetEngine = new ArtNetEngine(QHostAddress(ip), kArtNetPort, kArtNetStyle, true);
     m_artNetEngine->setArtPollReplyShortName(QStringLiteral("TessaraMonitor"));
     m_artNetEngine->setArtPollReplyLongName(QStringLiteral("Corvane TessaraMonitor"));
+}
+
+void MainWindowImpl::initTessaraEngine(const QString &ip)
+{
+    m_tessaraEngine = new TessaraEngine(QHostAddress(ip));
 }
 
 void MainWindowImpl::initUdpMsgEngine(const QString &ip)
@@ -245,6 +259,11 @@ void MainWindowImpl::setupConnections()
 
     if (!m_artNetEngine->connectSocket())
         Prompt::warning(this, tr("ArtNetEngine protocol"), bindFailureText(QStringLiteral("ArtNetEngine"), kArtNetPort));
+
+    // Without the socket no discovery datagram is ever handed on.
+    if (!m_tessaraEngine->connectSocket())
+        Prompt::warning(this, tr("TessaraEngine protocol"),
+                        bindFailureText(QStringLiteral("TessaraEngine"), kTessaraPort));
 
     connect(m_udpMsgEngine, &UdpMessageEngine::receivedRdmMessage, m_rdmControl, &RdmControl::processUdpRdmMsg);
     connect(m_rdmControl, &RdmControl::sendUdpMessage, m_udpMsgEngine, &UdpMessageEngine::sendMessage);

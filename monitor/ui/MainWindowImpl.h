@@ -13,6 +13,7 @@ class NetworkDeviceData;
 class PellionReset;
 class RdmControl;
 class RdmDeviceData;
+class TessaraEngine;
 class UdpMessageEngine;
 class VersionDialog;
 
@@ -25,6 +26,7 @@ class MainWindowImpl : public QMainWindow
 public:
     static constexpr quint16 kArtNetPort = 6454;
     static constexpr quint16 kUdpMessagePort = 51000;
+    static constexpr quint16 kTessaraPort = 7362;
 
     explicit MainWindowImpl(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MainWindowImpl() override;
@@ -40,6 +42,7 @@ public:
     QString localAddress() const { return m_localAddress; }
     ArtNetEngine *artNetEngine() const { return m_artNetEngine; }
     UdpMessageEngine *udpMessageEngine() const { return m_udpMsgEngine; }
+    TessaraEngine *tessaraEngine() const { return m_tessaraEngine; }
     LoopwayEngine *loopwayEngine() const { return m_loopwayEngine; }
     PellionReset *pellionReset() const { return m_pellionReset; }
     RdmControl *rdmControl() const { return m_rdmControl; }
@@ -67,6 +70,7 @@ private:
     bool initNetwork();
     void initSettings();
     void initArtNetEngine(const QString &ip);
+    void initTessaraEngine(const QString &ip);
     void initUdpMsgEngine(const QString &ip);
     // An empty text means any IPv4 address.
     void initLoopwayEngine(const QString &ip);
@@ -86,6 +90,7 @@ private:
     RdmDeviceData *m_rdmDeviceData = nullptr;
     RdmControl *m_rdmControl = nullptr;
     ArtNetEngine *m_artNetEngine = nullptr;
+    TessaraEngine *m_tessaraEngine = nullptr;
     UdpMessageEngine *m_udpMsgEngine = nullptr;
     LoopwayEngine *m_loopwayEngine = nullptr;
     PellionReset *m_pellionReset = nullptr;

@@ -1,0 +1,76 @@
+// Reply handling of a node's DMX part: full-size outlet configuration and
+// level table replies parsed into the ports, replies per second. A node
+// answers one information and one outlet configuration per port every 10 s,
+// so anything above a few thousand per second leaves the GUI thread idle.
+
+#include "TsraDmxNode.h"
+#include "TsraNode.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+
+#include <cstring>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray outletConfigV3(quint8 port)
+{
+    QByteArray p(5192, '\0');
+    p[2] = char(port);
+    p[6] = 0x50;
+    std::memcpy(p.data() + 5165, "Stage left", 10);
+    return p;
+}
+
+QByteArray levelTable(quint8 port)
+{
+    QByteArray p(515, '\0');
+    p[2] = char(port);
+    for (int i = 0; i < 512; ++i)
+        p[3 + i] = char(i);
+    return p;
+}
+
+void BM_OutletConfigReply(benchmark::State &state)
+{
+    TsraNode node(QHostAddress::LocalHost, 8, 4, false);
+    TsraDmxNode dmx(nullptr, 4);
+    dmx.SetDmxNode(&node);
+    const QByteArray replies[4] = { outletConfigV3(0), outletConfigV3(1), outletConfigV3(2), outletConfigV3(3) };
+    int i = 0;
+    for (auto _ : state) {
+        dmx.handleDmxGetOutletConfigReply(replies[i], 2, 4);
+        i = (i + 1) & 3;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OutletConfigReply);
+
+void BM_LevelTableReply(benchmark::State &state)
+{
+    TsraNode node(QHostAddress::LocalHost, 8, 4, false);
+    TsraDmxNode dmx(nullptr, 4);
+    dmx.SetDmxNode(&node);
+    const QByteArray reply = levelTable(2);
+    for (auto _ : state) {
+        dmx.handleDmxGetChannelLevelsReply(reply, 2, 4);
+        benchmark::DoNotOptimize(dmx.getDmxValue(2, 100));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LevelTableReply);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TsraDevNode.h"
+#include "TsraDmxNode.h"
+#include "TsraNode.h"
+
+class TessaraDeviceTreeItem;
+
+// Model 37: 4 DMX ports and a session.
+class TsraCrv0100037Node : public TsraNode, public TsraDmxNode, public TsraDevNode
+{
+public:
+    TsraCrv0100037Node(TessaraDeviceTreeItem *parent, const QHostAddress &address, const unsigned short &oem,
+        const unsigned short &workingFirmVer);
+    ~TsraCrv0100037Node() override;
+
+    TsraDmxNode *dmxNode() override { return this; }
+    TsraDevNode *devNode() override { return this; }
+};

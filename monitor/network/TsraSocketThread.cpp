@@ -1,0 +1,207 @@
+#include "TsraSocketThread.h"
+
+#include "TessaraCommand.h"
+#include "TessaraDetect.h"
+#include "TsraNode.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+QAtomicInt g_beatTimeoutMs(TsraSocketThread::DefaultBeatTimeoutMs);
+constexpr int HeaderSize = int(sizeof(TessaraCommand));
+
+} // namespace
+
+TsraSocketThread::TsraSocketThread(TsraNode *node)
+    : m_node(node)
+{ }
+
+TsraSocketThread::~TsraSocketThread() = default;
+
+void TsraSocketThread::setBeatTimeout(int ms)
+{
+    g_beatTimeoutMs.storeRelaxed(ms);
+}
+
+int TsraSocketThread::beatTimeout()
+{
+    return g_beatTimeoutMs.loadRelaxed();
+}
+
+void TsraSocketThread::start()
+{
+    if (m_node->getIp().isNull() || m_socket)
+        return;
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
+    m_socket = new QTcpSocket(this);
+    connect(m_socket, &QTcpSocket::connected, this, &TsraSocketThread::receivedConnected);
+    connect(m_socket, &QTcpSocket::disconnected, this, &TsraSocketThread::receivedDisconnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &TsraSocketThread::readReady);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &TsraSocketThread::handleSocketError);
+    connect(m_socket, &QTcpSocket::stateChanged, this, &TsraSocketThread::handleSocketStateChanged);
+}
+
+void TsraSocketThread::stop()
+{
+    if (m_socket) {
+        // No slot of ours may run on a half-torn worker.
+        m_socket->disconnect(this);
+        m_socket->abort();
+        delete m_socket;
+        m_socket = nullptr;
+    }
+    if (m_beatTimer) {
+        m_beatTimer->stop();
+        delete m_beatTimer;
+        m_beatTimer = nullptr;
+    }
+    m_node->setConnected(false);
+}
+
+void TsraSocketThread::handleConnect()
+{
+    // A request made right after the node's creation can arrive before the
+    // thread's start notification.
+    if (!m_socket)
+        start();
+    if (!m_socket)
+        return;
+    const auto state = m_socket->state();
+    if (state == QAbstractSocket::ConnectedState || state == QAbstractSocket::ConnectingState
+        || state == QAbstractSocket::HostLookupState)
+        return;
+    // The monitor's own entry never opens a session.
+    if (m_node->getOem() != Tessara::MonitorModel)
+        m_socket->connectToHost(m_node->getIp(), m_node->getPort(), QIODevice::ReadWrite);
+    if (!m_beatTimer) {
+        m_beatTimer = new QTimer(this);
+        m_beatTimer->setSingleShot(true);
+        connect(m_beatTimer, &QTimer::timeout, this, &TsraSocketThread::handleBeatTimeOut);
+    }
+    m_beatTimer->start(beatTimeout());
+}
+
+void TsraSocketThread::handleSendData(const QByteArray &frame)
+{
+    // Qualified: no virtual dispatch from this thread while the node's
+    // outer parts may be in destruction.
+    if (!m_socket || !m_node->TsraNode::isConnected())
+        return;
+    const qint64 written = m_socket->write(frame);
+    if (written != frame.size())
+        qDebug().noquote() << QStringLiteral("handleSendData :: Unable to send total length %1, original length %2")
+                                  .arg(written)
+                                  .arg(frame.size());
+    m_socket->flush();
+}
+
+void TsraSocketThread::handleBeatTimeOut()
+{
+    if (m_socket)
+        m_socket->disconnectFromHost();
+}
+
+void TsraSocketThread::readReady()
+{
+    if (m_beatTimer)
+        m_beatTimer->start(beatTimeout());
+    m_buffer.append(m_socket->readAll());
+    parseBuffer();
+}
+
+void TsraSocketThread::parseBuffer()
+{
+    for (;;) {
+        if (m_buffer.size() < HeaderSize)
+            return;
+        const auto header = TessaraCommand::parse(m_buffer.constData(), m_buffer.size());
+        if (!header) {
+            // Not a frame start: skip to the next magic, keeping a tail that
+            // may be the start of one still arriving.
+            const int next = m_buffer.indexOf(QByteArray(Tessara::Magic, sizeof Tessara::Magic), 1);
+            if (next < 0) {
+                m_buffer.remove(0, m_buffer.size() - int(sizeof Tessara::Magic) + 1);
+                return;
+            }
+            m_buffer.remove(0, next);
+            continue;
+        }
+        const int total = HeaderSize + header->getLength();
+        if (m_buffer.size() < total)
+            return;
+        const QByteArray payload = m_buffer.mid(HeaderSize, header->getLength());
+        m_buffer.remove(0, total);
+        // Frames of other types (a node's keep-alive) and classes are stepped
+        // over by their length.
+        if (header->getType() == Tessara::TypeReply && header->getClass() == Tessara::ClassDefault)
+            emitReply(header->getCommand(), payload, header->getVersion());
+    }
+}
+
+void TsraSocketThread::emitReply(quint16 command, const QByteArray &payload, quint16 version)
+{
+    const quint16 cls = Tessara::ClassDefault;
+    switch (command) {
+    case Tessara::DmxGetNodeInfo:
+        emit DmxGetNodeInfoReply(payload, cls, version);
+        break;
+    case Tessara::DmxGetChannelLocks:
+        emit DmxGetChannelLocksReply(payload, cls, version);
+        break;
+    case Tessara::DmxSetChannelLocks:
+        emit DmxSetChannelLocksReply(payload, cls, version);
+        break;
+    case Tessara::DmxGetChannelLevels:
+        emit DmxGetChannelLevelsReply(payload, cls, version);
+        break;
+    case Tessara::DmxSetChannelLevels:
+        emit DmxSetChannelLevelsReply(payload, cls, version);
+        break;
+    case Tessara::DmxGetOutletConfig:
+        emit DmxGetOutletConfigReply(payload, cls, version);
+        break;
+    case Tessara::DmxSetOutletConfig:
+        emit DmxSetOutletConfigReply(payload, cls, version);
+        break;
+    case Tessara::DmxGetGlobalConfig:
+        emit DmxGetGlobalConfigReply(payload, cls, version);
+        break;
+    case Tessara::DmxSetGlobalConfig:
+        emit DmxSetGlobalConfigReply(payload, cls, version);
+        break;
+    case Tessara::DevFirmwareUpgrade:
+        emit DevFirmwareUpgradeReply(payload, cls, version);
+        break;
+    default:
+        break;
+    }
+}
+
+void TsraSocketThread::receivedConnected()
+{
+    // A fresh connection starts a fresh stream.
+    m_buffer.clear();
+    qDebug().noquote() << m_node->getIp().toString() + QStringLiteral(" : Node connected");
+    m_node->setConnected(true);
+}
+
+void TsraSocketThread::receivedDisconnected()
+{
+    m_buffer.clear();
+    qDebug().noquote() << m_node->getIp().toString() + QStringLiteral(" : Node disconnected");
+    m_node->setConnected(false);
+}
+
+void TsraSocketThread::handleSocketError()
+{
+    if (!m_socket)
+        return;
+    qDebug() << "Socket error:" << m_socket->error() << m_socket->errorString() << m_node->getIp().toString();
+}
+
+void TsraSocketThread::handleSocketStateChanged(QAbstractSocket::SocketState) { }

@@ -1,0 +1,105 @@
+#include "GlobalVar.h"
+#include "MainWindowImpl.h"
+#include "MonitorApplication.h"
+#include "Prompt.h"
+#include "TessaraEngine.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+// Records warnings and answers them as a person pressing Enter would.
+struct WarningRecorder
+{
+    QList<Prompt::Request> warnings;
+    WarningRecorder()
+    {
+        Prompt::setHandler([this](const Prompt::Request &r) {
+            if (r.kind == Prompt::Kind::Warning)
+                warnings.append(r);
+            Prompt::Answer a;
+            a.button = r.defaultButton != QMessageBox::NoButton ? r.defaultButton : QMessageBox::Ok;
+            a.dialogResult = QDialog::Rejected;
+            return a;
+        });
+    }
+    ~WarningRecorder() { Prompt::setHandler({}); }
+};
+
+void storeNetwork(const QString &bcast)
+{
+    QSettings settings;
+    settings.clear();
+    settings.setValue("Environment/widgetSet", 1);
+    settings.setValue("Network/ip", "127.0.0.1");
+    settings.setValue("Network/subnet", "255.0.0.0");
+    settings.setValue("Network/bcast", bcast);
+    settings.setValue("Network/mac", "02:00:00:aa:bb:cc");
+    settings.sync();
+}
+
+} // namespace
+
+// The window's part in Tessara discovery: the engine on the chosen address,
+// announcing the program, and the warning when its port is taken.
+class tst_MainWindowTessara : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { MonitorApplication::setIdentity(); }
+    void cleanupTestCase() { MainWindowImpl::shutdownGlobalState(); }
+
+    void announcesItself()
+    {
+        storeNetwork("127.0.0.1");
+        WarningRecorder prompts;
+        MainWindowImpl window;
+        QVERIFY(prompts.warnings.isEmpty());
+        TessaraEngine *engine = window.tessaraEngine();
+        QVERIFY(engine);
+        QCOMPARE(engine->netMask(), QHostAddress("255.0.0.0"));
+        // The engine hears its own heartbeat on the chosen broadcast address.
+        QSignalSpy heard(engine, &TessaraEngine::receivedTessaraDetect);
+        QVERIFY(heard.wait(TessaraEngine::HeartbeatIntervalMs * 3));
+        const auto detect = heard.first().at(0).value<TessaraDetect>();
+        QCOMPARE(detect.getModel(), quint16(35));
+        QCOMPARE(detect.getIp(), QHostAddress("127.0.0.1"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(detect.mac), 6), QByteArray::fromHex("020000aabbcc"));
+    }
+
+    void portTaken()
+    {
+        storeNetwork(QString());
+        QUdpSocket holder;
+        QVERIFY(holder.bind(QHostAddress::AnyIPv4, 7362, QUdpSocket::DontShareAddress));
+        WarningRecorder prompts;
+        QTest::ignoreMessage(QtDebugMsg, "TessaraEngine Unable to bind to limited broadcast");
+        MainWindowImpl window;
+        QCOMPARE(prompts.warnings.size(), 1);
+        QCOMPARE(prompts.warnings.first().title, QStringLiteral("TessaraEngine protocol"));
+        QCOMPARE(prompts.warnings.first().text,
+            QStringLiteral("The TessaraEngine was not able to bind to port 7362.\n"
+                           "Please check any other applications having this port in use,\n"
+                           "or it might be blocked by a firewall."));
+        QCOMPARE(window.tessaraEngine()->broadcastAddress(), QHostAddress(QHostAddress::Broadcast));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The window reads "-nohost" from the program's own arguments.
+    std::vector<char *> arguments(argv, argv + argc);
+    static char noHost[] = "-nohost";
+    arguments.push_back(noHost);
+    int applicationArgc = int(arguments.size());
+    QApplication app(applicationArgc, arguments.data());
+    tst_MainWindowTessara test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_MainWindowTessara.moc"
