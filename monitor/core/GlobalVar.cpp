@@ -372,13 +372,20 @@ bool GlobalVar::prepareProjectSaveData()
     ok = m_profileMapData.saveProfileMapData(folder) && ok;
 
     const QString path = folder + QLatin1Char('/') + kSettingsFile;
-    if (QFileInfo::exists(path) && !QFile::remove(path))
+    // The copy holds exactly the store's keys: nothing of an older copy stays.
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        qWarning() << "cannot write" << path;
         return false;
+    }
     QSettings copy(path, QSettings::IniFormat);
     const QSettings store;
     Preferences::copySettings(copy, store, true);
     copy.sync();
-    return copy.status() == QSettings::NoError && ok;
+    if (copy.status() != QSettings::NoError) {
+        qWarning() << "cannot write" << path;
+        return false;
+    }
+    return ok;
 }
 
 bool GlobalVar::zipProjectData()

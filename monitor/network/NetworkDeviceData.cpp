@@ -1,9 +1,38 @@
 #include "NetworkDeviceData.h"
 
+#include "ArtNetDeviceData.h"
+#include "ArtNetUniverseData.h"
+#include "ArtNetUniverseItem.h"
+#include "NetworkDevice.h"
+#include "NetworkPeer.h"
 #include "Preferences.h"
 #include "XmlStoreFile.h"
 
+#include <QDebug>
 #include <QDomDocument>
+#include <QStaticText>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+QString macText(const quint8 *mac)
+{
+    return QStringLiteral("%1:%2:%3:%4:%5:%6")
+        .arg(mac[0], 2, 16, QLatin1Char('0'))
+        .arg(mac[1], 2, 16, QLatin1Char('0'))
+        .arg(mac[2], 2, 16, QLatin1Char('0'))
+        .arg(mac[3], 2, 16, QLatin1Char('0'))
+        .arg(mac[4], 2, 16, QLatin1Char('0'))
+        .arg(mac[5], 2, 16, QLatin1Char('0'));
+}
+
+constexpr int kLevels = 256;
+constexpr int kMaxTodPorts = 4;
+constexpr quint8 kPortOutputsDmx = 0x80;
+
+} // namespace
 
 NetworkDeviceData::NetworkDeviceData()
     : TessaraDeviceTreeItem(nullptr)
@@ -11,11 +40,46 @@ NetworkDeviceData::NetworkDeviceData()
     // This is the program's first read of a setting: it brings the settings
     // store, with its dialog and pages, into being.
     readSettings();
+    qRegisterMetaType<MessageType>("MessageType");
+
+    m_keepAliveTimer = new QTimer;
+    m_keepAliveTimer->setInterval(KeepAliveTimerMs);
+    connect(m_keepAliveTimer, &QTimer::timeout, this, &NetworkDeviceData::keepAlive);
+    m_keepAliveTimer->start();
+
+    m_artNetTimer = new QTimer;
+    m_artNetTimer->setInterval(ArtNetTimerMs);
+    connect(m_artNetTimer, &QTimer::timeout, this, &NetworkDeviceData::ArtNetTimerTimedOut);
+    m_artNetTimer->start();
+
+    m_styleNames << tr("Node") << tr("Server") << tr("Media server") << tr("Routing device") << tr("Backup device")
+                 << tr("Configuration tool") << tr("Visualiser / monitor");
+    makeLevelTexts();
 }
 
 NetworkDeviceData::~NetworkDeviceData()
 {
     shutdown();
+    qDeleteAll(m_devices);
+    m_devices.clear();
+    clearAllUniverses();
+    qDeleteAll(m_levelTexts);
+    m_levelTexts.clear();
+    delete m_artNetTimer;
+    delete m_keepAliveTimer;
+}
+
+void NetworkDeviceData::makeLevelTexts()
+{
+    m_levelTexts.reserve(3 * kLevels);
+    for (int v = 0; v < kLevels; ++v)
+        m_levelTexts << new QStaticText(QString::number(v));
+    for (int v = 0; v < kLevels; ++v)
+        m_levelTexts << new QStaticText(QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper());
+    for (int v = 0; v < kLevels; ++v)
+        m_levelTexts << new QStaticText(QStringLiteral("%1%").arg(v * 100 / 255));
+    for (QStaticText *text : qAsConst(m_levelTexts))
+        text->setTextFormat(Qt::PlainText);
 }
 
 QString NetworkDeviceData::fileName()
@@ -23,9 +87,14 @@ QString NetworkDeviceData::fileName()
     return QStringLiteral("networkdata.xml");
 }
 
+QString NetworkDeviceData::styleName(quint8 style) const
+{
+    return style < m_styleNames.size() ? m_styleNames.at(style) : tr("Unknown");
+}
+
 int NetworkDeviceData::childCount() const
 {
-    return 0;
+    return m_devices.size();
 }
 
 int NetworkDeviceData::columnCount() const
@@ -42,8 +111,7 @@ QVariant NetworkDeviceData::data(int column, int role) const
 
 TessaraDeviceTreeItem *NetworkDeviceData::child(int row)
 {
-    Q_UNUSED(row)
-    return nullptr;
+    return row >= 0 && row < m_devices.size() ? m_devices.at(row) : nullptr;
 }
 
 int NetworkDeviceData::row() const
@@ -66,24 +134,128 @@ void NetworkDeviceData::readSettings()
                    .toBool();
 }
 
+void NetworkDeviceData::watchDevice(NetworkDevice *device)
+{
+    connect(device, &NetworkDevice::tessaraItemAdded, this, &NetworkDeviceData::handleTessaraItemAdded,
+            Qt::UniqueConnection);
+}
+
 void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sender, quint16 port)
 {
-    Q_UNUSED(reply)
-    Q_UNUSED(sender)
     Q_UNUSED(port)
+    const QString mac = macText(reply.MAC);
+    NetworkDevice *device = getNetworkDevice(mac);
+    if (!device) {
+        device = new NetworkDevice(this, mac, sender, reply);
+        if (NetworkPeer *peer = device->getPeer(sender))
+            connect(peer, &NetworkPeer::sendArtNetLogMessage, this, &NetworkDeviceData::handleSendArtNetLogMessage,
+                    Qt::UniqueConnection);
+        m_devices.append(device);
+        emit tessaraItemAdded(device);
+        watchDevice(device);
+        checkForRdmTod(reply, sender);
+        emit sendArtNetLogMessage(tr("discovered"), sender.toString(), MessageDiscovered, styleName(reply.Style));
+    } else if (ArtNetDeviceData *record = device->getArtNetDeviceData(sender, reply.oem())) {
+        if (!record->isOnline() && record->wasOnline())
+            emit sendArtNetLogMessage(tr("recovered"), sender.toString(), MessageRecovered, styleName(reply.Style));
+        if (record->updatePacket(reply))
+            checkForRdmTod(reply, sender);
+    } else {
+        device->createArtNetDeviceData(sender, reply, true);
+        checkForRdmTod(reply, sender);
+        emit sendArtNetLogMessage(tr("discovered"), sender.toString(), MessageDiscovered, styleName(reply.Style));
+    }
+}
+
+void NetworkDeviceData::checkForRdmTod(const _ArtPollReply &reply, const QHostAddress &sender)
+{
+    if (!m_getTod || reply.numPorts() > kMaxTodPorts)
+        return;
+    QList<quint8> addresses;
+    for (int i = 0; i < reply.numPorts(); ++i) {
+        if (reply.PortTypes[i] & kPortOutputsDmx)
+            addresses << quint8((reply.SubSwitch << 4) | (reply.SwOut[i] & 0x0F));
+    }
+    if (!addresses.isEmpty())
+        emit requestArtTod(addresses, reply.NetSwitch, sender);
 }
 
 void NetworkDeviceData::processArtDmx(ArtDmx dmx, QHostAddress sender, quint16 port)
 {
-    Q_UNUSED(dmx)
-    Q_UNUSED(sender)
     Q_UNUSED(port)
+    if (ArtNetUniverseData *source = m_universes.value(sender)) {
+        if (ArtNetUniverseItem *item = source->getUniverse(dmx.portAddress())) {
+            item->updateData(dmx);
+            return;
+        }
+        const int index = universeCount(sender);
+        source->createUniverse(dmx, sender);
+        emit artNetUniverseAdded(index);
+        return;
+    }
+    const int index = universeCount();
+    m_universes.insert(sender, new ArtNetUniverseData(&m_levelTexts, dmx, sender));
+    emit artNetUniverseAdded(index);
+}
+
+void NetworkDeviceData::reply(const QString &text, const QHostAddress &sender)
+{
+    emit sendUdpMessage(text.toLatin1(), sender);
 }
 
 void NetworkDeviceData::processUdpNodeMsg(QStringList fields, QHostAddress sender)
 {
-    Q_UNUSED(fields)
-    Q_UNUSED(sender)
+    if (fields.size() < 2) {
+        reply(QStringLiteral("ERROR|UNSUFICIENT_PARAMETERS| %1").arg(fields.size()), sender);
+        return;
+    }
+    qDebug() << "NODE UDP message received:" << fields;
+    if (fields.at(1).compare(QLatin1String("TRIGGER"), Qt::CaseInsensitive) == 0)
+        processTrigger(fields, sender);
+    else
+        reply(QStringLiteral("NODE|ERROR|UNKNOWN_PARAMETER|") + fields.at(1), sender);
+}
+
+void NetworkDeviceData::processTrigger(const QStringList &fields, const QHostAddress &sender)
+{
+    if (fields.size() < 5) {
+        reply(QStringLiteral("NODE|TRIGGER|PARSE_ERROR"), sender);
+        return;
+    }
+    bool ok = false;
+    const int universe = fields.at(2).toInt(&ok, 16);
+    if (!ok) {
+        reply(QStringLiteral("NODE|TRIGGER|INVALID_UNIVERSE"), sender);
+        return;
+    }
+    const int channel = fields.at(3).toInt(&ok, 16);
+    if (!ok || channel < 1 || channel > 512) {
+        reply(QStringLiteral("NODE|TRIGGER|INVALID_CHANNEL"), sender);
+        return;
+    }
+    const int value = fields.at(4).toInt(&ok, 16);
+    if (!ok) {
+        reply(QStringLiteral("NODE|TRIGGER|INVALID_VALUE"), sender);
+        return;
+    }
+
+    ArtCommand command = ArtNet::makeRecord<ArtCommand>(ArtNet::OpCommand);
+    qToBigEndian<quint16>(TriggerEstaMan, command.EstaMan);
+    command.setLength(9);
+    const quint8 head[4] = {0x00, 0x01, 0x00, 0x01};
+    std::memcpy(command.Data, head, sizeof head);
+    qToBigEndian<quint16>(quint16(universe), command.Data + 4);
+    qToBigEndian<quint16>(quint16(channel), command.Data + 6);
+    command.Data[8] = quint8(value);
+
+    if (fields.size() < 6) {
+        emit sendArtCommand(command, QHostAddress());
+        reply(QStringLiteral("NODE|TRIGGER|BCAST|OK"), sender);
+        return;
+    }
+    // An unreadable address gives a null one: the engine broadcasts.
+    emit sendArtCommand(command, QHostAddress(fields.at(5)));
+    reply(QStringLiteral("NODE|TRIGGER|OK"), sender);
 }
 
 void NetworkDeviceData::processLoopwayData(QString mac, QHostAddress address, QString name)
@@ -95,50 +267,126 @@ void NetworkDeviceData::processLoopwayData(QString mac, QHostAddress address, QS
 
 void NetworkDeviceData::handleSettingsChanged()
 {
+    for (ArtNetUniverseData *source : qAsConst(m_universes))
+        source->handleSettingChanged();
     readSettings();
+}
+
+void NetworkDeviceData::handleTessaraItemAdded(TessaraDeviceTreeItem *item)
+{
+    // Every address reports its silent records, not only a device's first.
+    if (auto *peer = qobject_cast<NetworkPeer *>(item))
+        connect(peer, &NetworkPeer::sendArtNetLogMessage, this, &NetworkDeviceData::handleSendArtNetLogMessage,
+                Qt::UniqueConnection);
+    emit tessaraItemAdded(item);
+}
+
+void NetworkDeviceData::handleSendArtNetLogMessage(QString message, QString source, MessageType type, quint8 style)
+{
+    emit sendArtNetLogMessage(message, source, type, styleName(style));
+}
+
+void NetworkDeviceData::ArtNetTimerTimedOut()
+{
+    const QDateTime time = now();
+    for (int i = 0; i < m_devices.size(); ++i) {
+        NetworkDevice *device = m_devices.at(i);
+        for (NetworkPeer *peer : device->getPeerData())
+            peer->ArtNetTimerTimedOut(time);
+        emit dataChanged(device, i);
+    }
+}
+
+void NetworkDeviceData::keepAlive()
+{
 }
 
 NetworkDevice *NetworkDeviceData::getNetworkDevice(const QString &mac) const
 {
-    Q_UNUSED(mac)
+    for (NetworkDevice *device : m_devices) {
+        if (device->getMacAddress() == mac)
+            return device;
+    }
     return nullptr;
 }
 
 QStringList NetworkDeviceData::getMacList() const
 {
-    return {};
+    QStringList macs;
+    for (const NetworkDevice *device : m_devices)
+        macs << device->getMacAddress();
+    return macs;
 }
 
 int NetworkDeviceData::getIndexOfNetworkDevice(const NetworkDevice *device) const
 {
-    Q_UNUSED(device)
-    return -1;
+    return int(m_devices.indexOf(const_cast<NetworkDevice *>(device)));
 }
 
 NetworkPeer *NetworkDeviceData::getUniquePeer(const QHostAddress &address) const
 {
-    Q_UNUSED(address)
-    return nullptr;
+    NetworkPeer *found = nullptr;
+    for (const NetworkDevice *device : m_devices) {
+        if (NetworkPeer *peer = device->getPeer(address)) {
+            if (found)
+                return nullptr;
+            found = peer;
+        }
+    }
+    return found;
 }
 
 int NetworkDeviceData::universeCount() const
 {
-    return 0;
+    int count = 0;
+    for (const ArtNetUniverseData *source : m_universes)
+        count += source->universeCount();
+    return count;
 }
 
 int NetworkDeviceData::universeCount(const QHostAddress &source) const
 {
-    Q_UNUSED(source)
-    return 0;
+    int count = 0;
+    for (auto it = m_universes.cbegin(); it != m_universes.cend(); ++it) {
+        count += it.value()->universeCount();
+        if (it.key() == source)
+            break;
+    }
+    return count;
+}
+
+ArtNetUniverseItem *NetworkDeviceData::getArtNetUniverseByIndex(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    int before = 0;
+    for (const ArtNetUniverseData *source : m_universes) {
+        const int after = before + source->universeCount();
+        if (after > index)
+            return source->getUniverseIndex(index - before);
+        before = after;
+    }
+    return nullptr;
 }
 
 void NetworkDeviceData::clearAllUniverses()
 {
+    qDeleteAll(m_universes);
+    m_universes.clear();
 }
 
 void NetworkDeviceData::lampIdSelectionChanged(QList<unsigned int> lampIds)
 {
-    Q_UNUSED(lampIds)
+    for (ArtNetUniverseData *source : qAsConst(m_universes))
+        source->lampIdSelectionChanged(lampIds);
+}
+
+QDomElement NetworkDeviceData::storeNetworkDevices(QDomDocument *doc) const
+{
+    QDomElement list = doc->createElement(QStringLiteral("NetworkDeviceList"));
+    for (const NetworkDevice *device : m_devices)
+        list.appendChild(device->storeNetworkDevice(doc));
+    return list;
 }
 
 bool NetworkDeviceData::saveNetworkDeviceData(const QString &folder)
@@ -150,25 +398,64 @@ bool NetworkDeviceData::saveNetworkDeviceData(const QString &folder)
         Preferences::instance()
             ->getPref(QStringLiteral("General"), QStringLiteral("GeneralProjInfoPref"), QStringLiteral("projectName"))
             .toString());
-    root.appendChild(doc.createElement(QStringLiteral("NetworkDeviceList")));
+    root.appendChild(storeNetworkDevices(&doc));
     return XmlStoreFile::write(XmlStoreFile::filePath(folder, fileName()), doc);
+}
+
+void NetworkDeviceData::loadNetworkDevices(QDomNode *node)
+{
+    for (QDomNode child = node->firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElement() || child.nodeName() != QLatin1String("NetworkDevice"))
+            continue;
+        const QString mac = child.toElement().attribute(QStringLiteral("mac"));
+        NetworkDevice *device = getNetworkDevice(mac);
+        if (!device) {
+            device = new NetworkDevice(this, mac);
+            m_devices.append(device);
+            // Restored devices report their addresses like discovered ones.
+            watchDevice(device);
+        }
+        device->loadNetworkDevice(&child);
+        emit tessaraItemAdded(device);
+    }
 }
 
 bool NetworkDeviceData::loadNetworkDeviceData(const QString &folder)
 {
-    return XmlStoreFile::readRoot(XmlStoreFile::filePath(folder, fileName()), QStringLiteral("NetworkData"),
-                                  "loadNetworkDeviceData")
-        .has_value();
+    const std::optional<QDomDocument> doc = XmlStoreFile::readRoot(
+        XmlStoreFile::filePath(folder, fileName()), QStringLiteral("NetworkData"), "loadNetworkDeviceData");
+    if (!doc)
+        return false;
+    const QDomElement root = doc->documentElement();
+    for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.nodeName() == QLatin1String("NetworkDeviceList"))
+            loadNetworkDevices(&child);
+    }
+    return true;
 }
 
 QDomElement NetworkDeviceData::logData(QDomDocument *doc)
 {
     QDomElement element = doc->createElement(QStringLiteral("NetworkData"));
-    element.appendChild(doc->createElement(QStringLiteral("DeviceData")));
-    element.appendChild(doc->createElement(QStringLiteral("UniverseData")));
+    QDomElement devices = doc->createElement(QStringLiteral("DeviceData"));
+    for (const NetworkDevice *device : qAsConst(m_devices))
+        devices.appendChild(device->logData(doc));
+    element.appendChild(devices);
+    QDomElement universes = doc->createElement(QStringLiteral("UniverseData"));
+    for (auto it = m_universes.cbegin(); it != m_universes.cend(); ++it) {
+        QDomElement list = it.value()->logData(doc);
+        list.setAttribute(QStringLiteral("SrcIp"), it.key().toString());
+        universes.appendChild(list);
+    }
+    element.appendChild(universes);
     return element;
 }
 
 void NetworkDeviceData::shutdown()
 {
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_artNetTimer->stop();
+    m_keepAliveTimer->stop();
 }

@@ -1,28 +1,44 @@
 #pragma once
 
 #include "ArtNetRecords.h"
+#include "MessageType.h"
 #include "TessaraDeviceTreeItem.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDomElement>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class ArtNetUniverseData;
+class ArtNetUniverseItem;
 class NetworkDevice;
 class NetworkPeer;
 class QDomDocument;
+class QDomNode;
+class QStaticText;
+class QTimer;
 
 // The live store of what the monitor heard on the lighting network: the tree
-// of physical devices and the received Art-Net universes. This is its frame:
-// the devices, universes and their timers arrive with the network engines;
-// until then the store holds nothing and its project file only its skeleton.
+// of physical devices (root of the device tree) and the received Art-Net
+// universes with the level texts their views draw.
 class NetworkDeviceData : public TessaraDeviceTreeItem
 {
     Q_OBJECT
 public:
+    static constexpr int ArtNetTimerMs = 2000;
+    static constexpr int KeepAliveTimerMs = 10000;
+    // The program's ArtCommand manufacturer for the node trigger.
+    static constexpr quint16 TriggerEstaMan = 0x7FF3;
+
+    using Clock = std::function<QDateTime()>;
+
     NetworkDeviceData();
     ~NetworkDeviceData() override;
 
@@ -42,16 +58,27 @@ public:
     // The address item of this IPv4 address when exactly one device has it.
     NetworkPeer *getUniquePeer(const QHostAddress &address) const;
 
+    // Universes over all sources.
     int universeCount() const;
+    // Universes of the sources in hash order up to and including source.
     int universeCount(const QHostAddress &source) const;
+    ArtNetUniverseItem *getArtNetUniverseByIndex(int index) const;
+    ArtNetUniverseData *getArtNetUniverseData(const QHostAddress &source) const { return m_universes.value(source); }
     void clearAllUniverses();
     void lampIdSelectionChanged(QList<unsigned int> lampIds);
 
+    // The 768 level texts: decimal, hexadecimal and percent, by mode * 256 + level.
+    QList<QStaticText *> *levelTexts() { return &m_levelTexts; }
+    // The kind text of a log line for an ArtPollReply Style byte.
+    QString styleName(quint8 style) const;
+
     // Writes folder/networkdata.xml; false when it could not be written.
     bool saveNetworkDeviceData(const QString &folder);
-    // Reads folder/networkdata.xml; false when missing, not XML or not a
-    // NetworkData document.
+    // Reads folder/networkdata.xml and adds its devices and addresses; false
+    // when missing, not XML or not a NetworkData document.
     bool loadNetworkDeviceData(const QString &folder);
+    QDomElement storeNetworkDevices(QDomDocument *doc) const;
+    void loadNetworkDevices(QDomNode *node);
     // The "NetworkData" element of the project log, built in doc.
     QDomElement logData(QDomDocument *doc);
 
@@ -64,7 +91,13 @@ public:
 
     static QString fileName();
 
+    // The time the Art-Net records are aged against; tests set their own.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    const Clock &clock() const { return m_clock; }
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
 signals:
+    void sendArtNetLogMessage(QString message, QString source, MessageType type, QString kind);
     void artNetUniverseAdded(int index);
     void dataChanged(TessaraDeviceTreeItem *item, int row);
     void tessaraItemAdded(TessaraDeviceTreeItem *item);
@@ -73,15 +106,31 @@ signals:
     void sendArtCommand(ArtCommand command, QHostAddress address);
 
 public slots:
-    // Input of the engines; dropped until the device tree exists.
     void processArtPollReply(ArtPollReply reply, QHostAddress sender, quint16 port);
     void processArtDmx(ArtDmx dmx, QHostAddress sender, quint16 port);
     void processUdpNodeMsg(QStringList fields, QHostAddress sender);
     void processLoopwayData(QString mac, QHostAddress address, QString name);
     void handleSettingsChanged();
+    void handleTessaraItemAdded(TessaraDeviceTreeItem *item);
+    void handleSendArtNetLogMessage(QString message, QString source, MessageType type, quint8 style);
+    void ArtNetTimerTimedOut();
+    void keepAlive();
 
 private:
     void readSettings();
+    void checkForRdmTod(const _ArtPollReply &reply, const QHostAddress &sender);
+    void processTrigger(const QStringList &fields, const QHostAddress &sender);
+    void reply(const QString &text, const QHostAddress &sender);
+    void watchDevice(NetworkDevice *device);
+    void makeLevelTexts();
 
+    QList<NetworkDevice *> m_devices;
+    QHash<QHostAddress, ArtNetUniverseData *> m_universes;
+    QTimer *m_artNetTimer = nullptr;
+    QTimer *m_keepAliveTimer = nullptr;
+    QStringList m_styleNames;
+    QList<QStaticText *> m_levelTexts;
     bool m_getTod = false;
+    bool m_shutDown = false;
+    Clock m_clock;
 };

@@ -76,6 +76,9 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     setupCentralWidget();
     loadIni(0);
     setupConnections();
+    if (Preferences::instance()->getPref(QStringLiteral("Env"), QStringLiteral("EnvAuto"),
+                                         QStringLiteral("autoLoadProject")).toBool())
+        GlobalVar::instance()->autoLoadLastProject();
     m_artNetEngine->startAutoPoll();
     if (GlobalVar::instance()->getCmdRdmForceDiscovery())
         m_artNetEngine->sendForceDiscovery();

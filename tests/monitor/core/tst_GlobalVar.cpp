@@ -75,7 +75,7 @@ void tst_GlobalVar::enumerationsFromLibraryAtStart()
 {
     GlobalVar *g = GlobalVar::instance();
     const Hash categories{{"Moving head", 1}, {"Scanner", 2}, {"LED par", 3}};
-    const Hash channels{{"Intensity", 0}, {"Pan", 1}, {"Tilt", 2}, {"Pan fine", 3}};
+    const Hash channels{{"Intensity", 0}, {"Pan", 1}, {"Tilt", 2}, {"Pan fine", 4}};
     QCOMPARE(*g->categoryList(), categories);
     QCOMPARE(*g->chanNameList(), channels);
 

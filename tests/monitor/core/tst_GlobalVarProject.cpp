@@ -128,6 +128,7 @@ private slots:
     void saveWritesArchive();
     void openRestoresProject();
     void olderArchiveRestoresPassword();
+    void saveOrder();
     void loadOrder();
     void unreadableArchiveKeepsProject_data();
     void unreadableArchiveKeepsProject();
@@ -136,6 +137,8 @@ private slots:
     void saveAsDialog_data();
     void saveAsDialog();
     void saveAsCancelled();
+    void addedSuffixAsksBeforeReplacing_data();
+    void addedSuffixAsksBeforeReplacing();
     void newProject_data();
     void newProject();
     void autoLoad();
@@ -291,6 +294,32 @@ void tst_GlobalVarProject::olderArchiveRestoresPassword()
     QCOMPARE(Preferences::instance()->getPref("Mail", "MailAccountPref", "password").toString(),
              QString("mail-secret"));
     QCOMPARE(pageProjectName(), QString("Old show"));
+}
+
+void tst_GlobalVarProject::saveOrder()
+{
+    // A folder in the place of every file: each write fails and says so, in
+    // the order the files are written.
+    GlobalVar *g = GlobalVar::instance();
+    const QStringList order{"networkdata.xml", "lampschedule.xml", "rdmschedule.xml", "generators.xml",
+                            "rdmcontainer.xml", "profilemap.xml", "settings.ini"};
+    for (const QString &name : order)
+        QVERIFY(QDir(g->tempProjectDir()).mkdir(name));
+
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        static const QRegularExpression written("cannot write \"[^\"]*/([^/\"]+)\"");
+        const QRegularExpressionMatch match = written.match(m);
+        if (match.hasMatch())
+            lines << match.captured(1);
+    });
+    PromptRecorder prompts;
+    const bool saved = g->saveDataAs(path("blocked.tpj"));
+    qInstallMessageHandler(previous);
+    QVERIFY(!saved);
+    QCOMPARE(lines, order);
+    QVERIFY(!QFileInfo::exists(path("blocked.tpj")));
 }
 
 void tst_GlobalVarProject::loadOrder()
@@ -483,6 +512,36 @@ void tst_GlobalVarProject::saveAsCancelled()
     QVERIFY(g->saveData());
     QCOMPARE(prompts.requests.size(), 1); // only the cancelled dialog
     QVERIFY(QFileInfo(archive).isFile());
+}
+
+void tst_GlobalVarProject::addedSuffixAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("No") << int(QMessageBox::No) << false;
+}
+
+void tst_GlobalVarProject::addedSuffixAsksBeforeReplacing()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    // The dialog confirmed "existing" only; "existing.tpj" is another file.
+    const QString existing = path(QString("existing-%1.tpj").arg(answer));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("someone's earlier show");
+    file.close();
+    PromptRecorder prompts;
+    prompts.answerPath(existing.chopped(4));
+    prompts.answerButton(QMessageBox::StandardButton(answer));
+    QCOMPARE(GlobalVar::instance()->saveDataAs(), replaced);
+    QCOMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.at(1).kind, Prompt::Kind::Question);
+    QCOMPARE(prompts.requests.at(1).defaultButton, QMessageBox::No);
+    QVERIFY(prompts.requests.at(1).text.contains(existing));
+    QCOMPARE(fileBytes(existing) == "someone's earlier show", !replaced);
+    QCOMPARE(GlobalVar::instance()->projectFileName(), replaced ? existing : QString());
 }
 
 void tst_GlobalVarProject::newProject_data()

@@ -273,6 +273,7 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("log");
         QTest::addColumn<QString>("mechanism"); // AUTH seen by the server, empty: none
+        QTest::addColumn<bool>("serverWantsLogin");
 
         const QStringList head = {"Trying to send an test email to: desk@example.test",
                                   "Timeout will be in 30seconds"};
@@ -281,24 +282,30 @@ private slots:
         const QStringList sent = {"Succesfully sent the test email.", ""};
         using S = SmtpTestServer;
         QTest::newRow("STARTTLS, LOGIN") << S::StartTls << 2 << true << 1 << "s3cret"
-                                         << head + connected + authed + sent << "LOGIN";
+                                         << head + connected + authed + sent << "LOGIN" << true;
         QTest::newRow("SSL/TLS, PLAIN") << S::ImplicitTls << 1 << true << 0 << "s3cret"
-                                        << head + connected + authed + sent << "PLAIN";
+                                        << head + connected + authed + sent << "PLAIN" << true;
         // User and password filled in but the group unchecked: no login.
         QTest::newRow("no authentication") << S::Plain << 0 << false << 0 << "s3cret"
-                                           << head + connected + sent << "";
+                                           << head + connected + sent << "" << false;
         QTest::newRow("wrong password")
             << S::StartTls << 2 << true << 0 << "wrong"
             << head + connected + QStringList{"Failed to login! Try changing the authentication method.", ""}
-            << "PLAIN";
+            << "PLAIN" << true;
         QTest::newRow("wrong security")
             << S::StartTls << 1 << true << 0 << "s3cret"
-            << head + QStringList{"Failed to connect to host! Try changing the security setting.", ""} << "";
+            << head + QStringList{"Failed to connect to host! Try changing the security setting.", ""} << ""
+            << true;
         QTest::newRow("password over a plain connection")
             << S::Plain << 0 << true << 0 << "s3cret"
             << head + QStringList{"Authentication needs an encrypted connection: choose SSL/TLS or STARTTLS "
                                   "as security.", ""}
-            << "";
+            << "" << true;
+        // The server refuses the mail of a client that did not log in.
+        QTest::newRow("login left off, server wants one")
+            << S::StartTls << 2 << false << 0 << "s3cret"
+            << head + connected + QStringList{"Failed to send mail! Please check your authentication settings.", ""}
+            << "" << true;
     }
 
     void testMail()
@@ -310,6 +317,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QStringList, log);
         QFETCH(QString, mechanism);
+        QFETCH(bool, serverWantsLogin);
 
         SmtpTestServer server;
         SmtpTestServer::Options options;
@@ -318,7 +326,7 @@ private slots:
         options.key = m_key;
         options.user = "desk";
         options.password = "s3cret";
-        options.authRequired = authChecked;
+        options.authRequired = serverWantsLogin;
         QVERIFY(server.start(options));
 
         Page p;

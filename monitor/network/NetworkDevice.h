@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ArtNetRecords.h"
+#include "TessaraDeviceTreeItem.h"
+
+#include <QDomElement>
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+
+class ArtNetDeviceData;
+class NetworkPeer;
+class QDomDocument;
+class QDomNode;
+
+// One physical device, keyed by its MAC text, with one address item per IP
+// address it was heard at. A row of the device tree below the store.
+class NetworkDevice : public TessaraDeviceTreeItem
+{
+    Q_OBJECT
+public:
+    // The maker's IEEE OUI, the first three bytes of its MAC addresses.
+    static const char *const kMakerOui;
+
+    // No addresses (as restored from a project file).
+    NetworkDevice(TessaraDeviceTreeItem *parent, const QString &mac);
+    // One address holding one record made from the reply; not announced.
+    NetworkDevice(TessaraDeviceTreeItem *parent, const QString &mac, const QHostAddress &ip,
+                  const _ArtPollReply &reply);
+    ~NetworkDevice() override;
+
+    void createArtNetDeviceData(const QHostAddress &ip, const _ArtPollReply &reply, bool announce);
+
+    NetworkPeer *getPeer(const QHostAddress &ip) const;
+    ArtNetDeviceData *getArtNetDeviceData(const QHostAddress &ip, const quint16 &oem) const;
+    QList<NetworkPeer *> getPeerData() const { return m_peers; }
+    QString getMacAddress() const { return m_mac; }
+    int getIndexOfPeer(const NetworkPeer *peer) const;
+    quint16 getModelId() const { return m_modelId; }
+
+    // Column 0: the model's name (role 0) or tool tip (role 3).
+    QVariant getDeviceInfo(int role) const;
+    QString findDeviceName() const;
+    QString getDeviceToolTipInfo() const;
+    // The resource name of the status icon, and the icon.
+    QString getOnlineStatusIconName() const;
+    QVariant getOnlineStatusIcon() const;
+    QString getShortNames() const;
+
+    QDomElement storeNetworkDevice(QDomDocument *doc) const;
+    void loadNetworkDevice(QDomNode *node);
+    QDomElement logData(QDomDocument *doc) const;
+
+    int childCount() const override;
+    int columnCount() const override;
+    QVariant data(int column, int role) const override;
+    TessaraDeviceTreeItem *child(int row) override;
+    int row() const override;
+    void doubleClicked() override;
+    void rightClicked() override;
+
+signals:
+    void tessaraItemAdded(TessaraDeviceTreeItem *item);
+
+private:
+    const QString m_mac;
+    QList<NetworkPeer *> m_peers;
+    quint16 m_modelId = 0;
+    QString m_location;
+    QString m_group;
+};

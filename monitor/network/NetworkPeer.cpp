@@ -1,0 +1,178 @@
+#include "NetworkPeer.h"
+
+#include "ArtNetDeviceData.h"
+#include "NetworkDevice.h"
+#include "NetworkDeviceData.h"
+
+#include <QDesktopServices>
+#include <QDomDocument>
+#include <QUrl>
+
+namespace {
+
+// Addresses are kept and compared by their plain IPv4 value.
+QHostAddress plainIpv4(const QHostAddress &address)
+{
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4) : address;
+}
+
+} // namespace
+
+quint8 NetworkPeer::getDeviceType(quint16 modelId)
+{
+    switch (modelId) {
+    case 36: case 38: case 48: case 52: case 56: case 58:
+        return SwitchType;
+    case 8: case 11: case 14: case 17: case 18: case 25: case 27: case 28: case 29: case 30: case 31: case 32:
+    case 33: case 37: case 39: case 40: case 42: case 45: case 60:
+        return NodeType;
+    case 69: case 70: case 71: case 72: case 73: case 74: case 82:
+        return PellionType;
+    default:
+        return OtherType;
+    }
+}
+
+NetworkPeer::NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip)
+    : TessaraDeviceTreeItem(parent)
+    , m_ip(plainIpv4(ip))
+{
+    setObjectName(QStringLiteral("NetworkPeer"));
+}
+
+NetworkPeer::NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip, const _ArtPollReply &reply)
+    : NetworkPeer(parent, ip)
+{
+    createArtNetDeviceData(reply);
+}
+
+NetworkPeer::~NetworkPeer()
+{
+    qDeleteAll(m_artNetData);
+    m_artNetData.clear();
+}
+
+void NetworkPeer::createArtNetDeviceData(const _ArtPollReply &reply)
+{
+    if (ArtNetDeviceData *record = m_artNetData.value(reply.oem()))
+        record->updatePacket(reply);
+    else
+        addRecord(reply);
+}
+
+void NetworkPeer::addRecord(const _ArtPollReply &reply)
+{
+    auto *record = new ArtNetDeviceData(reply);
+    // Records see the store's time, so tests can age them.
+    auto *device = dynamic_cast<NetworkDevice *>(parentItem());
+    auto *store = device ? dynamic_cast<NetworkDeviceData *>(device->parentItem()) : nullptr;
+    if (store && store->clock()) {
+        record->setClock(store->clock());
+        record->updatePacket(reply);
+    }
+    m_artNetData.insert(reply.oem(), record);
+}
+
+ArtNetDeviceData *NetworkPeer::getArtNetDeviceData(const quint16 &oem) const
+{
+    if (oem != 0)
+        return m_artNetData.value(oem);
+    return m_artNetData.isEmpty() ? nullptr : m_artNetData.cbegin().value();
+}
+
+QString NetworkPeer::getShortNames() const
+{
+    QStringList names;
+    for (const ArtNetDeviceData *record : m_artNetData)
+        names << record->getShortName();
+    return names.join(QStringLiteral(" / "));
+}
+
+bool NetworkPeer::hasWebPage() const
+{
+    const ArtNetDeviceData *first = getArtNetDeviceData(0);
+    return first && first->getWebSupport();
+}
+
+void NetworkPeer::ArtNetTimerTimedOut()
+{
+    auto *device = dynamic_cast<NetworkDevice *>(parentItem());
+    auto *store = device ? dynamic_cast<NetworkDeviceData *>(device->parentItem()) : nullptr;
+    ArtNetTimerTimedOut(store ? store->now() : QDateTime::currentDateTime());
+}
+
+void NetworkPeer::ArtNetTimerTimedOut(const QDateTime &now)
+{
+    for (ArtNetDeviceData *record : qAsConst(m_artNetData)) {
+        if (!record->isOnline() || record->checkOnline(now))
+            continue;
+        emit sendArtNetLogMessage(QStringLiteral("failed"), m_ip.toString(), MessageFailed, record->getStyle());
+    }
+}
+
+QDomElement NetworkPeer::storeNetworkPeer(QDomDocument *doc) const
+{
+    QDomElement element = doc->createElement(QStringLiteral("NetworkPeer"));
+    element.setAttribute(QStringLiteral("ip"), m_ip.toString());
+    return element;
+}
+
+void NetworkPeer::loadNetworkPeer(QDomNode *node)
+{
+    // The element carries only the address, which the device has read.
+    Q_UNUSED(node)
+}
+
+QDomElement NetworkPeer::logData(QDomDocument *doc) const
+{
+    QDomElement element = doc->createElement(QStringLiteral("NetworkPeer"));
+    element.setAttribute(QStringLiteral("ip"), m_ip.toString());
+    for (const ArtNetDeviceData *record : m_artNetData)
+        element.appendChild(record->logData(doc));
+    return element;
+}
+
+int NetworkPeer::childCount() const
+{
+    return 0;
+}
+
+int NetworkPeer::columnCount() const
+{
+    return 2;
+}
+
+QVariant NetworkPeer::data(int column, int role) const
+{
+    if (role != 0)
+        return QVariant();
+    if (column == 0)
+        return m_ip.toString();
+    if (column == 1)
+        return getShortNames();
+    return QVariant();
+}
+
+TessaraDeviceTreeItem *NetworkPeer::child(int row)
+{
+    Q_UNUSED(row)
+    return nullptr;
+}
+
+int NetworkPeer::row() const
+{
+    auto *device = dynamic_cast<NetworkDevice *>(parentItem());
+    return device ? device->getIndexOfPeer(this) : 0;
+}
+
+void NetworkPeer::doubleClicked()
+{
+    if (hasWebPage())
+        QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + m_ip.toString()));
+}
+
+void NetworkPeer::rightClicked()
+{
+}

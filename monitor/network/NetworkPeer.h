@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ArtNetRecords.h"
+#include "MessageType.h"
+#include "TessaraDeviceTreeItem.h"
+
+#include <QDateTime>
+#include <QDomElement>
+#include <QHash>
+#include <QHostAddress>
+#include <QString>
+
+class ArtNetDeviceData;
+class QDomDocument;
+class QDomNode;
+
+// One IP address of a physical device: the Art-Net node records heard from
+// it, one per OEM code. A row of the device tree below its device.
+class NetworkPeer : public TessaraDeviceTreeItem
+{
+    Q_OBJECT
+public:
+    // The kind of a model id: 0 switch, 1 node, 2 Pellion or Brannic, 3 other.
+    enum DeviceType : quint8 { SwitchType = 0, NodeType = 1, PellionType = 2, OtherType = 3 };
+    static quint8 getDeviceType(quint16 modelId);
+
+    // An address without records (as restored from a project file).
+    NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip);
+    NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip, const _ArtPollReply &reply);
+    ~NetworkPeer() override;
+
+    // The record of the reply's OEM code takes the reply; a new code gets a
+    // new record.
+    void createArtNetDeviceData(const _ArtPollReply &reply);
+    // For code 0 the first record in hash order.
+    ArtNetDeviceData *getArtNetDeviceData(const quint16 &oem) const;
+    const QHash<quint16, ArtNetDeviceData *> &getArtNetDeviceDataHash() const { return m_artNetData; }
+    QHostAddress getIp() const { return m_ip; }
+    // Short names of the records joined with " / ".
+    QString getShortNames() const;
+    // Whether a double click opens the device's web page.
+    bool hasWebPage() const;
+
+    // Ages the records against the store's clock; a record silent for longer
+    // than its time-out goes offline and is reported "failed".
+    void ArtNetTimerTimedOut();
+    void ArtNetTimerTimedOut(const QDateTime &now);
+
+    QDomElement storeNetworkPeer(QDomDocument *doc) const;
+    void loadNetworkPeer(QDomNode *node);
+    QDomElement logData(QDomDocument *doc) const;
+
+    int childCount() const override;
+    int columnCount() const override;
+    QVariant data(int column, int role) const override;
+    TessaraDeviceTreeItem *child(int row) override;
+    int row() const override;
+    void doubleClicked() override;
+    void rightClicked() override;
+
+signals:
+    void sendArtNetLogMessage(QString message, QString source, MessageType type, quint8 style);
+
+private:
+    void addRecord(const _ArtPollReply &reply);
+
+    const QHostAddress m_ip;
+    QHash<quint16, ArtNetDeviceData *> m_artNetData;
+};
