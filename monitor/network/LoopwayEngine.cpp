@@ -101,6 +101,8 @@ LoopwayEngine::LoopwayEngine(const QHostAddress &address, QWidget *widget, QObje
     : QObject(parent)
 {
     m_socket = new QUdpSocket(this);
+    // The switches sit on the lighting network: no proxy stands between.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     m_bound = m_socket->bind(address, kPort, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
     if (!m_bound) {
         qWarning() << "LoopwayEngine Unable to bind to Socket";
@@ -137,7 +139,7 @@ LoopwayEngine::LoopwayEngine(const QHostAddress &address, QWidget *widget, QObje
         return;
 
     m_http = new QNetworkAccessManager(this);
-    // The switches sit on the lighting network: a system proxy cannot reach them.
+    // Nor between us and their web pages.
     m_http->setProxy(QNetworkProxy::NoProxy);
     connect(m_socket, &QUdpSocket::readyRead, this, &LoopwayEngine::readPendingDatagrams);
     connect(m_http, &QNetworkAccessManager::authenticationRequired, this,

@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUdpSocket>
@@ -64,6 +65,8 @@ PellionReset::PellionReset(const QString &mac, QWidget *parent)
     QSettings settings;
     const QHostAddress address(settings.value(QStringLiteral("Network/ip"), QStringLiteral("0.0.0.0")).toString());
     m_socket = new QUdpSocket(this);
+    // The nodes sit on the lighting network: no proxy stands between.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     if (!m_socket->bind(address, kPort, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
         qWarning() << "Pellion Reset Unable to bind to Socket";
         Prompt::warning(this, tr("Pellion Reset protocol"),

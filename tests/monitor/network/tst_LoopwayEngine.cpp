@@ -5,6 +5,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSettings>
 #include <QUdpSocket>
@@ -48,6 +49,7 @@ QByteArray reportWithMac(const QByteArray &mac)
 const QHostAddress kSwitchA(QStringLiteral("127.1.1.20"));
 const QHostAddress kSwitchB(QStringLiteral("127.1.1.21"));
 const QHostAddress kNoServer(QStringLiteral("127.1.1.99"));
+const QHostAddress kProxy(QStringLiteral("127.1.1.30"));
 const QHostAddress kGroup(QString::fromLatin1(LoopwayEngine::kMulticastGroup));
 
 struct Report {
@@ -90,6 +92,7 @@ class tst_LoopwayEngine : public QObject
     static void send(const QByteArray &datagram, const QHostAddress &from)
     {
         QUdpSocket socket;
+        socket.setProxy(QNetworkProxy::NoProxy);
         QVERIFY(socket.bind(from, 0));
         socket.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
         QCOMPARE(socket.writeDatagram(datagram, kGroup, LoopwayEngine::kPort), qint64(datagram.size()));
@@ -108,6 +111,12 @@ private slots:
         QString error;
         QVERIFY2(LoopbackMulticast::enable(&error), qPrintable(error));
         g_previous = qInstallMessageHandler(collect);
+    }
+
+    void cleanup()
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        Prompt::setHandler({});
     }
 
     void cleanupTestCase()
@@ -345,6 +354,27 @@ private slots:
             QVERIFY(socket->hasPendingDatagrams());
             QCOMPARE(reports.size(), 0);
         }
+        QTRY_COMPARE(liveReplies(*engine), 0);
+    }
+
+    // A proxy set for the program does not stand between the listener and
+    // the switches: without a UDP-capable proxy the bind would fail.
+    void proxySetForTheProgram()
+    {
+        HttpTestServer switchA;
+        QVERIFY(switchA.listen(kSwitchA));
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, kProxy.toString(), 3128));
+        int prompts = 0;
+        Prompt::setHandler([&prompts](const Prompt::Request &) {
+            ++prompts;
+            return Prompt::Answer{};
+        });
+        auto engine = makeEngine();
+        QCOMPARE(prompts, 0);
+        QVERIFY(engine->isListening());
+        send(report(), kSwitchA);
+        QTRY_COMPARE(reports.size(), 1);
+        QTRY_COMPARE(switchA.requests().size(), 1);
         QTRY_COMPARE(liveReplies(*engine), 0);
     }
 
