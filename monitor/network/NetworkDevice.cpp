@@ -4,6 +4,7 @@
 #include "ArtNetOem.h"
 #include "NetworkDeviceData.h"
 #include "NetworkPeer.h"
+#include "TsraNode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,6 +96,13 @@ NetworkDevice::NetworkDevice(TessaraDeviceTreeItem *parent, const QString &mac, 
     createArtNetDeviceData(ip, reply, false);
 }
 
+NetworkDevice::NetworkDevice(TessaraDeviceTreeItem *parent, const QString &mac, const QHostAddress &ip,
+                             const TessaraDetect &detect)
+    : NetworkDevice(parent, mac)
+{
+    createTessaraDeviceData(ip, detect, false);
+}
+
 NetworkDevice::~NetworkDevice()
 {
     qDeleteAll(m_peers);
@@ -114,6 +122,34 @@ void NetworkDevice::createArtNetDeviceData(const QHostAddress &ip, const _ArtPol
     m_peers.append(peer);
     if (announce)
         emit tessaraItemAdded(peer);
+}
+
+void NetworkDevice::createTessaraDeviceData(const QHostAddress &ip, const TessaraDetect &detect, bool announce)
+{
+    if (NetworkPeer *peer = getPeer(ip)) {
+        if (TsraNode *old = peer->takeTessaraDeviceData()) {
+            old->deleteLater();
+            if (peer->createTessaraDeviceData(detect)) {
+                m_modelId = peer->getTessaraDeviceData()->getOem();
+                peer->getTessaraDeviceData()->setConnected(true);
+            }
+        } else if (peer->createTessaraDeviceData(detect)) {
+            m_modelId = peer->getTessaraDeviceData()->getOem();
+        }
+        return;
+    }
+    auto *peer = new NetworkPeer(this, ip, detect);
+    m_peers.append(peer);
+    if (TsraNode *node = peer->getTessaraDeviceData())
+        m_modelId = node->getOem();
+    if (announce)
+        emit tessaraItemAdded(peer);
+}
+
+TsraNode *NetworkDevice::getTessaraDeviceData(const QHostAddress &ip) const
+{
+    const NetworkPeer *peer = getPeer(ip);
+    return peer ? peer->getTessaraDeviceData() : nullptr;
 }
 
 NetworkPeer *NetworkDevice::getPeer(const QHostAddress &ip) const
@@ -188,10 +224,23 @@ QString NetworkDevice::getDeviceToolTipInfo() const
 
 QString NetworkDevice::getOnlineStatusIconName() const
 {
+    const QString green = QStringLiteral(":/device_icon/node_green");
+    const QString blue = QStringLiteral(":/device_icon/node_blue");
+    const QString orange = QStringLiteral(":/device_icon/node_orange");
     for (const NetworkPeer *peer : m_peers) {
+        const TsraNode *node = peer->getTessaraDeviceData();
         for (const ArtNetDeviceData *record : peer->getArtNetDeviceDataHash()) {
             if (record->isOnline())
-                return QStringLiteral(":/device_icon/node_green");
+                return node ? blue : green;
+        }
+        if (!node)
+            continue;
+        if (node->isThreaded()) {
+            if (node->isPending() || node->isConnected())
+                return orange;
+        } else if (node->isConnected()) {
+            // A switch reported under the generic name has model 1.
+            return node->getOem() > 1 ? blue : orange;
         }
     }
     return QStringLiteral(":/device_icon/node_red");
@@ -204,7 +253,14 @@ QVariant NetworkDevice::getOnlineStatusIcon() const
 
 QString NetworkDevice::getShortNames() const
 {
-    return m_mac;
+    QStringList names;
+    for (const NetworkPeer *peer : m_peers) {
+        const TsraNode *node = peer->getTessaraDeviceData();
+        if (node && node->isThreaded())
+            names << peer->getShortNames();
+    }
+    const QString joined = names.join(QStringLiteral(" / "));
+    return joined.isEmpty() || joined == QLatin1String(" / ") ? m_mac : joined;
 }
 
 QDomElement NetworkDevice::storeNetworkDevice(QDomDocument *doc) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArtNetRecords.h"
+#include "TessaraDetect.h"
 #include "TessaraDeviceTreeItem.h"
 
 #include <QDomElement>
@@ -12,6 +13,7 @@ class ArtNetDeviceData;
 class NetworkPeer;
 class QDomDocument;
 class QDomNode;
+class TsraNode;
 
 // One physical device, keyed by its MAC text, with one address item per IP
 // address it was heard at. A row of the device tree below the store.
@@ -27,9 +29,16 @@ public:
     // One address holding one record made from the reply; not announced.
     NetworkDevice(TessaraDeviceTreeItem *parent, const QString &mac, const QHostAddress &ip,
                   const _ArtPollReply &reply);
+    // One address holding the node object of the detect's model; not announced.
+    NetworkDevice(TessaraDeviceTreeItem *parent, const QString &mac, const QHostAddress &ip,
+                  const TessaraDetect &detect);
     ~NetworkDevice() override;
 
     void createArtNetDeviceData(const QHostAddress &ip, const _ArtPollReply &reply, bool announce);
+    // Gives the address a node object of the detect's model, replacing one
+    // of another model (the new one starts connected).
+    void createTessaraDeviceData(const QHostAddress &ip, const TessaraDetect &detect, bool announce);
+    TsraNode *getTessaraDeviceData(const QHostAddress &ip) const;
 
     NetworkPeer *getPeer(const QHostAddress &ip) const;
     ArtNetDeviceData *getArtNetDeviceData(const QHostAddress &ip, const quint16 &oem) const;

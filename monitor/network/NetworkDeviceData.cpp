@@ -1,11 +1,14 @@
 #include "NetworkDeviceData.h"
 
 #include "ArtNetDeviceData.h"
+#include "ArtNetOem.h"
 #include "ArtNetUniverseData.h"
 #include "ArtNetUniverseItem.h"
 #include "NetworkDevice.h"
 #include "NetworkPeer.h"
 #include "Preferences.h"
+#include "TsraDmxNode.h"
+#include "TsraNode.h"
 #include "XmlStoreFile.h"
 
 #include <QDebug>
@@ -28,6 +31,34 @@ QString macText(const quint8 *mac)
         .arg(mac[5], 2, 16, QLatin1Char('0'));
 }
 
+// The maker's nodes that also answer Art-Net, by OEM code: their model ids.
+struct OemModel
+{
+    quint16 oem;
+    quint16 model;
+};
+const OemModel kOemModels[] = {
+    {ArtNetOem::Pellion12, 72}, {ArtNetOem::Pellion4, 71}, {ArtNetOem::Pellion2, 70},
+    {ArtNetOem::Pellion1, 69},  {ArtNetOem::Brannic, 74},
+};
+
+// Switch names of the switch reports; any other name is the generic model 1.
+struct SwitchModel
+{
+    const char *name;
+    quint16 model;
+};
+const SwitchModel kSwitchModels[] = {
+    {"Stramor", 1},      {"Stramor10", 58},   {"Stramor12", 36},   {"Stramor14A", 38},
+    {"Stramor16B", 48},  {"Stramor16C", 56},  {"Stramor26D", 52},
+};
+constexpr quint16 kGenericSwitchModel = 1;
+
+bool isSelfReportingModel(quint16 model)
+{
+    return (model >= 69 && model <= 74) || model == 82;
+}
+
 constexpr int kLevels = 256;
 constexpr int kMaxTodPorts = 4;
 constexpr quint8 kPortOutputsDmx = 0x80;
@@ -41,6 +72,7 @@ NetworkDeviceData::NetworkDeviceData()
     // store, with its dialog and pages, into being.
     readSettings();
     qRegisterMetaType<MessageType>("MessageType");
+    qRegisterMetaType<TessaraDetect>("TessaraDetect");
 
     m_keepAliveTimer = new QTimer;
     m_keepAliveTimer->setInterval(KeepAliveTimerMs);
@@ -140,6 +172,24 @@ void NetworkDeviceData::watchDevice(NetworkDevice *device)
             Qt::UniqueConnection);
 }
 
+void NetworkDeviceData::connectLog(NetworkPeer *peer)
+{
+    if (peer)
+        connect(peer, &NetworkPeer::sendArtNetLogMessage, this, &NetworkDeviceData::handleSendArtNetLogMessage,
+                Qt::UniqueConnection);
+}
+
+TessaraDetect NetworkDeviceData::makeDetect(quint16 model, const QHostAddress &ip, const quint8 *mac)
+{
+    TessaraDetect detect = TessaraDetect::make();
+    detect.setClass(Tessara::ClassDefault);
+    detect.setVersion(MaxTessaraVersion);
+    detect.setModel(model);
+    detect.setIp(ip);
+    std::memcpy(detect.mac, mac, sizeof detect.mac);
+    return detect;
+}
+
 void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sender, quint16 port)
 {
     Q_UNUSED(port)
@@ -147,9 +197,7 @@ void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sen
     NetworkDevice *device = getNetworkDevice(mac);
     if (!device) {
         device = new NetworkDevice(this, mac, sender, reply);
-        if (NetworkPeer *peer = device->getPeer(sender))
-            connect(peer, &NetworkPeer::sendArtNetLogMessage, this, &NetworkDeviceData::handleSendArtNetLogMessage,
-                    Qt::UniqueConnection);
+        connectLog(device->getPeer(sender));
         m_devices.append(device);
         emit tessaraItemAdded(device);
         watchDevice(device);
@@ -165,6 +213,49 @@ void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sen
         checkForRdmTod(reply, sender);
         emit sendArtNetLogMessage(tr("discovered"), sender.toString(), MessageDiscovered, styleName(reply.Style));
     }
+
+    // The maker's nodes that answer Art-Net are its nodes too.
+    for (const OemModel &m : kOemModels) {
+        if (m.oem == reply.oem()) {
+            processTessaraDetect(makeDetect(m.model, sender, reply.MAC), sender);
+            break;
+        }
+    }
+}
+
+void NetworkDeviceData::processTessaraDetect(const TessaraDetect &detect, const QHostAddress &sender)
+{
+    if (detect.getVersion() > MaxTessaraVersion) {
+        qDebug().nospace() << "Unsuported Tessara Version " << detect.getVersion();
+        return;
+    }
+    const QString mac = macText(detect.mac);
+    NetworkDevice *device = getNetworkDevice(mac);
+    if (!device) {
+        device = new NetworkDevice(this, mac, sender, detect);
+        m_devices.append(device);
+        emit tessaraItemAdded(device);
+        watchDevice(device);
+        connectLog(device->getPeer(sender));
+        return;
+    }
+    const quint16 model = detect.getModel();
+    TsraNode *node = device->getTessaraDeviceData(sender);
+    if (!node || node->getOem() != model) {
+        device->createTessaraDeviceData(sender, detect, true);
+        return;
+    }
+    if (!node->isThreaded() || node->isConnected()) {
+        if (isSelfReportingModel(model))
+            node->setConnected(true);
+        return;
+    }
+    if (model == Tessara::MonitorModel)
+        return;
+    // Not connected yet: ask again; the watchdog ends the pending state.
+    node->connectNode();
+    node->setPending(true);
+    node->watchdog()->start(TsraNode::WatchdogMs);
 }
 
 void NetworkDeviceData::checkForRdmTod(const _ArtPollReply &reply, const QHostAddress &sender)
@@ -260,9 +351,37 @@ void NetworkDeviceData::processTrigger(const QStringList &fields, const QHostAdd
 
 void NetworkDeviceData::processLoopwayData(QString mac, QHostAddress address, QString name)
 {
-    Q_UNUSED(mac)
-    Q_UNUSED(address)
-    Q_UNUSED(name)
+    NetworkDevice *device = getNetworkDevice(mac);
+    TsraNode *node = device ? device->getTessaraDeviceData(address) : nullptr;
+    quint16 highest = 0;
+    if (node) {
+        node->setConnected(true);
+        node->watchdog()->start(TsraNode::WatchdogMs);
+    }
+    if (device) {
+        for (const NetworkPeer *peer : device->getPeerData()) {
+            if (const TsraNode *n = peer->getTessaraDeviceData())
+                highest = qMax(highest, n->getOem());
+        }
+    }
+
+    quint16 model = kGenericSwitchModel;
+    for (const SwitchModel &m : kSwitchModels) {
+        if (name == QLatin1String(m.name)) {
+            model = m.model;
+            break;
+        }
+    }
+    // A switch whose exact model is known is not downgraded by a report
+    // under the generic name.
+    if (node && highest > model)
+        model = highest;
+
+    quint8 bytes[6] = {};
+    const QStringList fields = mac.split(QLatin1Char(':'));
+    for (int i = 0; i < 6 && i < fields.size(); ++i)
+        bytes[i] = quint8(fields.at(i).toUInt(nullptr, 16));
+    processTessaraDetect(makeDetect(model, address, bytes), address);
 }
 
 void NetworkDeviceData::handleSettingsChanged()
@@ -299,6 +418,16 @@ void NetworkDeviceData::ArtNetTimerTimedOut()
 
 void NetworkDeviceData::keepAlive()
 {
+    for (NetworkDevice *device : qAsConst(m_devices)) {
+        for (NetworkPeer *peer : device->getPeerData()) {
+            TsraNode *node = peer->getTessaraDeviceData();
+            if (!node || !node->isThreaded() || !node->isConnected())
+                continue;
+            node->keepAlive();
+            if (TsraDmxNode *dmx = node->dmxNode())
+                dmx->UpdateInfo();
+        }
+    }
 }
 
 NetworkDevice *NetworkDeviceData::getNetworkDevice(const QString &mac) const
@@ -458,4 +587,8 @@ void NetworkDeviceData::shutdown()
     m_shutDown = true;
     m_artNetTimer->stop();
     m_keepAliveTimer->stop();
+    // The node objects' session threads end here, while the application
+    // object still exists.
+    qDeleteAll(m_devices);
+    m_devices.clear();
 }

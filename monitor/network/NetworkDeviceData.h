@@ -2,6 +2,7 @@
 
 #include "ArtNetRecords.h"
 #include "MessageType.h"
+#include "TessaraDetect.h"
 #include "TessaraDeviceTreeItem.h"
 
 #include <QByteArray>
@@ -36,6 +37,8 @@ public:
     static constexpr int KeepAliveTimerMs = 10000;
     // The program's ArtCommand manufacturer for the node trigger.
     static constexpr quint16 TriggerEstaMan = 0x7FF3;
+    // Newest discovery protocol version understood.
+    static constexpr quint16 MaxTessaraVersion = 4;
 
     using Clock = std::function<QDateTime()>;
 
@@ -107,6 +110,7 @@ signals:
 
 public slots:
     void processArtPollReply(ArtPollReply reply, QHostAddress sender, quint16 port);
+    void processTessaraDetect(const TessaraDetect &detect, const QHostAddress &sender);
     void processArtDmx(ArtDmx dmx, QHostAddress sender, quint16 port);
     void processUdpNodeMsg(QStringList fields, QHostAddress sender);
     void processLoopwayData(QString mac, QHostAddress address, QString name);
@@ -122,6 +126,8 @@ private:
     void processTrigger(const QStringList &fields, const QHostAddress &sender);
     void reply(const QString &text, const QHostAddress &sender);
     void watchDevice(NetworkDevice *device);
+    void connectLog(NetworkPeer *peer);
+    static TessaraDetect makeDetect(quint16 model, const QHostAddress &ip, const quint8 *mac);
     void makeLevelTexts();
 
     QList<NetworkDevice *> m_devices;

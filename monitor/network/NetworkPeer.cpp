@@ -1,11 +1,20 @@
 #include "NetworkPeer.h"
 
 #include "ArtNetDeviceData.h"
+#include "GlobalVar.h"
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
+#include "NodePatchMapper.h"
+#include "PellionReset.h"
+#include "TsraDmxNode.h"
+#include "TsraNode.h"
+#include "TsraNodeFactory.h"
 
 #include <QDesktopServices>
 #include <QDomDocument>
+#include <QCursor>
+#include <QIcon>
+#include <QMenu>
 #include <QUrl>
 
 namespace {
@@ -48,10 +57,48 @@ NetworkPeer::NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip, 
     createArtNetDeviceData(reply);
 }
 
+NetworkPeer::NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip, const TessaraDetect &detect)
+    : NetworkPeer(parent, ip)
+{
+    createTessaraDeviceData(detect);
+}
+
 NetworkPeer::~NetworkPeer()
 {
     qDeleteAll(m_artNetData);
     m_artNetData.clear();
+    // Before the QObject children go: the node's DMX part is one of them, and
+    // deleting the node stops its session thread.
+    delete m_node;
+    m_node = nullptr;
+    if (m_resetWindow) {
+        m_resetWindow->close();
+        m_resetWindow->deleteLater();
+        m_resetWindow = nullptr;
+    }
+}
+
+bool NetworkPeer::createTessaraDeviceData(const TessaraDetect &detect)
+{
+    m_node = TsraNodeFactory::create(this, m_ip, detect.getModel(), detect.getVersion());
+    if (!m_node)
+        return false;
+    TsraDmxNode *dmx = m_node->dmxNode();
+    if (m_node->isThreaded() && dmx) {
+        connect(dmx, &TsraDmxNode::nodeOutputPortDataChanged, GlobalVar::instance()->nodePatchMapper(),
+                &NodePatchMapper::nodeChanged);
+        auto *device = dynamic_cast<NetworkDevice *>(parentItem());
+        if (auto *store = device ? dynamic_cast<NetworkDeviceData *>(device->parentItem()) : nullptr)
+            connect(dmx, &TsraDmxNode::dataChanged, store, &NetworkDeviceData::dataChanged);
+    }
+    return true;
+}
+
+TsraNode *NetworkPeer::takeTessaraDeviceData()
+{
+    TsraNode *node = m_node;
+    m_node = nullptr;
+    return node;
 }
 
 void NetworkPeer::createArtNetDeviceData(const _ArtPollReply &reply)
@@ -92,6 +139,8 @@ QString NetworkPeer::getShortNames() const
 
 bool NetworkPeer::hasWebPage() const
 {
+    if (m_node)
+        return true;
     const ArtNetDeviceData *first = getArtNetDeviceData(0);
     return first && first->getWebSupport();
 }
@@ -109,6 +158,8 @@ void NetworkPeer::ArtNetTimerTimedOut(const QDateTime &now)
         if (!record->isOnline() || record->checkOnline(now))
             continue;
         emit sendArtNetLogMessage(QStringLiteral("failed"), m_ip.toString(), MessageFailed, record->getStyle());
+        if (m_node)
+            m_node->setConnected(false);
     }
 }
 
@@ -129,6 +180,13 @@ QDomElement NetworkPeer::logData(QDomDocument *doc) const
 {
     QDomElement element = doc->createElement(QStringLiteral("NetworkPeer"));
     element.setAttribute(QStringLiteral("ip"), m_ip.toString());
+    if (m_node) {
+        QDomElement node = doc->createElement(QStringLiteral("CorvaneDevice"));
+        node.setAttribute(QStringLiteral("connected"), m_node->isConnected() ? QStringLiteral("yes") : QStringLiteral("no"));
+        if (m_node->isThreaded())
+            node.appendChild(doc->createElement(QStringLiteral("TsraDmxNode")));
+        element.appendChild(node);
+    }
     for (const ArtNetDeviceData *record : m_artNetData)
         element.appendChild(record->logData(doc));
     return element;
@@ -136,7 +194,7 @@ QDomElement NetworkPeer::logData(QDomDocument *doc) const
 
 int NetworkPeer::childCount() const
 {
-    return 0;
+    return m_node && m_node->isThreaded() && m_node->getOem() != Tessara::MonitorModel ? 1 : 0;
 }
 
 int NetworkPeer::columnCount() const
@@ -146,6 +204,8 @@ int NetworkPeer::columnCount() const
 
 QVariant NetworkPeer::data(int column, int role) const
 {
+    if (column == 0 && role == 1)
+        return m_node && m_node->isConnected() ? QVariant(QIcon(QStringLiteral(":/device_icon/check.png"))) : QVariant();
     if (role != 0)
         return QVariant();
     if (column == 0)
@@ -157,8 +217,7 @@ QVariant NetworkPeer::data(int column, int role) const
 
 TessaraDeviceTreeItem *NetworkPeer::child(int row)
 {
-    Q_UNUSED(row)
-    return nullptr;
+    return row == 0 && m_node && m_node->isThreaded() ? m_node->dmxNode() : nullptr;
 }
 
 int NetworkPeer::row() const
@@ -173,6 +232,35 @@ void NetworkPeer::doubleClicked()
         QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + m_ip.toString()));
 }
 
+QStringList NetworkPeer::contextMenuEntries() const
+{
+    if (!m_node || !m_node->isConnected())
+        return {};
+    // The bandwidth monitor and profile lists of switches and nodes join
+    // here with the windows of the device web services.
+    if (getDeviceType(m_node->getOem()) == PellionType)
+        return {QStringLiteral("Reset device")};
+    return {};
+}
+
 void NetworkPeer::rightClicked()
 {
+    const QStringList entries = contextMenuEntries();
+    if (entries.isEmpty())
+        return;
+    QMenu menu;
+    if (entries.contains(QLatin1String("Reset device")))
+        connect(menu.addAction(tr("Reset device")), &QAction::triggered, this, &NetworkPeer::resetPellion);
+    menu.exec(QCursor::pos());
+}
+
+void NetworkPeer::resetPellion()
+{
+    if (!m_resetWindow) {
+        auto *device = dynamic_cast<NetworkDevice *>(parentItem());
+        m_resetWindow = new PellionReset(device ? device->getMacAddress() : QString(), nullptr);
+    }
+    m_resetWindow->show();
+    m_resetWindow->raise();
+    m_resetWindow->activateWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "ArtNetRecords.h"
 #include "MessageType.h"
+#include "TessaraDetect.h"
 #include "TessaraDeviceTreeItem.h"
 
 #include <QDateTime>
@@ -12,10 +13,13 @@
 
 class ArtNetDeviceData;
 class QDomDocument;
+class PellionReset;
 class QDomNode;
+class TsraNode;
 
 // One IP address of a physical device: the Art-Net node records heard from
-// it, one per OEM code. A row of the device tree below its device.
+// it, one per OEM code, and at most one node object of the maker's protocol.
+// A row of the device tree below its device.
 class NetworkPeer : public TessaraDeviceTreeItem
 {
     Q_OBJECT
@@ -27,6 +31,7 @@ public:
     // An address without records (as restored from a project file).
     NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip);
     NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip, const _ArtPollReply &reply);
+    NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip, const TessaraDetect &detect);
     ~NetworkPeer() override;
 
     // The record of the reply's OEM code takes the reply; a new code gets a
@@ -34,12 +39,21 @@ public:
     void createArtNetDeviceData(const _ArtPollReply &reply);
     // For code 0 the first record in hash order.
     ArtNetDeviceData *getArtNetDeviceData(const quint16 &oem) const;
+    // Makes the node object of the detect's model id; false (and no node
+    // object) for a model without one. The caller has disposed of an old one.
+    bool createTessaraDeviceData(const TessaraDetect &detect);
+    TsraNode *getTessaraDeviceData() const { return m_node; }
+    // Hands the node object over (it is deleted later), leaving none.
+    TsraNode *takeTessaraDeviceData();
     const QHash<quint16, ArtNetDeviceData *> &getArtNetDeviceDataHash() const { return m_artNetData; }
     QHostAddress getIp() const { return m_ip; }
     // Short names of the records joined with " / ".
     QString getShortNames() const;
     // Whether a double click opens the device's web page.
     bool hasWebPage() const;
+    // The entries of the context menu of a connected node (untranslated).
+    QStringList contextMenuEntries() const;
+    PellionReset *getPellionReset() const { return m_resetWindow; }
 
     // Ages the records against the store's clock; a record silent for longer
     // than its time-out goes offline and is reported "failed".
@@ -58,6 +72,10 @@ public:
     void doubleClicked() override;
     void rightClicked() override;
 
+public slots:
+    // Shows the reset window of this device's MAC address, made on first use.
+    void resetPellion();
+
 signals:
     void sendArtNetLogMessage(QString message, QString source, MessageType type, quint8 style);
 
@@ -66,4 +84,6 @@ private:
 
     const QHostAddress m_ip;
     QHash<quint16, ArtNetDeviceData *> m_artNetData;
+    TsraNode *m_node = nullptr;
+    PellionReset *m_resetWindow = nullptr;
 };
