@@ -261,7 +261,10 @@ void MainWindowImpl::setupConnections()
         Prompt::warning(this, tr("ArtNetEngine protocol"), bindFailureText(QStringLiteral("ArtNetEngine"), kArtNetPort));
 
     // Without the socket no discovery datagram is ever handed on.
-    if (!m_tessaraEngine->connectSocket())
+    if (m_tessaraEngine->connectSocket())
+        connect(m_tessaraEngine, &TessaraEngine::receivedTessaraDetect, m_networkDeviceData,
+                &NetworkDeviceData::processTessaraDetect);
+    else
         Prompt::warning(this, tr("TessaraEngine protocol"),
                         bindFailureText(QStringLiteral("TessaraEngine"), kTessaraPort));
 

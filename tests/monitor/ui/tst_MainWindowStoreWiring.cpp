@@ -9,6 +9,7 @@
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
 #include "Prompt.h"
+#include "TessaraDetect.h"
 
 #include <QNetworkDatagram>
 #include <QSettings>
@@ -108,6 +109,20 @@ private slots:
         const QByteArray command = waitFor(node, ArtNet::OpCommand);
         QCOMPARE(command.size(), 528);
         QCOMPARE(command.mid(12, 13), QByteArray::fromHex("7ff3" "0009" "00010001" "0001" "0002" "ff"));
+
+        // A discovery datagram of one of the maker's switches.
+        QUdpSocket switchSocket;
+        QVERIFY(switchSocket.bind(QHostAddress("127.0.0.3"), 0));
+        const QByteArray detect = QByteArray("Tessara", 8) // magic
+            + QByteArray::fromHex("0700"                    // discovery datagram
+                                  "0002"                    // class
+                                  "0004"                    // version 4
+                                  "0030"                    // model 48
+                                  "7f000003"                // 127.0.0.3
+                                  "0a0000000030");          // MAC
+        switchSocket.writeDatagram(detect, kProgram, Tessara::DiscoveryPort);
+        QTRY_VERIFY(store->getNetworkDevice("0a:00:00:00:00:30"));
+        QCOMPARE(store->getNetworkDevice("0a:00:00:00:00:30")->getModelId(), quint16(48));
         Prompt::setHandler({});
     }
 };
