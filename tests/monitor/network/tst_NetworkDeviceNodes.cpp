@@ -166,6 +166,18 @@ void tst_NetworkDeviceNodes::modelChangeReplacesTheNode()
     QCOMPARE(device->childCount(), 1);
     QTRY_VERIFY(!old); // deleted later by the event loop
 
+    // A replaced node still waiting for its deletion goes with its address
+    // (its DMX part is a child item there), and only once.
+    QPointer<TsraNode> waiting;
+    {
+        NetworkDeviceData shortLived;
+        shortLived.processTessaraDetect(detect(11, "127.0.0.11"), QHostAddress("127.0.0.11"));
+        waiting = shortLived.getNetworkDevice(kMacText)->getTessaraDeviceData(QHostAddress("127.0.0.11"));
+        shortLived.processTessaraDetect(detect(8, "127.0.0.11"), QHostAddress("127.0.0.11"));
+    }
+    QVERIFY(!waiting);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     // A model without a node class leaves the address without one.
     store.processTessaraDetect(detect(2, "127.0.0.9"), QHostAddress("127.0.0.9"));
     QCOMPARE(device->childCount(), 2);
