@@ -460,10 +460,7 @@ void GlobalVar::logProjectDataFile()
         const uint seqNo = prefs->getPref(logGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
         root.setAttribute(QStringLiteral("seqNo"), ok ? seqNo : 0u);
         root.setAttribute(QStringLiteral("dateTime"), now.toString(QStringLiteral("dd/MM/yy - hh:mm:ss")));
-        root.setAttribute(QStringLiteral("projectName"),
-                          prefs->getPref(QStringLiteral("General"), QStringLiteral("GeneralProjInfoPref"),
-                                         QStringLiteral("projectName"))
-                              .toString());
+        root.setAttribute(QStringLiteral("projectName"), XmlStoreFile::projectName());
         doc.appendChild(root);
     } else if (root.tagName() != QLatin1String("ProjLog")) {
         // A second root would make the file unreadable; leave a foreign file alone.

@@ -1,5 +1,7 @@
 #include "XmlStoreFile.h"
 
+#include "Preferences.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -54,4 +56,18 @@ std::optional<QDomDocument> XmlStoreFile::readRoot(const QString &path, const QS
         return std::nullopt;
     }
     return doc;
+}
+
+QDomDocument XmlStoreFile::createForProject(const QString &docType, const QString &rootTag)
+{
+    QDomDocument doc = create(docType, rootTag);
+    doc.documentElement().setAttribute(QStringLiteral("projectName"), projectName());
+    return doc;
+}
+
+QString XmlStoreFile::projectName()
+{
+    return Preferences::instance()
+        ->getPref(QStringLiteral("General"), QStringLiteral("GeneralProjInfoPref"), QStringLiteral("projectName"))
+        .toString();
 }

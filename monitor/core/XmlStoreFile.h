@@ -12,6 +12,13 @@ public:
     // A document of the given type name holding an empty root element.
     static QDomDocument create(const QString &docType, const QString &rootTag);
 
+    // The same, its root carrying the attribute projectName from the project
+    // information page, as the project's store files do.
+    static QDomDocument createForProject(const QString &docType, const QString &rootTag);
+
+    // The project name held by the project information page.
+    static QString projectName();
+
     // folder + "/" + name, cleaned of doubled separators.
     static QString filePath(const QString &folder, const QString &name);
 

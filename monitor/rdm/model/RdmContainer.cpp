@@ -1,6 +1,5 @@
 #include "RdmContainer.h"
 
-#include "Preferences.h"
 #include "XmlStoreFile.h"
 
 RdmContainer::RdmContainer(QObject *parent)
@@ -17,12 +16,7 @@ QString RdmContainer::fileName()
 
 bool RdmContainer::saveRdmContainerData(const QString &folder)
 {
-    QDomDocument doc = XmlStoreFile::create(QStringLiteral("RdmContainerData"), QStringLiteral("RdmContainer"));
-    doc.documentElement().setAttribute(
-        QStringLiteral("projectName"),
-        Preferences::instance()
-            ->getPref(QStringLiteral("General"), QStringLiteral("GeneralProjInfoPref"), QStringLiteral("projectName"))
-            .toString());
+    const QDomDocument doc = XmlStoreFile::createForProject(QStringLiteral("RdmContainerData"), QStringLiteral("RdmContainer"));
     return XmlStoreFile::write(XmlStoreFile::filePath(folder, fileName()), doc);
 }
 

@@ -1,7 +1,6 @@
 #include "RdmDeviceData.h"
 
 #include "GlobalVar.h"
-#include "Preferences.h"
 #include "RdmControl.h"
 #include "XmlStoreFile.h"
 
@@ -23,12 +22,7 @@ void RdmDeviceData::clearData()
 
 bool RdmDeviceData::saveRdmDeviceData(const QString &folder)
 {
-    QDomDocument doc = XmlStoreFile::create(QStringLiteral("RdmScheduleData"), QStringLiteral("RdmSchedule"));
-    doc.documentElement().setAttribute(
-        QStringLiteral("projectName"),
-        Preferences::instance()
-            ->getPref(QStringLiteral("General"), QStringLiteral("GeneralProjInfoPref"), QStringLiteral("projectName"))
-            .toString());
+    const QDomDocument doc = XmlStoreFile::createForProject(QStringLiteral("RdmScheduleData"), QStringLiteral("RdmSchedule"));
     return XmlStoreFile::write(XmlStoreFile::filePath(folder, fileName()), doc);
 }
 

@@ -1,3 +1,4 @@
+#include "NoHostTestMain.h"
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
 #include "MemoryCredentialStore.h"
@@ -98,14 +99,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    // "-nohost": the window takes the stored address instead of asking.
-    std::vector<char *> arguments(argv, argv + argc);
-    static char noHost[] = "-nohost";
-    arguments.push_back(noHost);
-    int applicationArgc = int(arguments.size());
-    QApplication app(applicationArgc, arguments.data());
-    tst_MainWindowAutoLoad test;
-    return QTest::qExec(&test, argc, argv);
+    return runWithNoHost<tst_MainWindowAutoLoad>(argc, argv);
 }
 
 #include "tst_MainWindowAutoLoad.moc"

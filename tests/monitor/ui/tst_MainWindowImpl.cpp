@@ -1,3 +1,4 @@
+#include "NoHostTestMain.h"
 #include "ArtNetEngine.h"
 #include "ArtNetRecords.h"
 #include "CommandLine.h"
@@ -583,15 +584,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    // The window reads "-nohost" from the program's own arguments; QtTest
-    // gets the arguments it was started with.
-    std::vector<char *> arguments(argv, argv + argc);
-    static char noHost[] = "-nohost";
-    arguments.push_back(noHost);
-    int applicationArgc = int(arguments.size());
-    QApplication app(applicationArgc, arguments.data());
-    tst_MainWindowImpl test;
-    return QTest::qExec(&test, argc, argv);
+    return runWithNoHost<tst_MainWindowImpl>(argc, argv);
 }
 
 #include "tst_MainWindowImpl.moc"

@@ -1,3 +1,4 @@
+#include "NoHostTestMain.h"
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
@@ -93,13 +94,6 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // The window reads "-nohost" from the program's own arguments.
-    std::vector<char *> arguments(argv, argv + argc);
-    static char noHost[] = "-nohost";
-    arguments.push_back(noHost);
-    int applicationArgc = int(arguments.size());
-    QApplication app(applicationArgc, arguments.data());
-    tst_MainWindowTessara test;
-    return QTest::qExec(&test, argc, argv);
+    return runWithNoHost<tst_MainWindowTessara>(argc, argv);
 }
 #include "tst_MainWindowTessara.moc"
