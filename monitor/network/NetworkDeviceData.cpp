@@ -520,14 +520,8 @@ QDomElement NetworkDeviceData::storeNetworkDevices(QDomDocument *doc) const
 
 bool NetworkDeviceData::saveNetworkDeviceData(const QString &folder)
 {
-    QDomDocument doc = XmlStoreFile::create(QStringLiteral("NetworkData"), QStringLiteral("NetworkData"));
-    QDomElement root = doc.documentElement();
-    root.setAttribute(
-        QStringLiteral("projectName"),
-        Preferences::instance()
-            ->getPref(QStringLiteral("General"), QStringLiteral("GeneralProjInfoPref"), QStringLiteral("projectName"))
-            .toString());
-    root.appendChild(storeNetworkDevices(&doc));
+    QDomDocument doc = XmlStoreFile::createForProject(QStringLiteral("NetworkData"), QStringLiteral("NetworkData"));
+    doc.documentElement().appendChild(storeNetworkDevices(&doc));
     return XmlStoreFile::write(XmlStoreFile::filePath(folder, fileName()), doc);
 }
 

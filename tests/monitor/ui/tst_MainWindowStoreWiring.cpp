@@ -8,6 +8,7 @@
 #include "MonitorApplication.h"
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
+#include "NoHostTestMain.h"
 #include "Prompt.h"
 #include "TessaraDetect.h"
 
@@ -62,13 +63,15 @@ private slots:
         settings.setValue("Network/bcast", "127.255.255.255");
         settings.setValue("Environment/widgetSet", 1);
         settings.sync();
-        Prompt::setHandler([](const Prompt::Request &) {
-            Prompt::Answer a;
-            a.button = QMessageBox::Ok;
-            a.dialogResult = QDialog::Accepted;
-            return a;
+        // Started with "-nohost": the stored address is taken as it is.
+        QList<Prompt::Request> prompts;
+        Prompt::setHandler([&prompts](const Prompt::Request &r) {
+            prompts << r;
+            return Prompt::Answer();
         });
         MainWindowImpl window;
+        QCOMPARE(prompts.size(), 0);
+        QCOMPARE(window.localAddress(), kProgram.toString());
         QVERIFY(!window.startCancelled());
         NetworkDeviceData *store = GlobalVar::instance()->networkDeviceData();
 
@@ -127,5 +130,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MainWindowStoreWiring)
+int main(int argc, char *argv[])
+{
+    return runWithNoHost<tst_MainWindowStoreWiring>(argc, argv);
+}
+
 #include "tst_MainWindowStoreWiring.moc"
