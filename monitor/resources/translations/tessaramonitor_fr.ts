@@ -34,6 +34,68 @@
     </message>
 </context>
 <context>
+    <name>GlobalVar</name>
+    <message>
+        <source>Tessara Project (*.tpj)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will clear your complete project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project archive %1 could not be read.
+The current project was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM log path not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoopwayEngine</name>
+    <message>
+        <source>LoopwayEngine protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LoopwayEngine was not able to bind to port %1.
+Please check any other applications having this port in use,
+or it might be blocked by a firewall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindowImpl</name>
     <message>
         <source>TessaraMonitor (v%1)</source>
@@ -60,6 +122,120 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>UDPMsgEngine protocol</source>
         <translation>Protocole UDPMsgEngine</translation>
+    </message>
+    <message>
+        <source>TessaraEngine protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDevice</name>
+    <message>
+        <source>Network device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade firmware to use V2 functionality</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDeviceData</name>
+    <message>
+        <source>Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualiser / monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>discovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPeer</name>
+    <message>
+        <source>Reset device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PellionReset</name>
+    <message>
+        <source>Reset Pellion...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep IP settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellion Reset protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pellion reset was not able to bind to port %1.
+Please check any other applications having this port in use,
+or it might be blocked by a firewall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you like to reset ALL Pellion devices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you like to reset the Pellion?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Pellion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid MAC address entered</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -766,6 +942,13 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TsraDmxNode</name>
+    <message>
+        <source>DMX port config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
