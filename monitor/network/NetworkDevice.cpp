@@ -130,8 +130,13 @@ void NetworkDevice::createTessaraDeviceData(const QHostAddress &ip, const Tessar
         if (TsraNode *old = peer->takeTessaraDeviceData()) {
             old->deleteLater();
             if (peer->createTessaraDeviceData(detect)) {
-                m_modelId = peer->getTessaraDeviceData()->getOem();
-                peer->getTessaraDeviceData()->setConnected(true);
+                TsraNode *node = peer->getTessaraDeviceData();
+                m_modelId = node->getOem();
+                // A session node's flag belongs to its worker: set here it
+                // would claim a session that does not exist, and the node
+                // would never be asked to connect.
+                if (!node->isThreaded())
+                    node->setConnected(true);
             }
         } else if (peer->createTessaraDeviceData(detect)) {
             m_modelId = peer->getTessaraDeviceData()->getOem();

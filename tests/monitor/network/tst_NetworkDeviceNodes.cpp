@@ -153,6 +153,8 @@ void tst_NetworkDeviceNodes::monitorNeverConnects()
 
 void tst_NetworkDeviceNodes::modelChangeReplacesTheNode()
 {
+    QTcpServer fake;
+    QVERIFY(fake.listen(QHostAddress("127.0.0.8"), Tessara::SessionPort));
     NetworkDeviceData store;
     store.processTessaraDetect(detect(11, "127.0.0.8"), QHostAddress("127.0.0.8"));
     NetworkDevice *device = store.getNetworkDevice(kMacText);
@@ -161,10 +163,29 @@ void tst_NetworkDeviceNodes::modelChangeReplacesTheNode()
     store.processTessaraDetect(detect(8, "127.0.0.8"), QHostAddress("127.0.0.8"));
     TsraNode *node = device->getTessaraDeviceData(QHostAddress("127.0.0.8"));
     QCOMPARE(node->getOem(), quint16(8));
-    QVERIFY(node->isConnected()); // the new one starts connected
     QCOMPARE(device->getModelId(), quint16(8));
     QCOMPARE(device->childCount(), 1);
     QTRY_VERIFY(!old); // deleted later by the event loop
+
+    // The new node has no session yet, so it must not claim one: the next
+    // detect asks for it and the node connects.
+    QVERIFY(!node->isConnected());
+    store.processTessaraDetect(detect(8, "127.0.0.8"), QHostAddress("127.0.0.8"));
+    QVERIFY(node->isPending());
+    QVERIFY(fake.waitForNewConnection(10000));
+    QTRY_VERIFY(node->isConnected());
+
+    // A node without session that replaces another starts alive: it was
+    // just heard.
+    {
+        NetworkDeviceData switches;
+        switches.processLoopwayData(kMacText, QHostAddress("127.0.0.10"), QStringLiteral("Stramor16B"));
+        switches.processLoopwayData(kMacText, QHostAddress("127.0.0.10"), QStringLiteral("Stramor26D"));
+        TsraNode *sw = switches.getNetworkDevice(kMacText)->getTessaraDeviceData(QHostAddress("127.0.0.10"));
+        QCOMPARE(sw->getOem(), quint16(52));
+        QVERIFY(sw->isConnected());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A replaced node still waiting for its deletion goes with its address
     // (its DMX part is a child item there), and only once.
@@ -298,9 +319,14 @@ void tst_NetworkDeviceNodes::modelNames()
 
 void tst_NetworkDeviceNodes::logElementOfAConnectedNode()
 {
+    QTcpServer fake;
+    QVERIFY(fake.listen(QHostAddress("127.0.0.10"), Tessara::SessionPort));
     NetworkDeviceData store;
-    store.processTessaraDetect(detect(11, "127.0.0.10"), QHostAddress("127.0.0.10"));
-    store.processTessaraDetect(detect(8, "127.0.0.10"), QHostAddress("127.0.0.10")); // starts connected
+    store.processTessaraDetect(detect(8, "127.0.0.10"), QHostAddress("127.0.0.10"));
+    store.processTessaraDetect(detect(8, "127.0.0.10"), QHostAddress("127.0.0.10"));
+    QVERIFY(fake.waitForNewConnection(10000));
+    TsraNode *node = store.getNetworkDevice(kMacText)->getTessaraDeviceData(QHostAddress("127.0.0.10"));
+    QTRY_VERIFY(node->isConnected());
     store.processArtPollReply(reply(0x0007, "n"), QHostAddress("127.0.0.10"), 6454);
     store.processTessaraDetect(detect(48, "10.0.0.40"), QHostAddress("10.0.0.40"));
     QDomDocument doc;
