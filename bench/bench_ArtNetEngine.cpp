@@ -8,6 +8,7 @@
 // side by side so losses show.
 // Send: sendArtDmxPackets for 512 universes, frames per second.
 
+#include "QtBenchmarkMain.h"
 #include "ArtNetEngine.h"
 
 #include <QCoreApplication>
@@ -188,13 +189,4 @@ BENCHMARK(BM_ReceiveArtDmx_Windowed)->Arg(200000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ReceiveArtDmx_Blast)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SendArtDmxPackets_512Universes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TESSARA_QT_BENCHMARK_MAIN()

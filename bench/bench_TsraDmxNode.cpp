@@ -3,6 +3,7 @@
 // answers one information and one outlet configuration per port every 10 s,
 // so anything above a few thousand per second leaves the GUI thread idle.
 
+#include "QtBenchmarkMain.h"
 #include "TsraDmxNode.h"
 #include "TsraNode.h"
 
@@ -64,13 +65,4 @@ BENCHMARK(BM_LevelTableReply);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TESSARA_QT_BENCHMARK_MAIN()

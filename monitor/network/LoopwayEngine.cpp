@@ -1,5 +1,6 @@
 #include "LoopwayEngine.h"
 
+#include "HostAddress.h"
 #include "Prompt.h"
 
 #include <QAuthenticator>
@@ -30,14 +31,6 @@ constexpr quint32 kReportValueSize = 7;
 quint32 readBig32(const uchar *p)
 {
     return qFromBigEndian<quint32>(p);
-}
-
-// Senders are handed on as plain IPv4, also when the stack gives a mapped form.
-QHostAddress plainIpv4(const QHostAddress &address)
-{
-    bool ok = false;
-    const quint32 v4 = address.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4) : address;
 }
 
 } // namespace
@@ -168,7 +161,7 @@ void LoopwayEngine::readPendingDatagrams()
         const qint64 read = m_socket->readDatagram(datagram.data(), datagram.size(), &sender);
         if (read < 0)
             break;
-        sender = plainIpv4(sender);
+        sender = HostAddress::plainIpv4(sender);
 
         QString mac;
         switch (parseReport(datagram.constData(), read, &mac)) {
@@ -206,7 +199,7 @@ void LoopwayEngine::handleAuthenticationRequired(QNetworkReply *reply, QAuthenti
     if (mac.isEmpty() || authenticator->realm().isEmpty())
         return;
     // No credentials are given: the request then ends with an authentication error.
-    emit receivedLoopwayData(mac, plainIpv4(QHostAddress(reply->url().host())), authenticator->realm());
+    emit receivedLoopwayData(mac, HostAddress::plainIpv4(QHostAddress(reply->url().host())), authenticator->realm());
 }
 
 void LoopwayEngine::httpFinished()

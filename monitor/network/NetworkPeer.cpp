@@ -2,6 +2,7 @@
 
 #include "ArtNetDeviceData.h"
 #include "GlobalVar.h"
+#include "HostAddress.h"
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
 #include "NodePatchMapper.h"
@@ -16,18 +17,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QUrl>
-
-namespace {
-
-// Addresses are kept and compared by their plain IPv4 value.
-QHostAddress plainIpv4(const QHostAddress &address)
-{
-    bool ok = false;
-    const quint32 v4 = address.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4) : address;
-}
-
-} // namespace
 
 quint8 NetworkPeer::getDeviceType(quint16 modelId)
 {
@@ -46,7 +35,7 @@ quint8 NetworkPeer::getDeviceType(quint16 modelId)
 
 NetworkPeer::NetworkPeer(TessaraDeviceTreeItem *parent, const QHostAddress &ip)
     : TessaraDeviceTreeItem(parent)
-    , m_ip(plainIpv4(ip))
+    , m_ip(HostAddress::plainIpv4(ip))
 {
     setObjectName(QStringLiteral("NetworkPeer"));
 }

@@ -1,5 +1,6 @@
 #include "UdpMessageEngine.h"
 
+#include "HostAddress.h"
 #include "Preferences.h"
 
 #include <QNetworkInterface>
@@ -11,14 +12,6 @@ const char *const UdpMessageEngine::kAllowListGroup = "Network";
 const char *const UdpMessageEngine::kAllowListKey = "commandAllowList";
 
 namespace {
-
-// Senders are compared as plain IPv4, also when the stack hands us a mapped form.
-QHostAddress plainIpv4(const QHostAddress &address)
-{
-    bool ok = false;
-    const quint32 v4 = address.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4) : address;
-}
 
 QStringList allowListEntries(const QVariant &value)
 {
@@ -57,7 +50,7 @@ void UdpMessageEngine::sendMessage(const QByteArray &message, const QHostAddress
 {
     if (!m_socket)
         return;
-    m_socket->writeDatagram(message, plainIpv4(address), kAnswerPort);
+    m_socket->writeDatagram(message, HostAddress::plainIpv4(address), kAnswerPort);
 }
 
 void UdpMessageEngine::reloadAllowList()
@@ -92,7 +85,7 @@ void UdpMessageEngine::reloadAllowList()
 
 bool UdpMessageEngine::acceptsSender(const QHostAddress &sender) const
 {
-    const QHostAddress v4 = plainIpv4(sender);
+    const QHostAddress v4 = HostAddress::plainIpv4(sender);
     if (v4.protocol() != QAbstractSocket::IPv4Protocol)
         return false;
     if (m_allowed.isEmpty())
@@ -116,7 +109,7 @@ void UdpMessageEngine::readPendingDatagrams()
         if (read < 0)
             break;
         datagram.truncate(static_cast<int>(read));
-        processDatagram(datagram, plainIpv4(sender));
+        processDatagram(datagram, HostAddress::plainIpv4(sender));
     }
 }
 
