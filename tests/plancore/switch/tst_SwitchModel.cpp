@@ -541,6 +541,9 @@ private slots:
                           "    Component.onCompleted: {\n"
                           "        switchModel.ipAddress = '10.0.0.9'\n"
                           "        switchModel.groupModel.get(4).avbEnabled = true\n"
+                          "        switchModel.updateErrorFlag(0x100000, true)\n"
+                          "        switchModel.updateErrorFlag(0x800, true, 2)\n"
+                          "        switchModel.updateErrorFlag(0x4)\n"
                           "    }\n"
                           "}\n",
                           QUrl());
@@ -551,6 +554,7 @@ private slots:
         QCOMPARE(object->property("speed").toString(), QString("1Gbps FDX"));
         QCOMPARE(model.get_ipAddress(), QString("10.0.0.9"));
         QVERIFY(model.get_isChanged());
+        QCOMPARE(int(model.get_hasError()), 0x100000 | 0x2000 | 0x4);
         // The AVB rule ran and the binding followed the PTP change.
         QCOMPARE(groupsWhere(model, "ptpEnabled"), QList<int>());
         QCOMPARE(object->property("ptp").toBool(), false);
