@@ -1,4 +1,5 @@
 #include "FixtureType.h"
+#include "JsonFields.h"
 #include "NodeLimits.h"
 
 #include <limits>
@@ -27,9 +28,9 @@ FixtureType::FixtureType(QString name, int start, int amount, int channels, int 
 FixtureType::FixtureType(const QJsonObject& json, QObject* parent)
     : QObject(parent)
 {
-    init(json.value(QLatin1String("name")).toString(), json.value(QLatin1String("start")).toInt(),
-         json.value(QLatin1String("amount")).toInt(), json.value(QLatin1String("channels")).toInt(),
-         json.value(QLatin1String("offset")).toInt());
+    init(json.value(QLatin1String("name")).toString(), JsonFields::toInt(json.value(QLatin1String("start"))),
+         JsonFields::toInt(json.value(QLatin1String("amount"))), JsonFields::toInt(json.value(QLatin1String("channels"))),
+         JsonFields::toInt(json.value(QLatin1String("offset"))));
 }
 
 void FixtureType::init(QString name, int start, int amount, int channels, int offset)

@@ -1,4 +1,5 @@
 #include "NodeModel.h"
+#include "JsonFields.h"
 #include "NodeHelper.h"
 #include "NodeLimits.h"
 #include "TreeModel.h"
@@ -66,21 +67,21 @@ NodeModel::NodeModel(const QJsonObject& json)
 {
     set_name(json.value(QLatin1String("name")).toString());
     m_portModel = new QQmlObjectListModel<NodePort>();
-    m_id = json.value(QLatin1String("id")).toInt();
+    m_id = JsonFields::toInt(json.value(QLatin1String("id")));
     m_triggerMode = json.value(QLatin1String("triggerMode")).toString();
     m_triggerEnabled = json.value(QLatin1String("triggerEnabled")).toBool();
-    m_triggerUniverse = json.value(QLatin1String("triggerUniverse")).toInt();
+    m_triggerUniverse = JsonFields::toInt(json.value(QLatin1String("triggerUniverse")));
     m_triggerProtocol = json.value(QLatin1String("triggerProtocol")).toString();
     m_triggerIpAddress = json.value(QLatin1String("triggerIpAddress")).toString();
     m_recoverChannel = json.value(QLatin1String("recoverChannel")).toString();
-    m_dmxFramerate = json.value(QLatin1String("dmxFramerate")).toInt();
-    m_dmxBreak = json.value(QLatin1String("dmxBreak")).toInt();
-    m_dmxMarkAfterBreak = json.value(QLatin1String("dmxMarkAfterBreak")).toInt();
+    m_dmxFramerate = JsonFields::toInt(json.value(QLatin1String("dmxFramerate")));
+    m_dmxBreak = JsonFields::toInt(json.value(QLatin1String("dmxBreak")));
+    m_dmxMarkAfterBreak = JsonFields::toInt(json.value(QLatin1String("dmxMarkAfterBreak")));
     m_dmxOutputTime = json.value(QLatin1String("dmxOutputTime")).toString();
     m_verboseLevel = json.value(QLatin1String("verboseLevel")).toString();
     m_lockMode = json.value(QLatin1String("lockMode")).toString();
-    m_lockingCode = QString::number(json.value(QLatin1String("lockingCode")).toInt());
-    m_confirmCode = QString::number(json.value(QLatin1String("confirmCode")).toInt());
+    m_lockingCode = QString::number(JsonFields::toInt(json.value(QLatin1String("lockingCode"))));
+    m_confirmCode = QString::number(JsonFields::toInt(json.value(QLatin1String("confirmCode"))));
     m_backlightEnabled = json.value(QLatin1String("backlightEnabled")).toBool();
     m_isConfigured = json.value(QLatin1String("isConfigured")).toBool();
 

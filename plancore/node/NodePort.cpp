@@ -1,4 +1,5 @@
 #include "NodePort.h"
+#include "JsonFields.h"
 #include "NodeLimits.h"
 
 namespace {
@@ -59,15 +60,15 @@ NodePort::NodePort(const QJsonObject& json)
 
 NodePort::NodePort(const QJsonObject& json, bool isSubPort)
 {
-    setNumber(json.value(QLatin1String("port")).toInt());
+    setNumber(JsonFields::toInt(json.value(QLatin1String("port"))));
     m_direction = json.value(QLatin1String("direction")).toString();
     m_protocol = json.value(QLatin1String("protocol")).toString();
-    m_universe = json.value(QLatin1String("universe")).toInt();
-    m_priority = json.value(QLatin1String("priority")).toInt();
+    m_universe = JsonFields::toInt(json.value(QLatin1String("universe")));
+    m_priority = JsonFields::toInt(json.value(QLatin1String("priority")));
     m_mode = json.value(QLatin1String("mode")).toString();
-    m_dmxChannelOffset = json.value(QLatin1String("dmxChannelOffset")).toInt();
+    m_dmxChannelOffset = JsonFields::toInt(json.value(QLatin1String("dmxChannelOffset")));
     m_ipMerge = json.value(QLatin1String("ipMerge")).toString();
-    m_inputNetworkBackup = json.value(QLatin1String("m_inputNetworkBackup")).toInt();
+    m_inputNetworkBackup = JsonFields::toInt(json.value(QLatin1String("m_inputNetworkBackup")));
     m_inputNetworkRecover = json.value(QLatin1String("m_inputNetworkRecover")).toBool();
     m_softpatchEnabled = json.value(QLatin1String("softpatchEnabled")).toBool();
     m_legend = json.value(QLatin1String("legend")).toString();
@@ -76,8 +77,8 @@ NodePort::NodePort(const QJsonObject& json, bool isSubPort)
     m_rdmEnabled = json.value(QLatin1String("rdmEnabled")).toBool();
     m_adEnabled = json.value(QLatin1String("adEnabled")).toBool();
     m_iwEnabled = json.value(QLatin1String("iwEnabled")).toBool();
-    m_backupSnapshotTimeOut = json.value(QLatin1String("backupSnapshotTimeOut")).toInt();
-    m_backupSnapshot = json.value(QLatin1String("backupSnapshot")).toInt();
+    m_backupSnapshotTimeOut = JsonFields::toInt(json.value(QLatin1String("backupSnapshotTimeOut")));
+    m_backupSnapshot = JsonFields::toInt(json.value(QLatin1String("backupSnapshot")));
     m_isReroute = json.value(QLatin1String("isReroute")).toBool();
     m_isMerge = json.value(QLatin1String("isMerge")).toBool();
 

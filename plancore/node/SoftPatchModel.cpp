@@ -1,4 +1,5 @@
 #include "SoftPatchModel.h"
+#include "JsonFields.h"
 #include "NodeLimits.h"
 
 #include <QJsonArray>
@@ -14,7 +15,7 @@ int readUniverse(const QJsonValue& value)
     const QString text = value.toString();
     if (!text.isEmpty())
         return text.toInt();
-    return value.toInt();
+    return JsonFields::toInt(value);
 }
 
 } // namespace
@@ -48,7 +49,7 @@ SoftPatchModel::SoftPatchModel(const QJsonObject& json)
     m_sourceIp2 = json.value(QLatin1String("sourceIp2")).toString();
     m_universe2 = readUniverse(json.value(QLatin1String("universe2")));
     m_protocol2 = json.value(QLatin1String("protocol2")).toString();
-    m_backupTime = json.value(QLatin1String("backupTime")).toInt();
+    m_backupTime = JsonFields::toInt(json.value(QLatin1String("backupTime")));
     m_autoRecoverEnabled = json.value(QLatin1String("autoRecoverEnabled")).toBool();
     m_inputMergeMode = json.value(QLatin1String("inputMergeMode")).toString();
 

@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -75,37 +76,47 @@ class tst_NodeHelper : public QObject
 {
     Q_OBJECT
 
+    QTranslator m_french;
+
 private slots:
+    void initTestCase()
+    {
+        // Before the helper exists: its option names are translated once.
+        QVERIFY(m_french.load("plancore_fr", PLANCORE_QM_DIR));
+        QCoreApplication::installTranslator(&m_french);
+    }
+
     void optionLists_data()
     {
         QTest::addColumn<QByteArray>("list");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("trigger") << QByteArray("triggerModel") << 4 << "Disabled" << "DMX/UDP";
-        QTest::newRow("output time") << QByteArray("dmxOutputModel") << 11 << "Continuously" << "10 Minutes";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("trigger") << QByteArray("triggerModel") << 4 << "Disabled" << "DMX/UDP" << "Désactivé";
+        QTest::newRow("output time") << QByteArray("dmxOutputModel") << 11 << "Continuously" << "10 Minutes" << "En continu";
         QTest::newRow("output time, seconds")
-            << QByteArray("dmxOutputModelSeconds") << 14 << "Continuously" << "10 Minutes";
+            << QByteArray("dmxOutputModelSeconds") << 14 << "Continuously" << "10 Minutes" << "En continu";
         QTest::newRow("verbose") << QByteArray("verboseLevelModel") << 4 << "No Warnings, No Errors"
-                                 << "Show Warnings + Errors";
-        QTest::newRow("lock") << QByteArray("lockModeModel") << 3 << "No Lock" << "Code Protected";
-        QTest::newRow("rate") << QByteArray("dmxRateModel") << 31 << "10" << "40";
-        QTest::newRow("break") << QByteArray("breakModel") << 177 << "176" << "352";
-        QTest::newRow("mark after break") << QByteArray("markAfterBreakModel") << 73 << "16" << "88";
-        QTest::newRow("direction") << QByteArray("directionModel") << 3 << "Output" << "Reroute";
-        QTest::newRow("protocol") << QByteArray("protocolModel") << 2 << "ArtNet" << "sACN";
-        QTest::newRow("patch protocol") << QByteArray("patchProtocolModel") << 3 << "ArtNet" << "RTTrPL";
-        QTest::newRow("output mode") << QByteArray("modeOutputModel") << 4 << "Disabled" << "Synced";
-        QTest::newRow("merge mode") << QByteArray("modeMergeModel") << 4 << "HTP" << "Custom";
-        QTest::newRow("odd input mode") << QByteArray("modeUnevenInputModel") << 3 << "Disabled" << "Merge";
-        QTest::newRow("even input mode") << QByteArray("modeEvenInputModel") << 2 << "Disabled" << "Normal";
-        QTest::newRow("output merge") << QByteArray("mergeOutputModel") << 4 << "Disabled" << "Custom";
-        QTest::newRow("input merge") << QByteArray("mergeInputModel") << 2 << "Disabled" << "Backup";
-        QTest::newRow("input merge mode") << QByteArray("inputMergeModeModel") << 3 << "Disabled" << "LTP";
-        QTest::newRow("input DMX merge") << QByteArray("inputDmxMergeModeModel") << 8 << "Mixed" << "S2 Backup";
+                                 << "Show Warnings + Errors" << "Ni avertissements, ni erreurs";
+        QTest::newRow("lock") << QByteArray("lockModeModel") << 3 << "No Lock" << "Code Protected" << "Pas de verrouillage";
+        QTest::newRow("rate") << QByteArray("dmxRateModel") << 31 << "10" << "40" << "10";
+        QTest::newRow("break") << QByteArray("breakModel") << 177 << "176" << "352" << "176";
+        QTest::newRow("mark after break") << QByteArray("markAfterBreakModel") << 73 << "16" << "88" << "16";
+        QTest::newRow("direction") << QByteArray("directionModel") << 3 << "Output" << "Reroute" << "Sortie";
+        QTest::newRow("protocol") << QByteArray("protocolModel") << 2 << "ArtNet" << "sACN" << "ArtNet";
+        QTest::newRow("patch protocol") << QByteArray("patchProtocolModel") << 3 << "ArtNet" << "RTTrPL" << "ArtNet";
+        QTest::newRow("output mode") << QByteArray("modeOutputModel") << 4 << "Disabled" << "Synced" << "Désactivé";
+        QTest::newRow("merge mode") << QByteArray("modeMergeModel") << 4 << "HTP" << "Custom" << "HTP";
+        QTest::newRow("odd input mode") << QByteArray("modeUnevenInputModel") << 3 << "Disabled" << "Merge" << "Désactivé";
+        QTest::newRow("even input mode") << QByteArray("modeEvenInputModel") << 2 << "Disabled" << "Normal" << "Désactivé";
+        QTest::newRow("output merge") << QByteArray("mergeOutputModel") << 4 << "Disabled" << "Custom" << "Désactivé";
+        QTest::newRow("input merge") << QByteArray("mergeInputModel") << 2 << "Disabled" << "Backup" << "Désactivé";
+        QTest::newRow("input merge mode") << QByteArray("inputMergeModeModel") << 3 << "Disabled" << "LTP" << "Désactivé";
+        QTest::newRow("input DMX merge") << QByteArray("inputDmxMergeModeModel") << 8 << "Mixed" << "S2 Backup" << "Mixte";
         QTest::newRow("output DMX merge") << QByteArray("outputDmxMergeModeModel") << 14 << "Mixed"
-                                          << "LTP Master";
-        QTest::newRow("snapshot") << QByteArray("snapshotModel") << 4 << "None" << "3";
+                                          << "LTP Master" << "Mixte";
+        QTest::newRow("snapshot") << QByteArray("snapshotModel") << 4 << "None" << "3" << "Aucun";
     }
 
     void optionLists()
@@ -114,19 +125,20 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
+        QFETCH(QString, shown);
         auto* model = helper().property(list.constData()).value<QQmlObjectListModelBase*>();
         QVERIFY(model);
         QCOMPARE(model->count(), count);
         const auto item = [model](int i) { return static_cast<NodeHelperModel*>(model->get(i)); };
         QCOMPARE(item(0)->get_uid(), first);
         QCOMPARE(item(count - 1)->get_uid(), last);
-        // Without a translator the shown name is the stored text.
-        QCOMPARE(item(0)->get_name(), first);
+        // Shown in the context "QObject"; numbers are not translated.
+        QCOMPARE(item(0)->get_name(), shown);
         QCOMPARE(model->get(last), item(count - 1));
         const bool mergeModes = list.endsWith("DmxMergeModeModel");
         for (int i = 0; i < count; ++i)
             QCOMPARE(item(i)->get_enabled(), !(mergeModes && i == 0));
-        QCOMPARE(model->data(model->index(0), Qt::DisplayRole).toString(), first);
+        QCOMPARE(model->data(model->index(0), Qt::DisplayRole).toString(), shown);
     }
 
     void updateModeModelsPairsMergePorts()
