@@ -13,7 +13,7 @@ namespace {
 
 bool isFileIn(const QString& folder, const QString& fileName)
 {
-    return !fileName.isEmpty() && QFileInfo(QDir(folder).filePath(fileName)).isFile();
+    return !folder.isEmpty() && !fileName.isEmpty() && QFileInfo(QDir(folder).filePath(fileName)).isFile();
 }
 
 } // namespace
@@ -41,8 +41,12 @@ Profile::~Profile()
 // The folder becomes the current directory, as the writers expect; the files
 // are still addressed by full paths, so a folder that cannot be entered never
 // sends them elsewhere.
+// A project without a folder yet has no workspace: the paths would start at
+// the file system root, so nothing is looked up or written there.
 QString Profile::enterWorkspace() const
 {
+    if (m_project->get_projectFolder().isEmpty())
+        return QString();
     const QString folder = m_project->get_workspaceFolder();
     QDir::setCurrent(folder);
     return folder;
@@ -50,6 +54,8 @@ QString Profile::enterWorkspace() const
 
 QString Profile::enterProfiles() const
 {
+    if (m_project->get_projectFolder().isEmpty())
+        return QString();
     const QString folder = m_project->get_profilesFolder();
     QDir::setCurrent(folder);
     return folder;
@@ -96,6 +102,10 @@ bool Profile::saveFile()
         return false;
     const QString folder = enterWorkspace();
     const QString fileName = builtFileName();
+    if (folder.isEmpty()) {
+        qWarning() << "Couldn't create save file.";
+        return false;
+    }
     // NewOnly: a document of another profile under the same name stays as it is.
     QFile file(QDir(folder).filePath(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -110,7 +120,7 @@ bool Profile::saveFile()
 bool Profile::saveProfileToJson()
 {
     const QString folder = enterWorkspace();
-    if (m_fileName.isEmpty()) {
+    if (folder.isEmpty() || m_fileName.isEmpty()) {
         qWarning().noquote() << "Couldn't open save file. " + m_fileName;
         return false;
     }
@@ -141,6 +151,8 @@ bool Profile::changeName(QString name)
         return true;
     }
     const QString folder = enterWorkspace();
+    if (folder.isEmpty())
+        return false;
     const QDir workspace(folder);
     const QString oldFileName = m_fileName;
     const QString newFileName = DocumentNames::workspaceFileName(name, m_shortName);

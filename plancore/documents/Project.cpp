@@ -499,7 +499,9 @@ bool Project::openProjectFromJson(QUrl url)
 bool Project::restoreGlobalSettings()
 {
     QJsonObject settings;
-    switch (BinaryJson::readFile(QDir(m_projectFolder).filePath(GlobalSettingsFileName), &settings)) {
+    // Without a folder the name alone would be taken from the current directory.
+    const QString path = m_projectFolder.isEmpty() ? QString() : QDir(m_projectFolder).filePath(GlobalSettingsFileName);
+    switch (BinaryJson::readFile(path, &settings)) {
     case BinaryJson::ReadStatus::CannotOpen:
         qWarning() << "Couldn't open global settings file.";
         return false;
@@ -566,7 +568,7 @@ bool Project::changeFolderName(QString name)
 
 bool Project::updateProjectName()
 {
-    const QString path = QDir(m_projectFolder).filePath(ProjectFileName);
+    const QString path = m_projectFolder.isEmpty() ? QString() : QDir(m_projectFolder).filePath(ProjectFileName);
     QJsonObject json;
     switch (BinaryJson::readFile(path, &json)) {
     case BinaryJson::ReadStatus::CannotOpen:

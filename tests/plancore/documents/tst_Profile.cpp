@@ -204,6 +204,41 @@ private slots:
         QCOMPARE(tree(), treeWith({"profiles/Rig_1", "workspace/Rig_1.5_SM10.qorprof"}));
     }
 
+    // A short code read from a document goes into a file name too.
+    void shortNameFromADocument()
+    {
+        QVERIFY(writeBytes(m_root->path() + "/In.qorprof",
+                           binary({{"name", "In"}, {"shortName", "../../x"}, {"deviceModel", QJsonObject()}})));
+        QVERIFY(m_project->addExistingProfile(QUrl::fromLocalFile(m_root->path() + "/In.qorprof")));
+        Profile* profile = m_project->get_profiles()->at(0);
+        QVERIFY(save(profile));
+        QCOMPARE(profile->getFileName(), QString("In_______x.qorprof"));
+        QStringList expected = treeWith({"workspace/In_______x.qorprof"});
+        expected << "In.qorprof";
+        expected.sort();
+        QCOMPARE(tree(), expected);
+    }
+
+    // Before the project has a folder its profiles have no files anywhere.
+    void projectWithoutFolder()
+    {
+        Project project;
+        project.initProject();
+        project.addProfile();
+        project.changeProfile(0, "Switch", "Stramor 10", "2.7");
+        Profile* profile = project.get_profiles()->at(0);
+        QDir::setCurrent(m_root->path());
+        const QStringList before = tree();
+        QVERIFY(!profile->fileDuplicate());
+        QTest::ignoreMessage(QtWarningMsg, "Couldn't create save file.");
+        QVERIFY(!profile->saveFile());
+        QTest::ignoreMessage(QtWarningMsg, "Couldn't open save file. ");
+        QVERIFY(!profile->saveProfileToJson());
+        QVERIFY(!profile->isSaved());
+        QCOMPARE(QDir::currentPath(), m_root->path());
+        QCOMPARE(tree(), before);
+    }
+
     void changeName_data()
     {
         QTest::addColumn<bool>("node");

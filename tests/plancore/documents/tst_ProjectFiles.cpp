@@ -122,6 +122,19 @@ private slots:
         QVERIFY(!project.saveGlobalSettingsToJson());
         QVERIFY(!QFileInfo::exists("globalSettings.qorglbl"));
         QVERIFY(project.get_isChanged());
+
+        // Documents in the current directory are not the project's.
+        QTemporaryDir current;
+        QDir::setCurrent(current.path());
+        QVERIFY(writeBytes("globalSettings.qorglbl", binary({{"globalNewPassword", "foreign"}})));
+        QVERIFY(writeBytes("project.qorproj", binary({{"name", "foreign"}})));
+        QTest::ignoreMessage(QtWarningMsg, "Couldn't open global settings file.");
+        QVERIFY(!project.restoreGlobalSettings());
+        QTest::ignoreMessage(QtWarningMsg, "Couldn't open project file and/or global settings file.");
+        QVERIFY(!project.updateProjectName());
+        QVERIFY(project.get_globalNewPassword() == "x");
+        QCOMPARE(readBinary("project.qorproj").object().value("name").toString(), QString("foreign"));
+        QDir::setCurrent(QDir::tempPath());
     }
 
     void projectNames_data()
