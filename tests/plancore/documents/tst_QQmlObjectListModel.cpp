@@ -26,6 +26,22 @@ public:
     }
 };
 
+// A list class of its own over the kit, as the soft-patch tree is.
+class Shelf : public QQmlObjectListModel<Lamp>
+{
+    Q_OBJECT
+
+public:
+    using QQmlObjectListModel<Lamp>::QQmlObjectListModel;
+    Q_INVOKABLE int totalLevel() const
+    {
+        int total = 0;
+        for (Lamp* lamp : toList())
+            total += lamp->get_level();
+        return total;
+    }
+};
+
 namespace {
 
 enum Role { LabelRole = 258, LevelRole = 259, CodeRole = 260 };
@@ -278,6 +294,19 @@ private slots:
         QCOMPARE(object->property("rows").toInt(), 3);
         QCOMPARE(object->property("row").toInt(), 2);
         QCOMPARE(object->property("role").toInt(), int(LevelRole));
+
+        Shelf shelf(nullptr, "label", "code");
+        shelf.append(new Lamp("One", 5, "1"));
+        shelf.append(new Lamp("Two", 7, "2"));
+        engine.rootContext()->setContextProperty("shelf", &shelf);
+        QQmlComponent derived(&engine);
+        derived.setData("import QtQml 2.12\n"
+                        "QtObject { property int total: shelf.totalLevel() + shelf.get('2').level }\n",
+                        QUrl());
+        QScopedPointer<QObject> derivedObject(derived.create());
+        QVERIFY2(derivedObject, qPrintable(derived.errorString()));
+        QCOMPARE(derivedObject->property("total").toInt(), 19);
+        QCOMPARE(shelf.roleForName("label"), int(LabelRole));
 
         // Bindings follow the items, and QML never collects the list's items.
         lamps.list.at(1)->set_label("Bravo");

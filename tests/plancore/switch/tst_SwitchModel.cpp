@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -520,6 +523,41 @@ private slots:
             else
                 QCOMPARE(copy->property(name), group.property(name));
         }
+    }
+
+    void screensReadAndWriteThroughQml()
+    {
+        SwitchModel model(10, "Stramor 10");
+        model.set_isChanged(false);
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("switchModel", &model);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.12\n"
+                          "QtObject {\n"
+                          "    property string management: switchModel.groupModel.get(1).name\n"
+                          "    property int ports: switchModel.portModel.count\n"
+                          "    property string speed: switchModel.speedModel.get('1Gbps FDX').name\n"
+                          "    property bool ptp: switchModel.hasPtpGroup\n"
+                          "    Component.onCompleted: {\n"
+                          "        switchModel.ipAddress = '10.0.0.9'\n"
+                          "        switchModel.groupModel.get(4).avbEnabled = true\n"
+                          "        switchModel.updateErrorFlag(0x100000, true)\n"
+                          "        switchModel.updateErrorFlag(0x800, true, 2)\n"
+                          "        switchModel.updateErrorFlag(0x4)\n"
+                          "    }\n"
+                          "}\n",
+                          QUrl());
+        QScopedPointer<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("management").toString(), QString("Management"));
+        QCOMPARE(object->property("ports").toInt(), 10);
+        QCOMPARE(object->property("speed").toString(), QString("1Gbps FDX"));
+        QCOMPARE(model.get_ipAddress(), QString("10.0.0.9"));
+        QVERIFY(model.get_isChanged());
+        QCOMPARE(int(model.get_hasError()), 0x100000 | 0x2000 | 0x4);
+        // The AVB rule ran and the binding followed the PTP change.
+        QCOMPARE(groupsWhere(model, "ptpEnabled"), QList<int>());
+        QCOMPARE(object->property("ptp").toBool(), false);
     }
 
     void setterReportsChange()
