@@ -1,5 +1,6 @@
 #include "NodeModel.h"
 #include "JsonFields.h"
+#include "ListJson.h"
 #include "NodeHelper.h"
 #include "NodeLimits.h"
 #include "TreeModel.h"
@@ -321,15 +322,9 @@ void NodeModel::writeToJson(QJsonObject& json)
     QJsonObject second;
     if (m_secondNode)
         m_secondNode->writeToJson(second);
-    QJsonArray ports;
-    for (int i = 0; i < m_portModel->count(); ++i) {
-        QJsonObject port;
-        m_portModel->at(i)->writeToJson(port);
-        ports.append(port);
-    }
     json.insert(QLatin1String("firstNode"), first);
     json.insert(QLatin1String("secondNode"), second);
-    json.insert(QLatin1String("portModel"), ports);
+    json.insert(QLatin1String("portModel"), listToJson(m_portModel));
     json.insert(QLatin1String("id"), m_id);
     json.insert(QLatin1String("name"), get_name());
     json.insert(QLatin1String("version"), getVersion());

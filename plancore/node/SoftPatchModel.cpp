@@ -1,5 +1,6 @@
 #include "SoftPatchModel.h"
 #include "JsonFields.h"
+#include "ListJson.h"
 #include "NodeLimits.h"
 
 #include <QJsonArray>
@@ -119,20 +120,8 @@ void SoftPatchModel::universe2RangeCheck()
 
 void SoftPatchModel::writeToJson(QJsonObject& json) const
 {
-    QJsonArray types;
-    for (int i = 0; i < m_fixtureTypes->count(); ++i) {
-        QJsonObject object;
-        m_fixtureTypes->at(i)->writeToJson(object);
-        types.append(object);
-    }
-    QJsonArray rows;
-    for (int i = 0; i < m_port->count(); ++i) {
-        QJsonObject object;
-        m_port->at(i)->writeToJson(object);
-        rows.append(object);
-    }
-    json.insert(QLatin1String("fixtureTypes"), types);
-    json.insert(QLatin1String("port"), rows);
+    json.insert(QLatin1String("fixtureTypes"), listToJson(m_fixtureTypes));
+    json.insert(QLatin1String("port"), listToJson(m_port));
     json.insert(QLatin1String("sourceIp1"), m_sourceIp1);
     json.insert(QLatin1String("universe1"), m_universe1);
     json.insert(QLatin1String("protocol1"), m_protocol1);

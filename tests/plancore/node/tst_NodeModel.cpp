@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -539,6 +542,43 @@ private slots:
         QCOMPARE(portAt(model, 0)->get_universe(), 32767);
         model.set_triggerUniverse(-1);
         QCOMPARE(model.get_triggerUniverse(), 1);
+    }
+
+    void screensReadAndEditTheModel()
+    {
+        NodeModel model(8, QStringLiteral("Relaybox8 Rack MkII"));
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("deviceModel"), &model);
+        QQmlComponent component(&engine);
+        component.setData(R"(import QtQml 2.0
+QtObject {
+    property int subPort: deviceModel.portModel.get(2).reroute.port
+    property string secondIp: deviceModel.secondNode.ipAddress
+    property int rows: deviceModel.portModel.get(0).softpatchOutput.softPatchModel.port.count
+    property string branch: deviceModel.portModel.get(0).softpatchOutput.get(0).channel
+    property int modes: deviceModel.portModel.get(3).modeModel.count
+    function edit() {
+        deviceModel.portModel.get(1).set_universe(70000)
+        deviceModel.portModel.get(0).softpatchOutput.changeBranch(
+            deviceModel.portModel.get(0).softpatchOutput.index(0, 0), "1-512", "source2")
+        return deviceModel.copyPorts(0, 4)
+    }
+})", QUrl());
+        QScopedPointer<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("subPort").toInt(), 31);
+        QCOMPARE(object->property("secondIp").toString(), QStringLiteral("2.191.173.140"));
+        QCOMPARE(object->property("rows").toInt(), 512);
+        QCOMPARE(object->property("branch").toString(), QStringLiteral("All channels"));
+        QCOMPARE(object->property("modes").toInt(), 4);
+        QVariant copied;
+        QVERIFY(QMetaObject::invokeMethod(object.data(), "edit", Q_RETURN_ARG(QVariant, copied)));
+        QVERIFY(copied.toBool());
+        QCOMPARE(portAt(model, 1)->get_universe(), 32767);
+        const auto* rows = portAt(model, 4)->get_softpatchOutput()->get_softPatchModel()->get_port();
+        QCOMPARE(rows->at(0)->get_source2(), QStringLiteral("1"));
+        QCOMPARE(rows->at(511)->get_source2(), QStringLiteral("512"));
+        QCOMPARE(portAt(model, 0)->get_softpatchOutput()->at(0)->get_source2(), QStringLiteral("1-512"));
     }
 
     void hostileDocumentsLoad()
