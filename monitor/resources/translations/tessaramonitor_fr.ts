@@ -743,7 +743,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Email daily online status</source>
-        <translation>Envoyer chaque jour l&apos;état en ligne par e-mail</translation>
+        <translation>État en ligne quotidien par e-mail</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -836,7 +836,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <name>PreferenceItemEnv</name>
     <message>
         <source>Environment</source>
-        <translation>Environnement</translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -844,7 +844,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Auto Load/Save</source>
-        <translation>Ouverture/enregistrement auto</translation>
+        <translation>Ouverture/enreg. auto</translation>
     </message>
 </context>
 <context>

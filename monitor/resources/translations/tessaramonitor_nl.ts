@@ -254,7 +254,7 @@ of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>DMX View is dockable</source>
-        <translation>DMX-weergave kan worden gedockt</translation>
+        <translation>DMX-beeld kan worden gedockt</translation>
     </message>
     <message>
         <source>Shows values of a channel as bar graph</source>
@@ -386,7 +386,7 @@ of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enable OpenGL rendering on the DMX view window. Only applies on new windows or after clearing the universe list.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schakelt OpenGL-weergave in voor het DMX-weergavevenster. Geldt alleen voor nieuwe vensters of na het leegmaken van de universelijst.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schakelt OpenGL-weergave in voor het DMX-beeldvenster. Geldt alleen voor nieuwe vensters of na het leegmaken van de universelijst.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OpenGL</source>
@@ -492,7 +492,7 @@ of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>Auto load last used project at startup</source>
-        <translation>Laatst gebruikte project automatisch openen bij het opstarten</translation>
+        <translation>Laatste project openen bij het opstarten</translation>
     </message>
     <message>
         <source>Auto save project on exit</source>
@@ -825,7 +825,7 @@ of dat een firewall hem blokkeert.</translation>
     <name>PreferenceItemDmxView</name>
     <message>
         <source>DMX View</source>
-        <translation>DMX-weergave</translation>
+        <translation>DMX-beeld</translation>
     </message>
     <message>
         <source>Layout and colours</source>
@@ -844,7 +844,7 @@ of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>Auto Load/Save</source>
-        <translation>Automatisch openen/opslaan</translation>
+        <translation>Auto openen/opslaan</translation>
     </message>
 </context>
 <context>
