@@ -56,6 +56,58 @@ private slots:
     void initTestCase() { MonitorApplication::setIdentity(); }
     void cleanupTestCase() { MainWindowImpl::shutdownGlobalState(); }
 
+    // First start: the preferences dialog stays open for longer than a
+    // heartbeat interval and is closed with Ok. The heartbeats sent meanwhile
+    // must not keep the discovery port from being bound.
+    // First of the tests: the settings store is read once per process.
+    void firstStartStillHearsNodes()
+    {
+        storeNetwork("127.0.0.1");
+        QSettings().remove("Environment/widgetSet");
+        QList<Prompt::Request> warnings;
+        int dialogs = 0;
+        Prompt::setHandler([&](const Prompt::Request &r) {
+            Prompt::Answer a;
+            if (r.kind == Prompt::Kind::Dialog) {
+                ++dialogs;
+                QTest::qWait(TessaraEngine::HeartbeatIntervalMs * 2);
+                a.dialogResult = QDialog::Accepted;
+            } else {
+                if (r.kind == Prompt::Kind::Warning)
+                    warnings.append(r);
+                a.button = QMessageBox::Ok;
+            }
+            return a;
+        });
+        MainWindowImpl window;
+        Prompt::setHandler({});
+        QVERIFY(dialogs >= 1);
+        for (const Prompt::Request &w : warnings)
+            qWarning() << w.title << w.text;
+        QVERIFY(warnings.isEmpty());
+
+        // Port 7362 is ours: a node's discovery datagram from elsewhere arrives.
+        TessaraEngine *engine = window.tessaraEngine();
+        QSignalSpy heard(engine, &TessaraEngine::receivedTessaraDetect);
+        TessaraDetect node = TessaraDetect::make();
+        node.setClass(2);
+        node.setVersion(4);
+        node.setModel(11);
+        node.setIp(QHostAddress("127.0.0.7"));
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress("127.0.0.7"), 0));
+        sender.writeDatagram(reinterpret_cast<const char *>(&node), sizeof node, QHostAddress::LocalHost, 7362);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&heard] {
+                for (const QList<QVariant> &args : heard) {
+                    if (args.at(0).value<TessaraDetect>().getModel() == 11)
+                        return true;
+                }
+                return false;
+            }(),
+            10000);
+    }
+
     void announcesItself()
     {
         storeNetwork("127.0.0.1");
