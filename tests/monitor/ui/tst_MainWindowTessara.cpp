@@ -126,6 +126,46 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(detect.mac), 6), QByteArray::fromHex("020000aabbcc"));
     }
 
+    // With -nohost and no address this computer has, one plain message says
+    // what to do; no bind warning blames a firewall.
+    void startWithoutUsableAddress_data()
+    {
+        QTest::addColumn<QString>("ip"); // empty: nothing stored
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing stored") << QString()
+                                        << "No network interface is set up: start without -nohost to choose one.";
+        QTest::newRow("stored address not here")
+            << "192.0.2.77"
+            << "The network address 192.0.2.77 is not on this computer: start without -nohost to choose an interface.";
+    }
+    void startWithoutUsableAddress()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, text);
+        QSettings settings;
+        settings.clear();
+        settings.setValue("Environment/widgetSet", 1);
+        if (!ip.isEmpty())
+            settings.setValue("Network/ip", ip);
+        settings.sync();
+        QList<Prompt::Request> prompts;
+        Prompt::setHandler([&prompts](const Prompt::Request &r) {
+            if (r.kind != Prompt::Kind::Dialog)
+                prompts.append(r);
+            Prompt::Answer a;
+            a.button = QMessageBox::Ok;
+            return a;
+        });
+        {
+            MainWindowImpl window;
+        }
+        Prompt::setHandler({});
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(prompts.first().kind, Prompt::Kind::Warning);
+        QCOMPARE(prompts.first().title, QStringLiteral("Network interface"));
+        QCOMPARE(prompts.first().text, text);
+    }
+
     void portTaken()
     {
         storeNetwork(QString());
