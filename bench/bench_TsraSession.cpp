@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -75,7 +76,8 @@ void BM_ReplyFramer(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
     state.SetItemsProcessed(frames);
 }
-BENCHMARK(BM_ReplyFramer)->Arg(64 << 10)->Arg(1 << 20)->Arg(8 << 20)->UseRealTime();
+// CPU time: the framer runs on one thread, and the machine may be shared.
+BENCHMARK(BM_ReplyFramer)->Arg(64 << 10)->Arg(1 << 20)->Arg(8 << 20);
 
 class RateReporter : public benchmark::ConsoleReporter
 {
@@ -166,8 +168,11 @@ void idleCost(int count)
     const double cpuStart = cpuSeconds();
     QElapsedTimer window;
     window.start();
-    while (window.elapsed() < 2 * periodMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    // An event loop that sleeps between events: processEvents with a time
+    // limit would spin and measure itself.
+    QEventLoop idle;
+    QTimer::singleShot(2 * periodMs, &idle, &QEventLoop::quit);
+    idle.exec();
     const double cpu = cpuSeconds() - cpuStart;
     const double seconds = double(window.elapsed()) / 1000.0;
     int still = 0;
@@ -191,8 +196,8 @@ int main(int argc, char **argv)
         return 1;
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto small = reporter.bytesPerSecond.find("BM_ReplyFramer/65536/real_time");
-    const auto large = reporter.bytesPerSecond.find("BM_ReplyFramer/8388608/real_time");
+    const auto small = reporter.bytesPerSecond.find("BM_ReplyFramer/65536");
+    const auto large = reporter.bytesPerSecond.find("BM_ReplyFramer/8388608");
     if (small != reporter.bytesPerSecond.end() && large != reporter.bytesPerSecond.end() && small->second > 0)
         std::printf("reply framer: 64 KB %.1f MB/s, 8 MB %.1f MB/s, ratio 8 MB / 64 KB %.2f (goal >= 0.8)\n",
                     small->second / 1e6, large->second / 1e6, large->second / small->second);

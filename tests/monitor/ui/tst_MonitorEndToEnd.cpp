@@ -87,6 +87,9 @@ private:
     void writeSettings(const QVariantMap &extra = {});
     void start(const QStringList &arguments);
     void stop();
+    // Sends SIGTERM and checks the program ends the normal way; its error
+    // output in errors.
+    void terminate(QString *errors);
     QStringList promptLog() const;
     // Sends a text command from the peer and returns the answer on 51001.
     QByteArray command(const QByteArray &text, int timeoutMs = 20000);
@@ -156,14 +159,20 @@ void tst_MonitorEndToEnd::start(const QStringList &arguments)
 // with status 0 and without a sanitizer report.
 void tst_MonitorEndToEnd::stop()
 {
+    QString errors;
+    terminate(&errors);
+}
+
+void tst_MonitorEndToEnd::terminate(QString *errors)
+{
     QCOMPARE(m_program.state(), QProcess::Running);
     m_program.terminate();
     QVERIFY(m_program.waitForFinished(60000));
-    const QString errors = QString::fromLocal8Bit(m_program.readAllStandardError());
+    *errors = QString::fromLocal8Bit(m_program.readAllStandardError());
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(m_program.exitCode() == 0, qPrintable(errors.right(4000)));
-    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")) && !errors.contains(QLatin1String("runtime error")),
-             qPrintable(errors.right(4000)));
+    QVERIFY2(m_program.exitCode() == 0, qPrintable(errors->right(4000)));
+    QVERIFY2(!errors->contains(QLatin1String("Sanitizer")) && !errors->contains(QLatin1String("runtime error")),
+             qPrintable(errors->right(4000)));
 }
 
 QStringList tst_MonitorEndToEnd::promptLog() const
@@ -354,14 +363,11 @@ void tst_MonitorEndToEnd::terminatedDuringInterfaceDialog()
     // The working folder comes just before the dialog.
     QTRY_COMPARE_WITH_TIMEOUT(workingFolders().size(), 1, 30000);
     QTest::qWait(1000);
-    QCOMPARE(m_program.state(), QProcess::Running);
-    m_program.terminate();
-    QVERIFY(m_program.waitForFinished(60000));
-    const QString errors = QString::fromLocal8Bit(m_program.readAllStandardError());
-    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(m_program.exitCode() == 0, qPrintable(errors.right(4000)));
+    QString errors;
+    terminate(&errors);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(errors.contains(QLatin1String("NO IP SELECTED")), qPrintable(errors.right(2000)));
-    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")), qPrintable(errors.right(4000)));
     QCOMPARE(workingFolders(), QStringList());
 }
 
