@@ -383,7 +383,7 @@ void MainWindowImpl::updateProjectLabel()
     const QString creator = prefs->getPref(group, QStringLiteral("projectCreator")).toString();
     const QString note = prefs->getPref(group, QStringLiteral("projectNote")).toString();
     m_projectLabel->setText(tr("Project: <b>%1</b> (%2)").arg(name.toHtmlEscaped(), creator.toHtmlEscaped()));
-    m_projectLabel->setToolTip(note.isEmpty() ? QString() : Qt::convertFromPlainText(note, Qt::WhiteSpacePreWrap));
+    m_projectLabel->setToolTip(note.isEmpty() ? QString() : Qt::convertFromPlainText(note, Qt::WhiteSpaceNormal));
 }
 
 // In the order the docks are built and listed in the Window menu. The

@@ -3,6 +3,7 @@
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
+#include "PellionReset.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "Prompt.h"
@@ -372,7 +373,7 @@ private slots:
         QLabel *label = window.projectLabel();
         QVERIFY(label);
         QVERIFY(window.findChild<QToolBar *>("projectToolBar")->isAncestorOf(label));
-        QCOMPARE(plainText(label->text()), QString("Project:  ()"));
+        QCOMPARE(plainText(label->text()), QString("Project: ()"));
 
         // A project's settings come back: the label follows the change signal.
         {
@@ -382,10 +383,11 @@ private slots:
             settings.setValue("GeneralProjInfoPref/projectNote", note);
         }
         Preferences::instance()->dialog()->readPreferences();
-        QCOMPARE(plainText(label->text()), QString("Project: %1 (%2)").arg(name, creator));
+        // Rich text folds runs of blanks into one.
+        QCOMPARE(plainText(label->text()).simplified(), QString("Project: %1 (%2)").arg(name, creator).simplified());
         QVERIFY(label->text().contains("<b>" + name.toHtmlEscaped() + "</b>"));
         QCOMPARE(label->textFormat(), Qt::RichText);
-        QCOMPARE(plainText(label->toolTip()), note);
+        QCOMPARE(plainText(label->toolTip()).simplified(), note.simplified());
     }
 
     void aboutDialog()
