@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ArtNetLogModel</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetLogWidget</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -186,6 +212,45 @@ or it might be blocked by a firewall.</source>
     <name>NetworkPeer</name>
     <message>
         <source>Reset device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStat</name>
+    <message>
+        <source>ArtNet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1Gbps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -881,6 +946,17 @@ or it might be blocked by a firewall.</source>
     </message>
 </context>
 <context>
+    <name>ProfileListDialog</name>
+    <message>
+        <source>Choose a profile slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>
@@ -942,6 +1018,24 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceModel</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceWidget</name>
+    <message>
+        <source>Network Devices (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

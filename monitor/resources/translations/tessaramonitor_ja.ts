@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ArtNetLogModel</name>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetLogWidget</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -187,6 +213,45 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>Reset device</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStat</name>
+    <message>
+        <source>ArtNet</source>
+        <translation>ArtNet</translation>
+    </message>
+    <message>
+        <source>Actual:</source>
+        <translation>現在:</translation>
+    </message>
+    <message>
+        <source>Peak:</source>
+        <translation>ピーク:</translation>
+    </message>
+    <message>
+        <source>Packet count:</source>
+        <translation>パケット数:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Network speed</source>
+        <translation>ネットワーク速度</translation>
+    </message>
+    <message>
+        <source>10Mbps</source>
+        <translation>10Mbps</translation>
+    </message>
+    <message>
+        <source>100Mbps</source>
+        <translation>100Mbps</translation>
+    </message>
+    <message>
+        <source>1Gbps</source>
+        <translation>1Gbps</translation>
     </message>
 </context>
 <context>
@@ -881,6 +946,17 @@ or it might be blocked by a firewall.</source>
     </message>
 </context>
 <context>
+    <name>ProfileListDialog</name>
+    <message>
+        <source>Choose a profile slot</source>
+        <translation>プロファイルスロットを選択</translation>
+    </message>
+    <message>
+        <source>Progress log</source>
+        <translation>進行ログ</translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>
@@ -943,6 +1019,24 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceModel</name>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceWidget</name>
+    <message>
+        <source>Network Devices (%1)</source>
+        <translation>ネットワークデバイス (%1)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ArtNetLogModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetLogWidget</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -187,6 +213,45 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>Reset device</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStat</name>
+    <message>
+        <source>ArtNet</source>
+        <translation>ArtNet</translation>
+    </message>
+    <message>
+        <source>Actual:</source>
+        <translation>Actueel:</translation>
+    </message>
+    <message>
+        <source>Peak:</source>
+        <translation>Piek:</translation>
+    </message>
+    <message>
+        <source>Packet count:</source>
+        <translation>Pakketten:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetten</translation>
+    </message>
+    <message>
+        <source>Network speed</source>
+        <translation>Netwerksnelheid</translation>
+    </message>
+    <message>
+        <source>10Mbps</source>
+        <translation>10 Mbit/s</translation>
+    </message>
+    <message>
+        <source>100Mbps</source>
+        <translation>100 Mbit/s</translation>
+    </message>
+    <message>
+        <source>1Gbps</source>
+        <translation>1 Gbit/s</translation>
     </message>
 </context>
 <context>
@@ -881,6 +946,17 @@ or it might be blocked by a firewall.</source>
     </message>
 </context>
 <context>
+    <name>ProfileListDialog</name>
+    <message>
+        <source>Choose a profile slot</source>
+        <translation>Kies een profielplaats</translation>
+    </message>
+    <message>
+        <source>Progress log</source>
+        <translation>Voortgangslog</translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>
@@ -943,6 +1019,24 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceModel</name>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceWidget</name>
+    <message>
+        <source>Network Devices (%1)</source>
+        <translation>Netwerkapparaten (%1)</translation>
     </message>
 </context>
 <context>
