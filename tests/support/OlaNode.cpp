@@ -1,5 +1,8 @@
 #include "OlaNode.h"
 
+#include "ArtNetEngine.h"
+#include "ArtNetRecords.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -130,6 +133,15 @@ bool OlaNode::start(QString *error)
     if (error)
         *error = QStringLiteral("olad did not start its Art-Net node:\n%1").arg(m_log.mid(before.size()));
     return false;
+}
+
+std::unique_ptr<ArtNetEngine> OlaNode::makeEngine()
+{
+    auto engine = std::make_unique<ArtNetEngine>(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
+    engine->setBcast(QStringLiteral("127.255.255.255"));
+    if (!engine->connectSocket())
+        return nullptr;
+    return engine;
 }
 
 void OlaNode::stop()

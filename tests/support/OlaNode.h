@@ -5,6 +5,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
+class ArtNetEngine;
+
 // Debian's olad as a real Art-Net node inside the test's own network
 // namespace. olad refuses to run as root, so it runs as "nobody"; it sits on
 // a veth pair of the namespace at NodeAddress and broadcasts its replies to
@@ -24,6 +28,8 @@ public:
     QString unavailableReason();
     // Starts olad and waits until its Art-Net port is up.
     bool start(QString *error = nullptr);
+    // An engine on 127.0.0.1 whose polls reach olad; bound, not yet polling.
+    static std::unique_ptr<ArtNetEngine> makeEngine();
     // Terminates olad and waits for it.
     void stop();
     bool isRunning() const { return m_process.state() == QProcess::Running; }

@@ -7,12 +7,11 @@
 #include "MemoryCredentialStore.h"
 #include "NetworkDeviceData.h"
 #include "OlaNode.h"
+#include "PopupMenuAnswer.h"
 
-#include <QMenu>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSound>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -48,29 +47,6 @@ QColor colourOf(const QVariant &foreground)
 {
     return foreground.value<QBrush>().color();
 }
-
-// Answers the next popup menu: remembers its entries and triggers the one named.
-struct MenuAnswer
-{
-    QStringList entries;
-    bool iconShown = false;
-    void arm(const QString &trigger)
-    {
-        QTimer::singleShot(0, [this, trigger] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction *action : menu->actions()) {
-                entries << action->text();
-                if (action->text() == trigger) {
-                    iconShown = !action->icon().isNull();
-                    action->trigger();
-                }
-            }
-            menu->close();
-        });
-    }
-};
 
 } // namespace
 
@@ -219,17 +195,17 @@ void tst_ArtNetLogWidget::clearFromTheContextMenu()
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
 
     // On an empty log.
-    MenuAnswer empty;
+    PopupMenuAnswer empty;
     empty.arm("Clear");
     QContextMenuEvent first(QContextMenuEvent::Mouse, QPoint(10, 10), widget.mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(&widget, &first);
     QCOMPARE(empty.entries, QStringList{"Clear"});
-    QVERIFY(empty.iconShown);
+    QVERIFY(empty.triggeredHasIcon);
     QCOMPARE(widget.model()->rowCount(), 0);
 
     widget.model()->processLogMessage("discovered", "10.0.0.1", MessageDiscovered, "Node");
     widget.model()->processLogMessage("failed", "10.0.0.1", MessageFailed, "Node");
-    MenuAnswer answer;
+    PopupMenuAnswer answer;
     answer.arm("Clear");
     QContextMenuEvent second(QContextMenuEvent::Mouse, QPoint(10, 10), widget.mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(&widget, &second);
@@ -248,17 +224,16 @@ void tst_ArtNetLogWidget::realNodeIsDiscoveredFailsAndRecovers()
     if (!reason.isEmpty())
         QSKIP(qPrintable(reason));
 
-    ArtNetEngine engine(QHostAddress("127.0.0.1"), ArtNet::Port, 6, false);
-    engine.setBcast("127.255.255.255");
-    QVERIFY(engine.connectSocket());
+    const std::unique_ptr<ArtNetEngine> engine = OlaNode::makeEngine();
+    QVERIFY(engine);
     NetworkDeviceData store;
     ArtNetLogWidget widget;
-    connect(&engine, &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
+    connect(engine.get(), &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
     connect(&store, &NetworkDeviceData::sendArtNetLogMessage, widget.model(), &ArtNetLogModel::processLogMessage);
 
     QString error;
     QVERIFY2(ola.start(&error), qPrintable(error));
-    engine.startAutoPoll();
+    engine->startAutoPoll();
     const QString node = OlaNode::NodeAddress.toString();
     const QAbstractItemModel &shown = *widget.proxy();
 

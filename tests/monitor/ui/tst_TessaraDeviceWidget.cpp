@@ -11,6 +11,7 @@
 #include "NetworkDeviceData.h"
 #include "NetworkPeer.h"
 #include "OlaNode.h"
+#include "PopupMenuAnswer.h"
 #include "TessaraDetect.h"
 #include "TessaraDeviceModel.h"
 #include "TessaraDeviceWidget.h"
@@ -21,11 +22,9 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QListWidget>
-#include <QMenu>
 #include <QMimeData>
 #include <QSortFilterProxyModel>
 #include <QTcpServer>
-#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
@@ -54,22 +53,6 @@ public:
     QList<QUrl> urls;
 public slots:
     void open(const QUrl &url) { urls.append(url); }
-};
-
-// Answers the next popup menu with Escape, remembering its entries.
-struct MenuWatch
-{
-    QStringList entries;
-    void arm()
-    {
-        QTimer::singleShot(0, [this] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                for (QAction *action : menu->actions())
-                    entries << action->text();
-                menu->close();
-            }
-        });
-    }
 };
 
 // One device per entry: model id, address, connected.
@@ -161,6 +144,25 @@ QString roadName(DeviceTreeView::Road road)
     }
 }
 
+// The "Network Devices" dock as the main window builds it, over a store.
+struct DeviceDock
+{
+    NetworkDeviceData store;
+    DockWindow dock{"Network Devices"};
+    TessaraDeviceWidget *widget;
+    TessaraDeviceModel *model;
+    QAbstractItemModelTester tester;
+
+    DeviceDock()
+        : widget(new TessaraDeviceWidget(&store))
+        , model(widget->model())
+        , tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest)
+    {
+        dock.setObjectName("TessaraDeviceWindow");
+        dock.addWidget(widget);
+    }
+};
+
 // Devices of the drop table: switches 48 and 38, nodes 8 and 11, a Pellion,
 // a device with two node addresses, a plain Art-Net device.
 const QList<DeviceSpec> DropDevices = {
@@ -200,14 +202,8 @@ private slots:
 
 void tst_TessaraDeviceWidget::emptyStore()
 {
-    NetworkDeviceData store;
-    DockWindow dock("Network Devices");
-    dock.setObjectName("TessaraDeviceWindow");
-    auto *widget = new TessaraDeviceWidget(&store);
-    dock.addWidget(widget);
-    TessaraDeviceModel *model = widget->model();
-    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-
+    DeviceDock d;
+    TessaraDeviceModel *model = d.model;
     QCOMPARE(model->rowCount(), 0);
     QCOMPARE(model->columnCount(), 2);
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Device"));
@@ -215,9 +211,9 @@ void tst_TessaraDeviceWidget::emptyStore()
     QVERIFY(!model->headerData(2, Qt::Horizontal).isValid());
     QVERIFY(!model->headerData(0, Qt::Vertical).isValid());
     QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
-    QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices"));
-    QCOMPARE(widget->treeView()->dragDropMode(), QAbstractItemView::DropOnly);
-    QCOMPARE(widget->treeView()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(d.dock.windowTitle(), QStringLiteral("Network Devices"));
+    QCOMPARE(d.widget->treeView()->dragDropMode(), QAbstractItemView::DropOnly);
+    QCOMPARE(d.widget->treeView()->selectionMode(), QAbstractItemView::ExtendedSelection);
     QVERIFY(!model->index(0, 0, static_cast<TessaraDeviceTreeItem *>(nullptr)).isValid());
 }
 
@@ -228,23 +224,19 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
     if (!reason.isEmpty())
         QSKIP(qPrintable(reason));
 
-    NetworkDeviceData store;
-    DockWindow dock("Network Devices");
-    dock.setObjectName("TessaraDeviceWindow");
-    auto *widget = new TessaraDeviceWidget(&store);
-    dock.addWidget(widget);
-    TessaraDeviceModel *model = widget->model();
-    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QAbstractItemModelTester proxyTester(widget->proxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    DeviceDock d;
+    NetworkDeviceData &store = d.store;
+    DockWindow &dock = d.dock;
+    TessaraDeviceModel *model = d.model;
+    QAbstractItemModelTester proxyTester(d.widget->proxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     // olad, a real Art-Net node, answers the engine's polls.
-    ArtNetEngine engine(QHostAddress("127.0.0.1"), ArtNet::Port, 6, false);
-    engine.setBcast("127.255.255.255");
-    QVERIFY(engine.connectSocket());
-    connect(&engine, &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
+    const std::unique_ptr<ArtNetEngine> engine = OlaNode::makeEngine();
+    QVERIFY(engine);
+    connect(engine.get(), &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
     QString error;
     QVERIFY2(ola.start(&error), qPrintable(error));
-    engine.startAutoPoll();
+    engine->startAutoPoll();
     QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 1, 30000);
     const QModelIndex olaDevice = model->index(0, 0);
     QCOMPARE(model->rowCount(olaDevice), 1);
@@ -327,7 +319,7 @@ void tst_TessaraDeviceWidget::contextMenuNeedsASelection()
     tree.widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(tree.widget.get()));
 
-    MenuWatch none;
+    PopupMenuAnswer none;
     none.arm();
     QContextMenuEvent first(QContextMenuEvent::Mouse, QPoint(5, 5), tree.widget->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(tree.widget.get(), &first);
@@ -335,7 +327,7 @@ void tst_TessaraDeviceWidget::contextMenuNeedsASelection()
     QVERIFY(none.entries.isEmpty());
 
     tree.select({"127.0.3.1"});
-    MenuWatch menu;
+    PopupMenuAnswer menu;
     menu.arm();
     QContextMenuEvent second(QContextMenuEvent::Mouse, QPoint(5, 5), tree.widget->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(tree.widget.get(), &second);
