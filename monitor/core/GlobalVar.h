@@ -121,6 +121,9 @@ public:
     // Writes the store files and settings.ini, then packs the archive; the
     // old archive is replaced only by a complete new one. False is reported.
     bool saveProjectData();
+    // Whether the last saveData()/saveDataAs() failed to write the archive
+    // (the user was told); false after a save or a cancelled file dialog.
+    bool lastSaveFailed() const { return m_lastSaveFailed; }
     // The stores' files and settings.ini, written into the temporary folder.
     bool prepareProjectSaveData();
     bool zipProjectData();
@@ -199,4 +202,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_tempRoot;
     bool m_shutDown = false;
     FolderMove m_folderMove;
+    bool m_lastSaveFailed = false;
 };

@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 const QString kLanguageOption = QStringLiteral("-language");
@@ -110,22 +111,23 @@ int MonitorApplication::run(int &argc, char **argv)
     {
         // Watched from before the window: a session's SIGTERM or a Ctrl+C
         // during the start-up dialogs (the interface dialog first) cancels
-        // them, and the program ends through the same path as a cancel.
+        // them, and the program ends through the same path as a cancel; one
+        // that comes while the window is built closes it as a user would.
         TerminationWatcher watcher;
-        bool terminated = false;
         QMainWindow *shown = nullptr;
-        QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &app, [&terminated, &shown] {
-            terminated = true;
+        QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &app, [&shown] {
             if (shown)
                 shown->close();
             else if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
         MainWindowImpl window;
-        if (!window.startCancelled() && !terminated) {
+        if (!window.startCancelled()) {
             window.show();
             shown = &window;
             QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+            if (watcher.wasRequested())
+                QTimer::singleShot(0, &window, &QWidget::close);
             result = app.exec();
         }
         shown = nullptr;

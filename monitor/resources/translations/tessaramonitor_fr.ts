@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ArtNetLogModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetLogWidget</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -145,6 +171,82 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>The network address %1 is not on this computer: start without -nohost to choose an interface.</source>
         <translation>L&apos;adresse réseau %1 n&apos;est pas sur cet ordinateur : démarrez sans -nohost pour choisir une interface.</translation>
     </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Nouveau projet</translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation>&amp;Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>&amp;Save Project</source>
+        <translation>&amp;Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Save Project As...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>About &amp;TessaraMonitor</source>
+        <translation>À propos de &amp;TessaraMonitor</translation>
+    </message>
+    <message>
+        <source>Reset Pellion</source>
+        <translation>Réinitialiser le Pellion</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>O&amp;utils</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>File toolbar</source>
+        <translation>Barre Fichier</translation>
+    </message>
+    <message>
+        <source>Window toolbar</source>
+        <translation>Barre Fenêtre</translation>
+    </message>
+    <message>
+        <source>Project toolbar</source>
+        <translation>Barre Projet</translation>
+    </message>
+    <message>
+        <source>Project: &lt;b&gt;%1&lt;/b&gt; (%2)</source>
+        <translation>Projet : &lt;b&gt;%1&lt;/b&gt; (%2)</translation>
+    </message>
+    <message>
+        <source>ArtNet Log</source>
+        <translation>Journal ArtNet</translation>
+    </message>
+    <message>
+        <source>Network Devices</source>
+        <translation>Appareils réseau</translation>
+    </message>
+    <message>
+        <source>Network Statistics</source>
+        <translation>Statistiques réseau</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes before quiting TessaraMonitor</source>
+        <translation>Voulez-vous enregistrer les modifications avant de quitter TessaraMonitor ?</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -205,6 +307,45 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>Reset device</source>
         <translation>Réinitialiser l&apos;appareil</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStat</name>
+    <message>
+        <source>ArtNet</source>
+        <translation>ArtNet</translation>
+    </message>
+    <message>
+        <source>Actual:</source>
+        <translation>Actuel :</translation>
+    </message>
+    <message>
+        <source>Peak:</source>
+        <translation>Pic :</translation>
+    </message>
+    <message>
+        <source>Packet count:</source>
+        <translation>Paquets :</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Network speed</source>
+        <translation>Débit du réseau</translation>
+    </message>
+    <message>
+        <source>10Mbps</source>
+        <translation>10 Mbit/s</translation>
+    </message>
+    <message>
+        <source>100Mbps</source>
+        <translation>100 Mbit/s</translation>
+    </message>
+    <message>
+        <source>1Gbps</source>
+        <translation>1 Gbit/s</translation>
     </message>
 </context>
 <context>
@@ -636,6 +777,16 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>Authentication needs an encrypted connection: choose SSL/TLS or STARTTLS as security.</source>
         <translation>L&apos;authentification exige une connexion chiffrée : choisissez SSL/TLS ou STARTTLS comme sécurité.</translation>
     </message>
+    <message>
+        <source>Mail password</source>
+        <translation>Mot de passe de messagerie</translation>
+    </message>
+    <message>
+        <source>The mail password could not be stored in the system&apos;s credential store.
+It is kept only until the program ends.</source>
+        <translation>Le mot de passe de messagerie n&apos;a pas pu être enregistré dans le trousseau du système.
+Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translation>
+    </message>
 </context>
 <context>
     <name>PrefTabRdm1</name>
@@ -901,6 +1052,36 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileListDialog</name>
+    <message>
+        <source>Choose a profile slot</source>
+        <translation>Choisir un emplacement de profil</translation>
+    </message>
+    <message>
+        <source>Progress log</source>
+        <translation>Journal de progression</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>
@@ -963,6 +1144,24 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation>Réponse inattendue avant la négociation TLS</translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceModel</name>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceWidget</name>
+    <message>
+        <source>Network Devices (%1)</source>
+        <translation>Appareils réseau (%1)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ArtNetLogModel</name>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetLogWidget</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -145,6 +171,82 @@ or it might be blocked by a firewall.</source>
         <source>The network address %1 is not on this computer: start without -nohost to choose an interface.</source>
         <translation>ネットワークアドレス %1 はこのコンピューターにありません。-nohost を付けずに起動してインターフェイスを選択してください。</translation>
     </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>新規プロジェクト(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation>プロジェクトを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Project</source>
+        <translation>プロジェクトを保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save Project As...</source>
+        <translation>名前を付けてプロジェクトを保存...</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>About &amp;TessaraMonitor</source>
+        <translation>TessaraMonitor について(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Reset Pellion</source>
+        <translation>Pellion をリセット</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>ツールバー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>File toolbar</source>
+        <translation>ファイル ツールバー</translation>
+    </message>
+    <message>
+        <source>Window toolbar</source>
+        <translation>ウィンドウ ツールバー</translation>
+    </message>
+    <message>
+        <source>Project toolbar</source>
+        <translation>プロジェクト ツールバー</translation>
+    </message>
+    <message>
+        <source>Project: &lt;b&gt;%1&lt;/b&gt; (%2)</source>
+        <translation>プロジェクト: &lt;b&gt;%1&lt;/b&gt; (%2)</translation>
+    </message>
+    <message>
+        <source>ArtNet Log</source>
+        <translation>ArtNet ログ</translation>
+    </message>
+    <message>
+        <source>Network Devices</source>
+        <translation>ネットワーク機器</translation>
+    </message>
+    <message>
+        <source>Network Statistics</source>
+        <translation>ネットワーク統計</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes before quiting TessaraMonitor</source>
+        <translation>TessaraMonitor を終了する前に変更を保存しますか?</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -205,6 +307,45 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>Reset device</source>
         <translation>機器をリセット</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStat</name>
+    <message>
+        <source>ArtNet</source>
+        <translation>ArtNet</translation>
+    </message>
+    <message>
+        <source>Actual:</source>
+        <translation>現在:</translation>
+    </message>
+    <message>
+        <source>Peak:</source>
+        <translation>ピーク:</translation>
+    </message>
+    <message>
+        <source>Packet count:</source>
+        <translation>パケット数:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Network speed</source>
+        <translation>ネットワーク速度</translation>
+    </message>
+    <message>
+        <source>10Mbps</source>
+        <translation>10Mbps</translation>
+    </message>
+    <message>
+        <source>100Mbps</source>
+        <translation>100Mbps</translation>
+    </message>
+    <message>
+        <source>1Gbps</source>
+        <translation>1Gbps</translation>
     </message>
 </context>
 <context>
@@ -636,6 +777,16 @@ or it might be blocked by a firewall.</source>
         <source>Authentication needs an encrypted connection: choose SSL/TLS or STARTTLS as security.</source>
         <translation>認証には暗号化された接続が必要です。セキュリティに SSL/TLS または STARTTLS を選んでください。</translation>
     </message>
+    <message>
+        <source>Mail password</source>
+        <translation>メールのパスワード</translation>
+    </message>
+    <message>
+        <source>The mail password could not be stored in the system&apos;s credential store.
+It is kept only until the program ends.</source>
+        <translation>メールのパスワードをシステムの資格情報ストアに保存できませんでした。
+パスワードはプログラムの終了まで保持されます。</translation>
+    </message>
 </context>
 <context>
     <name>PrefTabRdm1</name>
@@ -901,6 +1052,36 @@ or it might be blocked by a firewall.</source>
     </message>
 </context>
 <context>
+    <name>ProfileListDialog</name>
+    <message>
+        <source>Choose a profile slot</source>
+        <translation>プロファイルスロットを選択</translation>
+    </message>
+    <message>
+        <source>Progress log</source>
+        <translation>進行ログ</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>ウィンドウ(&amp;W)</translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>
@@ -963,6 +1144,24 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation>TLS ハンドシェイクの前に予期しない応答がありました</translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceModel</name>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceWidget</name>
+    <message>
+        <source>Network Devices (%1)</source>
+        <translation>ネットワークデバイス (%1)</translation>
     </message>
 </context>
 <context>

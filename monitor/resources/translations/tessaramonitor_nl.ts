@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ArtNetLogModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetLogWidget</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -145,6 +171,82 @@ of dat een firewall hem blokkeert.</translation>
         <source>The network address %1 is not on this computer: start without -nohost to choose an interface.</source>
         <translation>Het netwerkadres %1 staat niet op deze computer: start zonder -nohost om een interface te kiezen.</translation>
     </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Nieuw project</translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation>Project &amp;openen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Project</source>
+        <translation>Project op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save Project As...</source>
+        <translation>Project opslaan als...</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>About &amp;TessaraMonitor</source>
+        <translation>Over &amp;TessaraMonitor</translation>
+    </message>
+    <message>
+        <source>Reset Pellion</source>
+        <translation>Pellion resetten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Werkbalken</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>File toolbar</source>
+        <translation>Werkbalk Bestand</translation>
+    </message>
+    <message>
+        <source>Window toolbar</source>
+        <translation>Werkbalk Venster</translation>
+    </message>
+    <message>
+        <source>Project toolbar</source>
+        <translation>Werkbalk Project</translation>
+    </message>
+    <message>
+        <source>Project: &lt;b&gt;%1&lt;/b&gt; (%2)</source>
+        <translation>Project: &lt;b&gt;%1&lt;/b&gt; (%2)</translation>
+    </message>
+    <message>
+        <source>ArtNet Log</source>
+        <translation>ArtNet-logboek</translation>
+    </message>
+    <message>
+        <source>Network Devices</source>
+        <translation>Netwerkapparaten</translation>
+    </message>
+    <message>
+        <source>Network Statistics</source>
+        <translation>Netwerkstatistieken</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes before quiting TessaraMonitor</source>
+        <translation>Wilt u de wijzigingen opslaan voordat u TessaraMonitor afsluit?</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -205,6 +307,45 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>Reset device</source>
         <translation>Apparaat resetten</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStat</name>
+    <message>
+        <source>ArtNet</source>
+        <translation>ArtNet</translation>
+    </message>
+    <message>
+        <source>Actual:</source>
+        <translation>Actueel:</translation>
+    </message>
+    <message>
+        <source>Peak:</source>
+        <translation>Piek:</translation>
+    </message>
+    <message>
+        <source>Packet count:</source>
+        <translation>Pakketten:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetten</translation>
+    </message>
+    <message>
+        <source>Network speed</source>
+        <translation>Netwerksnelheid</translation>
+    </message>
+    <message>
+        <source>10Mbps</source>
+        <translation>10 Mbit/s</translation>
+    </message>
+    <message>
+        <source>100Mbps</source>
+        <translation>100 Mbit/s</translation>
+    </message>
+    <message>
+        <source>1Gbps</source>
+        <translation>1 Gbit/s</translation>
     </message>
 </context>
 <context>
@@ -636,6 +777,16 @@ of dat een firewall hem blokkeert.</translation>
         <source>Authentication needs an encrypted connection: choose SSL/TLS or STARTTLS as security.</source>
         <translation>Authenticatie vereist een versleutelde verbinding: kies SSL/TLS of STARTTLS als beveiliging.</translation>
     </message>
+    <message>
+        <source>Mail password</source>
+        <translation>E-mailwachtwoord</translation>
+    </message>
+    <message>
+        <source>The mail password could not be stored in the system&apos;s credential store.
+It is kept only until the program ends.</source>
+        <translation>Het e-mailwachtwoord kon niet in de wachtwoordopslag van het systeem worden bewaard.
+Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
+    </message>
 </context>
 <context>
     <name>PrefTabRdm1</name>
@@ -901,6 +1052,36 @@ of dat een firewall hem blokkeert.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileListDialog</name>
+    <message>
+        <source>Choose a profile slot</source>
+        <translation>Kies een profielplaats</translation>
+    </message>
+    <message>
+        <source>Progress log</source>
+        <translation>Voortgangslog</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Venster</translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>
@@ -963,6 +1144,24 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation>Onverwacht antwoord vóór de TLS-handshake</translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceModel</name>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceWidget</name>
+    <message>
+        <source>Network Devices (%1)</source>
+        <translation>Netwerkapparaten (%1)</translation>
     </message>
 </context>
 <context>
