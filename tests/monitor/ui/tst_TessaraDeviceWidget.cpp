@@ -13,6 +13,7 @@
 #include "OlaNode.h"
 #include "PopupMenuAnswer.h"
 #include "TessaraDetect.h"
+#include "TessaraNodePeer.h"
 #include "TessaraDeviceModel.h"
 #include "TessaraDeviceWidget.h"
 #include "TsraNode.h"
@@ -24,9 +25,9 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QSortFilterProxyModel>
-#include <QTcpServer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -245,12 +246,12 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
     QCOMPARE(model->rowCount(model->index(0, 1, olaDevice)), 0);
     QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (1)"));
 
-    // A scripted node of the maker's: two discovery datagrams, then its session.
-    QTcpServer fake;
-    QVERIFY(fake.listen(QHostAddress("127.0.0.5"), Tessara::SessionPort));
+    // The scripted node of the maker's: two discovery datagrams, then its session.
+    TessaraNodePeer peer(QHostAddress("127.0.0.5"));
+    QVERIFY(peer.listen());
     store.processTessaraDetect(detect(8, "127.0.0.5", 0x50), QHostAddress("127.0.0.5"));
     store.processTessaraDetect(detect(8, "127.0.0.5", 0x50), QHostAddress("127.0.0.5"));
-    QVERIFY(fake.waitForNewConnection(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(peer.hasConnection(), 10000);
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
     const QModelIndex node = model->index(1, 0);
@@ -262,6 +263,20 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
     QVERIFY(dmxPart.isValid());
     QCOMPARE(dmxPart.parent(), address);
     QCOMPARE(model->index(0, 0, TessaraDeviceModel::itemOf(address)), dmxPart);
+    QVERIFY(model->rowCount(dmxPart) > 0); // its DMX ports
+
+    // The node's answers to the information requests refresh its rows.
+    TessaraDeviceTreeItem *part = TessaraDeviceModel::itemOf(dmxPart);
+    QTRY_VERIFY_WITH_TIMEOUT(static_cast<NetworkPeer *>(TessaraDeviceModel::itemOf(address))
+                                 ->getTessaraDeviceData()->isConnected(), 10000);
+    QSignalSpy partChanged(&store, &NetworkDeviceData::dataChanged);
+    store.keepAlive();
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(partChanged.cbegin(), partChanged.cend(),
+                                         [part](const QList<QVariant> &args) {
+                                             return args.at(0).value<TessaraDeviceTreeItem *>() == part;
+                                         }),
+                             10000);
+    QVERIFY(!peer.sentReplies().isEmpty());
 
     // A second address of the same device: still two devices in the title.
     store.processTessaraDetect(detect(8, "127.0.0.6", 0x50), QHostAddress("127.0.0.6"));
