@@ -317,6 +317,7 @@ void GlobalVar::loadProjectOpenData()
 
 bool GlobalVar::saveData()
 {
+    m_lastSaveFailed = false;
     if (!m_projectFileName.isEmpty())
         return saveProjectData();
     return saveDataAs(QString());
@@ -329,6 +330,7 @@ bool GlobalVar::saveDataAs()
 
 bool GlobalVar::saveDataAs(const QString &file)
 {
+    m_lastSaveFailed = false;
     QString name = file;
     if (name.isEmpty()) {
         const QString start = m_projectFileName.isEmpty() ? kUntitled : m_projectFileName;
@@ -410,6 +412,7 @@ bool GlobalVar::saveProjectData()
     const bool ok = !m_projectFileName.isEmpty() && prepareTempProjectDir() && prepareProjectSaveData()
         && zipProjectData();
     cursor.restore();
+    m_lastSaveFailed = !ok;
     if (!ok) {
         Prompt::warning(promptParent(), tr("Save Project"),
                         tr("The project could not be saved to %1.").arg(m_projectFileName));

@@ -120,6 +120,9 @@ public:
     // Writes the store files and settings.ini, then packs the archive; the
     // old archive is replaced only by a complete new one. False is reported.
     bool saveProjectData();
+    // Whether the last saveData()/saveDataAs() failed to write the archive
+    // (the user was told); false after a save or a cancelled file dialog.
+    bool lastSaveFailed() const { return m_lastSaveFailed; }
     // The stores' files and settings.ini, written into the temporary folder.
     bool prepareProjectSaveData();
     bool zipProjectData();
@@ -188,4 +191,5 @@ private:
     ProfileMapData m_profileMapData;
     std::unique_ptr<QTemporaryDir> m_tempRoot;
     bool m_shutDown = false;
+    bool m_lastSaveFailed = false;
 };

@@ -4,6 +4,7 @@
 #include "EmailAddress.h"
 #include "MimeMessage.h"
 #include "MimeText.h"
+#include "Prompt.h"
 #include "SmtpClient.h"
 #include "ui_PrefTabMail1.h"
 
@@ -77,6 +78,8 @@ void PrefTabMail1::settingsApply()
     setPref(kUser, m_ui->userLineEdit->text());
     setPref(kPassword, m_ui->passwordLineEdit->text());
     setPref(kAuthMethod, m_ui->authMethodCombo->currentIndex());
+    // The dialog stores the page right after applying it.
+    m_applying = true;
 }
 
 void PrefTabMail1::settingsCancel()
@@ -110,6 +113,8 @@ std::optional<QVariant> PrefTabMail1::readSecret(const QString &key)
 
 bool PrefTabMail1::storeSecret(const QString &key, const QVariant &value)
 {
+    const bool applying = m_applying;
+    m_applying = false;
     const QString secret = value.toString();
     // Every Apply stores the page: leave the store alone when nothing changed,
     // so a locked keyring is not asked again and again.
@@ -124,9 +129,17 @@ bool PrefTabMail1::storeSecret(const QString &key, const QVariant &value)
     const bool ok = secret.isEmpty() ? store->remove(entry, &error) : store->write(entry, secret, &error);
     if (!ok) {
         qWarning() << "Cannot keep" << entry << "in the credential store:" << error;
+        // Never into the settings file instead: the user must know it is gone at exit.
+        if (applying && m_reportedUnkept != secret) {
+            m_reportedUnkept = secret;
+            Prompt::warning(this, tr("Mail password"),
+                            tr("The mail password could not be stored in the system's credential store.\n"
+                               "It is kept only until the program ends."));
+        }
         return false;
     }
     m_keptSecret = secret;
+    m_reportedUnkept.reset();
     return true;
 }
 

@@ -43,4 +43,10 @@ private:
     int m_testTimeout;
     // What the credential store is known to hold; empty when it could not be read.
     std::optional<QString> m_keptSecret;
+    // Set by settingsApply: a secret that cannot be kept now is the user's
+    // own change, so they are told.
+    bool m_applying = false;
+    // The password last reported as held in memory only: told once, not at
+    // every Apply.
+    std::optional<QString> m_reportedUnkept;
 };

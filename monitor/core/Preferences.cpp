@@ -14,7 +14,21 @@
 
 namespace {
 const QString kLampLibraryKey = QStringLiteral("Lamp library/library_path_new");
-}
+
+// The one list of the keys a project never carries or sets. An entry ending
+// in "/" names a whole group, one ending in "*" every key beginning so, any
+// other exactly one key. Archives come from anyone: these keys decide who may
+// drive the nodes, where mail and its password go, which folder is written.
+const char *const kLocalSettings[] = {
+    "Network/",
+    "MailAccountPref/",
+    "RdmLogPref/storageLocation",
+    "RdmLogPref/dailyOnlineEmail*",
+    "RdmLogPref/logSequenceNo",
+    "LogMessages/",
+    "Lamp library/library_path_new",
+};
+} // namespace
 
 Preferences *Preferences::instance()
 {
@@ -100,11 +114,27 @@ void Preferences::readPreferences()
         setLampLibraryPath(settings.value(kLampLibraryKey).toString());
 }
 
+bool Preferences::isLocalSetting(const QString &key)
+{
+    // Case does not count: some platforms' stores fold it.
+    for (const char *entry : kLocalSettings) {
+        const QString rule = QLatin1String(entry);
+        if (rule.endsWith(QLatin1Char('/')) || rule.endsWith(QLatin1Char('*'))) {
+            const QString prefix = rule.endsWith(QLatin1Char('*')) ? rule.chopped(1) : rule;
+            if (key.startsWith(prefix, Qt::CaseInsensitive))
+                return true;
+        } else if (key.compare(rule, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Preferences::copySettings(QSettings &target, const QSettings &source, bool toProjectCopy)
 {
     const QStringList keys = source.allKeys();
     for (const QString &key : keys) {
-        if (key == kLampLibraryKey)
+        if (isLocalSetting(key))
             continue;
         if (toProjectCopy && key.section(QLatin1Char('/'), -1) == QLatin1String("password"))
             continue;

@@ -24,9 +24,15 @@ public:
     // Writes and flushes at once; the pages keep their held values.
     void setPref(const QString &group, const QString &key, const QVariant &value);
 
-    // Copies every key of source into target except the lamp library folder;
-    // with toProjectCopy, keys whose last component is "password" stay out too.
+    // Copies every key of source into target except the keys of this computer
+    // and this user (isLocalSetting); with toProjectCopy, keys whose last
+    // component is "password" stay out too.
     static void copySettings(QSettings &target, const QSettings &source, bool toProjectCopy = false);
+    // Keys that describe this computer or this user's accounts (interface and
+    // command senders, mail account, log folder and mailing, sequence numbers,
+    // sound files, the lamp library folder): a project archive neither carries
+    // nor sets them.
+    static bool isLocalSetting(const QString &key);
 
     QString getLastProjectFile() const;
     bool isLampLibraryPathSet() const;

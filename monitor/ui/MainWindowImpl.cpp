@@ -4,24 +4,36 @@
 #include "ArtNetRecords.h"
 #include "BuildVersion.h"
 #include "CentralTabWidget.h"
+#include "ArtNetLogModel.h"
+#include "ArtNetLogWidget.h"
 #include "CommandLine.h"
+#include "DockWindow.h"
 #include "GlobalVar.h"
 #include "LoopwayEngine.h"
 #include "NetworkDeviceData.h"
+#include "NetworkStatWidget.h"
 #include "PellionReset.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "Prompt.h"
 #include "RdmControl.h"
 #include "SelectIpDialog.h"
+#include "TessaraDeviceWidget.h"
 #include "TessaraEngine.h"
 #include "UdpMessageEngine.h"
 #include "VersionDialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <QToolBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -31,6 +43,25 @@ const QString kNoHostOption = QStringLiteral("-nohost");
 const QString kDayStyleName = QStringLiteral("macintosh");
 const QString kNightStyleName = QStringLiteral("Fusion");
 constexpr unsigned char kArtNetStyle = 6;
+const QString kEnv = QStringLiteral("Env");
+const QString kEnvAuto = QStringLiteral("EnvAuto");
+const QString kEnvironment = QStringLiteral("Environment");
+
+QVariant envPref(const QString &group, const QString &key)
+{
+    return Preferences::instance()->getPref(kEnv, group, key);
+}
+
+QAction *makeAction(QObject *parent, const QString &text, const QKeySequence &shortcut, const QString &icon,
+                    QAction::MenuRole role)
+{
+    auto *action = new QAction(text, parent);
+    action->setShortcut(shortcut);
+    if (!icon.isEmpty())
+        action->setIcon(QIcon(icon));
+    action->setMenuRole(role);
+    return action;
+}
 
 QString bindFailureText(const QString &engine, quint16 port)
 {
@@ -74,6 +105,9 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     }
 
     setInterfacePref(false);
+    setupMenuBar();
+    setupToolBars();
+    setupDockWindows();
     setupCentralWidget();
     loadIni(0);
     setupConnections();
@@ -87,6 +121,8 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
 
 MainWindowImpl::~MainWindowImpl()
 {
+    // Docks first: their contents read the engines and the device store.
+    deleteDocks();
     if (m_pellionReset) {
         // Deleted now: no event loop runs after the window goes at exit.
         m_pellionReset->close();
@@ -106,10 +142,25 @@ MainWindowImpl::~MainWindowImpl()
     m_rdmControl = nullptr;
     // The global state keeps its pointer; nothing may use it from here on.
 
+    menuBar()->clear();
+    for (QAction **action : {&m_quitAction, &m_saveProjectAction, &m_saveProjectAsAction, &m_openProjectAction,
+                             &m_newProjectAction, &m_fullScreenAction, &m_preferencesAction, &m_aboutAction,
+                             &m_resetNodeAction}) {
+        delete *action;
+        *action = nullptr;
+    }
     delete m_versionDialog;
     m_versionDialog = nullptr;
+    delete m_projectLabel;
+    m_projectLabel = nullptr;
     delete m_commandLine;
     m_commandLine = nullptr;
+    delete m_windowToolBar;
+    m_windowToolBar = nullptr;
+    delete m_fileToolBar;
+    m_fileToolBar = nullptr;
+    delete m_projectToolBar;
+    m_projectToolBar = nullptr;
     delete m_centralWidget;
     m_centralWidget = nullptr;
 }
@@ -222,14 +273,220 @@ void MainWindowImpl::projectFileNameChanged()
 
 void MainWindowImpl::createActions()
 {
+    GlobalVar *global = GlobalVar::instance();
+    m_quitAction = makeAction(this, QObject::tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                              QStringLiteral(":/action_icon/power_icon"), QAction::QuitRole);
+    connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
+    m_newProjectAction = makeAction(this, tr("&New Project"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                                    QStringLiteral(":/action_icon/new_icon"), QAction::NoRole);
+    connect(m_newProjectAction, &QAction::triggered, global, &GlobalVar::newData);
+    m_openProjectAction = makeAction(this, tr("&Open Project"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                                     QStringLiteral(":/action_icon/open_icon"), QAction::NoRole);
+    connect(m_openProjectAction, &QAction::triggered, global, &GlobalVar::openData);
+    m_saveProjectAction = makeAction(this, tr("&Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                                     QStringLiteral(":/action_icon/save_icon"), QAction::NoRole);
+    connect(m_saveProjectAction, &QAction::triggered, global, &GlobalVar::saveData);
+    m_saveProjectAsAction = makeAction(this, tr("Save Project As..."), QKeySequence(),
+                                       QStringLiteral(":/action_icon/save_as_icon"), QAction::NoRole);
+    connect(m_saveProjectAsAction, &QAction::triggered, global, QOverload<>::of(&GlobalVar::saveDataAs));
+    m_fullScreenAction = makeAction(this, tr("Full Screen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11),
+                                    QString(), QAction::NoRole);
+    m_fullScreenAction->setCheckable(true);
+    connect(m_fullScreenAction, &QAction::triggered, this, &MainWindowImpl::setFullScreen);
+    m_preferencesAction = makeAction(this, QObject::tr("Preferences"), QKeySequence(),
+                                     QStringLiteral(":/action_icon/settings_icon"), QAction::PreferencesRole);
+    connect(m_preferencesAction, &QAction::triggered, this, [] {
+        if (PreferenceDialog *dialog = Preferences::instance()->dialog())
+            Prompt::exec(dialog);
+    });
+    m_aboutAction = new QAction(tr("About &TessaraMonitor"), this);
+    m_aboutAction->setIcon(QIcon::fromTheme(QStringLiteral("help-about")));
+    m_aboutAction->setMenuRole(QAction::ApplicationSpecificRole);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindowImpl::aboutDialog);
+    m_resetNodeAction = makeAction(this, tr("Reset Pellion"), QKeySequence(), QString(), QAction::NoRole);
+    connect(m_resetNodeAction, &QAction::triggered, this, &MainWindowImpl::resetPellion);
+
     // Applying the preferences re-applies the style first, then the stores
-    // re-read their settings.
+    // re-read their settings, then the docks follow.
     if (PreferenceDialog *dialog = Preferences::instance()->dialog()) {
         connect(dialog, &PreferenceDialog::settingChanged, this, [this] { setInterfacePref(false); });
         connect(dialog, &PreferenceDialog::settingChanged, m_networkDeviceData,
                 &NetworkDeviceData::handleSettingsChanged);
         connect(dialog, &PreferenceDialog::settingChanged, m_rdmControl, &RdmControl::handleSettingsChanged);
+        connect(dialog, &PreferenceDialog::settingChanged, this, &MainWindowImpl::setupDockWindows);
     }
+}
+
+void MainWindowImpl::setupMenuBar()
+{
+    // Menus are built once: later changes of the preferences leave them.
+    QMenu *file = menuBar()->addMenu(QObject::tr("&File"));
+    file->addAction(m_newProjectAction);
+    file->addAction(m_openProjectAction);
+    file->addSeparator();
+    file->addAction(m_saveProjectAction);
+    file->addAction(m_saveProjectAsAction);
+    file->addSeparator();
+    file->addAction(m_quitAction);
+
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
+    m_toolbarsMenu = m_viewMenu->addMenu(tr("&Toolbars"));
+
+    QMenu *tools = menuBar()->addMenu(tr("&Tools"));
+    tools->addAction(m_resetNodeAction);
+    tools->addAction(m_preferencesAction);
+
+    m_windowMenu = menuBar()->addMenu(QObject::tr("&Window"));
+    m_windowMenu->addAction(m_fullScreenAction);
+    m_windowMenu->addSeparator();
+
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(m_aboutAction);
+}
+
+void MainWindowImpl::setupToolBars()
+{
+    m_fileToolBar = new QToolBar(tr("File toolbar"), this);
+    m_fileToolBar->setObjectName(QStringLiteral("fileToolBar"));
+    m_fileToolBar->addAction(m_newProjectAction);
+    m_fileToolBar->addAction(m_openProjectAction);
+    m_fileToolBar->addAction(m_saveProjectAction);
+    addToolBar(m_fileToolBar);
+    m_toolbarsMenu->addAction(m_fileToolBar->toggleViewAction());
+
+    m_windowToolBar = new QToolBar(tr("Window toolbar"), this);
+    m_windowToolBar->setObjectName(QStringLiteral("windowToolBar"));
+    addToolBar(m_windowToolBar);
+    m_toolbarsMenu->addAction(m_windowToolBar->toggleViewAction());
+
+    m_projectToolBar = new QToolBar(tr("Project toolbar"), this);
+    m_projectToolBar->setObjectName(QStringLiteral("projectToolBar"));
+    m_projectLabel = new QLabel;
+    // Name and creator are escaped into the label's rich text.
+    m_projectLabel->setTextFormat(Qt::RichText);
+    if (PreferenceDialog *dialog = Preferences::instance()->dialog())
+        connect(dialog, &PreferenceDialog::settingChanged, this, &MainWindowImpl::updateProjectLabel);
+    updateProjectLabel();
+    m_projectToolBar->addWidget(m_projectLabel);
+    addToolBar(m_projectToolBar);
+    m_toolbarsMenu->addAction(m_projectToolBar->toggleViewAction());
+}
+
+void MainWindowImpl::updateProjectLabel()
+{
+    if (!m_projectLabel)
+        return;
+    // Name, creator and note come from project files, which anyone may write.
+    Preferences *prefs = Preferences::instance();
+    const QString group = QStringLiteral("GeneralProjInfoPref");
+    const QString name = prefs->getPref(group, QStringLiteral("projectName")).toString();
+    const QString creator = prefs->getPref(group, QStringLiteral("projectCreator")).toString();
+    const QString note = prefs->getPref(group, QStringLiteral("projectNote")).toString();
+    m_projectLabel->setText(tr("Project: <b>%1</b> (%2)").arg(name.toHtmlEscaped(), creator.toHtmlEscaped()));
+    m_projectLabel->setToolTip(note.isEmpty() ? QString() : Qt::convertFromPlainText(note, Qt::WhiteSpacePreWrap));
+}
+
+// In the order the docks are built and listed in the Window menu. The
+// universes dock comes first; the generator, RDM devices, patch and lamp
+// library docks go between the log and the device docks.
+struct MainWindowImpl::DockSpec
+{
+    const char *key; // Environment page value that switches the dock
+    const char *title;
+    const char *objectName;
+    Qt::DockWidgetArea area;
+    const char *icon; // of its show/hide action
+    DockWindow *MainWindowImpl::*dock;
+    QWidget *(MainWindowImpl::*createContent)();
+};
+
+const MainWindowImpl::DockSpec MainWindowImpl::kDocks[] = {
+    {"widgetArtNetLog", QT_TRANSLATE_NOOP("MainWindowImpl", "ArtNet Log"), "ArtNetLogWindow",
+     Qt::LeftDockWidgetArea, ":/action_icon/log_window", &MainWindowImpl::m_artNetLogDock,
+     &MainWindowImpl::createArtNetLogContent},
+    {"widgetNetworkDev", QT_TRANSLATE_NOOP("MainWindowImpl", "Network Devices"), "TessaraDeviceWindow",
+     Qt::RightDockWidgetArea, ":/action_icon/netdev_window", &MainWindowImpl::m_networkDevicesDock,
+     &MainWindowImpl::createNetworkDevicesContent},
+    {"widgetArtNetStats", QT_TRANSLATE_NOOP("MainWindowImpl", "Network Statistics"), "NetworkStatWindow",
+     Qt::RightDockWidgetArea, ":/action_icon/stat_window", &MainWindowImpl::m_networkStatDock,
+     &MainWindowImpl::createNetworkStatContent},
+};
+
+void MainWindowImpl::setupDockWindows()
+{
+    if (!m_windowMenu)
+        return;
+    setDockNestingEnabled(true);
+    for (const DockSpec &spec : kDocks) {
+        DockWindow *&dock = this->*spec.dock;
+        const bool on = envPref(kEnvironment, QLatin1String(spec.key)).toBool();
+        if (on && !dock) {
+            dock = new DockWindow(tr(spec.title), this, Qt::WindowFlags(), false, true);
+            // The name picks the dock's layout memory: set before anything else.
+            dock->setObjectName(QLatin1String(spec.objectName));
+            dock->addWidget((this->*spec.createContent)());
+            addDockWidget(spec.area, dock);
+            QAction *toggle = dock->toggleViewAction();
+            toggle->setIcon(QIcon(QLatin1String(spec.icon)));
+            m_windowMenu->addAction(toggle);
+            m_windowToolBar->addAction(toggle);
+        } else if (!on && dock) {
+            // Its show/hide action goes with it, out of the menu and tool bar.
+            delete dock;
+            dock = nullptr;
+        }
+    }
+}
+
+void MainWindowImpl::deleteDocks()
+{
+    for (const DockSpec &spec : kDocks) {
+        DockWindow *&dock = this->*spec.dock;
+        delete dock;
+        dock = nullptr;
+    }
+}
+
+QWidget *MainWindowImpl::createArtNetLogContent()
+{
+    auto *log = new ArtNetLogWidget;
+    connect(m_networkDeviceData, &NetworkDeviceData::sendArtNetLogMessage, log->model(),
+            &ArtNetLogModel::processLogMessage);
+    return log;
+}
+
+QWidget *MainWindowImpl::createNetworkDevicesContent()
+{
+    return new TessaraDeviceWidget(m_networkDeviceData, nullptr);
+}
+
+QWidget *MainWindowImpl::createNetworkStatContent()
+{
+    auto *stat = new NetworkStatWidget(nullptr);
+    stat->setArtNetEngine(m_artNetEngine);
+    return stat;
+}
+
+void MainWindowImpl::aboutDialog()
+{
+    if (!m_versionDialog) {
+        m_versionDialog = new VersionDialog(this);
+        connect(m_versionDialog, &QDialog::finished, this, &MainWindowImpl::destroyAboutDialog);
+    }
+    m_versionDialog->show();
+}
+
+void MainWindowImpl::destroyAboutDialog()
+{
+    if (m_versionDialog)
+        m_versionDialog->deleteLater();
+    m_versionDialog = nullptr;
+}
+
+void MainWindowImpl::setFullScreen(bool on)
+{
+    if (on != isFullScreen())
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void MainWindowImpl::setupCentralWidget()
@@ -395,4 +652,53 @@ void MainWindowImpl::loadIni(int n)
             settings.value(QStringLiteral("geometry"), centralWidget()->saveGeometry()).toByteArray());
         settings.endGroup();
     }
+}
+
+void MainWindowImpl::saveIni(int n)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("mainwindowstate%1").arg(n));
+    // A maximized or full-screen size would become the normal size next time.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        settings.setValue(QStringLiteral("size"), size());
+    settings.setValue(QStringLiteral("pos"), pos());
+    settings.setValue(QStringLiteral("maximized"), isMaximized());
+    settings.setValue(QStringLiteral("fullscreen"), isFullScreen());
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("state"), saveState(0));
+    settings.endGroup();
+    if (centralWidget()) {
+        settings.beginGroup(QStringLiteral("centralwidgetstate%1").arg(n));
+        settings.setValue(QStringLiteral("geometry"), centralWidget()->saveGeometry());
+        settings.endGroup();
+    }
+}
+
+void MainWindowImpl::closeEvent(QCloseEvent *event)
+{
+    GlobalVar *global = GlobalVar::instance();
+    if (global->getCmdTest()) {
+        saveIni(0);
+        event->accept();
+        return;
+    }
+    bool save = envPref(kEnvAuto, QStringLiteral("autoSaveProject")).toBool();
+    if (!save && !envPref(kEnvAuto, QStringLiteral("dontAskToSave")).toBool()) {
+        const QMessageBox::StandardButton answer =
+            Prompt::question(nullptr, QString(), tr("Do you want to save changes before quiting TessaraMonitor"),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No) {
+            event->ignore();
+            return;
+        }
+        save = answer == QMessageBox::Yes;
+    }
+    // A save that could not write the archive keeps the window open, so the
+    // project is not lost; a cancelled file dialog still closes.
+    if (save && !global->saveData() && global->lastSaveFailed()) {
+        event->ignore();
+        return;
+    }
+    saveIni(0);
+    QMainWindow::closeEvent(event);
 }

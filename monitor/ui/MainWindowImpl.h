@@ -8,6 +8,7 @@
 class ArtNetEngine;
 class CentralTabWidget;
 class CommandLine;
+class DockWindow;
 class LoopwayEngine;
 class NetworkDeviceData;
 class PellionReset;
@@ -16,6 +17,10 @@ class RdmDeviceData;
 class TessaraEngine;
 class UdpMessageEngine;
 class VersionDialog;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
 
 // The monitor's one top-level window: it creates the global state, the
 // network engines and the RDM controller, wires them together and binds the
@@ -46,6 +51,13 @@ public:
     LoopwayEngine *loopwayEngine() const { return m_loopwayEngine; }
     PellionReset *pellionReset() const { return m_pellionReset; }
     RdmControl *rdmControl() const { return m_rdmControl; }
+    VersionDialog *versionDialog() const { return m_versionDialog; }
+    QLabel *projectLabel() const { return m_projectLabel; }
+    QMenu *windowMenu() const { return m_windowMenu; }
+    QToolBar *windowToolBar() const { return m_windowToolBar; }
+    DockWindow *artNetLogDock() const { return m_artNetLogDock; }
+    DockWindow *networkDevicesDock() const { return m_networkDevicesDock; }
+    DockWindow *networkStatDock() const { return m_networkStatDock; }
 
     // The palette and style sheet of the night style.
     static QPalette nightPalette(const QPalette &base);
@@ -60,13 +72,33 @@ public slots:
     void setInterfaceStyle();
     void toggleStyle();
     void loadIni(int n);
+    void saveIni(int n);
+    // Builds the docks switched on in the Environment page and deletes the
+    // ones switched off; run at start and on every application of the
+    // preferences.
+    void setupDockWindows();
+    void updateProjectLabel();
+    void aboutDialog();
+    void destroyAboutDialog();
+    void setFullScreen(bool on);
     // Shows the last project file after the title built at start-up.
     void projectFileNameChanged();
     // Shows the node reset window, created on first use with no MAC.
     void resetPellion();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    struct DockSpec;
+    static const DockSpec kDocks[];
+
     void setupStatusBar();
+    // The content of each dock, with its connections.
+    QWidget *createArtNetLogContent();
+    QWidget *createNetworkDevicesContent();
+    QWidget *createNetworkStatContent();
+    void deleteDocks();
     bool initNetwork();
     void initSettings();
     void initArtNetEngine(const QString &ip);
@@ -75,6 +107,8 @@ private:
     // An empty text means any IPv4 address.
     void initLoopwayEngine(const QString &ip);
     void createActions();
+    void setupMenuBar();
+    void setupToolBars();
     void setupCentralWidget();
     void setupConnections();
 
@@ -94,6 +128,29 @@ private:
     UdpMessageEngine *m_udpMsgEngine = nullptr;
     LoopwayEngine *m_loopwayEngine = nullptr;
     PellionReset *m_pellionReset = nullptr;
+
+    QAction *m_quitAction = nullptr;
+    QAction *m_newProjectAction = nullptr;
+    QAction *m_openProjectAction = nullptr;
+    QAction *m_saveProjectAction = nullptr;
+    QAction *m_saveProjectAsAction = nullptr;
+    QAction *m_fullScreenAction = nullptr;
+    QAction *m_preferencesAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    QAction *m_resetNodeAction = nullptr;
+
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_toolbarsMenu = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    QToolBar *m_fileToolBar = nullptr;
+    QToolBar *m_windowToolBar = nullptr;
+    QToolBar *m_projectToolBar = nullptr;
+    QLabel *m_projectLabel = nullptr;
+
+    // One per row of kDocks, null while its Environment value is off.
+    DockWindow *m_artNetLogDock = nullptr;
+    DockWindow *m_networkDevicesDock = nullptr;
+    DockWindow *m_networkStatDock = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;

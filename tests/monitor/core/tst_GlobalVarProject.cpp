@@ -4,6 +4,7 @@
 #include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "Prompt.h"
+#include "PythonZip.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,45 +51,14 @@ struct PromptRecorder
     }
 };
 
-QString runPython(const QString &script, const QByteArray &input = QByteArray())
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script});
-    if (!python.waitForStarted())
-        return QString();
-    python.write(input);
-    python.closeWriteChannel();
-    python.waitForFinished(30000);
-    if (python.exitCode() != 0)
-        qWarning().noquote() << python.readAllStandardError();
-    return QString::fromUtf8(python.readAllStandardOutput());
-}
-
-// The archive as Python's own zip reader sees it.
 QJsonObject readArchive(const QString &path)
 {
-    const QString reader = QStringLiteral(
-        "import json, sys, zipfile\n"
-        "z = zipfile.ZipFile(sys.stdin.read())\n"
-        "print(json.dumps({'comment': z.comment.decode(), 'bad': z.testzip(),\n"
-        "  'entries': [[i.filename, i.compress_type, i.flag_bits & 6] for i in z.infolist()],\n"
-        "  'settings': z.read('TessaraData/settings.ini').decode() if 'TessaraData/settings.ini' in z.namelist() else ''}))\n");
-    return QJsonDocument::fromJson(runPython(reader, path.toUtf8()).toUtf8()).object();
+    return PythonZip::read(path);
 }
 
-// Writes a zip of the given entries with Python, independent of our packer.
 bool writeArchive(const QString &path, const QVariantMap &entries)
 {
-    QJsonObject request{{QStringLiteral("path"), path},
-                        {QStringLiteral("entries"), QJsonObject::fromVariantMap(entries)}};
-    const QString writer = QStringLiteral(
-        "import json, sys, zipfile\n"
-        "r = json.load(sys.stdin)\n"
-        "with zipfile.ZipFile(r['path'], 'w', zipfile.ZIP_DEFLATED) as z:\n"
-        "    for name, text in r['entries'].items():\n"
-        "        z.writestr(name, text)\n"
-        "print('ok')\n");
-    return runPython(writer, QJsonDocument(request).toJson()).trimmed() == QLatin1String("ok");
+    return PythonZip::write(path, entries);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -288,11 +258,10 @@ void tst_GlobalVarProject::olderArchiveRestoresPassword()
     QVERIFY(GlobalVar::instance()->openDataFile(archive));
     QVERIFY(prompts.requests.isEmpty());
     QCOMPARE(stored("Custom/password").toString(), QString("from-old-copy"));
-    // The mail password moves on into the credential store, out of the file.
+    // The mail account is this user's: an archive never sets its password.
     QVERIFY(!QSettings().contains("MailAccountPref/password"));
-    QCOMPARE(m_credentials.read("MailAccountPref/password").value, QString("mail-secret"));
-    QCOMPARE(Preferences::instance()->getPref("Mail", "MailAccountPref", "password").toString(),
-             QString("mail-secret"));
+    QCOMPARE(m_credentials.read("MailAccountPref/password").status, CredentialStore::Status::NotFound);
+    QCOMPARE(Preferences::instance()->getPref("Mail", "MailAccountPref", "password").toString(), QString());
     QCOMPARE(pageProjectName(), QString("Old show"));
 }
 

@@ -2,6 +2,7 @@
 #include "PrefTabMail1.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
+#include "Prompt.h"
 #include "SmtpTestServer.h"
 
 #include <QCheckBox>
@@ -76,7 +77,14 @@ private slots:
         settings.sync();
         m_store = MemoryCredentialStore();
         CredentialStore::setInstance(&m_store);
+        m_warnings.clear();
+        Prompt::setHandler([this](const Prompt::Request &r) {
+            m_warnings << r.title + QLatin1Char('|') + r.text;
+            return Prompt::Answer{QMessageBox::Ok, 0, QString()};
+        });
     }
+
+    void cleanup() { Prompt::setHandler({}); }
 
     void cleanup() { CredentialStore::setInstance(nullptr); }
 
@@ -173,9 +181,25 @@ private slots:
     {
         QFETCH(bool, storeFails);
         m_store.setFailing(storeFails);
+        const QStringList told{"Mail password|The mail password could not be stored in the system's credential "
+                               "store.\nIt is kept only until the program ends."};
         {
             Page p;
             p.edit("userLineEdit")->setText("desk");
+            p.edit("passwordLineEdit")->setText("Zebra-Secret-42");
+            p.page.settingsApply();
+            p.page.storePref();
+            // Kept in memory for this run; the user is told so on Apply.
+            QCOMPARE(p.page.getPref("password"), QVariant("Zebra-Secret-42"));
+            QCOMPARE(m_warnings, storeFails ? told : QStringList());
+            // Once per password, not at every Apply.
+            p.page.settingsApply();
+            p.page.storePref();
+            QCOMPARE(m_warnings, storeFails ? told : QStringList());
+            p.edit("passwordLineEdit")->setText("Other-Secret");
+            p.page.settingsApply();
+            p.page.storePref();
+            QCOMPARE(m_warnings.size(), storeFails ? 2 : 0);
             p.edit("passwordLineEdit")->setText("Zebra-Secret-42");
             p.page.settingsApply();
             p.page.storePref();
@@ -429,6 +453,7 @@ private:
     QString m_cert;
     QString m_key;
     MemoryCredentialStore m_store;
+    QStringList m_warnings;
 };
 
 QTEST_MAIN(tst_PrefTabMail1)

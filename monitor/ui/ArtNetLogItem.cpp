@@ -1,0 +1,16 @@
+#include "ArtNetLogItem.h"
+
+ArtNetLogItem::ArtNetLogItem(const QString &message, const QString &source, const MessageType &type,
+                             const QString &kind)
+    : m_message(message)
+    , m_source(source)
+    , m_type(type)
+    , m_time(QDateTime::currentDateTime())
+    , m_kind(kind)
+{
+}
+
+QString ArtNetLogItem::getTime() const
+{
+    return m_time.toString(QStringLiteral("dd/MM/yy - hh:mm:ss"));
+}

@@ -1,0 +1,117 @@
+#include "ArtNetLogModel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QSettings>
+#include <QSound>
+
+namespace {
+const char *const LogGroup = "LogMessages";
+const char *const SoundKey = "sound/%1";
+} // namespace
+
+ArtNetLogModel::ArtNetLogModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    m_titles << tr("Time") << tr("Message") << tr("Source") << tr("Kind");
+    configSounds();
+}
+
+ArtNetLogModel::~ArtNetLogModel()
+{
+    for (QSound *&sound : m_sounds) {
+        delete sound;
+        sound = nullptr;
+    }
+}
+
+int ArtNetLogModel::rowCount(const QModelIndex &) const
+{
+    return m_items.size();
+}
+
+int ArtNetLogModel::columnCount(const QModelIndex &) const
+{
+    return m_titles.size();
+}
+
+QVariant ArtNetLogModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= m_items.size())
+        return QVariant();
+    const ArtNetLogItem &item = m_items.at(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case 0:
+            return item.getTime();
+        case 1:
+            return item.getMessage();
+        case 2:
+            return item.getSource();
+        case 3:
+            return item.getKind();
+        default:
+            return QVariant();
+        }
+    }
+    if (role == Qt::ForegroundRole) {
+        switch (item.getType()) {
+        case MessageFailed:
+            return QBrush(QColor(255, 0, 0));
+        case MessageRecovered:
+            return QBrush(QColor(0, 255, 0));
+        case MessageOther:
+            return QBrush(QColor(0, 0, 255));
+        default:
+            return QVariant();
+        }
+    }
+    return QVariant();
+}
+
+QVariant ArtNetLogModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < m_titles.size())
+        return m_titles.at(section);
+    return QVariant();
+}
+
+void ArtNetLogModel::processLogMessage(const QString &message, const QString &source, const MessageType &type,
+                                       const QString &kind)
+{
+    const int row = m_items.size();
+    beginInsertRows(QModelIndex(), row, row);
+    m_items.append(ArtNetLogItem(message, source, type, kind));
+    endInsertRows();
+    // A type outside the four kinds (a cast integer) has no sound.
+    if (type >= 0 && type < SoundCount && m_sounds[type] && !m_sounds[type]->fileName().isEmpty())
+        m_sounds[type]->play();
+}
+
+void ArtNetLogModel::clearLog()
+{
+    beginResetModel();
+    m_items.clear();
+    endResetModel();
+}
+
+const QSound *ArtNetLogModel::sound(int type) const
+{
+    return type >= 0 && type < SoundCount ? m_sounds[type] : nullptr;
+}
+
+void ArtNetLogModel::configSounds()
+{
+    // The group is written here directly: it is this log's own, and absent
+    // keys are created empty so that users find them to fill in.
+    QSettings settings;
+    settings.beginGroup(QLatin1String(LogGroup));
+    for (int i = 0; i < SoundCount; ++i) {
+        const QString key = QString::fromLatin1(SoundKey).arg(i);
+        if (!settings.contains(key))
+            settings.setValue(key, QString());
+        delete m_sounds[i];
+        m_sounds[i] = new QSound(settings.value(key, QString()).toString());
+    }
+    settings.endGroup();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ArtNetLogItem.h"
+#include "MessageType.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVector>
+
+class QSound;
+
+// The lines of the network event log, oldest first, with one sound per kind
+// of line. The log is not capped: it grows until cleared.
+class ArtNetLogModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int SoundCount = 4;
+
+    explicit ArtNetLogModel(QObject *parent = nullptr);
+    ~ArtNetLogModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    void clearLog();
+    const ArtNetLogItem &item(int row) const { return m_items.at(row); }
+    // The player of one kind of line (file empty when none is set).
+    const QSound *sound(int type) const;
+
+public slots:
+    // Appends one line and plays the sound of its kind.
+    void processLogMessage(const QString &message, const QString &source, const MessageType &type,
+                           const QString &kind);
+    // (Re)loads the four sounds from the settings group "LogMessages".
+    void configSounds();
+
+private:
+    QStringList m_titles;
+    QVector<ArtNetLogItem> m_items;
+    QSound *m_sounds[SoundCount] = {};
+};
