@@ -198,7 +198,8 @@ void tst_GlobalVarProject::saveWritesArchive()
     // The settings copy as an INI reader outside Qt sees it.
     const QString ini = zip.value("settings").toString();
     QVERIFY2(ini.contains("projectName=Arena tour"), qPrintable(ini));
-    QVERIFY(ini.contains("userName=stage"));
+    // The mail account is this user's, not the project's.
+    QVERIFY(!ini.contains("userName=stage"));
     QVERIFY(ini.contains("passwordHint=kept"));
     QVERIFY(!ini.contains("secret-one"));
     QVERIFY(!ini.contains("secret-two"));

@@ -84,9 +84,11 @@ private slots:
         });
     }
 
-    void cleanup() { Prompt::setHandler({}); }
-
-    void cleanup() { CredentialStore::setInstance(nullptr); }
+    void cleanup()
+    {
+        Prompt::setHandler({});
+        CredentialStore::setInstance(nullptr);
+    }
 
     void defaultsAndWidgets()
     {

@@ -3,6 +3,7 @@
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
+#include "PellionReset.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "Prompt.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QStringList kDockKeys{"widgetArtNetLog", "widgetNetworkDev", "widgetArtNetStats"};
+const QStringList kDockKeys{"widgetArtNetUniv", "widgetArtNetLog", "widgetNetworkDev", "widgetArtNetStats"};
 
 // Settings of a start with -nohost on loopback and the given dock keys on.
 void resetSettings(const QStringList &docksOn, const QVariantMap &extra = {})
@@ -90,7 +91,8 @@ QString plainText(const QString &richText)
 void applyDocks(const QMap<QString, bool> &docks)
 {
     PreferenceDialog *dialog = Preferences::instance()->dialog();
-    const QMap<QString, QString> boxes{{"widgetArtNetLog", "checkBoxArtNetLog"},
+    const QMap<QString, QString> boxes{{"widgetArtNetUniv", "checkBoxArtNetUniv"},
+                                       {"widgetArtNetLog", "checkBoxArtNetLog"},
                                        {"widgetNetworkDev", "checkBoxNetworkDev"},
                                        {"widgetArtNetStats", "checkBoxArtNetStats"}};
     for (auto it = docks.begin(); it != docks.end(); ++it) {
@@ -105,7 +107,8 @@ void applyDocks(const QMap<QString, bool> &docks)
 
 QStringList dockTitles(const QStringList &objectNames)
 {
-    static const QMap<QString, QString> titles{{"ArtNetLogWindow", "ArtNet Log"},
+    static const QMap<QString, QString> titles{{"ArtNetUniverseWindow", "ArtNet Universes"},
+                                               {"ArtNetLogWindow", "ArtNet Log"},
                                                {"TessaraDeviceWindow", "Network Devices"},
                                                {"NetworkStatWindow", "Network Statistics"}};
     QStringList out;
@@ -214,7 +217,8 @@ private slots:
         }
         QTest::newRow("Window, docks on")
             << true << "&Window"
-            << QStringList{"Full Screen", "-", "ArtNet Log", "Network Devices", "Network Statistics"};
+            << QStringList{"Full Screen", "-", "ArtNet Universes", "ArtNet Log", "Network Devices",
+                           "Network Statistics"};
         QTest::newRow("Window, docks off") << false << "&Window" << QStringList{"Full Screen", "-"};
     }
     void menus()
@@ -258,6 +262,8 @@ private slots:
         QTest::addColumn<int>("area");
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("icon");
+        QTest::newRow("universes") << "widgetArtNetUniv" << "ArtNetUniverseWindow" << int(Qt::LeftDockWidgetArea)
+                                   << "ArtNetUniverseWidget" << ":/action_icon/universe_window";
         QTest::newRow("log") << "widgetArtNetLog" << "ArtNetLogWindow" << int(Qt::LeftDockWidgetArea)
                              << "ArtNetLogWidget" << ":/action_icon/log_window";
         QTest::newRow("devices") << "widgetNetworkDev" << "TessaraDeviceWindow" << int(Qt::RightDockWidgetArea)
@@ -372,7 +378,7 @@ private slots:
         QLabel *label = window.projectLabel();
         QVERIFY(label);
         QVERIFY(window.findChild<QToolBar *>("projectToolBar")->isAncestorOf(label));
-        QCOMPARE(plainText(label->text()), QString("Project:  ()"));
+        QCOMPARE(plainText(label->text()), QString("Project: ()"));
 
         // A project's settings come back: the label follows the change signal.
         {
@@ -382,10 +388,11 @@ private slots:
             settings.setValue("GeneralProjInfoPref/projectNote", note);
         }
         Preferences::instance()->dialog()->readPreferences();
-        QCOMPARE(plainText(label->text()), QString("Project: %1 (%2)").arg(name, creator));
+        // Rich text folds runs of blanks into one.
+        QCOMPARE(plainText(label->text()).simplified(), QString("Project: %1 (%2)").arg(name, creator).simplified());
         QVERIFY(label->text().contains("<b>" + name.toHtmlEscaped() + "</b>"));
         QCOMPARE(label->textFormat(), Qt::RichText);
-        QCOMPARE(plainText(label->toolTip()), note);
+        QCOMPARE(plainText(label->toolTip()).simplified(), note.simplified());
     }
 
     void aboutDialog()
