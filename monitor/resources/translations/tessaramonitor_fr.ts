@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ArtNetLogModel</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetLogWidget</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseItem</name>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation>%1 :: univers %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseModel</name>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Univers</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>IPS</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>
+Packet count: </source>
+        <translation>
+Nombre de paquets : </translation>
+    </message>
+    <message>
+        <source>Universe 0x%1 (%2)</source>
+        <translation>Univers 0x%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>en échec</translation>
+    </message>
+    <message>
+        <source>recovered</source>
+        <translation>rétabli</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseWidget</name>
+    <message>
+        <source>ArtNet Universes (%1)</source>
+        <translation>Univers ArtNet (%1)</translation>
+    </message>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation>%1 :: univers %2</translation>
+    </message>
+    <message>
+        <source>View DMX</source>
+        <translation>Voir le DMX</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Reset counters</source>
+        <translation>Remettre les compteurs à zéro</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -127,6 +220,86 @@ or it might be blocked by a firewall.</source>
         <source>TessaraEngine protocol</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About &amp;TessaraMonitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Pellion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project: &lt;b&gt;%1&lt;/b&gt; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArtNet Universes</source>
+        <translation>Univers ArtNet</translation>
+    </message>
+    <message>
+        <source>ArtNet Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save changes before quiting TessaraMonitor</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -186,6 +359,45 @@ or it might be blocked by a firewall.</source>
     <name>NetworkPeer</name>
     <message>
         <source>Reset device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStat</name>
+    <message>
+        <source>ArtNet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1Gbps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -616,6 +828,15 @@ or it might be blocked by a firewall.</source>
         <source>Authentication needs an encrypted connection: choose SSL/TLS or STARTTLS as security.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mail password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail password could not be stored in the system&apos;s credential store.
+It is kept only until the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrefTabRdm1</name>
@@ -881,6 +1102,60 @@ or it might be blocked by a firewall.</source>
     </message>
 </context>
 <context>
+    <name>ProfileListDialog</name>
+    <message>
+        <source>Choose a profile slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Flicker </source>
+        <translation>Scintillement </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>
@@ -946,10 +1221,67 @@ or it might be blocked by a firewall.</source>
     </message>
 </context>
 <context>
+    <name>TessaraDeviceModel</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TessaraDeviceWidget</name>
+    <message>
+        <source>Network Devices (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TsraDmxNode</name>
     <message>
         <source>DMX port config</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UniverseDmxView</name>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation>Scintillement</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Alignement :</translation>
+    </message>
+    <message>
+        <source>Bars:</source>
+        <translation>Barres :</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Couleurs :</translation>
     </message>
 </context>
 <context>
