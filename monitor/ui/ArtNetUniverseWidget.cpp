@@ -48,7 +48,7 @@ ArtNetUniverseWidget::ArtNetUniverseWidget(NetworkDeviceData *store, QWidget *pa
     header->setSortIndicatorShown(true);
     header->setSortIndicator(0, Qt::DescendingOrder);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tableView->verticalHeader()->hide();
 
     // The order the header's indicator shows after the click.

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGLFormat>
 #include <QGLWidget>
 #include <QGraphicsScene>
@@ -100,10 +101,12 @@ UniverseDmxView::UniverseDmxView(QGraphicsScene *scene, QWidget *parent, Qt::Win
     setViewColor(m_colorBox->checkState());
     setFuncMode();
 
-    m_syncTimer = new QTimer(this);
-    m_syncTimer->setSingleShot(true);
-    m_syncTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_syncTimer, &QTimer::timeout, this, &UniverseDmxView::syncTimedOut);
+    // In refresh-sync, paints are spaced by at least one display frame.
+    m_graphicsView->viewport()->installEventFilter(this);
+    m_repaintTimer = new QTimer(this);
+    m_repaintTimer->setSingleShot(true);
+    m_repaintTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_repaintTimer, &QTimer::timeout, this, &UniverseDmxView::repaintTimedOut);
 
     m_refreshTimer = new QTimer(this);
     // A coarse timer may fire early, which would paint above the chosen rate.
@@ -244,28 +247,34 @@ qint64 UniverseDmxView::framePeriodNs() const
     return qint64(std::ceil(1e9 / rate));
 }
 
-void UniverseDmxView::repaintView()
+bool UniverseDmxView::eventFilter(QObject *watched, QEvent *event)
 {
-    m_lastSync.start();
-    m_graphicsView->viewport()->update();
+    if (event->type() == QEvent::Paint && watched == m_graphicsView->viewport())
+        m_lastPaint.start();
+    return QWidget::eventFilter(watched, event);
+}
+
+void UniverseDmxView::requestRepaint()
+{
+    if (!m_scene || m_repaintTimer->isActive())
+        return;
+    const qint64 period = framePeriodNs();
+    const qint64 since = m_lastPaint.isValid() ? m_lastPaint.nsecsElapsed() : period;
+    if (since >= period) {
+        m_graphicsView->viewport()->update();
+        return;
+    }
+    // The rest of this frame; the packets until then share one repaint.
+    m_repaintTimer->start(int((period - since + 999999) / 1000000));
 }
 
 void UniverseDmxView::requestSyncRepaint()
 {
-    if (!m_scene || m_syncTimer->isActive())
-        return;
-    const qint64 period = framePeriodNs();
-    const qint64 since = m_lastSync.isValid() ? m_lastSync.nsecsElapsed() : period;
-    if (since >= period) {
-        repaintView();
-        return;
-    }
-    // The rest of this frame; the packets until then share one repaint.
-    m_syncTimer->start(int((period - since + 999999) / 1000000));
+    requestRepaint();
 }
 
-void UniverseDmxView::syncTimedOut()
+void UniverseDmxView::repaintTimedOut()
 {
     if (m_scene)
-        repaintView();
+        m_graphicsView->viewport()->update();
 }

@@ -35,6 +35,7 @@ public:
     // once per display frame however many packets arrive.
     void requestSyncRepaint();
 
+
     QGraphicsView *graphicsView() const { return m_graphicsView; }
     QSpinBox *offsetBox() const { return m_offsetBox; }
     QSpinBox *alignBox() const { return m_alignBox; }
@@ -60,10 +61,14 @@ public slots:
     void flickerStateChanged(int state);
     void refreshTimedOut();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QList<ChannelBarLevel *> allBars() const;
-    void repaintView();
-    void syncTimedOut();
+    // A repaint at once, or one display frame after the last paint.
+    void requestRepaint();
+    void repaintTimedOut();
 
     QPointer<QGraphicsScene> m_scene;
     QSpinBox *m_offsetBox;
@@ -76,6 +81,6 @@ private:
     bool m_funcFlag = true;
     bool m_refreshSync = false;
     QTimer *m_refreshTimer;
-    QTimer *m_syncTimer;
-    QElapsedTimer m_lastSync;
+    QTimer *m_repaintTimer;
+    QElapsedTimer m_lastPaint;
 };
