@@ -116,14 +116,13 @@ void Preferences::readPreferences()
 
 bool Preferences::isLocalSetting(const QString &key)
 {
-    // Case does not count: some platforms' stores fold it.
     for (const char *entry : kLocalSettings) {
         const QString rule = QLatin1String(entry);
         if (rule.endsWith(QLatin1Char('/')) || rule.endsWith(QLatin1Char('*'))) {
             const QString prefix = rule.endsWith(QLatin1Char('*')) ? rule.chopped(1) : rule;
-            if (key.startsWith(prefix, Qt::CaseInsensitive))
+            if (key.startsWith(prefix))
                 return true;
-        } else if (key.compare(rule, Qt::CaseInsensitive) == 0) {
+        } else if (key == rule) {
             return true;
         }
     }

@@ -84,7 +84,7 @@ void ArtNetLogModel::processLogMessage(const QString &message, const QString &so
     m_items.append(ArtNetLogItem(message, source, type, kind));
     endInsertRows();
     // A type outside the four kinds (a cast integer) has no sound.
-    if (type >= 0 && type < SoundCount && m_sounds[type] && !m_sounds[type]->fileName().isEmpty())
+    if (type >= 0 && type < SoundCount && m_sounds[type])
         m_sounds[type]->play();
 }
 
@@ -95,9 +95,9 @@ void ArtNetLogModel::clearLog()
     endResetModel();
 }
 
-const QSound *ArtNetLogModel::sound(int type) const
+QString ArtNetLogModel::soundFile(int type) const
 {
-    return type >= 0 && type < SoundCount ? m_sounds[type] : nullptr;
+    return type >= 0 && type < SoundCount && m_sounds[type] ? m_sounds[type]->fileName() : QString();
 }
 
 void ArtNetLogModel::configSounds()
@@ -111,7 +111,12 @@ void ArtNetLogModel::configSounds()
         if (!settings.contains(key))
             settings.setValue(key, QString());
         delete m_sounds[i];
-        m_sounds[i] = new QSound(settings.value(key, QString()).toString());
+        m_sounds[i] = nullptr;
+        // No player for an empty setting: it would play nothing, and each
+        // player wakes the audio system.
+        const QString file = settings.value(key, QString()).toString();
+        if (!file.isEmpty())
+            m_sounds[i] = new QSound(file);
     }
     settings.endGroup();
 }

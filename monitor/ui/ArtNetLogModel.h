@@ -27,8 +27,8 @@ public:
 
     void clearLog();
     const ArtNetLogItem &item(int row) const { return m_items.at(row); }
-    // The player of one kind of line (file empty when none is set).
-    const QSound *sound(int type) const;
+    // The sound file of one kind of line; empty when none is set.
+    QString soundFile(int type) const;
 
 public slots:
     // Appends one line and plays the sound of its kind.

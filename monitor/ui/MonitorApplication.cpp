@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 const QString kLanguageOption = QStringLiteral("-language");
@@ -107,13 +108,16 @@ int MonitorApplication::run(int &argc, char **argv)
 
     int result = 0;
     {
+        // A session's SIGTERM or a Ctrl+C closes the window as a user would,
+        // also one that comes while the window is still being built.
+        TerminationWatcher watcher;
         MainWindowImpl window;
         if (!window.startCancelled()) {
             window.show();
             QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
-            // A session's SIGTERM or a Ctrl+C closes the window as a user would.
-            TerminationWatcher watcher;
             QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &window, &QWidget::close);
+            if (watcher.wasRequested())
+                QTimer::singleShot(0, &window, &QWidget::close);
             result = app.exec();
         }
     }

@@ -55,6 +55,8 @@ TerminationWatcher::~TerminationWatcher()
 void TerminationWatcher::readSignal()
 {
     unsigned char byte = 0;
-    if (::read(g_pipe[0], &byte, 1) == 1)
+    if (::read(g_pipe[0], &byte, 1) == 1) {
+        m_requested = true;
         emit terminationRequested(byte);
+    }
 }

@@ -15,6 +15,9 @@ public:
     ~TerminationWatcher() override;
 
     bool isWatching() const { return m_notifier != nullptr; }
+    // Whether a signal came already: one that arrives while nothing is
+    // connected yet (start-up runs local event loops) is not lost.
+    bool wasRequested() const { return m_requested; }
 
 signals:
     void terminationRequested(int signalNumber);
@@ -23,4 +26,5 @@ private:
     void readSignal();
 
     QSocketNotifier *m_notifier = nullptr;
+    bool m_requested = false;
 };

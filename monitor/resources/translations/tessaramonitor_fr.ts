@@ -5,26 +5,26 @@
     <name>ArtNetLogModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
     <name>ArtNetLogWidget</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -119,11 +119,11 @@ Nombre de paquets : </translation>
     <name>FileUtils</name>
     <message>
         <source>Unarchive file</source>
-        <translation>Extraire l&apos;archive</translation>
+        <translation>Extraire l'archive</translation>
     </message>
     <message>
         <source>Archieve does not exist %1</source>
-        <translation>L&apos;archive n&apos;existe pas : %1</translation>
+        <translation>L'archive n'existe pas : %1</translation>
     </message>
 </context>
 <context>
@@ -147,7 +147,7 @@ Nombre de paquets : </translation>
     <message>
         <source>The project archive %1 could not be read.
 The current project was kept.</source>
-        <translation>Impossible de lire l&apos;archive de projet %1.
+        <translation>Impossible de lire l'archive de projet %1.
 Le projet actuel a été conservé.</translation>
     </message>
     <message>
@@ -166,7 +166,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The project could not be saved to %1.</source>
-        <translation>Impossible d&apos;enregistrer le projet dans %1.</translation>
+        <translation>Impossible d'enregistrer le projet dans %1.</translation>
     </message>
     <message>
         <source>Critical Error</source>
@@ -174,7 +174,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>RDM log path not defined</source>
-        <translation>Aucun dossier n&apos;est défini pour le journal RDM</translation>
+        <translation>Aucun dossier n'est défini pour le journal RDM</translation>
     </message>
 </context>
 <context>
@@ -187,9 +187,9 @@ Voulez-vous le remplacer ?</translation>
         <source>The LoopwayEngine was not able to bind to port %1.
 Please check any other applications having this port in use,
 or it might be blocked by a firewall.</source>
-        <translation>LoopwayEngine n&apos;a pas pu ouvrir le port %1.
+        <translation>LoopwayEngine n'a pas pu ouvrir le port %1.
 Vérifiez si une autre application utilise ce port,
-ou s&apos;il est bloqué par un pare-feu.</translation>
+ou s'il est bloqué par un pare-feu.</translation>
     </message>
 </context>
 <context>
@@ -210,9 +210,9 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>The %1 was not able to bind to port %2.
 Please check any other applications having this port in use,
 or it might be blocked by a firewall.</source>
-        <translation>%1 n&apos;a pas pu ouvrir le port %2.
+        <translation>%1 n'a pas pu ouvrir le port %2.
 Vérifiez si une autre application utilise ce port,
-ou s&apos;il est bloqué par un pare-feu.</translation>
+ou s'il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>ArtNetEngine protocol</source>
@@ -228,63 +228,63 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>&amp;New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau projet</translation>
     </message>
     <message>
         <source>&amp;Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un projet</translation>
     </message>
     <message>
         <source>&amp;Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le projet</translation>
     </message>
     <message>
         <source>Save Project As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sous...</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>About &amp;TessaraMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de &amp;TessaraMonitor</translation>
     </message>
     <message>
         <source>Reset Pellion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le Pellion</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barres d'outils</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;utils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>File toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre Fichier</translation>
     </message>
     <message>
         <source>Window toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre Fenêtre</translation>
     </message>
     <message>
         <source>Project toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre Projet</translation>
     </message>
     <message>
         <source>Project: &lt;b&gt;%1&lt;/b&gt; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet : &lt;b&gt;%1&lt;/b&gt; (%2)</translation>
     </message>
     <message>
         <source>ArtNet Universes</source>
@@ -292,19 +292,19 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>ArtNet Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal ArtNet</translation>
     </message>
     <message>
         <source>Network Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils réseau</translation>
     </message>
     <message>
         <source>Network Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques réseau</translation>
     </message>
     <message>
         <source>Do you want to save changes before quiting TessaraMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications avant de quitter TessaraMonitor ?</translation>
     </message>
 </context>
 <context>
@@ -365,46 +365,46 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <name>NetworkPeer</name>
     <message>
         <source>Reset device</source>
-        <translation>Réinitialiser l&apos;appareil</translation>
+        <translation>Réinitialiser l'appareil</translation>
     </message>
 </context>
 <context>
     <name>NetworkStat</name>
     <message>
         <source>ArtNet</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtNet</translation>
     </message>
     <message>
         <source>Actual:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel :</translation>
     </message>
     <message>
         <source>Peak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic :</translation>
     </message>
     <message>
         <source>Packet count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquets :</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Network speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit du réseau</translation>
     </message>
     <message>
         <source>10Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Mbit/s</translation>
     </message>
     <message>
         <source>100Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Mbit/s</translation>
     </message>
     <message>
         <source>1Gbps</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gbit/s</translation>
     </message>
 </context>
 <context>
@@ -437,9 +437,9 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>The Pellion reset was not able to bind to port %1.
 Please check any other applications having this port in use,
 or it might be blocked by a firewall.</source>
-        <translation>La réinitialisation Pellion n&apos;a pas pu ouvrir le port %1.
+        <translation>La réinitialisation Pellion n'a pas pu ouvrir le port %1.
 Vérifiez si une autre application utilise ce port,
-ou s&apos;il est bloqué par un pare-feu.</translation>
+ou s'il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Are you sure you like to reset ALL Pellion devices?</source>
@@ -455,7 +455,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Invalid MAC address entered</source>
-        <translation>L&apos;adresse MAC saisie n&apos;est pas valide</translation>
+        <translation>L'adresse MAC saisie n'est pas valide</translation>
     </message>
 </context>
 <context>
@@ -470,7 +470,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Shows values of a channel as bar graph</source>
-        <translation>Affiche les valeurs d&apos;un canal sous forme de barres</translation>
+        <translation>Affiche les valeurs d'un canal sous forme de barres</translation>
     </message>
     <message>
         <source>Show bars</source>
@@ -486,7 +486,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Shows channel function when patched to a device</source>
-        <translation>Affiche la fonction du canal lorsqu&apos;il est patché sur un appareil</translation>
+        <translation>Affiche la fonction du canal lorsqu'il est patché sur un appareil</translation>
     </message>
     <message>
         <source>Show channel function</source>
@@ -498,7 +498,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Number of channel offset to start the alignement</source>
-        <translation>Décalage en canaux du début de l&apos;alignement</translation>
+        <translation>Décalage en canaux du début de l'alignement</translation>
     </message>
     <message>
         <source>Colours</source>
@@ -518,7 +518,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Background colour for a channel that changed compared to its captured flicker value</source>
-        <translation>Couleur de fond d&apos;un canal qui a changé par rapport à sa valeur de scintillement capturée</translation>
+        <translation>Couleur de fond d'un canal qui a changé par rapport à sa valeur de scintillement capturée</translation>
     </message>
     <message>
         <source>Channel text:</source>
@@ -530,11 +530,11 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Alternate colour of a patched  channel</source>
-        <translation>Couleur alternée d&apos;un canal patché</translation>
+        <translation>Couleur alternée d'un canal patché</translation>
     </message>
     <message>
         <source>Colour of an unpatched channel</source>
-        <translation>Couleur d&apos;un canal non patché</translation>
+        <translation>Couleur d'un canal non patché</translation>
     </message>
     <message>
         <source>Flicker over:</source>
@@ -598,7 +598,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enable OpenGL rendering on the DMX view window. Only applies on new windows or after clearing the universe list.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Active le rendu OpenGL dans la fenêtre de vue DMX. Ne s&apos;applique qu&apos;aux nouvelles fenêtres ou après avoir vidé la liste des univers.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Active le rendu OpenGL dans la fenêtre de vue DMX. Ne s'applique qu'aux nouvelles fenêtres ou après avoir vidé la liste des univers.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OpenGL</source>
@@ -669,7 +669,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Select interface language</source>
-        <translation>Choisir la langue de l&apos;interface</translation>
+        <translation>Choisir la langue de l'interface</translation>
     </message>
     <message>
         <source>Load night style at startup</source>
@@ -693,7 +693,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Restart application in order to activate language change</source>
-        <translation>Redémarrez l&apos;application pour appliquer le changement de langue</translation>
+        <translation>Redémarrez l'application pour appliquer le changement de langue</translation>
     </message>
 </context>
 <context>
@@ -711,8 +711,8 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <translation>Enregistrer le projet automatiquement en quittant</translation>
     </message>
     <message>
-        <source>Don&apos;t ask to save project on exit</source>
-        <translation>Ne pas proposer d&apos;enregistrer le projet en quittant</translation>
+        <source>Don't ask to save project on exit</source>
+        <translation>Ne pas proposer d'enregistrer le projet en quittant</translation>
     </message>
 </context>
 <context>
@@ -770,7 +770,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Sender email:</source>
-        <translation>E-mail de l&apos;expéditeur :</translation>
+        <translation>E-mail de l'expéditeur :</translation>
     </message>
     <message>
         <source>Authentication required</source>
@@ -778,7 +778,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d'utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -798,7 +798,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Test Mailing</source>
-        <translation>Tester l&apos;envoi</translation>
+        <translation>Tester l'envoi</translation>
     </message>
     <message>
         <source>Failed to connect to host! Try changing the security setting.</source>
@@ -810,7 +810,7 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Failed to login! Try changing the authentication method.</source>
-        <translation>Échec de l&apos;authentification ! Essayez une autre méthode d&apos;authentification.</translation>
+        <translation>Échec de l'authentification ! Essayez une autre méthode d'authentification.</translation>
     </message>
     <message>
         <source>Succesfully authenticated.</source>
@@ -818,32 +818,33 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Succesfully sent the test email.</source>
-        <translation>L&apos;e-mail de test a été envoyé.</translation>
+        <translation>L'e-mail de test a été envoyé.</translation>
     </message>
     <message>
         <source>Failed to send mail! Please check your authentication settings.</source>
-        <translation>Échec de l&apos;envoi de l&apos;e-mail ! Vérifiez vos réglages d&apos;authentification.</translation>
+        <translation>Échec de l'envoi de l'e-mail ! Vérifiez vos réglages d'authentification.</translation>
     </message>
     <message>
         <source>Trying to send an test email to: </source>
-        <translation>Envoi d&apos;un e-mail de test à : </translation>
+        <translation>Envoi d'un e-mail de test à : </translation>
     </message>
     <message>
         <source>Timeout will be in 30seconds</source>
-        <translation>Délai d&apos;attente : 30 secondes</translation>
+        <translation>Délai d'attente : 30 secondes</translation>
     </message>
     <message>
         <source>Authentication needs an encrypted connection: choose SSL/TLS or STARTTLS as security.</source>
-        <translation>L&apos;authentification exige une connexion chiffrée : choisissez SSL/TLS ou STARTTLS comme sécurité.</translation>
+        <translation>L'authentification exige une connexion chiffrée : choisissez SSL/TLS ou STARTTLS comme sécurité.</translation>
     </message>
     <message>
         <source>Mail password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de messagerie</translation>
     </message>
     <message>
-        <source>The mail password could not be stored in the system&apos;s credential store.
+        <source>The mail password could not be stored in the system's credential store.
 It is kept only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe de messagerie n'a pas pu être enregistré dans le trousseau du système.
+Il n'est conservé que jusqu'à la fermeture du programme.</translation>
     </message>
 </context>
 <context>
@@ -854,7 +855,7 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Enable RDM traffic when application starts</source>
-        <translation>Active le trafic RDM au démarrage de l&apos;application</translation>
+        <translation>Active le trafic RDM au démarrage de l'application</translation>
     </message>
     <message>
         <source>Enable RDM at startup</source>
@@ -862,23 +863,23 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Responders that do not reply with correct Destination UID will be accepted.</source>
-        <translation>Les répondeurs qui ne répondent pas avec l&apos;UID de destination correct seront acceptés.</translation>
+        <translation>Les répondeurs qui ne répondent pas avec l'UID de destination correct seront acceptés.</translation>
     </message>
     <message>
-        <source>Don&apos;t check for correct DUID</source>
+        <source>Don't check for correct DUID</source>
         <translation>Ne pas vérifier le DUID</translation>
     </message>
     <message>
         <source>Ask Table Of rdm Devices when node is discovered</source>
-        <translation>Demande la table des appareils RDM (TOD) lorsqu&apos;un nœud est détecté</translation>
+        <translation>Demande la table des appareils RDM (TOD) lorsqu'un nœud est détecté</translation>
     </message>
     <message>
         <source>Get TOD at node discovery</source>
-        <translation>Lire la TOD à la détection d&apos;un nœud</translation>
+        <translation>Lire la TOD à la détection d'un nœud</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Automaticaly get default RDM info at device discovery&lt;br /&gt;(Manufacturer label, model description, software version label, dmx personalities)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lit automatiquement les informations RDM de base à la détection d&apos;un appareil&lt;br /&gt;(nom du fabricant, description du modèle, version logicielle, personnalités DMX)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lit automatiquement les informations RDM de base à la détection d'un appareil&lt;br /&gt;(nom du fabricant, description du modèle, version logicielle, personnalités DMX)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto get default info</source>
@@ -890,11 +891,11 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Status message</source>
-        <translation>Message d&apos;état</translation>
+        <translation>Message d'état</translation>
     </message>
     <message>
         <source>Queued message</source>
-        <translation>Message en file d&apos;attente</translation>
+        <translation>Message en file d'attente</translation>
     </message>
 </context>
 <context>
@@ -921,7 +922,7 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Time interval between RDM devices to poll online status</source>
-        <translation>Intervalle d&apos;interrogation de l&apos;état en ligne des appareils RDM</translation>
+        <translation>Intervalle d'interrogation de l'état en ligne des appareils RDM</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -1000,7 +1001,7 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Enable double clear status id</source>
-        <translation>Activer le double effacement des ID d&apos;état</translation>
+        <translation>Activer le double effacement des ID d'état</translation>
     </message>
     <message>
         <source>create log files per device</source>
@@ -1113,11 +1114,11 @@ It is kept only until the program ends.</source>
     <name>ProfileListDialog</name>
     <message>
         <source>Choose a profile slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un emplacement de profil</translation>
     </message>
     <message>
         <source>Progress log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de progression</translation>
     </message>
 </context>
 <context>
@@ -1148,19 +1149,19 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
 </context>
 <context>
@@ -1174,7 +1175,7 @@ It is kept only until the program ends.</source>
     <name>SelectIpDialogClass</name>
     <message>
         <source>Select IP</source>
-        <translation>Choisir l&apos;adresse IP</translation>
+        <translation>Choisir l'adresse IP</translation>
     </message>
     <message>
         <source>Use 255.255.255.255 as well</source>
@@ -1201,11 +1202,11 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>The password is only sent over an encrypted connection (SSL/TLS or STARTTLS)</source>
-        <translation>Le mot de passe n&apos;est envoyé que sur une connexion chiffrée (SSL/TLS ou STARTTLS)</translation>
+        <translation>Le mot de passe n'est envoyé que sur une connexion chiffrée (SSL/TLS ou STARTTLS)</translation>
     </message>
     <message>
         <source>Invalid sender or recipient address</source>
-        <translation>Adresse d&apos;expéditeur ou de destinataire non valide</translation>
+        <translation>Adresse d'expéditeur ou de destinataire non valide</translation>
     </message>
     <message>
         <source>Timed out after %1 ms</source>
@@ -1217,7 +1218,7 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>The server accepted no recipient</source>
-        <translation>Le serveur n&apos;a accepté aucun destinataire</translation>
+        <translation>Le serveur n'a accepté aucun destinataire</translation>
     </message>
     <message>
         <source>The server does not offer STARTTLS</source>
@@ -1232,18 +1233,18 @@ It is kept only until the program ends.</source>
     <name>TessaraDeviceModel</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>TessaraDeviceWidget</name>
     <message>
         <source>Network Devices (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils réseau (%1)</translation>
     </message>
 </context>
 <context>
@@ -1299,8 +1300,8 @@ It is kept only until the program ends.</source>
         <translation>À propos de TessaraMonitor</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 of %4 at %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.&lt;br/&gt;&lt;br/&gt;This program is built with Qt %8, available under the GNU LGPL version 3 from &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;It uses these open-source components:&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;, Copyright (C) the libzip authors, under the 3-clause BSD licence;&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;, Copyright (C) the QtKeychain authors, under the modified BSD licence.</source>
-        <translation>&lt;h3&gt;TessaraMonitor V %1 (%3 bits)&lt;/h3&gt;Compilation %7 du %4 à %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. Tous droits réservés.&lt;br/&gt;&lt;br/&gt;Ce programme est fourni TEL QUEL, SANS GARANTIE D&apos;AUCUNE SORTE, Y COMPRIS LES GARANTIES DE CONCEPTION, DE QUALITÉ MARCHANDE ET D&apos;ADÉQUATION À UN USAGE PARTICULIER.&lt;br/&gt;&lt;br/&gt;Ce programme est construit avec Qt %8, disponible sous licence GNU LGPL version 3 sur &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;Il utilise les composants libres suivants :&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;, Copyright (C) les auteurs de libzip, sous licence BSD à 3 clauses ;&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;, Copyright (C) les auteurs de QtKeychain, sous licence BSD modifiée.</translation>
+        <source>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 of %4 at %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.&lt;br/&gt;&lt;br/&gt;This program is built with Qt %8, available under the GNU LGPL version 3 from &lt;a href="https://www.qt.io/download-open-source"&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;It uses these open-source components:&lt;br/&gt;&lt;a href="https://libzip.org/"&gt;libzip&lt;/a&gt;, Copyright (C) the libzip authors, under the 3-clause BSD licence;&lt;br/&gt;&lt;a href="https://github.com/frankosterfeld/qtkeychain"&gt;QtKeychain&lt;/a&gt;, Copyright (C) the QtKeychain authors, under the modified BSD licence.</source>
+        <translation>&lt;h3&gt;TessaraMonitor V %1 (%3 bits)&lt;/h3&gt;Compilation %7 du %4 à %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. Tous droits réservés.&lt;br/&gt;&lt;br/&gt;Ce programme est fourni TEL QUEL, SANS GARANTIE D'AUCUNE SORTE, Y COMPRIS LES GARANTIES DE CONCEPTION, DE QUALITÉ MARCHANDE ET D'ADÉQUATION À UN USAGE PARTICULIER.&lt;br/&gt;&lt;br/&gt;Ce programme est construit avec Qt %8, disponible sous licence GNU LGPL version 3 sur &lt;a href="https://www.qt.io/download-open-source"&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;Il utilise les composants libres suivants :&lt;br/&gt;&lt;a href="https://libzip.org/"&gt;libzip&lt;/a&gt;, Copyright (C) les auteurs de libzip, sous licence BSD à 3 clauses ;&lt;br/&gt;&lt;a href="https://github.com/frankosterfeld/qtkeychain"&gt;QtKeychain&lt;/a&gt;, Copyright (C) les auteurs de QtKeychain, sous licence BSD modifiée.</translation>
     </message>
 </context>
 </TS>

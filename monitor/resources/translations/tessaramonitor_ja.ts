@@ -5,26 +5,26 @@
     <name>ArtNetLogModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>送信元</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
 </context>
 <context>
     <name>ArtNetLogWidget</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
@@ -228,63 +228,63 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>&amp;New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>新規プロジェクト(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを開く(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save Project As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>About &amp;TessaraMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>TessaraMonitor について(&amp;T)</translation>
     </message>
     <message>
         <source>Reset Pellion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellion をリセット</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールバー(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>File toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル ツールバー</translation>
     </message>
     <message>
         <source>Window toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ ツールバー</translation>
     </message>
     <message>
         <source>Project toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ツールバー</translation>
     </message>
     <message>
         <source>Project: &lt;b&gt;%1&lt;/b&gt; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト: &lt;b&gt;%1&lt;/b&gt; (%2)</translation>
     </message>
     <message>
         <source>ArtNet Universes</source>
@@ -292,19 +292,19 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>ArtNet Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtNet ログ</translation>
     </message>
     <message>
         <source>Network Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク機器</translation>
     </message>
     <message>
         <source>Network Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク統計</translation>
     </message>
     <message>
         <source>Do you want to save changes before quiting TessaraMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>TessaraMonitor を終了する前に変更を保存しますか?</translation>
     </message>
 </context>
 <context>
@@ -372,39 +372,39 @@ or it might be blocked by a firewall.</source>
     <name>NetworkStat</name>
     <message>
         <source>ArtNet</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtNet</translation>
     </message>
     <message>
         <source>Actual:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在:</translation>
     </message>
     <message>
         <source>Peak:</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーク:</translation>
     </message>
     <message>
         <source>Packet count:</source>
-        <translation type="unfinished"></translation>
+        <translation>パケット数:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Network speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク速度</translation>
     </message>
     <message>
         <source>10Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10Mbps</translation>
     </message>
     <message>
         <source>100Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100Mbps</translation>
     </message>
     <message>
         <source>1Gbps</source>
-        <translation type="unfinished"></translation>
+        <translation>1Gbps</translation>
     </message>
 </context>
 <context>
@@ -711,7 +711,7 @@ or it might be blocked by a firewall.</source>
         <translation>終了時にプロジェクトを自動保存</translation>
     </message>
     <message>
-        <source>Don&apos;t ask to save project on exit</source>
+        <source>Don't ask to save project on exit</source>
         <translation>終了時にプロジェクトの保存を確認しない</translation>
     </message>
 </context>
@@ -838,12 +838,13 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>Mail password</source>
-        <translation type="unfinished"></translation>
+        <translation>メールのパスワード</translation>
     </message>
     <message>
-        <source>The mail password could not be stored in the system&apos;s credential store.
+        <source>The mail password could not be stored in the system's credential store.
 It is kept only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールのパスワードをシステムの資格情報ストアに保存できませんでした。
+パスワードはプログラムの終了まで保持されます。</translation>
     </message>
 </context>
 <context>
@@ -865,7 +866,7 @@ It is kept only until the program ends.</source>
         <translation>正しい宛先 UID で応答しないレスポンダーも受け付けます。</translation>
     </message>
     <message>
-        <source>Don&apos;t check for correct DUID</source>
+        <source>Don't check for correct DUID</source>
         <translation>DUID を確認しない</translation>
     </message>
     <message>
@@ -1113,11 +1114,11 @@ It is kept only until the program ends.</source>
     <name>ProfileListDialog</name>
     <message>
         <source>Choose a profile slot</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルスロットを選択</translation>
     </message>
     <message>
         <source>Progress log</source>
-        <translation type="unfinished"></translation>
+        <translation>進行ログ</translation>
     </message>
 </context>
 <context>
@@ -1148,19 +1149,19 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -1232,18 +1233,18 @@ It is kept only until the program ends.</source>
     <name>TessaraDeviceModel</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
     <name>TessaraDeviceWidget</name>
     <message>
         <source>Network Devices (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークデバイス (%1)</translation>
     </message>
 </context>
 <context>
@@ -1299,8 +1300,8 @@ It is kept only until the program ends.</source>
         <translation>TessaraMonitor について</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 of %4 at %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.&lt;br/&gt;&lt;br/&gt;This program is built with Qt %8, available under the GNU LGPL version 3 from &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;It uses these open-source components:&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;, Copyright (C) the libzip authors, under the 3-clause BSD licence;&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;, Copyright (C) the QtKeychain authors, under the modified BSD licence.</source>
-        <translation>&lt;h3&gt;TessaraMonitor V %1 (%3 ビット)&lt;/h3&gt;ビルド %7 (%4 %5)&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;本プログラムは「現状のまま」提供され、設計、商品性および特定目的への適合性の保証を含め、いかなる種類の保証もありません。&lt;br/&gt;&lt;br/&gt;本プログラムは Qt %8 で構築されています。Qt は GNU LGPL バージョン 3 の下で &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt; から入手できます。&lt;br/&gt;&lt;br/&gt;使用しているオープンソースコンポーネント:&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;、Copyright (C) libzip の作者、3 条項 BSD ライセンス&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;、Copyright (C) QtKeychain の作者、修正 BSD ライセンス</translation>
+        <source>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 of %4 at %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.&lt;br/&gt;&lt;br/&gt;This program is built with Qt %8, available under the GNU LGPL version 3 from &lt;a href="https://www.qt.io/download-open-source"&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;It uses these open-source components:&lt;br/&gt;&lt;a href="https://libzip.org/"&gt;libzip&lt;/a&gt;, Copyright (C) the libzip authors, under the 3-clause BSD licence;&lt;br/&gt;&lt;a href="https://github.com/frankosterfeld/qtkeychain"&gt;QtKeychain&lt;/a&gt;, Copyright (C) the QtKeychain authors, under the modified BSD licence.</source>
+        <translation>&lt;h3&gt;TessaraMonitor V %1 (%3 ビット)&lt;/h3&gt;ビルド %7 (%4 %5)&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;本プログラムは「現状のまま」提供され、設計、商品性および特定目的への適合性の保証を含め、いかなる種類の保証もありません。&lt;br/&gt;&lt;br/&gt;本プログラムは Qt %8 で構築されています。Qt は GNU LGPL バージョン 3 の下で &lt;a href="https://www.qt.io/download-open-source"&gt;qt.io&lt;/a&gt; から入手できます。&lt;br/&gt;&lt;br/&gt;使用しているオープンソースコンポーネント:&lt;br/&gt;&lt;a href="https://libzip.org/"&gt;libzip&lt;/a&gt;、Copyright (C) libzip の作者、3 条項 BSD ライセンス&lt;br/&gt;&lt;a href="https://github.com/frankosterfeld/qtkeychain"&gt;QtKeychain&lt;/a&gt;、Copyright (C) QtKeychain の作者、修正 BSD ライセンス</translation>
     </message>
 </context>
 </TS>

@@ -5,26 +5,26 @@
     <name>ArtNetLogModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
 </context>
 <context>
     <name>ArtNetLogWidget</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
@@ -228,63 +228,63 @@ of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>&amp;New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw project</translation>
     </message>
     <message>
         <source>&amp;Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project &amp;openen</translation>
     </message>
     <message>
         <source>&amp;Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project op&amp;slaan</translation>
     </message>
     <message>
         <source>Save Project As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Project opslaan als...</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>About &amp;TessaraMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Over &amp;TessaraMonitor</translation>
     </message>
     <message>
         <source>Reset Pellion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellion resetten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkbalken</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtra</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>File toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk Bestand</translation>
     </message>
     <message>
         <source>Window toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk Venster</translation>
     </message>
     <message>
         <source>Project toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk Project</translation>
     </message>
     <message>
         <source>Project: &lt;b&gt;%1&lt;/b&gt; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Project: &lt;b&gt;%1&lt;/b&gt; (%2)</translation>
     </message>
     <message>
         <source>ArtNet Universes</source>
@@ -292,19 +292,19 @@ of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>ArtNet Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtNet-logboek</translation>
     </message>
     <message>
         <source>Network Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkapparaten</translation>
     </message>
     <message>
         <source>Network Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkstatistieken</translation>
     </message>
     <message>
         <source>Do you want to save changes before quiting TessaraMonitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de wijzigingen opslaan voordat u TessaraMonitor afsluit?</translation>
     </message>
 </context>
 <context>
@@ -372,39 +372,39 @@ of dat een firewall hem blokkeert.</translation>
     <name>NetworkStat</name>
     <message>
         <source>ArtNet</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtNet</translation>
     </message>
     <message>
         <source>Actual:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actueel:</translation>
     </message>
     <message>
         <source>Peak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Piek:</translation>
     </message>
     <message>
         <source>Packet count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakketten:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Network speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerksnelheid</translation>
     </message>
     <message>
         <source>10Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Mbit/s</translation>
     </message>
     <message>
         <source>100Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Mbit/s</translation>
     </message>
     <message>
         <source>1Gbps</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gbit/s</translation>
     </message>
 </context>
 <context>
@@ -711,7 +711,7 @@ of dat een firewall hem blokkeert.</translation>
         <translation>Project automatisch opslaan bij afsluiten</translation>
     </message>
     <message>
-        <source>Don&apos;t ask to save project on exit</source>
+        <source>Don't ask to save project on exit</source>
         <translation>Niet vragen om het project op te slaan bij afsluiten</translation>
     </message>
 </context>
@@ -838,12 +838,13 @@ of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>Mail password</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailwachtwoord</translation>
     </message>
     <message>
-        <source>The mail password could not be stored in the system&apos;s credential store.
+        <source>The mail password could not be stored in the system's credential store.
 It is kept only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het e-mailwachtwoord kon niet in de wachtwoordopslag van het systeem worden bewaard.
+Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     </message>
 </context>
 <context>
@@ -865,7 +866,7 @@ It is kept only until the program ends.</source>
         <translation>Responders die niet met de juiste bestemmings-UID antwoorden, worden geaccepteerd.</translation>
     </message>
     <message>
-        <source>Don&apos;t check for correct DUID</source>
+        <source>Don't check for correct DUID</source>
         <translation>DUID niet controleren</translation>
     </message>
     <message>
@@ -878,7 +879,7 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Automaticaly get default RDM info at device discovery&lt;br /&gt;(Manufacturer label, model description, software version label, dmx personalities)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Haalt bij een gevonden apparaat automatisch de standaard RDM-gegevens op&lt;br /&gt;(fabrikantlabel, modelbeschrijving, softwareversielabel, DMX-personality&apos;s)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Haalt bij een gevonden apparaat automatisch de standaard RDM-gegevens op&lt;br /&gt;(fabrikantlabel, modelbeschrijving, softwareversielabel, DMX-personality's)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto get default info</source>
@@ -1000,7 +1001,7 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Enable double clear status id</source>
-        <translation>Dubbel wissen van status-ID&apos;s inschakelen</translation>
+        <translation>Dubbel wissen van status-ID's inschakelen</translation>
     </message>
     <message>
         <source>create log files per device</source>
@@ -1113,11 +1114,11 @@ It is kept only until the program ends.</source>
     <name>ProfileListDialog</name>
     <message>
         <source>Choose a profile slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een profielplaats</translation>
     </message>
     <message>
         <source>Progress log</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgangslog</translation>
     </message>
 </context>
 <context>
@@ -1148,19 +1149,19 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Venster</translation>
     </message>
 </context>
 <context>
@@ -1232,18 +1233,18 @@ It is kept only until the program ends.</source>
     <name>TessaraDeviceModel</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>TessaraDeviceWidget</name>
     <message>
         <source>Network Devices (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkapparaten (%1)</translation>
     </message>
 </context>
 <context>
@@ -1299,8 +1300,8 @@ It is kept only until the program ends.</source>
         <translation>Over TessaraMonitor</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 of %4 at %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.&lt;br/&gt;&lt;br/&gt;This program is built with Qt %8, available under the GNU LGPL version 3 from &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;It uses these open-source components:&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;, Copyright (C) the libzip authors, under the 3-clause BSD licence;&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;, Copyright (C) the QtKeychain authors, under the modified BSD licence.</source>
-        <translation>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 van %4 om %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. Alle rechten voorbehouden.&lt;br/&gt;&lt;br/&gt;Dit programma wordt geleverd ZOALS HET IS, ZONDER ENIGE GARANTIE, OOK NIET VAN ONTWERP, VERKOOPBAARHEID OF GESCHIKTHEID VOOR EEN BEPAALD DOEL.&lt;br/&gt;&lt;br/&gt;Dit programma is gebouwd met Qt %8, beschikbaar onder de GNU LGPL versie 3 via &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;Het gebruikt deze opensourcecomponenten:&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;, Copyright (C) de auteurs van libzip, onder de BSD-licentie met 3 clausules;&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;, Copyright (C) de auteurs van QtKeychain, onder de gewijzigde BSD-licentie.</translation>
+        <source>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 of %4 at %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.&lt;br/&gt;&lt;br/&gt;This program is built with Qt %8, available under the GNU LGPL version 3 from &lt;a href="https://www.qt.io/download-open-source"&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;It uses these open-source components:&lt;br/&gt;&lt;a href="https://libzip.org/"&gt;libzip&lt;/a&gt;, Copyright (C) the libzip authors, under the 3-clause BSD licence;&lt;br/&gt;&lt;a href="https://github.com/frankosterfeld/qtkeychain"&gt;QtKeychain&lt;/a&gt;, Copyright (C) the QtKeychain authors, under the modified BSD licence.</source>
+        <translation>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 van %4 om %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. Alle rechten voorbehouden.&lt;br/&gt;&lt;br/&gt;Dit programma wordt geleverd ZOALS HET IS, ZONDER ENIGE GARANTIE, OOK NIET VAN ONTWERP, VERKOOPBAARHEID OF GESCHIKTHEID VOOR EEN BEPAALD DOEL.&lt;br/&gt;&lt;br/&gt;Dit programma is gebouwd met Qt %8, beschikbaar onder de GNU LGPL versie 3 via &lt;a href="https://www.qt.io/download-open-source"&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;Het gebruikt deze opensourcecomponenten:&lt;br/&gt;&lt;a href="https://libzip.org/"&gt;libzip&lt;/a&gt;, Copyright (C) de auteurs van libzip, onder de BSD-licentie met 3 clausules;&lt;br/&gt;&lt;a href="https://github.com/frankosterfeld/qtkeychain"&gt;QtKeychain&lt;/a&gt;, Copyright (C) de auteurs van QtKeychain, onder de gewijzigde BSD-licentie.</translation>
     </message>
 </context>
 </TS>

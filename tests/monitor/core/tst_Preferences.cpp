@@ -420,7 +420,16 @@ private slots:
         QTest::newRow("into store: plain key") << false << "DmxViewPref/alignVal" << true;
         QTest::newRow("into store: lamp library") << false << "Lamp library/library_path_new" << false;
         QTest::newRow("into store: lamp library, other case") << false << "Lamp library/Library_path_new" << true;
-        QTest::newRow("into store: password") << false << "MailAccountPref/password" << true;
+        // An older archive's device passwords still come back; the mail
+        // account, the interface and the command senders are this computer's.
+        QTest::newRow("into store: device password") << false << "NodeTM/password" << true;
+        QTest::newRow("into store: mail password") << false << "MailAccountPref/password" << false;
+        QTest::newRow("into store: mail server") << false << "MailAccountPref/smtpServer" << false;
+        QTest::newRow("into store: command senders") << false << "Network/commandAllowList" << false;
+        QTest::newRow("into store: daily mail address") << false << "RdmLogPref/dailyOnlineEmailToAddress" << false;
+        QTest::newRow("into store: other log key") << false << "RdmLogPref/placeLocation" << true;
+        QTest::newRow("project copy: sound file") << true << "LogMessages/sound/2" << false;
+        QTest::newRow("project copy: group named like a listed one") << true << "NetworkView/ip" << true;
     }
 
     void copySettings()

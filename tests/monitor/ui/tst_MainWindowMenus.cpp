@@ -6,7 +6,7 @@
 #include "PellionReset.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
-#include "Prompt.h"
+#include "PromptQueue.h"
 #include "VersionDialog.h"
 
 #include <QAction>
@@ -21,6 +21,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -126,22 +128,16 @@ private slots:
     void initTestCase()
     {
         MonitorApplication::setIdentity();
-        Prompt::setHandler([this](const Prompt::Request &r) {
-            m_prompts << r;
-            Prompt::Answer a;
-            a.button = r.defaultButton != QMessageBox::NoButton ? r.defaultButton : QMessageBox::Ok;
-            a.dialogResult = QDialog::Rejected;
-            return a;
-        });
+        m_prompts = std::make_unique<PromptQueue>();
     }
 
     void cleanupTestCase()
     {
-        Prompt::setHandler({});
+        m_prompts.reset();
         MainWindowImpl::shutdownGlobalState();
     }
 
-    void init() { m_prompts.clear(); }
+    void init() { m_prompts->requests.clear(); }
 
     void actions_data()
     {
@@ -353,7 +349,7 @@ private slots:
         QVERIFY(window.networkStatDock());
         QCOMPARE(order(), (QStringList{"ArtNetLogWindow", "TessaraDeviceWindow", "NetworkStatWindow"}));
         QCOMPARE(Preferences::instance()->getPref("Env", "Environment", "widgetArtNetStats"), QVariant(true));
-        QVERIFY(m_prompts.isEmpty());
+        QVERIFY(m_prompts->requests.isEmpty());
     }
 
     // Name and creator come from project files: shown as text, never as markup.
@@ -444,16 +440,16 @@ private slots:
         resetSettings({});
         MainWindowImpl window;
         action(window, "Preferences")->trigger();
-        QCOMPARE(m_prompts.size(), 1);
-        QCOMPARE(m_prompts.first().kind, Prompt::Kind::Dialog);
-        QCOMPARE(m_prompts.first().text, QString("PreferenceDialog"));
+        QCOMPARE(m_prompts->requests.size(), 1);
+        QCOMPARE(m_prompts->requests.first().kind, Prompt::Kind::Dialog);
+        QCOMPARE(m_prompts->requests.first().text, QString("PreferenceDialog"));
         action(window, "Reset Pellion")->trigger();
         QVERIFY(window.pellionReset());
         QVERIFY(window.pellionReset()->isVisible());
     }
 
 private:
-    QList<Prompt::Request> m_prompts;
+    std::unique_ptr<PromptQueue> m_prompts;
 };
 
 int main(int argc, char *argv[])

@@ -6,7 +6,7 @@
 #include "MonitorApplication.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
-#include "Prompt.h"
+#include "PromptQueue.h"
 #include "PythonZip.h"
 
 #include <QAction>
@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -82,20 +84,12 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         CredentialStore::setInstance(&m_credentials);
         QVERIFY(m_dir.isValid());
-        Prompt::setHandler([this](const Prompt::Request &r) {
-            m_prompts << r;
-            if (!m_answers.isEmpty())
-                return m_answers.takeFirst();
-            Prompt::Answer a;
-            a.button = r.defaultButton != QMessageBox::NoButton ? r.defaultButton : QMessageBox::Ok;
-            a.dialogResult = QDialog::Rejected;
-            return a;
-        });
+        m_prompts = std::make_unique<PromptQueue>();
     }
 
     void cleanupTestCase()
     {
-        Prompt::setHandler({});
+        m_prompts.reset();
         MainWindowImpl::shutdownGlobalState();
         CredentialStore::setInstance(nullptr);
     }
@@ -117,8 +111,8 @@ private slots:
         Preferences::instance()->dialog()->readPreferences();
         GlobalVar::instance()->parseCommandLine({"TessaraMonitor", "-nohost"});
         GlobalVar::instance()->clearProjectData();
-        m_prompts.clear();
-        m_answers.clear();
+        m_prompts->requests.clear();
+        m_prompts->answers.clear();
     }
 
     // The File menu drives the project operations; every box and file
@@ -173,7 +167,7 @@ private slots:
         QVERIFY(QFile::remove(folder.filePath("current.tpj")));
 
         MainWindowImpl window;
-        m_prompts.clear();
+        m_prompts->requests.clear();
         Prompt::Answer a;
         if (answer == "Ok")
             a.button = QMessageBox::Ok;
@@ -181,13 +175,13 @@ private slots:
             a.button = QMessageBox::Cancel;
         else if (!answer.isEmpty())
             a.path = folder.filePath(answer);
-        m_answers << a;
+        m_prompts->answer(a);
         QAction *act = action(window, command);
         QVERIFY(act);
         act->trigger();
 
         QStringList asked;
-        for (const Prompt::Request &r : qAsConst(m_prompts)) {
+        for (const Prompt::Request &r : qAsConst(m_prompts->requests)) {
             if (r.kind == Prompt::Kind::Question)
                 asked << "question:" + r.text;
             else if (r.kind == Prompt::Kind::OpenFile || r.kind == Prompt::Kind::SaveFile)
@@ -275,10 +269,10 @@ private slots:
         }
 
         MainWindowImpl window;
-        m_prompts.clear();
+        m_prompts->requests.clear();
         Prompt::Answer open;
         open.path = archive;
-        m_answers << open;
+        m_prompts->answer(open);
         action(window, "&Open Project")->trigger();
         QCOMPARE(g->projectFileName(), archive);
 
@@ -373,19 +367,19 @@ private slots:
             settings.remove("mainwindowstate0");
             settings.remove("centralwidgetstate0");
         }
-        m_prompts.clear();
+        m_prompts->requests.clear();
         Prompt::Answer a;
         a.button = QMessageBox::StandardButton(answer);
-        m_answers << a;
+        m_prompts->answer(a);
 
         const bool accepted = window.close();
-        m_answers.clear();
+        m_prompts->answers.clear();
         QCOMPARE(accepted, closed);
         QCOMPARE(window.isVisible(), !closed);
 
         QList<Prompt::Request> questions;
         QStringList others;
-        for (const Prompt::Request &r : qAsConst(m_prompts)) {
+        for (const Prompt::Request &r : qAsConst(m_prompts->requests)) {
             if (r.kind == Prompt::Kind::Question)
                 questions << r;
             else
@@ -471,8 +465,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     MemoryCredentialStore m_credentials;
-    QList<Prompt::Request> m_prompts;
-    QList<Prompt::Answer> m_answers;
+    std::unique_ptr<PromptQueue> m_prompts;
 };
 
 int main(int argc, char *argv[])

@@ -81,6 +81,8 @@ private slots:
     void firstStart();
     void interfaceDialogCancelled();
     void forcedRdmDiscovery();
+    void terminateCloses_data();
+    void terminateCloses();
 
 private:
     void writeSettings(const QVariantMap &extra = {});
@@ -159,7 +161,7 @@ void tst_MonitorEndToEnd::stop()
     m_program.terminate();
     QVERIFY(m_program.waitForFinished(60000));
     const QString errors = QString::fromLocal8Bit(m_program.readAllStandardError());
-    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(m_program.exitStatus() == QProcess::NormalExit, qPrintable(errors.right(4000)));
     QVERIFY2(m_program.exitCode() == 0, qPrintable(errors.right(4000)));
     QVERIFY2(!errors.contains(QLatin1String("Sanitizer")) && !errors.contains(QLatin1String("runtime error")),
              qPrintable(errors.right(4000)));
@@ -360,6 +362,62 @@ void tst_MonitorEndToEnd::forcedRdmDiscovery()
         expected << a;
     QCOMPARE(addresses, expected);
     stop();
+}
+
+// SIGTERM closes the window as a user would: with the project loaded and
+// saved automatically no question is asked and the archive is written; with
+// both off the close question is asked. The layout is stored either way.
+void tst_MonitorEndToEnd::terminateCloses_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("autoLoadProject and autoSaveProject") << true;
+    QTest::newRow("both off") << false;
+}
+
+void tst_MonitorEndToEnd::terminateCloses()
+{
+    QFETCH(bool, automatic);
+    const QString archive = m_dir.filePath(QStringLiteral("show.tpj"));
+    QFile::remove(archive);
+    // An archive made outside the program, with Python's zipfile.
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, zipfile\n"
+                                 "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                                 "    z.writestr('TessaraData/settings.ini', '[GeneralProjInfoPref]\\nprojectName=Tour\\n')\n"),
+                  archive});
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+
+    writeSettings({{"Environment/widgetSet", 1},
+                   {"EnvAuto/autoLoadProject", automatic},
+                   {"EnvAuto/autoSaveProject", automatic},
+                   {"EnvAuto/dontAskToSave", false},
+                   {"EnvAuto/lastProjectFile", archive}});
+    start({"-nohost"});
+    // Answered once start-up, with the project load, is over.
+    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
+    stop();
+
+    const QStringList log = promptLog();
+    const QString question = QStringLiteral("question||Do you want to save changes before quiting TessaraMonitor");
+    QCOMPARE(log.contains(question), !automatic);
+    if (automatic)
+        QVERIFY2(log.isEmpty(), qPrintable(log.join('\n')));
+
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
+    QVERIFY(unzip.waitForFinished(30000));
+    QCOMPARE(unzip.exitCode(), 0);
+    const QString listing = QString::fromLocal8Bit(unzip.readAllStandardOutput());
+    // Written by the program: every store's file is there now.
+    QCOMPARE(listing.contains(QLatin1String("TessaraData/networkdata.xml")), automatic);
+
+    QSettings settings(confPath(), QSettings::IniFormat);
+    for (const char *key : {"pos", "maximized", "fullscreen", "geometry", "state"})
+        QVERIFY2(settings.contains(QStringLiteral("mainwindowstate0/") + QLatin1String(key)), key);
+    QVERIFY(settings.value(QStringLiteral("mainwindowstate0/maximized")).toBool());
 }
 
 QTEST_MAIN(tst_MonitorEndToEnd)

@@ -1,0 +1,477 @@
+// The device tree dock: the model over the real device store, the dock
+// title, the items' hooks through the sorted view, and which selected
+// addresses a dropped file would go to.
+#include "ArtNetEngine.h"
+#include "ArtNetRecords.h"
+#include "DeviceTreeView.h"
+#include "DockWindow.h"
+#include "GlobalVar.h"
+#include "MemoryCredentialStore.h"
+#include "NetworkDevice.h"
+#include "NetworkDeviceData.h"
+#include "NetworkPeer.h"
+#include "OlaNode.h"
+#include "PopupMenuAnswer.h"
+#include "TessaraDetect.h"
+#include "TessaraDeviceModel.h"
+#include "TessaraDeviceWidget.h"
+#include "TsraNode.h"
+
+#include <QAbstractItemModelTester>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSortFilterProxyModel>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The last byte of the MAC address tells the devices apart.
+TessaraDetect detect(quint16 model, const QString &ip, quint8 macTail)
+{
+    TessaraDetect d = TessaraDetect::make();
+    d.setClass(2);
+    d.setVersion(4);
+    d.setModel(model);
+    d.setIp(QHostAddress(ip));
+    const quint8 mac[6] = {0x02, 0x43, 0x56, 0x00, 0x01, macTail};
+    std::memcpy(d.mac, mac, 6);
+    return d;
+}
+
+// Receives the URLs the desktop is asked to open, in place of a browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// One device per entry: model id, address, connected.
+struct DeviceSpec
+{
+    quint16 model;
+    QString ip;
+    bool connected;
+    quint8 macTail;
+};
+
+// A device tree widget over a store with the given devices.
+struct Tree
+{
+    NetworkDeviceData store;
+    std::unique_ptr<TessaraDeviceWidget> widget;
+
+    explicit Tree(const QList<DeviceSpec> &devices)
+    {
+        for (const DeviceSpec &d : devices) {
+            store.processTessaraDetect(detect(d.model, d.ip, d.macTail), QHostAddress(d.ip));
+            if (TsraNode *node = peer(d.ip)->getTessaraDeviceData())
+                node->setConnected(d.connected);
+        }
+        widget = std::make_unique<TessaraDeviceWidget>(&store);
+        widget->treeView()->expandAll();
+    }
+
+    NetworkPeer *peer(const QString &ip) const
+    {
+        for (int r = 0; r < store.childCount(); ++r) {
+            auto *device = static_cast<NetworkDevice *>(const_cast<NetworkDeviceData &>(store).child(r));
+            if (NetworkPeer *p = device->getPeer(QHostAddress(ip)))
+                return p;
+        }
+        return nullptr;
+    }
+
+    // The view's (proxy) index of an address row.
+    QModelIndex row(const QString &ip, int column = 0) const
+    {
+        const QAbstractItemModel *model = widget->treeView()->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex device = model->index(r, 0);
+            for (int c = 0; c < model->rowCount(device); ++c)
+                if (model->index(c, 0, device).data().toString() == ip)
+                    return model->index(c, column, device);
+        }
+        return QModelIndex();
+    }
+
+    void select(const QStringList &ips)
+    {
+        QItemSelectionModel *selection = widget->treeView()->selectionModel();
+        for (const QString &ip : ips)
+            selection->select(row(ip), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    QStringList selectedIps() const
+    {
+        QStringList ips;
+        QItemSelectionModel *selection = widget->treeView()->selectionModel();
+        for (const QModelIndex &index : selection->selectedIndexes())
+            if (index.column() == 0 && !ips.contains(index.data().toString()))
+                ips << index.data().toString();
+        ips.sort();
+        return ips;
+    }
+};
+
+// As the platform sends it: press, release, then the double click.
+void doubleClick(QAbstractItemView *view, const QModelIndex &index)
+{
+    const QPoint at = view->visualRect(index).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+QString roadName(DeviceTreeView::Road road)
+{
+    switch (road) {
+    case DeviceTreeView::Road::Switch:
+        return QStringLiteral("switch");
+    case DeviceTreeView::Road::Node:
+        return QStringLiteral("node");
+    default:
+        return QStringLiteral("none");
+    }
+}
+
+// The "Network Devices" dock as the main window builds it, over a store.
+struct DeviceDock
+{
+    NetworkDeviceData store;
+    DockWindow dock{"Network Devices"};
+    TessaraDeviceWidget *widget;
+    TessaraDeviceModel *model;
+    QAbstractItemModelTester tester;
+
+    DeviceDock()
+        : widget(new TessaraDeviceWidget(&store))
+        , model(widget->model())
+        , tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest)
+    {
+        dock.setObjectName("TessaraDeviceWindow");
+        dock.addWidget(widget);
+    }
+};
+
+// Devices of the drop table: switches 48 and 38, nodes 8 and 11, a Pellion,
+// a device with two node addresses, a plain Art-Net device.
+const QList<DeviceSpec> DropDevices = {
+    {48, "127.0.1.1", true, 1},  {48, "127.0.1.2", true, 2},  {38, "127.0.1.3", true, 3},
+    {8, "127.0.1.4", true, 4},   {8, "127.0.1.5", true, 5},   {8, "127.0.1.6", false, 6},
+    {11, "127.0.1.7", true, 7},  {71, "127.0.1.8", true, 8},  {8, "127.0.1.9", true, 9},
+    {8, "127.0.1.10", true, 9},
+};
+
+} // namespace
+
+class tst_TessaraDeviceWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("CorvaneCo");
+        QCoreApplication::setApplicationName("TessaraMonitor");
+        static MemoryCredentialStore credentials;
+        CredentialStore::setInstance(&credentials);
+        ArtNet::registerMetaTypes();
+    }
+    // DMX nodes reach the global state's patch mapper.
+    void cleanupTestCase() { GlobalVar::instance()->shutdown(); }
+
+    void emptyStore();
+    void modelOverRealNodes();
+    void doubleClickThroughTheSortedView();
+    void contextMenuNeedsASelection();
+    void dropTargets_data();
+    void dropTargets();
+    void dropNeedsExactlyOneUrl();
+    void slotDialog_data();
+    void slotDialog();
+};
+
+void tst_TessaraDeviceWidget::emptyStore()
+{
+    DeviceDock d;
+    TessaraDeviceModel *model = d.model;
+    QCOMPARE(model->rowCount(), 0);
+    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Device"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Info"));
+    QVERIFY(!model->headerData(2, Qt::Horizontal).isValid());
+    QVERIFY(!model->headerData(0, Qt::Vertical).isValid());
+    QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    QCOMPARE(d.dock.windowTitle(), QStringLiteral("Network Devices"));
+    QCOMPARE(d.widget->treeView()->dragDropMode(), QAbstractItemView::DropOnly);
+    QCOMPARE(d.widget->treeView()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QVERIFY(!model->index(0, 0, static_cast<TessaraDeviceTreeItem *>(nullptr)).isValid());
+}
+
+void tst_TessaraDeviceWidget::modelOverRealNodes()
+{
+    OlaNode ola;
+    const QString reason = ola.unavailableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+
+    DeviceDock d;
+    NetworkDeviceData &store = d.store;
+    DockWindow &dock = d.dock;
+    TessaraDeviceModel *model = d.model;
+    QAbstractItemModelTester proxyTester(d.widget->proxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    // olad, a real Art-Net node, answers the engine's polls.
+    const std::unique_ptr<ArtNetEngine> engine = OlaNode::makeEngine();
+    QVERIFY(engine);
+    connect(engine.get(), &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
+    QString error;
+    QVERIFY2(ola.start(&error), qPrintable(error));
+    engine->startAutoPoll();
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 1, 30000);
+    const QModelIndex olaDevice = model->index(0, 0);
+    QCOMPARE(model->rowCount(olaDevice), 1);
+    QCOMPARE(model->index(0, 0, olaDevice).data().toString(), OlaNode::NodeAddress.toString());
+    QCOMPARE(model->index(0, 1, olaDevice).data().toString(), QString::fromLatin1(OlaNode::ShortName));
+    QCOMPARE(model->rowCount(model->index(0, 1, olaDevice)), 0);
+    QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (1)"));
+
+    // A scripted node of the maker's: two discovery datagrams, then its session.
+    QTcpServer fake;
+    QVERIFY(fake.listen(QHostAddress("127.0.0.5"), Tessara::SessionPort));
+    store.processTessaraDetect(detect(8, "127.0.0.5", 0x50), QHostAddress("127.0.0.5"));
+    store.processTessaraDetect(detect(8, "127.0.0.5", 0x50), QHostAddress("127.0.0.5"));
+    QVERIFY(fake.waitForNewConnection(10000));
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
+    const QModelIndex node = model->index(1, 0);
+    QCOMPARE(node.data().toString(), QStringLiteral("Relaybox8"));
+    const QModelIndex address = model->index(0, 0, node);
+    QCOMPARE(address.data().toString(), QStringLiteral("127.0.0.5"));
+    QCOMPARE(model->rowCount(address), 1); // the node's DMX part
+    const QModelIndex dmxPart = model->index(0, 0, address);
+    QVERIFY(dmxPart.isValid());
+    QCOMPARE(dmxPart.parent(), address);
+    QCOMPARE(model->index(0, 0, TessaraDeviceModel::itemOf(address)), dmxPart);
+
+    // A second address of the same device: still two devices in the title.
+    store.processTessaraDetect(detect(8, "127.0.0.6", 0x50), QHostAddress("127.0.0.6"));
+    QCOMPARE(model->rowCount(model->index(1, 0)), 2);
+    QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
+
+    // The store's periodic refresh repaints both cells of each device row.
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QVERIFY(changed.wait(10000));
+    const QModelIndex topLeft = changed.first().at(0).value<QModelIndex>();
+    const QModelIndex bottomRight = changed.first().at(1).value<QModelIndex>();
+    QVERIFY(!topLeft.parent().isValid());
+    QCOMPARE(topLeft.column(), 0);
+    QCOMPARE(bottomRight.column(), 1);
+    QCOMPARE(bottomRight.row(), topLeft.row());
+}
+
+void tst_TessaraDeviceWidget::doubleClickThroughTheSortedView()
+{
+    // Store order: switch, node, Pellion; sorted by name they come otherwise.
+    Tree tree({{48, "127.0.2.1", true, 1}, {8, "127.0.2.2", true, 2}, {71, "127.0.2.3", true, 3}});
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("http", &recorder, "open");
+    DeviceTreeView *view = tree.widget->treeView();
+    tree.widget->resize(600, 400);
+    tree.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree.widget.get()));
+    view->expandAll();
+
+    const QAbstractItemModel *shown = view->model();
+    QStringList names;
+    for (int r = 0; r < shown->rowCount(); ++r)
+        names << shown->index(r, 0).data().toString();
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(names, sorted);
+    QVERIFY(tree.widget->proxy()->mapToSource(shown->index(0, 0)).row() != 0);
+
+    for (int r = 0; r < shown->rowCount(); ++r) {
+        const QModelIndex address = shown->index(0, 0, shown->index(r, 0));
+        recorder.urls.clear();
+        doubleClick(view, address);
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl("http://" + address.data().toString())});
+    }
+    // A device row has no page of its own.
+    recorder.urls.clear();
+    doubleClick(view, shown->index(0, 0));
+    QVERIFY(recorder.urls.isEmpty());
+    QDesktopServices::unsetUrlHandler("http");
+}
+
+void tst_TessaraDeviceWidget::contextMenuNeedsASelection()
+{
+    Tree tree({{71, "127.0.3.1", true, 1}});
+    tree.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree.widget.get()));
+
+    PopupMenuAnswer none;
+    none.arm();
+    QContextMenuEvent first(QContextMenuEvent::Mouse, QPoint(5, 5), tree.widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tree.widget.get(), &first);
+    QTest::qWait(50);
+    QVERIFY(none.entries.isEmpty());
+
+    tree.select({"127.0.3.1"});
+    PopupMenuAnswer menu;
+    menu.arm();
+    QContextMenuEvent second(QContextMenuEvent::Mouse, QPoint(5, 5), tree.widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tree.widget.get(), &second);
+    QCOMPARE(menu.entries, QStringList{"Reset device"});
+}
+
+void tst_TessaraDeviceWidget::dropTargets_data()
+{
+    QTest::addColumn<QStringList>("selected");      // in selection order
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QStringList>("targets");       // in order
+    QTest::addColumn<QStringList>("stillSelected"); // sorted
+
+    QTest::newRow("nothing selected") << QStringList() << "none" << QStringList() << QStringList();
+    QTest::newRow("two switches of one model")
+        << QStringList{"127.0.1.1", "127.0.1.2"} << "switch" << QStringList{"127.0.1.1", "127.0.1.2"}
+        << QStringList{"127.0.1.1", "127.0.1.2"};
+    QTest::newRow("switches of two models: the second is dropped")
+        << QStringList{"127.0.1.1", "127.0.1.3"} << "switch" << QStringList{"127.0.1.1"}
+        << QStringList{"127.0.1.1"};
+    QTest::newRow("a switch and a node: nothing")
+        << QStringList{"127.0.1.1", "127.0.1.4"} << "none" << QStringList{"127.0.1.1"}
+        << QStringList{"127.0.1.1"};
+    QTest::newRow("an unconnected node after the first stays selected, skipped")
+        << QStringList{"127.0.1.4", "127.0.1.6", "127.0.1.5"} << "node"
+        << QStringList{"127.0.1.4", "127.0.1.5"} << QStringList{"127.0.1.4", "127.0.1.5", "127.0.1.6"};
+    QTest::newRow("an unconnected first node is deselected")
+        << QStringList{"127.0.1.6", "127.0.1.4", "127.0.1.5"} << "node"
+        << QStringList{"127.0.1.4", "127.0.1.5"} << QStringList{"127.0.1.4", "127.0.1.5"};
+    QTest::newRow("an unconnected first node, then a switch leads")
+        << QStringList{"127.0.1.6", "127.0.1.1"} << "none" << QStringList{"127.0.1.1"}
+        << QStringList{"127.0.1.1"};
+    QTest::newRow("nodes of two models: the other model is deselected")
+        << QStringList{"127.0.1.4", "127.0.1.7", "127.0.1.5"} << "node"
+        << QStringList{"127.0.1.4", "127.0.1.5"} << QStringList{"127.0.1.4", "127.0.1.5"};
+    QTest::newRow("two addresses of one device: the first only")
+        << QStringList{"127.0.1.9", "127.0.1.10"} << "node" << QStringList{"127.0.1.9"}
+        << QStringList{"127.0.1.10", "127.0.1.9"};
+    QTest::newRow("a Pellion alone: nothing")
+        << QStringList{"127.0.1.8"} << "none" << QStringList{"127.0.1.8"} << QStringList{"127.0.1.8"};
+}
+
+void tst_TessaraDeviceWidget::dropTargets()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QString, road);
+    QFETCH(QStringList, targets);
+    QFETCH(QStringList, stillSelected);
+
+    Tree tree(DropDevices);
+    tree.select(selected);
+    QList<NetworkPeer *> collected;
+    const DeviceTreeView::Road chosen = tree.widget->treeView()->collectTargets(&collected);
+    QStringList collectedIps;
+    for (NetworkPeer *peer : collected)
+        collectedIps << peer->getIp().toString();
+    QCOMPARE(roadName(chosen), road);
+    if (chosen != DeviceTreeView::Road::None)
+        QCOMPARE(collectedIps, targets);
+    QCOMPARE(tree.selectedIps(), stillSelected);
+}
+
+void tst_TessaraDeviceWidget::dropNeedsExactlyOneUrl()
+{
+    Tree tree(DropDevices);
+    DeviceTreeView *view = tree.widget->treeView();
+    tree.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree.widget.get()));
+    const QStringList selection = {"127.0.1.4", "127.0.1.7"};
+    tree.select(selection);
+    const QPoint at = view->visualRect(tree.row("127.0.1.4")).center();
+    // As a drag from the desktop arrives: enter, then the drop.
+    auto drop = [&](QMimeData *mime) {
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent event(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    };
+
+    QMimeData twoFiles;
+    twoFiles.setUrls({QUrl::fromLocalFile("/tmp/a.prf"), QUrl::fromLocalFile("/tmp/b.prf")});
+    QVERIFY(!drop(&twoFiles));
+    QMimeData text;
+    text.setText("/tmp/a.prf");
+    QVERIFY(!drop(&text));
+    QCOMPARE(tree.selectedIps(), QStringList({"127.0.1.4", "127.0.1.7"}));
+
+    // One file: the targets are chosen (the other model is deselected), but
+    // nothing can take the file, so the drop is not taken.
+    QMimeData oneFile;
+    oneFile.setUrls({QUrl::fromLocalFile("/tmp/a.prf")});
+    QVERIFY(!drop(&oneFile));
+    QCOMPARE(tree.selectedIps(), QStringList{"127.0.1.4"});
+
+    // Every drag is welcome while it moves over the view, whatever it carries.
+    QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDragMoveEvent move(at + QPoint(0, 200), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QVERIFY(move.isAccepted());
+}
+
+void tst_TessaraDeviceWidget::slotDialog_data()
+{
+    QTest::addColumn<bool>("progressLog");
+    QTest::addColumn<bool>("slotA");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("entries");
+
+    QStringList node;
+    for (int i = 1; i <= 40; ++i)
+        node << QStringLiteral("Slot%1").arg(i);
+    const QStringList switchSlots = node.mid(0, 9) + QStringList{"SlotA"};
+    QTest::newRow("node profile") << false << false << "Choose a profile slot" << node;
+    QTest::newRow("switch profile") << false << true << "Choose a profile slot" << switchSlots;
+    QTest::newRow("progress log") << true << false << "Progress log" << QStringList();
+    QTest::newRow("progress log, switch") << true << true << "Progress log" << QStringList();
+}
+
+void tst_TessaraDeviceWidget::slotDialog()
+{
+    QFETCH(bool, progressLog);
+    QFETCH(bool, slotA);
+    QFETCH(QString, title);
+    QFETCH(QStringList, entries);
+
+    DeviceTreeView view;
+    view.listWidget()->addItem("left over");
+    view.showListDialog(progressLog, slotA);
+    QDialog *dialog = view.listDialog();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->windowTitle(), title);
+    QStringList shown;
+    for (int i = 0; i < view.listWidget()->count(); ++i)
+        shown << view.listWidget()->item(i)->text();
+    QCOMPARE(shown, entries);
+    dialog->reject();
+}
+
+QTEST_MAIN(tst_TessaraDeviceWidget)
+#include "tst_TessaraDeviceWidget.moc"

@@ -1,0 +1,156 @@
+#include "OlaNode.h"
+
+#include "ArtNetEngine.h"
+#include "ArtNetRecords.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <sys/stat.h>
+
+const QHostAddress OlaNode::NodeAddress(QStringLiteral("10.77.0.2"));
+const char *const OlaNode::ShortName = "OlaTestNode";
+
+namespace {
+
+bool run(const QString &program, const QStringList &arguments, QString *error)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("%1 %2: %3").arg(program, arguments.join(QLatin1Char(' ')),
+                                                     QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        return false;
+    }
+    return true;
+}
+
+// Plugins other than Art-Net stay off: they would probe serial and USB ports.
+const char *const OtherPlugins[] = {"dummy", "e131", "espnet", "ftdidmx", "gpio", "karate", "kinet",
+                                    "milinst", "opendmx", "openpixelcontrol", "osc", "pathport", "renard",
+                                    "sandnet", "shownet", "spi", "stageprofi", "uartdmx", "usbdmx", "usbserial"};
+
+} // namespace
+
+OlaNode::OlaNode()
+{
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&m_process, &QProcess::readyRead, [this] {
+        m_log += QString::fromLocal8Bit(m_process.readAll());
+    });
+}
+
+OlaNode::~OlaNode()
+{
+    stop();
+}
+
+QString OlaNode::unavailableReason()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("olad")).isEmpty())
+        return QStringLiteral("olad is not installed (Debian package ola)");
+    if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS"))
+        return QStringLiteral("needs the private network namespace of tests/support/isolated-run");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        return QStringLiteral("setpriv is missing (olad must not run as root)");
+    QString error;
+    if (!run(QStringLiteral("setpriv"), {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "true"}, &error))
+        return QStringLiteral("cannot run olad as nobody here: %1").arg(error);
+    if (!setUpNetwork(&error))
+        return QStringLiteral("cannot give olad an interface: %1").arg(error);
+    if (!writeConfig(&error))
+        return error;
+    return QString();
+}
+
+bool OlaNode::setUpNetwork(QString *error)
+{
+    if (m_networkReady)
+        return true;
+    // A second node in the same test program finds the pair already there.
+    QString ignored;
+    if (!run(QStringLiteral("ip"), {"link", "show", "olaveth1"}, &ignored)) {
+        if (!run(QStringLiteral("ip"), {"link", "add", "olaveth0", "type", "veth", "peer", "name", "olaveth1"}, error)
+            || !run(QStringLiteral("ip"), {"addr", "add", "10.77.0.2/24", "brd", "+", "dev", "olaveth1"}, error)
+            || !run(QStringLiteral("ip"), {"link", "set", "olaveth0", "up"}, error)
+            || !run(QStringLiteral("ip"), {"link", "set", "olaveth1", "up"}, error))
+            return false;
+    }
+    m_networkReady = true;
+    return true;
+}
+
+bool OlaNode::writeConfig(QString *error)
+{
+    if (!m_configDir.isValid()) {
+        *error = QStringLiteral("no temporary folder for olad's configuration");
+        return false;
+    }
+    auto write = [&](const QString &name, const QByteArray &content) {
+        QFile file(m_configDir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return false;
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+        return true;
+    };
+    for (const char *plugin : OtherPlugins) {
+        if (!write(QStringLiteral("ola-%1.conf").arg(QLatin1String(plugin)), "enabled = false\n")) {
+            *error = QStringLiteral("cannot write olad's configuration");
+            return false;
+        }
+    }
+    const QByteArray artnet = "enabled = true\nip = " + NodeAddress.toString().toLatin1() + "\nshort_name = "
+                              + ShortName + "\nlong_name = OLA node of the tests\n";
+    if (!write(QStringLiteral("ola-artnet.conf"), artnet)) {
+        *error = QStringLiteral("cannot write olad's configuration");
+        return false;
+    }
+    // olad runs as nobody and writes its other files there.
+    ::chmod(QFile::encodeName(m_configDir.path()).constData(), 0777);
+    return true;
+}
+
+bool OlaNode::start(QString *error)
+{
+    const QString before = m_log;
+    m_process.start(QStringLiteral("setpriv"),
+                    {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "olad", "-c", m_configDir.path(),
+                     "--no-http", "--no-register-with-dns-sd", "-l", "3"});
+    if (!m_process.waitForStarted(10000)) {
+        if (error)
+            *error = QStringLiteral("olad did not start: %1").arg(m_process.errorString());
+        return false;
+    }
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+        m_process.waitForReadyRead(200);
+        if (m_log.mid(before.size()).contains(QLatin1String("Started ArtNet")))
+            return true;
+    }
+    if (error)
+        *error = QStringLiteral("olad did not start its Art-Net node:\n%1").arg(m_log.mid(before.size()));
+    return false;
+}
+
+std::unique_ptr<ArtNetEngine> OlaNode::makeEngine()
+{
+    auto engine = std::make_unique<ArtNetEngine>(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
+    engine->setBcast(QStringLiteral("127.255.255.255"));
+    if (!engine->connectSocket())
+        return nullptr;
+    return engine;
+}
+
+void OlaNode::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(15000)) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
