@@ -306,6 +306,18 @@ ou s'il est bloqué par un pare-feu.</translation>
         <source>Do you want to save changes before quiting TessaraMonitor</source>
         <translation>Voulez-vous enregistrer les modifications avant de quitter TessaraMonitor ?</translation>
     </message>
+    <message>
+        <source>Network interface</source>
+        <translation>Interface réseau</translation>
+    </message>
+    <message>
+        <source>No network interface is set up: start without -nohost to choose one.</source>
+        <translation>Aucune interface réseau n'est configurée : démarrez sans -nohost pour en choisir une.</translation>
+    </message>
+    <message>
+        <source>The network address %1 is not on this computer: start without -nohost to choose an interface.</source>
+        <translation>L'adresse réseau %1 n'est pas sur cet ordinateur : démarrez sans -nohost pour choisir une interface.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
