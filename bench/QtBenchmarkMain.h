@@ -15,3 +15,21 @@
         benchmark::Shutdown();                                                                                         \
         return 0;                                                                                                      \
     }
+
+#include <QApplication>
+
+// The main of benchmarks that show widgets: offscreen unless a platform is
+// chosen.
+#define TESSARA_QT_WIDGETS_BENCHMARK_MAIN()                                                                            \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                                        \
+            return 1;                                                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
+    }

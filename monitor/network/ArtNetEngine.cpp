@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -125,7 +127,27 @@ bool ArtNetEngine::connectSocket()
     m_byteClock.start();
     if (!bindSocket(m_receiveSocket, QHostAddress::AnyIPv4, "ArtNetEngine Unable to bind to m_receiveSocket"))
         return false;
-    return bindSocket(m_sendSocket, m_ownAddress, "ArtNetEngine Unable to bind to m_sendSocket");
+    const bool bound = bindSocket(m_sendSocket, m_ownAddress, "ArtNetEngine Unable to bind to m_sendSocket");
+    enlargeReceiveBuffers();
+    return bound;
+}
+
+void ArtNetEngine::enlargeReceiveBuffers()
+{
+    // Unicast to the own address lands on the address-bound socket,
+    // broadcasts on both: both get the headroom.
+    QList<int> granted;
+    for (QUdpSocket *socket : {m_receiveSocket, m_sendSocket}) {
+        if (socket->state() != QAbstractSocket::BoundState)
+            continue;
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
+        granted << socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+    }
+    if (m_bufferLogged || granted.isEmpty())
+        return;
+    m_bufferLogged = true;
+    qInfo().nospace() << "ArtNetEngine receive buffer: asked " << ReceiveBufferBytes << " bytes, granted "
+                      << *std::min_element(granted.cbegin(), granted.cend()) << " bytes";
 }
 
 void ArtNetEngine::startAutoPoll()

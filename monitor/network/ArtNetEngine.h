@@ -23,6 +23,9 @@ class ArtNetEngine : public QObject
 public:
     static constexpr int PollIntervalMs = 1000;
     static constexpr int DisconnectTimeoutMs = 30000;
+    // Headroom for pauses of the GUI thread at line rate (the system default
+    // holds about 160 full ArtDmx); the kernel grants at most net.core.rmem_max.
+    static constexpr int ReceiveBufferBytes = 8 * 1024 * 1024;
 
     ArtNetEngine(const QHostAddress &ownAddress, const unsigned short &port, unsigned char style, bool autoReply,
                  QObject *parent = nullptr);
@@ -86,6 +89,7 @@ signals:
 
 private:
     bool bindSocket(QUdpSocket *socket, const QHostAddress &address, const char *failure);
+    void enlargeReceiveBuffers();
     bool readOne(QUdpSocket *socket, char *buffer);
     void readBatches(QUdpSocket *socket);
     void setSender(quint32 ipv4, quint16 port);
@@ -101,6 +105,7 @@ private:
     QUdpSocket *m_receiveSocket;
     bool m_autoReply;
     bool m_limitedBroadcast = false;
+    bool m_bufferLogged = false;
 
     ArtPollReply m_pollReply;
     ArtPoll m_poll;

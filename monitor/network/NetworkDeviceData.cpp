@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -323,7 +324,9 @@ void NetworkDeviceData::processArtDmx(ArtDmx dmx, QHostAddress sender, quint16 p
         return;
     }
     const int index = universeCount();
-    m_universes.insert(sender, new ArtNetUniverseData(&m_levelTexts, dmx, sender));
+    auto *source = new ArtNetUniverseData(&m_levelTexts, dmx, sender);
+    m_universes.insert(sender, source);
+    m_universeSources.append(source);
     emit artNetUniverseAdded(index);
 }
 
@@ -426,7 +429,7 @@ void NetworkDeviceData::processLoopwayData(QString mac, QHostAddress address, QS
 
 void NetworkDeviceData::handleSettingsChanged()
 {
-    for (ArtNetUniverseData *source : qAsConst(m_universes))
+    for (ArtNetUniverseData *source : qAsConst(m_universeSources))
         source->handleSettingChanged();
     readSettings();
 }
@@ -508,7 +511,7 @@ NetworkPeer *NetworkDeviceData::getUniquePeer(const QHostAddress &address) const
 int NetworkDeviceData::universeCount() const
 {
     int count = 0;
-    for (const ArtNetUniverseData *source : m_universes)
+    for (const ArtNetUniverseData *source : m_universeSources)
         count += source->universeCount();
     return count;
 }
@@ -516,9 +519,9 @@ int NetworkDeviceData::universeCount() const
 int NetworkDeviceData::universeCount(const QHostAddress &source) const
 {
     int count = 0;
-    for (auto it = m_universes.cbegin(); it != m_universes.cend(); ++it) {
-        count += it.value()->universeCount();
-        if (it.key() == source)
+    for (const ArtNetUniverseData *data : m_universeSources) {
+        count += data->universeCount();
+        if (data->getHostAddress() == source)
             break;
     }
     return count;
@@ -529,7 +532,7 @@ ArtNetUniverseItem *NetworkDeviceData::getArtNetUniverseByIndex(int index) const
     if (index < 0)
         return nullptr;
     int before = 0;
-    for (const ArtNetUniverseData *source : m_universes) {
+    for (const ArtNetUniverseData *source : m_universeSources) {
         const int after = before + source->universeCount();
         if (after > index)
             return source->getUniverseIndex(index - before);
@@ -540,13 +543,14 @@ ArtNetUniverseItem *NetworkDeviceData::getArtNetUniverseByIndex(int index) const
 
 void NetworkDeviceData::clearAllUniverses()
 {
-    qDeleteAll(m_universes);
     m_universes.clear();
+    const QList<ArtNetUniverseData *> sources = std::exchange(m_universeSources, {});
+    qDeleteAll(sources);
 }
 
 void NetworkDeviceData::lampIdSelectionChanged(QList<unsigned int> lampIds)
 {
-    for (ArtNetUniverseData *source : qAsConst(m_universes))
+    for (ArtNetUniverseData *source : qAsConst(m_universeSources))
         source->lampIdSelectionChanged(lampIds);
 }
 
@@ -605,9 +609,9 @@ QDomElement NetworkDeviceData::logData(QDomDocument *doc)
         devices.appendChild(device->logData(doc));
     element.appendChild(devices);
     QDomElement universes = doc->createElement(QStringLiteral("UniverseData"));
-    for (auto it = m_universes.cbegin(); it != m_universes.cend(); ++it) {
-        QDomElement list = it.value()->logData(doc);
-        list.setAttribute(QStringLiteral("SrcIp"), it.key().toString());
+    for (ArtNetUniverseData *source : qAsConst(m_universeSources)) {
+        QDomElement list = source->logData(doc);
+        list.setAttribute(QStringLiteral("SrcIp"), source->getHostAddress().toString());
         universes.appendChild(list);
     }
     element.appendChild(universes);

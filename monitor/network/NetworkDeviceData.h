@@ -77,8 +77,11 @@ public:
 
     // Universes over all sources.
     int universeCount() const;
-    // Universes of the sources in hash order up to and including source.
+    // Universes of the sources in arrival order up to and including source.
     int universeCount(const QHostAddress &source) const;
+    // Sources in arrival order, each source's universes in arrival order: a
+    // new universe's row is the one announced, and rows keep their universe
+    // until the universes are cleared.
     ArtNetUniverseItem *getArtNetUniverseByIndex(int index) const;
     ArtNetUniverseData *getArtNetUniverseData(const QHostAddress &source) const { return m_universes.value(source); }
     void clearAllUniverses();
@@ -155,6 +158,7 @@ private:
 
     QList<NetworkDevice *> m_devices;
     QHash<QHostAddress, ArtNetUniverseData *> m_universes;
+    QList<ArtNetUniverseData *> m_universeSources; // arrival order
     QTimer *m_artNetTimer = nullptr;
     QTimer *m_keepAliveTimer = nullptr;
     QStringList m_styleNames;

@@ -1,25 +1,41 @@
 #pragma once
 
 #include "ArtNetRecords.h"
+#include "ChannelBarLevel.h"
+#include "UniverseDmxView.h"
 
 #include <QDomElement>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QVector>
 
 #include <functional>
 
 class QDomDocument;
+class QGraphicsScene;
 class QStaticText;
 
 // One Art-Net universe as received from one source address: the last
-// ArtDmx packet, the packet and frame counters and the frame rate.
+// ArtDmx packet, the packet and frame counters, the frame rate, and the scene
+// of 512 channel bars that its level view shows.
+//
+// The scene and its bars are built when the view first opens: a universe
+// nobody looks at costs only its packet copy and counters, and 512 universes
+// do not hold 262,144 bars. The fixture patch is read at creation all the same
+// and given to the bars when they are built.
 class ArtNetUniverseItem : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int Channels = 512;
+    static constexpr qint64 RateWindowMs = 1000;
+
     ArtNetUniverseItem(QList<QStaticText *> *levelTexts, const _ArtDmx &dmx, const QHostAddress &source);
+    // Deletes the scene with its bars, and the dock of an open view (the view
+    // would otherwise outlive the scene it shows).
     ~ArtNetUniverseItem() override;
 
     void updateData(const _ArtDmx &dmx);
@@ -36,6 +52,8 @@ public:
     double readLastFps();
     void updateLastFps();
     double readPrevFps() const { return m_prevFps; }
+    // The current rate as last computed, without a step (what the list shows).
+    double lastFps() const { return m_fps; }
 
     // 16 bits wide: wraps at 65536.
     void addOffLineCount(int n) { m_offLineCount = quint16(m_offLineCount + n); }
@@ -49,16 +67,42 @@ public:
     void setRefresh();
     void lampIdSelectionChanged(QList<unsigned int> lampIds);
     QList<unsigned int> selectedLampIds() const { return m_selectedLampIds; }
+    // Reads the fixture patch of this universe from the fixture schedule.
+    void updateChannelSemantic();
+
+    // A new level view on the scene, or null when one exists (it is shown).
+    UniverseDmxView *viewDmx();
+    UniverseDmxView *dmxView() const { return m_view; }
+    // Null until the first view opens.
+    QGraphicsScene *scene() const { return m_scene; }
+    const QVector<ChannelBarLevel *> &bars() const { return m_bars; }
+    bool refreshSync() const { return m_refreshSync; }
 
     // <Universe id=".." Fps=".."/>
     QDomElement logData(QDomDocument *doc);
 
     // Tests drive the rate clock.
     void setElapsedSource(std::function<qint64()> elapsedMs) { m_elapsedMs = std::move(elapsedMs); }
+    // Tests shorten the rate window of every item.
+    static void setRateWindow(qint64 ms);
+
+public slots:
+    void handleCaptureStarted();
+    void handleCaptureStopped();
 
 private:
+    struct PatchMark
+    {
+        int index;
+        unsigned int lampId;
+        QString function;
+        bool hasFunction;
+    };
+
     qint64 elapsedMs() const;
     void restartClock();
+    void buildScene();
+    void requestRepaint();
 
     _ArtDmx m_lastPacket;
     QHostAddress m_source;
@@ -72,4 +116,10 @@ private:
     qint64 m_clockBase = 0;
     std::function<qint64()> m_elapsedMs;
     QList<unsigned int> m_selectedLampIds;
+    bool m_refreshSync = false;
+    ChannelBarLevel::Colors m_colors;
+    QVector<PatchMark> m_patch;
+    QGraphicsScene *m_scene = nullptr;
+    QVector<ChannelBarLevel *> m_bars;
+    QPointer<UniverseDmxView> m_view;
 };

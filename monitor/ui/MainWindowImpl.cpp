@@ -6,6 +6,8 @@
 #include "CentralTabWidget.h"
 #include "ArtNetLogModel.h"
 #include "ArtNetLogWidget.h"
+#include "ArtNetUniverseModel.h"
+#include "ArtNetUniverseWidget.h"
 #include "CommandLine.h"
 #include "DockWindow.h"
 #include "GlobalVar.h"
@@ -423,6 +425,9 @@ struct MainWindowImpl::DockSpec
 };
 
 const MainWindowImpl::DockSpec MainWindowImpl::kDocks[] = {
+    {"widgetArtNetUniv", QT_TRANSLATE_NOOP("MainWindowImpl", "ArtNet Universes"), "ArtNetUniverseWindow",
+     Qt::LeftDockWidgetArea, ":/action_icon/universe_window", &MainWindowImpl::m_artNetUniverseDock,
+     &MainWindowImpl::createArtNetUniverseContent},
     {"widgetArtNetLog", QT_TRANSLATE_NOOP("MainWindowImpl", "ArtNet Log"), "ArtNetLogWindow",
      Qt::LeftDockWidgetArea, ":/action_icon/log_window", &MainWindowImpl::m_artNetLogDock,
      &MainWindowImpl::createArtNetLogContent},
@@ -458,6 +463,18 @@ void MainWindowImpl::setupDockWindows()
             dock = nullptr;
         }
     }
+    connectUniverseLog();
+}
+
+void MainWindowImpl::connectUniverseLog()
+{
+    if (!m_artNetUniverseDock || !m_artNetLogDock)
+        return;
+    auto *universes = qobject_cast<ArtNetUniverseWidget *>(m_artNetUniverseDock->getWidget());
+    auto *log = qobject_cast<ArtNetLogWidget *>(m_artNetLogDock->getWidget());
+    if (universes && log)
+        connect(universes->model(), &ArtNetUniverseModel::sendArtNetLogMessage, log->model(),
+                &ArtNetLogModel::processLogMessage, Qt::UniqueConnection);
 }
 
 void MainWindowImpl::deleteDocks()
@@ -467,6 +484,14 @@ void MainWindowImpl::deleteDocks()
         delete dock;
         dock = nullptr;
     }
+}
+
+QWidget *MainWindowImpl::createArtNetUniverseContent()
+{
+    auto *universes = new ArtNetUniverseWidget(m_networkDeviceData);
+    connect(m_networkDeviceData, &NetworkDeviceData::artNetUniverseAdded, universes->model(),
+            &ArtNetUniverseModel::artNetUniverseAdded);
+    return universes;
 }
 
 QWidget *MainWindowImpl::createArtNetLogContent()

@@ -55,6 +55,7 @@ public:
     QLabel *projectLabel() const { return m_projectLabel; }
     QMenu *windowMenu() const { return m_windowMenu; }
     QToolBar *windowToolBar() const { return m_windowToolBar; }
+    DockWindow *artNetUniverseDock() const { return m_artNetUniverseDock; }
     DockWindow *artNetLogDock() const { return m_artNetLogDock; }
     DockWindow *networkDevicesDock() const { return m_networkDevicesDock; }
     DockWindow *networkStatDock() const { return m_networkStatDock; }
@@ -95,7 +96,10 @@ private:
 
     void setupStatusBar();
     // The content of each dock, with its connections.
+    QWidget *createArtNetUniverseContent();
     QWidget *createArtNetLogContent();
+    // Universe failures and recoveries reach the log while both docks exist.
+    void connectUniverseLog();
     QWidget *createNetworkDevicesContent();
     QWidget *createNetworkStatContent();
     void deleteDocks();
@@ -152,6 +156,7 @@ private:
     QLabel *m_projectLabel = nullptr;
 
     // One per row of kDocks, null while its Environment value is off.
+    DockWindow *m_artNetUniverseDock = nullptr;
     DockWindow *m_artNetLogDock = nullptr;
     DockWindow *m_networkDevicesDock = nullptr;
     DockWindow *m_networkStatDock = nullptr;

@@ -28,6 +28,72 @@
     </message>
 </context>
 <context>
+    <name>ArtNetUniverseItem</name>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseModel</name>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Packet count: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universe 0x%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseWidget</name>
+    <message>
+        <source>ArtNet Universes (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View DMX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset counters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -239,6 +305,10 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>Do you want to save changes before quiting TessaraMonitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArtNet Universes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1071,6 +1141,30 @@ It is kept only until the program ends.</source>
         <source>&amp;Window</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectIpDialog</name>
@@ -1159,6 +1253,45 @@ It is kept only until the program ends.</source>
     <name>TsraDmxNode</name>
     <message>
         <source>DMX port config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UniverseDmxView</name>
+    <message>
+        <source>Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bars:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -28,6 +28,73 @@
     </message>
 </context>
 <context>
+    <name>ArtNetUniverseItem</name>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation>%1 :: univers %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseModel</name>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Univers</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>IPS</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>
+Packet count: </source>
+        <translation>
+Nombre de paquets : </translation>
+    </message>
+    <message>
+        <source>Universe 0x%1 (%2)</source>
+        <translation>Univers 0x%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>en échec</translation>
+    </message>
+    <message>
+        <source>recovered</source>
+        <translation>rétabli</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseWidget</name>
+    <message>
+        <source>ArtNet Universes (%1)</source>
+        <translation>Univers ArtNet (%1)</translation>
+    </message>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation>%1 :: univers %2</translation>
+    </message>
+    <message>
+        <source>View DMX</source>
+        <translation>Voir le DMX</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Reset counters</source>
+        <translation>Remettre les compteurs à zéro</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -246,6 +313,10 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>Do you want to save changes before quiting TessaraMonitor</source>
         <translation>Voulez-vous enregistrer les modifications avant de quitter TessaraMonitor ?</translation>
+    </message>
+    <message>
+        <source>ArtNet Universes</source>
+        <translation>Univers ArtNet</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1151,30 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
         <source>&amp;Window</source>
         <translation>Fe&amp;nêtre</translation>
     </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Flicker </source>
+        <translation>Scintillement </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>activé</translation>
+    </message>
 </context>
 <context>
     <name>SelectIpDialog</name>
@@ -1169,6 +1264,45 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>DMX port config</source>
         <translation>Configuration des ports DMX</translation>
+    </message>
+</context>
+<context>
+    <name>UniverseDmxView</name>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation>Scintillement</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Alignement :</translation>
+    </message>
+    <message>
+        <source>Bars:</source>
+        <translation>Barres :</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Couleurs :</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,73 @@
     </message>
 </context>
 <context>
+    <name>ArtNetUniverseItem</name>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation>%1 :: ユニバース %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseModel</name>
+    <message>
+        <source>Source</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>ユニバース</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>
+Packet count: </source>
+        <translation>
+パケット数: </translation>
+    </message>
+    <message>
+        <source>Universe 0x%1 (%2)</source>
+        <translation>ユニバース 0x%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>recovered</source>
+        <translation>復旧</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseWidget</name>
+    <message>
+        <source>ArtNet Universes (%1)</source>
+        <translation>ArtNet ユニバース (%1)</translation>
+    </message>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation>%1 :: ユニバース %2</translation>
+    </message>
+    <message>
+        <source>View DMX</source>
+        <translation>DMX を表示</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Reset counters</source>
+        <translation>カウンターをリセット</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -246,6 +313,10 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>Do you want to save changes before quiting TessaraMonitor</source>
         <translation>TessaraMonitor を終了する前に変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>ArtNet Universes</source>
+        <translation>ArtNet ユニバース</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1151,30 @@ It is kept only until the program ends.</source>
         <source>&amp;Window</source>
         <translation>ウィンドウ(&amp;W)</translation>
     </message>
+    <message>
+        <source>Decimal</source>
+        <translation>10進数</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>16進数</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>Flicker </source>
+        <translation>フリッカー </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
 </context>
 <context>
     <name>SelectIpDialog</name>
@@ -1169,6 +1264,45 @@ It is kept only until the program ends.</source>
     <message>
         <source>DMX port config</source>
         <translation>DMX ポート設定</translation>
+    </message>
+</context>
+<context>
+    <name>UniverseDmxView</name>
+    <message>
+        <source>Decimal</source>
+        <translation>10進数</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>16進数</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation>フリッカー</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>オフセット:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>整列:</translation>
+    </message>
+    <message>
+        <source>Bars:</source>
+        <translation>バー:</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>色:</translation>
     </message>
 </context>
 <context>

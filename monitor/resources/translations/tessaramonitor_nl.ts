@@ -28,6 +28,73 @@
     </message>
 </context>
 <context>
+    <name>ArtNetUniverseItem</name>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation>%1 :: universe %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseModel</name>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanalen</translation>
+    </message>
+    <message>
+        <source>
+Packet count: </source>
+        <translation>
+Aantal pakketten: </translation>
+    </message>
+    <message>
+        <source>Universe 0x%1 (%2)</source>
+        <translation>Universe 0x%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+    <message>
+        <source>recovered</source>
+        <translation>hersteld</translation>
+    </message>
+</context>
+<context>
+    <name>ArtNetUniverseWidget</name>
+    <message>
+        <source>ArtNet Universes (%1)</source>
+        <translation>ArtNet-universes (%1)</translation>
+    </message>
+    <message>
+        <source>%1 :: universe %2</source>
+        <translation>%1 :: universe %2</translation>
+    </message>
+    <message>
+        <source>View DMX</source>
+        <translation>DMX bekijken</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Reset counters</source>
+        <translation>Tellers op nul zetten</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -246,6 +313,10 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>Do you want to save changes before quiting TessaraMonitor</source>
         <translation>Wilt u de wijzigingen opslaan voordat u TessaraMonitor afsluit?</translation>
+    </message>
+    <message>
+        <source>ArtNet Universes</source>
+        <translation>ArtNet-universes</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1151,30 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
         <source>&amp;Window</source>
         <translation>&amp;Venster</translation>
     </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimaal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimaal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Flicker </source>
+        <translation>Flikkering </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>aan</translation>
+    </message>
 </context>
 <context>
     <name>SelectIpDialog</name>
@@ -1169,6 +1264,45 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>DMX port config</source>
         <translation>DMX-poortconfiguratie</translation>
+    </message>
+</context>
+<context>
+    <name>UniverseDmxView</name>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimaal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimaal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation>Flikkering</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Verschuiving:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Uitlijning:</translation>
+    </message>
+    <message>
+        <source>Bars:</source>
+        <translation>Balken:</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Kleuren:</translation>
     </message>
 </context>
 <context>

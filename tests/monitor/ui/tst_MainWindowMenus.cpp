@@ -26,7 +26,7 @@
 
 namespace {
 
-const QStringList kDockKeys{"widgetArtNetLog", "widgetNetworkDev", "widgetArtNetStats"};
+const QStringList kDockKeys{"widgetArtNetUniv", "widgetArtNetLog", "widgetNetworkDev", "widgetArtNetStats"};
 
 // Settings of a start with -nohost on loopback and the given dock keys on.
 void resetSettings(const QStringList &docksOn, const QVariantMap &extra = {})
@@ -93,7 +93,8 @@ QString plainText(const QString &richText)
 void applyDocks(const QMap<QString, bool> &docks)
 {
     PreferenceDialog *dialog = Preferences::instance()->dialog();
-    const QMap<QString, QString> boxes{{"widgetArtNetLog", "checkBoxArtNetLog"},
+    const QMap<QString, QString> boxes{{"widgetArtNetUniv", "checkBoxArtNetUniv"},
+                                       {"widgetArtNetLog", "checkBoxArtNetLog"},
                                        {"widgetNetworkDev", "checkBoxNetworkDev"},
                                        {"widgetArtNetStats", "checkBoxArtNetStats"}};
     for (auto it = docks.begin(); it != docks.end(); ++it) {
@@ -108,7 +109,8 @@ void applyDocks(const QMap<QString, bool> &docks)
 
 QStringList dockTitles(const QStringList &objectNames)
 {
-    static const QMap<QString, QString> titles{{"ArtNetLogWindow", "ArtNet Log"},
+    static const QMap<QString, QString> titles{{"ArtNetUniverseWindow", "ArtNet Universes"},
+                                               {"ArtNetLogWindow", "ArtNet Log"},
                                                {"TessaraDeviceWindow", "Network Devices"},
                                                {"NetworkStatWindow", "Network Statistics"}};
     QStringList out;
@@ -211,7 +213,8 @@ private slots:
         }
         QTest::newRow("Window, docks on")
             << true << "&Window"
-            << QStringList{"Full Screen", "-", "ArtNet Log", "Network Devices", "Network Statistics"};
+            << QStringList{"Full Screen", "-", "ArtNet Universes", "ArtNet Log", "Network Devices",
+                           "Network Statistics"};
         QTest::newRow("Window, docks off") << false << "&Window" << QStringList{"Full Screen", "-"};
     }
     void menus()
@@ -255,6 +258,8 @@ private slots:
         QTest::addColumn<int>("area");
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("icon");
+        QTest::newRow("universes") << "widgetArtNetUniv" << "ArtNetUniverseWindow" << int(Qt::LeftDockWidgetArea)
+                                   << "ArtNetUniverseWidget" << ":/action_icon/universe_window";
         QTest::newRow("log") << "widgetArtNetLog" << "ArtNetLogWindow" << int(Qt::LeftDockWidgetArea)
                              << "ArtNetLogWidget" << ":/action_icon/log_window";
         QTest::newRow("devices") << "widgetNetworkDev" << "TessaraDeviceWindow" << int(Qt::RightDockWidgetArea)
