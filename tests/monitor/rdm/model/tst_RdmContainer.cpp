@@ -5,6 +5,8 @@
 #include "RdmSlot.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTranslator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -35,6 +37,8 @@ private slots:
     void lockStates();
     void dimmerCurves();
     void slotsAndTimings();
+    void translatedAtConstruction_data();
+    void translatedAtConstruction();
 
 private:
     RdmContainer m_c;
@@ -499,6 +503,36 @@ void tst_RdmContainer::slotsAndTimings()
     QCOMPARE(c.getDevEndpointTimingDescr(m, 0, 1), QString("Fast"));
     QCOMPARE(c.getDevEndpointTimingDescr(m, 0, 3), QString("Unknown timing"));
     QCOMPARE(c.getDevEndpointTimingDescriptions(m, 0)->keys(), (QList<unsigned char>{1, 2}));
+}
+
+void tst_RdmContainer::translatedAtConstruction_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("pidName");
+    QTest::addColumn<QString>("fallback");
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Adresse de départ DMX") << "Mode de point terminal inconnu 7";
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("DMXスタートアドレス") << QString::fromUtf8("不明なエンドポイントモード 7");
+    QTest::newRow("nl") << "nl" << "DMX-startadres" << "Onbekende eindpuntmodus 7";
+}
+
+void tst_RdmContainer::translatedAtConstruction()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, pidName);
+    QFETCH(QString, fallback);
+    const QString dir = QFileInfo(QStringLiteral(TESSARA_MONITOR_BIN)).absolutePath() + "/translations";
+    QTranslator translator;
+    if (!translator.load("tessaramonitor_" + language, dir))
+        QSKIP("the compiled translations are not built");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    RdmContainer c;
+    QCoreApplication::removeTranslator(&translator);
+    // The tables keep the language they were built in.
+    QCOMPARE(c.getPidName(Rdm::pid_dmx_start_address), pidName);
+    QCOMPARE(c.getEndpointMode(Rdm::rdm_endpoint_mode(7)), QString("Unknown endpoint mode 7"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(c.getEndpointMode(Rdm::rdm_endpoint_mode(7)), fallback);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(tst_RdmContainer)
