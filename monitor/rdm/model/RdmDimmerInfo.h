@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QString>
 
+class QDomDocument;
+class QDomElement;
+class QDomNode;
+
 // The E1.37-1 dimmer settings of one sub-device. The controller writes the
 // pending fields when it queues a SET and applies them on the acknowledgement;
 // the views read the current levels directly.
@@ -49,6 +53,11 @@ public:
     void setDimMinLevelDec(const quint16 &v) { dimMinLevelDec = v; }
     void setDimMinLevelOnBelow(const quint8 &v) { dimMinLevelOnBelow = v; }
     void setDimMaxLevel(const quint16 &v) { dimMaxLevel = v; }
+
+    // The "DimmerInfo" element of the device schedule: limits, resolution,
+    // split support and the active curve.
+    QDomElement storeDimmerInfo(QDomDocument *doc) const;
+    void loadDimmerInfo(QDomNode *node);
 
     QHash<quint8, QString> respTimeDescriptions;
     QHash<quint8, quint32> modulationFrequencies;

@@ -1,5 +1,7 @@
 #include "RdmDmxModeInfo.h"
 
+#include "RdmXmlAttr.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -8,8 +10,7 @@ const QString kElement = QStringLiteral("DmxModeInfo");
 
 quint16 attr16(const QDomElement &e, const QString &name)
 {
-    // Cut to 16 bits, as the record holds it; a missing or bad number is 0.
-    return quint16(e.attribute(name, QStringLiteral("0")).toULongLong());
+    return quint16(RdmXmlAttr::toUnsigned(e, name));
 }
 } // namespace
 

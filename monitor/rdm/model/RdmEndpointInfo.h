@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QStringList>
 
+class QDomDocument;
+class QDomElement;
+class QDomNode;
 class RdmDevice;
 class RdmSubDevice;
 
@@ -73,6 +76,13 @@ public:
     void addUidToList(const QString &uid);
     // A null item never clears the parent.
     void setParentItem(RdmEndpointInfo *item);
+
+    // The "Endpoint" element of the device schedule with one "device" child
+    // per responder UID.
+    QDomElement storeEndpoint(QDomDocument *doc) const;
+    // Reads through the setters, so a restored endpoint announces what
+    // changed; the responder count becomes the number of distinct UIDs.
+    void loadEndpoint(QDomNode *node);
 
 signals:
     void endpointUpdated(quint16 id);

@@ -1,5 +1,7 @@
 #include "RdmPresetInfo.h"
 
+#include "RdmXmlAttr.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -8,7 +10,7 @@ const QString kElement = QStringLiteral("PresetInfo");
 
 quint64 attr(const QDomElement &e, const char *name)
 {
-    return e.attribute(QLatin1String(name), QStringLiteral("0")).toULongLong();
+    return RdmXmlAttr::toUnsigned(e, QLatin1String(name));
 }
 } // namespace
 

@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+class QDomDocument;
+class QDomElement;
+class QDomNode;
 class RdmSensorDef;
 
 // The last reported values of one sensor of one sub-device, with the user's
@@ -41,6 +44,13 @@ public:
     // A SENSOR_VALUE report: stores all four values, moves the alarm limits
     // to the detected extremes and emits sensorUpdated.
     void updateValues(short present, short lowest, short highest, short recorded);
+
+    // The "Sensor" element of the device schedule, without its "id" (the
+    // record's writer adds it).
+    QDomElement storeSensor(QDomDocument *doc) const;
+    // Links the definition the per-model knowledge holds for the element's
+    // "defId", "defSubDev" and "id", then reads values, limits and flags.
+    void loadSensor(QDomNode *node);
 
 signals:
     void sensorUpdated(RdmSensor *sensor);

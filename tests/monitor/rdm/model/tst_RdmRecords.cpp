@@ -1,3 +1,5 @@
+#include "GlobalVar.h"
+#include "RdmContainer.h"
 #include "RdmDimmerInfo.h"
 #include "RdmDmxModeInfo.h"
 #include "RdmEndpointInfo.h"
@@ -19,6 +21,7 @@ class tst_RdmRecords : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase();
     void sensorReport();
     void sensorDefinitionSupport_data();
     void sensorDefinitionSupport();
@@ -30,7 +33,16 @@ private slots:
     void endpointSignals();
     void endpointResponders();
     void netInterfaces();
+    void sensorElement();
+    void dimmerElement_data();
+    void dimmerElement();
+    void endpointElement();
 };
+
+void tst_RdmRecords::cleanupTestCase()
+{
+    GlobalVar::instance()->shutdown();
+}
 
 void tst_RdmRecords::sensorReport()
 {
@@ -263,6 +275,130 @@ void tst_RdmRecords::netInterfaces()
     QCOMPARE(info.getRdmNetInterface(3), second);
     info.addRdmNetInterface(3, nullptr);
     QCOMPARE(info.getRdmNetInterface(3), second);
+}
+
+namespace {
+QDomElement parse(QDomDocument &doc, const QString &xml)
+{
+    if (!doc.setContent(xml))
+        return {};
+    return doc.documentElement();
+}
+} // namespace
+
+void tst_RdmRecords::sensorElement()
+{
+    // The definition comes from the per-model knowledge, found by a model id
+    // above 2^32, the sub-device and the sensor number.
+    const quint64 model = 0x7FF3002C00000007ULL;
+    RdmContainer *c = GlobalVar::instance()->rdmContainer();
+    c->addSensorDef(model, 2, 2);
+    RdmSensorDef *def = c->getSensorDef(model, 2, 1);
+    def->setDescription("Fan");
+    def->setRangeMin(-40);
+
+    QDomDocument doc;
+    QDomNode node = parse(doc, QStringLiteral(
+        R"(<Sensor id="1" defId="%1" defSubDev="2" value="-12" minValue="-20" maxValue="80" recValue="3")"
+        R"( minAlarm="-5" maxAlarm="70" log="1" udpAlarm="0" mailAlarm="2" type="9" description="ignored"/>)")
+                                      .arg(model));
+    RdmSensor s;
+    s.loadSensor(&node);
+    QCOMPARE(s.getDefinition(), def);
+    QCOMPARE(s.getPresentVal(), short(-12));
+    QCOMPARE(s.getMinVal(), short(-20));
+    QCOMPARE(s.getMaxVal(), short(80));
+    QCOMPARE(s.getRecVal(), short(3));
+    QCOMPARE(s.getMinAlarm(), short(-5)); // the stored limits win over the extremes
+    QCOMPARE(s.getMaxAlarm(), short(70));
+    QVERIFY(s.getPolling() && !s.udpAlarm() && s.mailAlarm());
+
+    QDomDocument out;
+    const QDomElement e = s.storeSensor(&out);
+    QCOMPARE(e.attribute("defId"), QString::number(model));
+    QCOMPARE(e.attribute("description"), QString("Fan"));
+    QCOMPARE(e.attribute("rangeMin"), QString("-40"));
+    QCOMPARE(e.attribute("value"), QString("-12"));
+    QCOMPARE(e.attribute("log"), QString("1"));
+    QVERIFY(!e.hasAttribute("id"));
+
+    // A model the knowledge does not hold: no definition, values still read.
+    QDomNode unknown = parse(doc, R"(<Sensor id="0" defId="5" value="7"/>)");
+    RdmSensor t;
+    t.loadSensor(&unknown);
+    QVERIFY(!t.getDefinition());
+    QCOMPARE(t.getPresentVal(), short(7));
+    QCOMPARE(t.storeSensor(&out).attribute("defId"), QString("0"));
+}
+
+void tst_RdmRecords::dimmerElement_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QList<int>>("fields"); // minLow, minUp, maxLow, maxUp, res, split, curve
+    using L = QList<int>;
+    QTest::newRow("no upper limit") << R"(<DimmerInfo minLvlLowLim="1" maxLvlLowLim="200" curveId="3"/>)"
+                                    << L{1, 0, 200, 65535, 0, 0, 3};
+    QTest::newRow("empty") << "<DimmerInfo/>" << L{0, 0, 65535, 65535, 0, 0, 0};
+    QTest::newRow("all") << R"(<DimmerInfo minLvlLowLim="1" minLvlUpLim="2" maxLvlLowLim="3" maxLvlUpLim="4")"
+                            R"( lvlRes="16" minLvlSplitSup="1" curveId="5"/>)"
+                         << L{1, 2, 3, 4, 16, 1, 5};
+}
+
+void tst_RdmRecords::dimmerElement()
+{
+    QFETCH(QString, xml);
+    QFETCH(QList<int>, fields);
+    QDomDocument doc;
+    QDomNode node = parse(doc, xml);
+    auto read = [](const RdmDimmerInfo &d) {
+        return QList<int>{d.minLvlLowLim(), d.minLvlUpLim(), d.maxLvlLowLim(), d.maxLvlUpLim(),
+                          d.lvlRes(),       d.minLvlSplitSup(), d.activeCurve()};
+    };
+    RdmDimmerInfo d;
+    d.loadDimmerInfo(&node);
+    QCOMPARE(read(d), fields);
+    QDomDocument out;
+    QDomNode written = d.storeDimmerInfo(&out);
+    RdmDimmerInfo back;
+    back.loadDimmerInfo(&written);
+    QCOMPARE(read(back), fields);
+}
+
+void tst_RdmRecords::endpointElement()
+{
+    QDomDocument doc;
+    QDomNode node = parse(doc, QStringLiteral(
+        R"(<Endpoint id="3" label="Out 3" activeTiming="2" noTimings="4" univ="513" phys="1" mode="2")"
+        R"( filterEnabled="1" discoveryState="2" devCount="7" backgroundDisc="1" backgroundDiscSup="1")"
+        R"( listChangeNumber="9" listAgeTime="11">)"
+        R"(<device id="7ff3:00000001"/><device id="7ff3:00000002"/><device id="7ff3:00000001"/></Endpoint>)"));
+    RdmEndpointInfo e(3, nullptr, nullptr);
+    QSignalSpy updated(&e, &RdmEndpointInfo::endpointUpdated);
+    e.loadEndpoint(&node);
+    QCOMPARE(e.getLabel(), QString("Out 3"));
+    QCOMPARE(e.getActiveTiming(), quint8(2));
+    QCOMPARE(e.getNoTimings(), quint8(4));
+    QCOMPARE(e.getUniverse(), quint16(513));
+    QVERIFY(e.getPhysical());
+    QCOMPARE(e.getMode(), Rdm::endpoint_mode_output);
+    QVERIFY(e.getStartCodeFilterEnabled());
+    QCOMPARE(e.getDiscoveryState(), Rdm::discovery_full);
+    QVERIFY(e.getBackGroundDiscovery() && e.getBackgroundDiscoverySupport());
+    QCOMPARE(e.getListChangeNumber(), 9u);
+    QCOMPARE(e.getListAgeTime(), 11u);
+    QCOMPARE(e.getDevCount(), quint16(2));
+    QCOMPARE(e.getUidStringList(), (QStringList{"7ff3:00000001", "7ff3:00000002"}));
+    // Nine changed values, the clear and two responders.
+    QCOMPARE(updated.size(), 12);
+
+    QDomDocument out;
+    QDomNode written = e.storeEndpoint(&out);
+    QCOMPARE(written.toElement().attribute("devCount"), QString("2"));
+    QCOMPARE(written.childNodes().size(), 2);
+    RdmEndpointInfo back(3, nullptr, nullptr);
+    back.loadEndpoint(&written);
+    QCOMPARE(back.getUidStringList(), e.getUidStringList());
+    QCOMPARE(back.getUniverse(), quint16(513));
 }
 
 QTEST_MAIN(tst_RdmRecords)
