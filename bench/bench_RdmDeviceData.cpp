@@ -122,20 +122,22 @@ void BM_KeepAliveRound_4096Devices(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * qint64(inst.devices.size()));
 }
 
-BENCHMARK(BM_PoolTick_256Ports_1Waiting)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PoolTick_256Ports_640Waiting)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PoolTick_1024Ports_1Waiting)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeepAliveRound_4096Devices)->Unit(benchmark::kMicrosecond);
+// The median of five repetitions: the machine is shared, single runs wander.
+BENCHMARK(BM_PoolTick_256Ports_1Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PoolTick_256Ports_640Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PoolTick_1024Ports_1Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeepAliveRound_4096Devices)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps the mean time per iteration of each run for the ratios.
+// Keeps the median time per iteration of each benchmark for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs) {
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration && r.iterations > 0)
-                seconds[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                seconds[r.run_name.function_name] =
+                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -147,10 +149,19 @@ void printRatio(const char *what, double value, double goal)
     std::printf("%-58s %8.4f  (goal <= %.4g) %s\n", what, value, goal, value <= goal ? "met" : "NOT MET");
 }
 
+// The registry writes a debug line per device added; thousands would drown
+// the figures.
+void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietDebug);
     QCoreApplication app(argc, argv);
     GlobalVar::instance(); // the queue's supported-parameter rule reads its container
     benchmark::Initialize(&argc, argv);

@@ -10,12 +10,14 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class QDomDocument;
 class RdmDevice;
 class RdmIpPool;
 class RdmPollSensor;
 class RdmPoolMessage;
+class RdmPortPool;
 
 // The registry of RDM root devices by UID text, their display order, the
 // sensors the snapshot tick reads, and the outgoing request queue per node
@@ -88,6 +90,9 @@ private:
     QHash<QString, RdmDevice *> m_devHash;
     QList<RdmDevice *> m_devList;
     QHash<QHostAddress, RdmIpPool *> m_pools;
+    // Every port queue of m_pools once, in creation order: the tick walks
+    // this flat list instead of three levels of hash nodes.
+    QVector<RdmPortPool *> m_portPools;
     QList<RdmPollSensor *> m_pollSensors;
     // Devices no longer registered but possibly still referred to.
     QList<RdmDevice *> m_unregistered;

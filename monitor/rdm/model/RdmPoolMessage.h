@@ -35,14 +35,23 @@ public:
     // Readdresses a copy to one port of one universe of its node.
     void setPortAddress(quint16 universe, quint8 port);
 
+    // Asks the processor for the lines a tick reads of this message.
+    void prefetch() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(bytes() + pidOffset);
+    }
+
 private:
     quint8 *bytes() { return reinterpret_cast<quint8 *>(&m_packet); }
     const quint8 *bytes() const { return reinterpret_cast<const quint8 *>(&m_packet); }
 
-    _ArtRdm m_packet;
+    // What a tick reads first, so device, flag and the PID share the
+    // message's first two cache lines.
     RdmDevice *m_device;
     bool m_check;
     QHostAddress m_poolHost;
+    _ArtRdm m_packet;
 };
 
 static_assert(sizeof(_ArtRdm) == 303, "ArtRdm is 303 bytes");

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QList>
 
+#include "RdmPoolMessage.h"
+
 class RdmContainer;
 class RdmDevice;
 class RdmPoolClock;
@@ -32,6 +34,12 @@ public:
     // or the PID must be answered anyway.
     bool isSupportedPid(quint16 pid, RdmDevice *device, quint16 subDevice) const;
     int getMessageCount() const { return m_messages.size(); }
+    // Starts loading the head message, which the next takeDue reads.
+    void prefetchHead() const
+    {
+        if (!m_messages.isEmpty())
+            m_messages.first()->prefetch();
+    }
     quint8 transactionCounter() const { return m_transNo; }
 
 private:
