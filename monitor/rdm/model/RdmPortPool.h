@@ -1,14 +1,13 @@
 #pragma once
 
+#include "RdmPoolMessage.h"
+
 #include <QDateTime>
 #include <QList>
-
-#include "RdmPoolMessage.h"
 
 class RdmContainer;
 class RdmDevice;
 class RdmPoolClock;
-class RdmPoolMessage;
 
 // The request queue of one node port: first in, first out with priority to
 // the head, one 8-bit transaction counter and a hold time. Owns its messages.
