@@ -128,7 +128,8 @@ BENCHMARK(BM_PoolTick_256Ports_640Waiting)->Unit(benchmark::kMicrosecond)->Repet
 BENCHMARK(BM_PoolTick_1024Ports_1Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KeepAliveRound_4096Devices)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps the median time per iteration of each benchmark for the ratios.
+// Keeps the median CPU time per iteration of each benchmark for the ratios;
+// on a shared machine the wall time also counts the waits for a core.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -137,7 +138,7 @@ public:
         for (const Run &r : runs) {
             if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 seconds[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+                    r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -122,11 +122,12 @@ private:
     QString m_location;
     int m_onlineState = StateUnknown;
     quint8 m_keepAlive = 0;
+    // Written together when the queue hands out a request: one cache line.
     quint8 m_expectedTransNo = 0;
+    int m_waitingRequests = 0;
     Rdm::rdm_status_type m_statusType = Rdm::status_none;
     QList<quint16> m_statusIds;
     QList<RdmStatusMessage *> m_statusMessages;
     bool m_statusCapWarned = false;
-    int m_waitingRequests = 0;
     RdmContainer *m_container;
 };
