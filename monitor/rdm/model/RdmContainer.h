@@ -1,17 +1,123 @@
 #pragma once
 
+#include "Rdm.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-// The RDM vocabulary with the per-model cache of what devices reported.
-// The text tables and the cache arrive with the RDM model; until then the
-// cache is empty and its project file holds only its root.
+class RdmParamDesc;
+class RdmSensorDef;
+class RdmSlot;
+
+// The RDM dictionary: the protocol's values as display texts, the PIDs every
+// responder must answer, and the knowledge that all devices of one model
+// share, kept once per unique model id. One instance, held by GlobalVar.
 class RdmContainer : public QObject
 {
     Q_OBJECT
 public:
     explicit RdmContainer(QObject *parent = nullptr);
     ~RdmContainer() override;
+
+    // Vocabulary: the text of a value, or the table's fallback text.
+    QString getCmdName(Rdm::rdm_cmd v) const;
+    QString getPidName(Rdm::rdm_pid v) const;
+    QString getStatusType(Rdm::rdm_status_type v) const;
+    QString getProductCategory(Rdm::rdm_product_category v) const;
+    QString getSensorType(Rdm::rdm_sensor_type v) const;
+    QString getSensorUnit(Rdm::rdm_sensor_unit v) const;
+    QString getSensorUnitPrefix(Rdm::rdm_sensor_unit_prefix v) const;
+    QString getLampState(Rdm::rdm_lamp_state v) const;
+    QString getLampOnMode(Rdm::rdm_lamp_on_mode v) const;
+    QString getOffonState(Rdm::rdm_offon_state v) const;
+    QString getIdentifyMode(Rdm::rdm_identify_mode v) const;
+    QString getPowerState(Rdm::rdm_power_state v) const;
+    QString getNackReason(Rdm::rdm_nack_reason_nr v) const;
+    QString getDataType(Rdm::rdm_data_type v) const;
+    QString getParamCmd(Rdm::rdm_param_cmd v) const;
+    QString getInvertVal(Rdm::rdm_invert_value v) const;
+    QString getEndpointMode(Rdm::rdm_endpoint_mode v) const;
+
+    // The PIDs sent to a root device whatever its supported list says.
+    bool requiredPidContains(quint16 pid) const;
+    const QList<unsigned short> &requiredPidList() const { return m_requiredPidList; }
+
+    // Status-message texts: ids with bit 15 set are the model's own.
+    QString getStatusMsgId(unsigned long long model, unsigned short id) const;
+    QString getManStatusMsgId(unsigned long long model, unsigned short id) const;
+    bool statusMsgIdLkupContains(unsigned long long model, unsigned short id) const;
+    bool manStatusMsgIdLkupContains(unsigned long long model, unsigned short id) const;
+    // Stores the text (a standard id for every model) and signals.
+    void addStatusMsgId(unsigned long long model, unsigned short id, const QString &text);
+    void addManStatusMsgId(unsigned long long model, unsigned short id, const QString &text);
+
+    // Supported parameters: entries are the PID with bit 16 set when a
+    // sub-device reported it.
+    bool devSupParamContains(unsigned long long model) const;
+    bool devSupParamContains(unsigned long long model, unsigned int entry) const;
+    void addDevSupParam(unsigned long long model);
+    void addDevSupParam(unsigned long long model, unsigned int entry);
+    QList<unsigned int> *getDevSupParam(unsigned long long model) const;
+    // The model's PIDs in [from, to], ascending, without duplicates; for a
+    // sub-device only those reported by sub-devices.
+    QList<unsigned short> getDevSupParamList(unsigned long long model, unsigned short subDevice, unsigned short from,
+                                             unsigned short to, bool addRequired) const;
+
+    // Parameter descriptions: made on first request, then filled in place.
+    RdmParamDesc *addDevParamDesc(unsigned long long model, unsigned short pid);
+    RdmParamDesc *getDevParamDesc(unsigned long long model, unsigned short pid) const;
+
+    // Labels: the first text stored for a model stays.
+    void addDevModel(unsigned long long model, const QString &text);
+    void addDevMan(unsigned long long model, const QString &text);
+    void addDevSoftVerLabel(unsigned long long model, const QString &text);
+    QString getDevModel(unsigned long long model) const;
+    QString getDevMan(unsigned long long model) const;
+    QString getDevSoftVerLabel(unsigned long long model) const;
+
+    // Personalities: the first footprint and text stored stay.
+    void addDevDmxPers(unsigned long long model, unsigned char personality, unsigned short footprint,
+                       const QString &text);
+    unsigned short getDevDmxPersFootprint(unsigned long long model, unsigned char personality) const;
+    QString getDevDmxPersDescr(unsigned long long model, unsigned char personality) const;
+
+    // Sensor definitions, rebuilt whole when the count changes; true when
+    // new definitions were made (the caller asks for them).
+    bool addSensorDef(unsigned long long model, unsigned short subDevice, unsigned char count);
+    RdmSensorDef *getSensorDef(unsigned long long model, unsigned short subDevice, unsigned char sensor) const;
+
+    // Dimmer curves per personality, numbered from 1.
+    bool setDevNoDimmerCurves(unsigned long long model, unsigned char personality, unsigned char count);
+    void addDevDimmerCurveDescr(unsigned long long model, unsigned char personality, unsigned char curve,
+                                const QString &text);
+    QString getDevDimmerCurveDescr(unsigned long long model, unsigned char personality, unsigned char curve) const;
+    unsigned char getDevNoDimmerCurves(unsigned long long model, unsigned char personality) const;
+
+    // Lock states; entry 0 is always "Unlocked" until a description replaces it.
+    bool setDevNoLockStates(unsigned long long model, unsigned char count);
+    void addDevLockStateDescr(unsigned long long model, unsigned char state, const QString &text);
+    QString getDevLockStateDescr(unsigned long long model, unsigned char state) const;
+    unsigned char getDevNoLockStates(unsigned long long model) const;
+
+    // Slot records per sub-device, personality and offset; the container
+    // owns them.
+    void addDevSlotInfo(unsigned long long model, unsigned short subDevice, unsigned char personality,
+                        unsigned short offset, RdmSlot *slot);
+    RdmSlot *getDevSlotInfoSlot(unsigned long long model, unsigned short subDevice, unsigned char personality,
+                                unsigned short offset) const;
+    QMap<unsigned short, RdmSlot *> *getDevSlotInfo(unsigned long long model, unsigned short subDevice,
+                                                    unsigned char personality) const;
+
+    // Endpoint timing descriptions per sub-device and timing id.
+    void addDevEndpointTimingDescr(unsigned long long model, unsigned short subDevice, unsigned char timing,
+                                   const QString &text);
+    QString getDevEndpointTimingDescr(unsigned long long model, unsigned short subDevice, unsigned char timing) const;
+    QMap<unsigned char, QString> *getDevEndpointTimingDescriptions(unsigned long long model,
+                                                                   unsigned short subDevice) const;
 
     // Writes folder/rdmcontainer.xml; false when it could not be written.
     bool saveRdmContainerData(const QString &folder);
@@ -20,4 +126,68 @@ public:
     bool loadRdmContainerData(const QString &folder);
 
     static QString fileName();
+
+signals:
+    void rdmMessageDescriptionAdded(quint64 model);
+
+private:
+    void populateCmdNameLookup();
+    void populatePidNameLookup();
+    void populateStatusTypeLookup();
+    void populateProductCategoryLookup();
+    void populateSensorTypeLookup();
+    void populateSensorUnitLookup();
+    void populateSensorUnitPrefix();
+    void populateLampStateLookup();
+    void populateLampOnModeLookup();
+    void populateOffonStateLookup();
+    void populateIdentifyModeLookup();
+    void populateStatusMsgId();
+    void populateNackReasonLookup();
+    void populateDataTypeLookup();
+    void populateParamCmdLookup();
+    void populateInvertValLookup();
+    void populatePowerStateLookup();
+    void populateEndpointModeLookup();
+
+    QStringList *lockStates(unsigned long long model);
+
+    QHash<Rdm::rdm_cmd, QString> m_cmdNameLookup;
+    QHash<Rdm::rdm_pid, QString> m_pidNameLookup;
+    QHash<Rdm::rdm_status_type, QString> m_statusTypeLookup;
+    QHash<Rdm::rdm_product_category, QString> m_productCategoryLookup;
+    QHash<Rdm::rdm_sensor_type, QString> m_sensorTypeLookup;
+    QHash<Rdm::rdm_sensor_unit, QString> m_sensorUnitLookup;
+    QHash<Rdm::rdm_sensor_unit_prefix, QString> m_sensorUnitPrefixLookup;
+    QHash<Rdm::rdm_lamp_state, QString> m_lampStateLookup;
+    QHash<Rdm::rdm_lamp_on_mode, QString> m_lampOnModeLookup;
+    QHash<Rdm::rdm_offon_state, QString> m_offonStateLookup;
+    QHash<Rdm::rdm_identify_mode, QString> m_identifyModeLookup;
+    QHash<Rdm::rdm_power_state, QString> m_powerStateLookup;
+    QHash<Rdm::rdm_nack_reason_nr, QString> m_nackReasonLookup;
+    QHash<Rdm::rdm_data_type, QString> m_dataTypeLookup;
+    QHash<Rdm::rdm_param_cmd, QString> m_paramCmdLookup;
+    QHash<Rdm::rdm_invert_value, QString> m_invertValLookup;
+    QHash<Rdm::rdm_endpoint_mode, QString> m_endpointModeLookup;
+    QHash<unsigned short, QString> m_statusMsgIdLookup;
+    QHash<unsigned long long, QHash<unsigned short, QString> *> m_manStatusMsgIdLookup;
+    QHash<unsigned long long, QList<unsigned int> *> m_devSupParams;
+    QHash<unsigned long long, QHash<unsigned short, RdmParamDesc *> *> m_devParamDescs;
+    QHash<unsigned long long, QString> m_devModels;
+    QHash<unsigned long long, QString> m_devMans;
+    QHash<unsigned long long, QString> m_devSoftVerLabels;
+    QHash<unsigned long long, QHash<unsigned char, unsigned short> *> m_devDmxPersFootprints;
+    QHash<unsigned long long, QHash<unsigned char, QString> *> m_devDmxPersDescrs;
+    QList<unsigned short> m_requiredPidList;
+    QHash<unsigned long long, QHash<unsigned short, QList<RdmSensorDef *> *> *> m_sensorDefs;
+    QHash<unsigned long long, QHash<unsigned char, QHash<unsigned char, QString> *> *> m_dimmerCurveDescrs;
+    QHash<unsigned long long, QStringList *> m_lockStateDescrs;
+    QHash<unsigned long long, QHash<unsigned short, QHash<unsigned char, QMap<unsigned short, RdmSlot *> *> *> *>
+        m_slotInfo;
+    QHash<unsigned long long, QHash<unsigned short, QMap<unsigned char, QString> *> *> m_endpointTimingDescrs;
+
+    // Records taken out of a cache while sensors or views may still point at
+    // them: freed with the container, never before.
+    QList<RdmSensorDef *> m_retiredSensorDefs;
+    QList<RdmSlot *> m_retiredSlots;
 };

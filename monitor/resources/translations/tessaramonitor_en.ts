@@ -1167,6 +1167,1456 @@ It is kept only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>RdmContainer</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown status type (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown category (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown type (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unkown unit (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown prefix (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown state (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown mode (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown power state (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown nack (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown data tyep (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown paramter command class (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown invert value (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown endpoint mode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery unique branch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery un mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxied devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxied device count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queued message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StatusIdDescription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear status id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-Device status reporting threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product detail id list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device model description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language capabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software version label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boot software version id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boot software version label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx personality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx personality description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx start address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default slot value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx block address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx fail mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx start up mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output response time description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulation frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulation frequency description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp strikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp on mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device power cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device burn in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan tilt swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real time clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock state description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List interfaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface hardware type 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv4 DHCP mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv4 zeroconf mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv4 current address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv4 static address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface renew DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface release DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface apply configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv4 default route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS IPv4 name server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS domain name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint list change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint to universe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rdm Traffic enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint timing description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint device list change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binding control fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background queued status policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background queued status policy description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perform self test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self test description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset merge mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power on self test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start code filter description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start code filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advisory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advisory Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undeclared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture: Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture: Moving Yoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture: Moving Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture Accesory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Yoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector: Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector: Moving Yoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector: Moving Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atmospheric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atmospheric: Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atmospheric: Pyro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atmospheric: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Incandescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Cold Cathode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Non Dim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Elv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: Variable DC Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: DC PWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: CS LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power: Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power: Generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenic: Rotators / Kabuki etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenic: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data: Splitters/ nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data: Protocol convertor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio-Visual (AV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AV: Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AV: Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AV: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor: AC line voltage / corrent / power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor: DC line voltage / corrent / power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor: Environmenal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control: Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control: Backup device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test: Equipment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminous intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chrominance red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chrominance green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chrominance blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter (16 bit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees Centigrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volts DC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volts AC Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volts AC RMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amperes DC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amperes AC Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amperes AC RMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilograms per meter cubed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters per second squared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pascal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steradian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Candela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Milli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fempto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zepto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yocto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mega</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zetta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yotta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strike</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Cal/Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L failed calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L sensor not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L sensor always on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L feedback error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L index circuit error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp doused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp failed to strike</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp access open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp on without command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor %d over temp at %d degrees C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor %d under temp at %d degrees C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor %d out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase %d over voltage at %d V.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase %d under voltage at %d V.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase %d over current at %d A.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase %d under current at %d A.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase %d is at %d degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase %d Error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Amps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Volts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Dimmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tripped Breaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Watts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panic Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp or cable failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L not ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L low fluid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPGA programming error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Drop: PID %x at TN %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX ASC %x received OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX ASC %x now droped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX NSC never received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX NSC received, now dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX NSC timing or packet error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX NSC received OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Reject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported command class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffer full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet size unsupported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-device is out of range or unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy buffer full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endpoint number invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid endpoint mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown UID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsigned byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsigned word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsigned DWord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed DWord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get and Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full power off (no response)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown (reset for normal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal operating mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RdmDevice</name>
+    <message>
+        <source>Undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>

@@ -1177,6 +1177,1456 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     </message>
 </context>
 <context>
+    <name>RdmContainer</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Unknown status type (%1)</source>
+        <translation>Type d&apos;état inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown category (%1)</source>
+        <translation>Catégorie inconnue (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown type (%1)</source>
+        <translation>Type inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Unkown unit (%1)</source>
+        <translation>Unité inconnue (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown prefix (%1)</source>
+        <translation>Préfixe inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown state (%1)</source>
+        <translation>État inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown mode (%1)</source>
+        <translation>Mode inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown power state (%1)</source>
+        <translation>État d&apos;alimentation inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown nack (%1)</source>
+        <translation>NACK inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown data tyep (%1)</source>
+        <translation>Type de données inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown paramter command class (%1)</source>
+        <translation>Classe de commande de paramètre inconnue (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown invert value (%1)</source>
+        <translation>Valeur d&apos;inversion inconnue (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown endpoint mode %1</source>
+        <translation>Mode de point terminal inconnu %1</translation>
+    </message>
+    <message>
+        <source>Unknown version</source>
+        <translation>Version inconnue</translation>
+    </message>
+    <message>
+        <source>Unknown mode</source>
+        <translation>Mode inconnu</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Déverrouillé</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Non pris en charge</translation>
+    </message>
+    <message>
+        <source>Unknown timing</source>
+        <translation>Timing inconnu</translation>
+    </message>
+    <message>
+        <source>Discovery unique branch</source>
+        <translation>Découverte : branche unique</translation>
+    </message>
+    <message>
+        <source>Discovery mute</source>
+        <translation>Découverte : mise en sourdine</translation>
+    </message>
+    <message>
+        <source>Discovery un mute</source>
+        <translation>Découverte : fin de sourdine</translation>
+    </message>
+    <message>
+        <source>Proxied devices</source>
+        <translation>Appareils relayés</translation>
+    </message>
+    <message>
+        <source>Proxied device count</source>
+        <translation>Nombre d&apos;appareils relayés</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>État de la communication</translation>
+    </message>
+    <message>
+        <source>Queued message</source>
+        <translation>Message en file d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Status message</source>
+        <translation>Message d&apos;état</translation>
+    </message>
+    <message>
+        <source>StatusIdDescription</source>
+        <translation>Description de l&apos;ID d&apos;état</translation>
+    </message>
+    <message>
+        <source>Clear status id</source>
+        <translation>Effacer l&apos;ID d&apos;état</translation>
+    </message>
+    <message>
+        <source>Sub-Device status reporting threshold</source>
+        <translation>Seuil de rapport d&apos;état des sous-appareils</translation>
+    </message>
+    <message>
+        <source>Supported parameters</source>
+        <translation>Paramètres pris en charge</translation>
+    </message>
+    <message>
+        <source>Parameter description</source>
+        <translation>Description du paramètre</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informations sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Product detail id list</source>
+        <translation>Liste des ID de détail produit</translation>
+    </message>
+    <message>
+        <source>Device model description</source>
+        <translation>Description du modèle d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Manufacturer label</source>
+        <translation>Libellé du fabricant</translation>
+    </message>
+    <message>
+        <source>Device label</source>
+        <translation>Libellé de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Language capabilities</source>
+        <translation>Langues disponibles</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Software version label</source>
+        <translation>Libellé de version logicielle</translation>
+    </message>
+    <message>
+        <source>Boot software version id</source>
+        <translation>ID de version du logiciel d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>Boot software version label</source>
+        <translation>Libellé de version du logiciel d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>Dmx personality</source>
+        <translation>Personnalité DMX</translation>
+    </message>
+    <message>
+        <source>Dmx personality description</source>
+        <translation>Description de la personnalité DMX</translation>
+    </message>
+    <message>
+        <source>Dmx start address</source>
+        <translation>Adresse de départ DMX</translation>
+    </message>
+    <message>
+        <source>Slot info</source>
+        <translation>Informations de slot</translation>
+    </message>
+    <message>
+        <source>Slot description</source>
+        <translation>Description du slot</translation>
+    </message>
+    <message>
+        <source>Default slot value</source>
+        <translation>Valeur par défaut du slot</translation>
+    </message>
+    <message>
+        <source>Dmx block address</source>
+        <translation>Adresse de bloc DMX</translation>
+    </message>
+    <message>
+        <source>Dmx fail mode</source>
+        <translation>Mode de perte DMX</translation>
+    </message>
+    <message>
+        <source>Dmx start up mode</source>
+        <translation>Mode de démarrage DMX</translation>
+    </message>
+    <message>
+        <source>Sensor definition</source>
+        <translation>Définition du capteur</translation>
+    </message>
+    <message>
+        <source>Sensor value</source>
+        <translation>Valeur du capteur</translation>
+    </message>
+    <message>
+        <source>Record sensors</source>
+        <translation>Enregistrer les capteurs</translation>
+    </message>
+    <message>
+        <source>Dimmer info</source>
+        <translation>Informations du gradateur</translation>
+    </message>
+    <message>
+        <source>Minimum level</source>
+        <translation>Niveau minimal</translation>
+    </message>
+    <message>
+        <source>Maximum level</source>
+        <translation>Niveau maximal</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Curve description</source>
+        <translation>Description de la courbe</translation>
+    </message>
+    <message>
+        <source>Output response time</source>
+        <translation>Temps de réponse de sortie</translation>
+    </message>
+    <message>
+        <source>Output response time description</source>
+        <translation>Description du temps de réponse de sortie</translation>
+    </message>
+    <message>
+        <source>Modulation frequency</source>
+        <translation>Fréquence de modulation</translation>
+    </message>
+    <message>
+        <source>Modulation frequency description</source>
+        <translation>Description de la fréquence de modulation</translation>
+    </message>
+    <message>
+        <source>Device hours</source>
+        <translation>Heures de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>Heures de lampe</translation>
+    </message>
+    <message>
+        <source>Lamp strikes</source>
+        <translation>Allumages de lampe</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>État de la lampe</translation>
+    </message>
+    <message>
+        <source>Lamp on mode</source>
+        <translation>Mode d&apos;allumage de la lampe</translation>
+    </message>
+    <message>
+        <source>Device power cycles</source>
+        <translation>Cycles d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Device burn in</source>
+        <translation>Rodage de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>Inversion de l&apos;afficheur</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>Luminosité de l&apos;afficheur</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>Inversion pan</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>Inversion tilt</translation>
+    </message>
+    <message>
+        <source>Pan tilt swap</source>
+        <translation>Permutation pan/tilt</translation>
+    </message>
+    <message>
+        <source>Real time clock</source>
+        <translation>Horloge temps réel</translation>
+    </message>
+    <message>
+        <source>Lock pin</source>
+        <translation>Code PIN de verrouillage</translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation>État de verrouillage</translation>
+    </message>
+    <message>
+        <source>Lock state description</source>
+        <translation>Description de l&apos;état de verrouillage</translation>
+    </message>
+    <message>
+        <source>List interfaces</source>
+        <translation>Liste des interfaces</translation>
+    </message>
+    <message>
+        <source>Interface label</source>
+        <translation>Libellé de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Interface hardware type 1</source>
+        <translation>Type matériel d&apos;interface 1</translation>
+    </message>
+    <message>
+        <source>IPv4 DHCP mode</source>
+        <translation>Mode DHCP IPv4</translation>
+    </message>
+    <message>
+        <source>IPv4 zeroconf mode</source>
+        <translation>Mode zeroconf IPv4</translation>
+    </message>
+    <message>
+        <source>IPv4 current address</source>
+        <translation>Adresse IPv4 actuelle</translation>
+    </message>
+    <message>
+        <source>IPv4 static address</source>
+        <translation>Adresse IPv4 statique</translation>
+    </message>
+    <message>
+        <source>Interface renew DHCP</source>
+        <translation>Renouveler le bail DHCP de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Interface release DHCP</source>
+        <translation>Libérer le bail DHCP de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Interface apply configuration</source>
+        <translation>Appliquer la configuration de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>IPv4 default route</source>
+        <translation>Route IPv4 par défaut</translation>
+    </message>
+    <message>
+        <source>DNS IPv4 name server</source>
+        <translation>Serveur de noms DNS IPv4</translation>
+    </message>
+    <message>
+        <source>DNS host name</source>
+        <translation>Nom d&apos;hôte DNS</translation>
+    </message>
+    <message>
+        <source>DNS domain name</source>
+        <translation>Nom de domaine DNS</translation>
+    </message>
+    <message>
+        <source>Endpoint list</source>
+        <translation>Liste des points terminaux</translation>
+    </message>
+    <message>
+        <source>Endpoint list change</source>
+        <translation>Modification de la liste des points terminaux</translation>
+    </message>
+    <message>
+        <source>Identify endpoint</source>
+        <translation>Identifier le point terminal</translation>
+    </message>
+    <message>
+        <source>Endpoint to universe</source>
+        <translation>Point terminal vers univers</translation>
+    </message>
+    <message>
+        <source>Endpoint mode</source>
+        <translation>Mode du point terminal</translation>
+    </message>
+    <message>
+        <source>Endpoint label</source>
+        <translation>Libellé du point terminal</translation>
+    </message>
+    <message>
+        <source>Rdm Traffic enable</source>
+        <translation>Activer le trafic RDM</translation>
+    </message>
+    <message>
+        <source>Discovery state</source>
+        <translation>État de la découverte</translation>
+    </message>
+    <message>
+        <source>Background discovery</source>
+        <translation>Découverte en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Endpoint timing</source>
+        <translation>Timing du point terminal</translation>
+    </message>
+    <message>
+        <source>Endpoint timing description</source>
+        <translation>Description du timing du point terminal</translation>
+    </message>
+    <message>
+        <source>Endpoint devices</source>
+        <translation>Appareils du point terminal</translation>
+    </message>
+    <message>
+        <source>Endpoint device list change</source>
+        <translation>Modification de la liste des appareils du point terminal</translation>
+    </message>
+    <message>
+        <source>Binding control fields</source>
+        <translation>Champs de contrôle de liaison</translation>
+    </message>
+    <message>
+        <source>Background queued status policy</source>
+        <translation>Politique d&apos;état en file d&apos;attente en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Background queued status policy description</source>
+        <translation>Description de la politique d&apos;état en file d&apos;attente en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Identify device</source>
+        <translation>Identifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Réinitialiser l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>État d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Perform self test</source>
+        <translation>Lancer l&apos;autotest</translation>
+    </message>
+    <message>
+        <source>Self test description</source>
+        <translation>Description de l&apos;autotest</translation>
+    </message>
+    <message>
+        <source>Capture preset</source>
+        <translation>Enregistrer un preset</translation>
+    </message>
+    <message>
+        <source>Preset playback</source>
+        <translation>Lecture de preset</translation>
+    </message>
+    <message>
+        <source>Identify mode</source>
+        <translation>Mode d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Preset info</source>
+        <translation>Informations sur les presets</translation>
+    </message>
+    <message>
+        <source>Preset status</source>
+        <translation>État du preset</translation>
+    </message>
+    <message>
+        <source>Preset merge mode</source>
+        <translation>Mode de fusion des presets</translation>
+    </message>
+    <message>
+        <source>Power on self test</source>
+        <translation>Autotest à la mise sous tension</translation>
+    </message>
+    <message>
+        <source>Start code filter description</source>
+        <translation>Description du filtre de code de départ</translation>
+    </message>
+    <message>
+        <source>Start code filter</source>
+        <translation>Filtre de code de départ</translation>
+    </message>
+    <message>
+        <source>Discovery</source>
+        <translation>Découverte</translation>
+    </message>
+    <message>
+        <source>Discovery response</source>
+        <translation>Réponse de découverte</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>Get response</source>
+        <translation>Réponse Get</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set response</source>
+        <translation>Réponse Set</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Advisory</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Advisory Cleared</source>
+        <translation>Avis effacé</translation>
+    </message>
+    <message>
+        <source>Warning Cleared</source>
+        <translation>Avertissement effacé</translation>
+    </message>
+    <message>
+        <source>Error Cleared</source>
+        <translation>Erreur effacée</translation>
+    </message>
+    <message>
+        <source>Undeclared</source>
+        <translation>Non déclaré</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>Fixture: Fixed</source>
+        <translation>Projecteur : fixe</translation>
+    </message>
+    <message>
+        <source>Fixture: Moving Yoke</source>
+        <translation>Projecteur : lyre motorisée</translation>
+    </message>
+    <message>
+        <source>Fixture: Moving Mirror</source>
+        <translation>Projecteur : miroir motorisé</translation>
+    </message>
+    <message>
+        <source>Fixture: Other</source>
+        <translation>Projecteur : autre</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory</source>
+        <translation>Accessoire de projecteur</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Color</source>
+        <translation>Accessoire de projecteur : couleur</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Yoke</source>
+        <translation>Accessoire de projecteur : lyre</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Mirror</source>
+        <translation>Accessoire de projecteur : miroir</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Effect</source>
+        <translation>Accessoire de projecteur : effet</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Beam</source>
+        <translation>Accessoire de projecteur : faisceau</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Other</source>
+        <translation>Accessoire de projecteur : autre</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projecteur d&apos;images</translation>
+    </message>
+    <message>
+        <source>Projector: Fixed</source>
+        <translation>Projecteur d&apos;images : fixe</translation>
+    </message>
+    <message>
+        <source>Projector: Moving Yoke</source>
+        <translation>Projecteur d&apos;images : lyre motorisée</translation>
+    </message>
+    <message>
+        <source>Projector: Moving Mirror</source>
+        <translation>Projecteur d&apos;images : miroir motorisé</translation>
+    </message>
+    <message>
+        <source>Projector: Other</source>
+        <translation>Projecteur d&apos;images : autre</translation>
+    </message>
+    <message>
+        <source>Atmospheric</source>
+        <translation>Effets atmosphériques</translation>
+    </message>
+    <message>
+        <source>Atmospheric: Effect</source>
+        <translation>Effets atmosphériques : effet</translation>
+    </message>
+    <message>
+        <source>Atmospheric: Pyro</source>
+        <translation>Effets atmosphériques : pyrotechnie</translation>
+    </message>
+    <message>
+        <source>Atmospheric: Other</source>
+        <translation>Effets atmosphériques : autre</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>Gradateur</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Incandescent</source>
+        <translation>Gradateur : CA incandescence</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Fluorescent</source>
+        <translation>Gradateur : CA fluorescent</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Cold Cathode</source>
+        <translation>Gradateur : CA cathode froide</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Non Dim</source>
+        <translation>Gradateur : CA non gradué</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Elv</source>
+        <translation>Gradateur : CA ELV</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Other</source>
+        <translation>Gradateur : CA autre</translation>
+    </message>
+    <message>
+        <source>Dimmer: Variable DC Level</source>
+        <translation>Gradateur : niveau CC variable</translation>
+    </message>
+    <message>
+        <source>Dimmer: DC PWM</source>
+        <translation>Gradateur : CC PWM</translation>
+    </message>
+    <message>
+        <source>Dimmer: CS LED</source>
+        <translation>Gradateur : LED à courant constant</translation>
+    </message>
+    <message>
+        <source>Dimmer: Other</source>
+        <translation>Gradateur : autre</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Power: Controller</source>
+        <translation>Puissance : contrôleur</translation>
+    </message>
+    <message>
+        <source>Power: Generator</source>
+        <translation>Puissance : générateur</translation>
+    </message>
+    <message>
+        <source>Power: Other</source>
+        <translation>Puissance : autre</translation>
+    </message>
+    <message>
+        <source>Scenic</source>
+        <translation>Machinerie</translation>
+    </message>
+    <message>
+        <source>Scenic: Rotators / Kabuki etc.</source>
+        <translation>Machinerie : rotateurs / kabuki etc.</translation>
+    </message>
+    <message>
+        <source>Scenic: Other</source>
+        <translation>Machinerie : autre</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data: Splitters/ nodes</source>
+        <translation>Données : splitters / nœuds</translation>
+    </message>
+    <message>
+        <source>Data: Protocol convertor</source>
+        <translation>Données : convertisseur de protocole</translation>
+    </message>
+    <message>
+        <source>Data: Other</source>
+        <translation>Données : autre</translation>
+    </message>
+    <message>
+        <source>Audio-Visual (AV)</source>
+        <translation>Audiovisuel (AV)</translation>
+    </message>
+    <message>
+        <source>AV: Audio</source>
+        <translation>AV : audio</translation>
+    </message>
+    <message>
+        <source>AV: Video</source>
+        <translation>AV : vidéo</translation>
+    </message>
+    <message>
+        <source>AV: Other</source>
+        <translation>AV : autre</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>Monitor: AC line voltage / corrent / power</source>
+        <translation>Surveillance : tension / courant / puissance secteur CA</translation>
+    </message>
+    <message>
+        <source>Monitor: DC line voltage / corrent / power</source>
+        <translation>Surveillance : tension / courant / puissance CC</translation>
+    </message>
+    <message>
+        <source>Monitor: Environmenal</source>
+        <translation>Surveillance : environnement</translation>
+    </message>
+    <message>
+        <source>Monitor: Other</source>
+        <translation>Surveillance : autre</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Control: Controller</source>
+        <translation>Commande : contrôleur</translation>
+    </message>
+    <message>
+        <source>Control: Backup device</source>
+        <translation>Commande : appareil de secours</translation>
+    </message>
+    <message>
+        <source>Control: Other</source>
+        <translation>Commande : autre</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Test: Equipment</source>
+        <translation>Test : équipement</translation>
+    </message>
+    <message>
+        <source>Test: Other</source>
+        <translation>Test : autre</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Courant</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Résistance</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Accélération</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Position X</source>
+        <translation>Position X</translation>
+    </message>
+    <message>
+        <source>Position Y</source>
+        <translation>Position Y</translation>
+    </message>
+    <message>
+        <source>Position Z</source>
+        <translation>Position Z</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Vitesse angulaire</translation>
+    </message>
+    <message>
+        <source>Luminous intensity</source>
+        <translation>Intensité lumineuse</translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation>Flux lumineux</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Éclairement</translation>
+    </message>
+    <message>
+        <source>Chrominance red</source>
+        <translation>Chrominance rouge</translation>
+    </message>
+    <message>
+        <source>Chrominance green</source>
+        <translation>Chrominance verte</translation>
+    </message>
+    <message>
+        <source>Chrominance blue</source>
+        <translation>Chrominance bleue</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Counter (16 bit)</source>
+        <translation>Compteur (16 bits)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Degrees Centigrade</source>
+        <translation>Degrés Celsius</translation>
+    </message>
+    <message>
+        <source>Volts DC</source>
+        <translation>Volts CC</translation>
+    </message>
+    <message>
+        <source>Volts AC Peak</source>
+        <translation>Volts CA crête</translation>
+    </message>
+    <message>
+        <source>Volts AC RMS</source>
+        <translation>Volts CA efficaces</translation>
+    </message>
+    <message>
+        <source>Amperes DC</source>
+        <translation>Ampères CC</translation>
+    </message>
+    <message>
+        <source>Amperes AC Peak</source>
+        <translation>Ampères CA crête</translation>
+    </message>
+    <message>
+        <source>Amperes AC RMS</source>
+        <translation>Ampères CA efficaces</translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Watt</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Kilogramme</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
+        <source>Square Meters</source>
+        <translation>Mètres carrés</translation>
+    </message>
+    <message>
+        <source>Cubic Meters</source>
+        <translation>Mètres cubes</translation>
+    </message>
+    <message>
+        <source>Kilograms per meter cubed</source>
+        <translation>Kilogrammes par mètre cube</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>Mètres par seconde</translation>
+    </message>
+    <message>
+        <source>Meters per second squared</source>
+        <translation>Mètres par seconde carrée</translation>
+    </message>
+    <message>
+        <source>Newton</source>
+        <translation>Newton</translation>
+    </message>
+    <message>
+        <source>Joule</source>
+        <translation>Joule</translation>
+    </message>
+    <message>
+        <source>Pascal</source>
+        <translation>Pascal</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Degré</translation>
+    </message>
+    <message>
+        <source>Steradian</source>
+        <translation>Stéradian</translation>
+    </message>
+    <message>
+        <source>Candela</source>
+        <translation>Candela</translation>
+    </message>
+    <message>
+        <source>Lumen</source>
+        <translation>Lumen</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Ire</source>
+        <translation>IRE</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Octet</translation>
+    </message>
+    <message>
+        <source>Deci</source>
+        <translation>Déci</translation>
+    </message>
+    <message>
+        <source>Centi</source>
+        <translation>Centi</translation>
+    </message>
+    <message>
+        <source>Milli</source>
+        <translation>Milli</translation>
+    </message>
+    <message>
+        <source>Micro</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>Pico</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Fempto</source>
+        <translation>Femto</translation>
+    </message>
+    <message>
+        <source>Atto</source>
+        <translation>Atto</translation>
+    </message>
+    <message>
+        <source>Zepto</source>
+        <translation>Zepto</translation>
+    </message>
+    <message>
+        <source>Yocto</source>
+        <translation>Yocto</translation>
+    </message>
+    <message>
+        <source>Deca</source>
+        <translation>Déca</translation>
+    </message>
+    <message>
+        <source>Hecto</source>
+        <translation>Hecto</translation>
+    </message>
+    <message>
+        <source>Kilo</source>
+        <translation>Kilo</translation>
+    </message>
+    <message>
+        <source>Mega</source>
+        <translation>Méga</translation>
+    </message>
+    <message>
+        <source>Giga</source>
+        <translation>Giga</translation>
+    </message>
+    <message>
+        <source>Terra</source>
+        <translation>Téra</translation>
+    </message>
+    <message>
+        <source>Peta</source>
+        <translation>Péta</translation>
+    </message>
+    <message>
+        <source>Exa</source>
+        <translation>Exa</translation>
+    </message>
+    <message>
+        <source>Zetta</source>
+        <translation>Zetta</translation>
+    </message>
+    <message>
+        <source>Yotta</source>
+        <translation>Yotta</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Strike</source>
+        <translation>Amorçage</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Absente</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>After Cal/Home</source>
+        <translation>Après calibrage/retour origine</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Discret</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>%L failed calibration</source>
+        <translation>%L : échec du calibrage</translation>
+    </message>
+    <message>
+        <source>%L sensor not found</source>
+        <translation>%L : capteur introuvable</translation>
+    </message>
+    <message>
+        <source>%L sensor always on</source>
+        <translation>%L : capteur toujours actif</translation>
+    </message>
+    <message>
+        <source>%L feedback error</source>
+        <translation>%L : erreur de retour</translation>
+    </message>
+    <message>
+        <source>%L index circuit error</source>
+        <translation>%L : erreur du circuit d&apos;index</translation>
+    </message>
+    <message>
+        <source>Lamp doused</source>
+        <translation>Lampe éteinte</translation>
+    </message>
+    <message>
+        <source>Lamp failed to strike</source>
+        <translation>Échec d&apos;allumage de la lampe</translation>
+    </message>
+    <message>
+        <source>Lamp access open</source>
+        <translation>Accès à la lampe ouvert</translation>
+    </message>
+    <message>
+        <source>Lamp on without command</source>
+        <translation>Lampe allumée sans commande</translation>
+    </message>
+    <message>
+        <source>Sensor %d over temp at %d degrees C</source>
+        <translation>Capteur %d en surchauffe à %d degrés C</translation>
+    </message>
+    <message>
+        <source>Sensor %d under temp at %d degrees C</source>
+        <translation>Capteur %d sous la température à %d degrés C</translation>
+    </message>
+    <message>
+        <source>Sensor %d out of range</source>
+        <translation>Capteur %d hors plage</translation>
+    </message>
+    <message>
+        <source>Phase %d over voltage at %d V.</source>
+        <translation>Phase %d en surtension à %d V.</translation>
+    </message>
+    <message>
+        <source>Phase %d under voltage at %d V.</source>
+        <translation>Phase %d en sous-tension à %d V.</translation>
+    </message>
+    <message>
+        <source>Phase %d over current at %d A.</source>
+        <translation>Phase %d en surintensité à %d A.</translation>
+    </message>
+    <message>
+        <source>Phase %d under current at %d A.</source>
+        <translation>Phase %d en sous-intensité à %d A.</translation>
+    </message>
+    <message>
+        <source>Phase %d is at %d degrees</source>
+        <translation>Phase %d à %d degrés</translation>
+    </message>
+    <message>
+        <source>Phase %d Error.</source>
+        <translation>Erreur de phase %d.</translation>
+    </message>
+    <message>
+        <source>%d Amps</source>
+        <translation>%d ampères</translation>
+    </message>
+    <message>
+        <source>%d Volts</source>
+        <translation>%d volts</translation>
+    </message>
+    <message>
+        <source>No Dimmer</source>
+        <translation>Aucun gradateur</translation>
+    </message>
+    <message>
+        <source>Tripped Breaker</source>
+        <translation>Disjoncteur déclenché</translation>
+    </message>
+    <message>
+        <source>%d Watts</source>
+        <translation>%d watts</translation>
+    </message>
+    <message>
+        <source>Dimmer Failure</source>
+        <translation>Panne du gradateur</translation>
+    </message>
+    <message>
+        <source>Panic Mode</source>
+        <translation>Mode panique</translation>
+    </message>
+    <message>
+        <source>Lamp or cable failure</source>
+        <translation>Panne de lampe ou de câble</translation>
+    </message>
+    <message>
+        <source>%L ready</source>
+        <translation>%L prêt</translation>
+    </message>
+    <message>
+        <source>%L not ready</source>
+        <translation>%L non prêt</translation>
+    </message>
+    <message>
+        <source>%L low fluid</source>
+        <translation>%L : niveau de liquide bas</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>Erreur EEPROM</translation>
+    </message>
+    <message>
+        <source>RAM error</source>
+        <translation>Erreur RAM</translation>
+    </message>
+    <message>
+        <source>FPGA programming error</source>
+        <translation>Erreur de programmation FPGA</translation>
+    </message>
+    <message>
+        <source>Proxy Drop: PID %x at TN %d</source>
+        <translation>Proxy abandonné : PID %x au TN %d</translation>
+    </message>
+    <message>
+        <source>DMX ASC %x received OK</source>
+        <translation>DMX ASC %x reçu correctement</translation>
+    </message>
+    <message>
+        <source>DMX ASC %x now droped</source>
+        <translation>DMX ASC %x désormais perdu</translation>
+    </message>
+    <message>
+        <source>DMX NSC never received</source>
+        <translation>DMX NSC jamais reçu</translation>
+    </message>
+    <message>
+        <source>DMX NSC received, now dropped</source>
+        <translation>DMX NSC reçu, désormais perdu</translation>
+    </message>
+    <message>
+        <source>DMX NSC timing or packet error</source>
+        <translation>DMX NSC : erreur de timing ou de paquet</translation>
+    </message>
+    <message>
+        <source>DMX NSC received OK</source>
+        <translation>DMX NSC reçu correctement</translation>
+    </message>
+    <message>
+        <source>Unknown PID</source>
+        <translation>PID inconnu</translation>
+    </message>
+    <message>
+        <source>Format error</source>
+        <translation>Erreur de format</translation>
+    </message>
+    <message>
+        <source>Hardware fault</source>
+        <translation>Défaut matériel</translation>
+    </message>
+    <message>
+        <source>Proxy Reject</source>
+        <translation>Rejet par le proxy</translation>
+    </message>
+    <message>
+        <source>Write protect</source>
+        <translation>Protection en écriture</translation>
+    </message>
+    <message>
+        <source>Unsupported command class</source>
+        <translation>Classe de commande non prise en charge</translation>
+    </message>
+    <message>
+        <source>Data out of range</source>
+        <translation>Données hors plage</translation>
+    </message>
+    <message>
+        <source>Buffer full</source>
+        <translation>Tampon plein</translation>
+    </message>
+    <message>
+        <source>Packet size unsupported</source>
+        <translation>Taille de paquet non prise en charge</translation>
+    </message>
+    <message>
+        <source>Sub-device is out of range or unknown</source>
+        <translation>Sous-appareil hors plage ou inconnu</translation>
+    </message>
+    <message>
+        <source>Proxy buffer full</source>
+        <translation>Tampon du proxy plein</translation>
+    </message>
+    <message>
+        <source>Action not supported</source>
+        <translation>Action non prise en charge</translation>
+    </message>
+    <message>
+        <source>Endpoint number invalid</source>
+        <translation>Numéro de point terminal non valide</translation>
+    </message>
+    <message>
+        <source>Invalid endpoint mode</source>
+        <translation>Mode de point terminal non valide</translation>
+    </message>
+    <message>
+        <source>Unknown UID</source>
+        <translation>UID inconnu</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Bit field</source>
+        <translation>Champ de bits</translation>
+    </message>
+    <message>
+        <source>Ascii</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unsigned byte</source>
+        <translation>Octet non signé</translation>
+    </message>
+    <message>
+        <source>Signed byte</source>
+        <translation>Octet signé</translation>
+    </message>
+    <message>
+        <source>Unsigned word</source>
+        <translation>Mot non signé</translation>
+    </message>
+    <message>
+        <source>Signed word</source>
+        <translation>Mot signé</translation>
+    </message>
+    <message>
+        <source>Unsigned DWord</source>
+        <translation>Double mot non signé</translation>
+    </message>
+    <message>
+        <source>Signed DWord</source>
+        <translation>Double mot signé</translation>
+    </message>
+    <message>
+        <source>Get and Set</source>
+        <translation>Get et Set</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Full power off (no response)</source>
+        <translation>Hors tension complète (aucune réponse)</translation>
+    </message>
+    <message>
+        <source>Shutdown (reset for normal)</source>
+        <translation>Arrêt (réinitialisation pour reprendre)</translation>
+    </message>
+    <message>
+        <source>Normal operating mode</source>
+        <translation>Fonctionnement normal</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDevice</name>
+    <message>
+        <source>Undefined</source>
+        <translation>Non défini</translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>

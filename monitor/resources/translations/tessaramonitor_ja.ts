@@ -1177,6 +1177,1456 @@ It is kept only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>RdmContainer</name>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Unknown status type (%1)</source>
+        <translation>不明なステータスタイプ (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown category (%1)</source>
+        <translation>不明なカテゴリ (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown type (%1)</source>
+        <translation>不明なタイプ (%1)</translation>
+    </message>
+    <message>
+        <source>Unkown unit (%1)</source>
+        <translation>不明な単位 (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown prefix (%1)</source>
+        <translation>不明な接頭辞 (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown state (%1)</source>
+        <translation>不明な状態 (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown mode (%1)</source>
+        <translation>不明なモード (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown power state (%1)</source>
+        <translation>不明な電源状態 (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown nack (%1)</source>
+        <translation>不明な NACK (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown data tyep (%1)</source>
+        <translation>不明なデータタイプ (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown paramter command class (%1)</source>
+        <translation>不明なパラメータコマンドクラス (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown invert value (%1)</source>
+        <translation>不明な反転値 (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown endpoint mode %1</source>
+        <translation>不明なエンドポイントモード %1</translation>
+    </message>
+    <message>
+        <source>Unknown version</source>
+        <translation>不明なバージョン</translation>
+    </message>
+    <message>
+        <source>Unknown mode</source>
+        <translation>不明なモード</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>非対応</translation>
+    </message>
+    <message>
+        <source>Unknown timing</source>
+        <translation>不明なタイミング</translation>
+    </message>
+    <message>
+        <source>Discovery unique branch</source>
+        <translation>ディスカバリー ユニークブランチ</translation>
+    </message>
+    <message>
+        <source>Discovery mute</source>
+        <translation>ディスカバリー ミュート</translation>
+    </message>
+    <message>
+        <source>Discovery un mute</source>
+        <translation>ディスカバリー ミュート解除</translation>
+    </message>
+    <message>
+        <source>Proxied devices</source>
+        <translation>プロキシ経由デバイス</translation>
+    </message>
+    <message>
+        <source>Proxied device count</source>
+        <translation>プロキシ経由デバイス数</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>通信ステータス</translation>
+    </message>
+    <message>
+        <source>Queued message</source>
+        <translation>キューメッセージ</translation>
+    </message>
+    <message>
+        <source>Status message</source>
+        <translation>ステータスメッセージ</translation>
+    </message>
+    <message>
+        <source>StatusIdDescription</source>
+        <translation>ステータスID説明</translation>
+    </message>
+    <message>
+        <source>Clear status id</source>
+        <translation>ステータスIDのクリア</translation>
+    </message>
+    <message>
+        <source>Sub-Device status reporting threshold</source>
+        <translation>サブデバイスのステータス報告しきい値</translation>
+    </message>
+    <message>
+        <source>Supported parameters</source>
+        <translation>対応パラメータ</translation>
+    </message>
+    <message>
+        <source>Parameter description</source>
+        <translation>パラメータ説明</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Product detail id list</source>
+        <translation>製品詳細IDリスト</translation>
+    </message>
+    <message>
+        <source>Device model description</source>
+        <translation>デバイスモデルの説明</translation>
+    </message>
+    <message>
+        <source>Manufacturer label</source>
+        <translation>メーカーラベル</translation>
+    </message>
+    <message>
+        <source>Device label</source>
+        <translation>デバイスラベル</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>工場出荷時設定</translation>
+    </message>
+    <message>
+        <source>Language capabilities</source>
+        <translation>対応言語</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Software version label</source>
+        <translation>ソフトウェアバージョンラベル</translation>
+    </message>
+    <message>
+        <source>Boot software version id</source>
+        <translation>ブートソフトウェアバージョンID</translation>
+    </message>
+    <message>
+        <source>Boot software version label</source>
+        <translation>ブートソフトウェアバージョンラベル</translation>
+    </message>
+    <message>
+        <source>Dmx personality</source>
+        <translation>DMXパーソナリティ</translation>
+    </message>
+    <message>
+        <source>Dmx personality description</source>
+        <translation>DMXパーソナリティの説明</translation>
+    </message>
+    <message>
+        <source>Dmx start address</source>
+        <translation>DMXスタートアドレス</translation>
+    </message>
+    <message>
+        <source>Slot info</source>
+        <translation>スロット情報</translation>
+    </message>
+    <message>
+        <source>Slot description</source>
+        <translation>スロットの説明</translation>
+    </message>
+    <message>
+        <source>Default slot value</source>
+        <translation>スロットのデフォルト値</translation>
+    </message>
+    <message>
+        <source>Dmx block address</source>
+        <translation>DMXブロックアドレス</translation>
+    </message>
+    <message>
+        <source>Dmx fail mode</source>
+        <translation>DMXフェイルモード</translation>
+    </message>
+    <message>
+        <source>Dmx start up mode</source>
+        <translation>DMXスタートアップモード</translation>
+    </message>
+    <message>
+        <source>Sensor definition</source>
+        <translation>センサー定義</translation>
+    </message>
+    <message>
+        <source>Sensor value</source>
+        <translation>センサー値</translation>
+    </message>
+    <message>
+        <source>Record sensors</source>
+        <translation>センサー値の記録</translation>
+    </message>
+    <message>
+        <source>Dimmer info</source>
+        <translation>ディマー情報</translation>
+    </message>
+    <message>
+        <source>Minimum level</source>
+        <translation>最小レベル</translation>
+    </message>
+    <message>
+        <source>Maximum level</source>
+        <translation>最大レベル</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>カーブ</translation>
+    </message>
+    <message>
+        <source>Curve description</source>
+        <translation>カーブの説明</translation>
+    </message>
+    <message>
+        <source>Output response time</source>
+        <translation>出力応答時間</translation>
+    </message>
+    <message>
+        <source>Output response time description</source>
+        <translation>出力応答時間の説明</translation>
+    </message>
+    <message>
+        <source>Modulation frequency</source>
+        <translation>変調周波数</translation>
+    </message>
+    <message>
+        <source>Modulation frequency description</source>
+        <translation>変調周波数の説明</translation>
+    </message>
+    <message>
+        <source>Device hours</source>
+        <translation>デバイス稼働時間</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>ランプ使用時間</translation>
+    </message>
+    <message>
+        <source>Lamp strikes</source>
+        <translation>ランプ点灯回数</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>ランプ状態</translation>
+    </message>
+    <message>
+        <source>Lamp on mode</source>
+        <translation>ランプ点灯モード</translation>
+    </message>
+    <message>
+        <source>Device power cycles</source>
+        <translation>電源投入回数</translation>
+    </message>
+    <message>
+        <source>Device burn in</source>
+        <translation>デバイスのバーンイン</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>ディスプレイ反転</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>ディスプレイの明るさ</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>パン反転</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>チルト反転</translation>
+    </message>
+    <message>
+        <source>Pan tilt swap</source>
+        <translation>パン/チルト入れ替え</translation>
+    </message>
+    <message>
+        <source>Real time clock</source>
+        <translation>リアルタイムクロック</translation>
+    </message>
+    <message>
+        <source>Lock pin</source>
+        <translation>ロックPIN</translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation>ロック状態</translation>
+    </message>
+    <message>
+        <source>Lock state description</source>
+        <translation>ロック状態の説明</translation>
+    </message>
+    <message>
+        <source>List interfaces</source>
+        <translation>インターフェース一覧</translation>
+    </message>
+    <message>
+        <source>Interface label</source>
+        <translation>インターフェースラベル</translation>
+    </message>
+    <message>
+        <source>Interface hardware type 1</source>
+        <translation>インターフェースハードウェアタイプ1</translation>
+    </message>
+    <message>
+        <source>IPv4 DHCP mode</source>
+        <translation>IPv4 DHCPモード</translation>
+    </message>
+    <message>
+        <source>IPv4 zeroconf mode</source>
+        <translation>IPv4 zeroconfモード</translation>
+    </message>
+    <message>
+        <source>IPv4 current address</source>
+        <translation>現在のIPv4アドレス</translation>
+    </message>
+    <message>
+        <source>IPv4 static address</source>
+        <translation>静的IPv4アドレス</translation>
+    </message>
+    <message>
+        <source>Interface renew DHCP</source>
+        <translation>インターフェースのDHCP更新</translation>
+    </message>
+    <message>
+        <source>Interface release DHCP</source>
+        <translation>インターフェースのDHCP解放</translation>
+    </message>
+    <message>
+        <source>Interface apply configuration</source>
+        <translation>インターフェース設定の適用</translation>
+    </message>
+    <message>
+        <source>IPv4 default route</source>
+        <translation>IPv4デフォルトルート</translation>
+    </message>
+    <message>
+        <source>DNS IPv4 name server</source>
+        <translation>DNS IPv4ネームサーバー</translation>
+    </message>
+    <message>
+        <source>DNS host name</source>
+        <translation>DNSホスト名</translation>
+    </message>
+    <message>
+        <source>DNS domain name</source>
+        <translation>DNSドメイン名</translation>
+    </message>
+    <message>
+        <source>Endpoint list</source>
+        <translation>エンドポイント一覧</translation>
+    </message>
+    <message>
+        <source>Endpoint list change</source>
+        <translation>エンドポイント一覧の変更</translation>
+    </message>
+    <message>
+        <source>Identify endpoint</source>
+        <translation>エンドポイントの識別</translation>
+    </message>
+    <message>
+        <source>Endpoint to universe</source>
+        <translation>エンドポイントのユニバース</translation>
+    </message>
+    <message>
+        <source>Endpoint mode</source>
+        <translation>エンドポイントモード</translation>
+    </message>
+    <message>
+        <source>Endpoint label</source>
+        <translation>エンドポイントラベル</translation>
+    </message>
+    <message>
+        <source>Rdm Traffic enable</source>
+        <translation>RDMトラフィック有効化</translation>
+    </message>
+    <message>
+        <source>Discovery state</source>
+        <translation>ディスカバリー状態</translation>
+    </message>
+    <message>
+        <source>Background discovery</source>
+        <translation>バックグラウンドディスカバリー</translation>
+    </message>
+    <message>
+        <source>Endpoint timing</source>
+        <translation>エンドポイントタイミング</translation>
+    </message>
+    <message>
+        <source>Endpoint timing description</source>
+        <translation>エンドポイントタイミングの説明</translation>
+    </message>
+    <message>
+        <source>Endpoint devices</source>
+        <translation>エンドポイントのデバイス</translation>
+    </message>
+    <message>
+        <source>Endpoint device list change</source>
+        <translation>エンドポイントのデバイス一覧の変更</translation>
+    </message>
+    <message>
+        <source>Binding control fields</source>
+        <translation>バインディング制御フィールド</translation>
+    </message>
+    <message>
+        <source>Background queued status policy</source>
+        <translation>バックグラウンドキューステータスポリシー</translation>
+    </message>
+    <message>
+        <source>Background queued status policy description</source>
+        <translation>バックグラウンドキューステータスポリシーの説明</translation>
+    </message>
+    <message>
+        <source>Identify device</source>
+        <translation>デバイスの識別</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>デバイスのリセット</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>電源状態</translation>
+    </message>
+    <message>
+        <source>Perform self test</source>
+        <translation>セルフテストの実行</translation>
+    </message>
+    <message>
+        <source>Self test description</source>
+        <translation>セルフテストの説明</translation>
+    </message>
+    <message>
+        <source>Capture preset</source>
+        <translation>プリセットの取り込み</translation>
+    </message>
+    <message>
+        <source>Preset playback</source>
+        <translation>プリセット再生</translation>
+    </message>
+    <message>
+        <source>Identify mode</source>
+        <translation>識別モード</translation>
+    </message>
+    <message>
+        <source>Preset info</source>
+        <translation>プリセット情報</translation>
+    </message>
+    <message>
+        <source>Preset status</source>
+        <translation>プリセットステータス</translation>
+    </message>
+    <message>
+        <source>Preset merge mode</source>
+        <translation>プリセットマージモード</translation>
+    </message>
+    <message>
+        <source>Power on self test</source>
+        <translation>電源投入時セルフテスト</translation>
+    </message>
+    <message>
+        <source>Start code filter description</source>
+        <translation>スタートコードフィルターの説明</translation>
+    </message>
+    <message>
+        <source>Start code filter</source>
+        <translation>スタートコードフィルター</translation>
+    </message>
+    <message>
+        <source>Discovery</source>
+        <translation>ディスカバリー</translation>
+    </message>
+    <message>
+        <source>Discovery response</source>
+        <translation>ディスカバリー応答</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>Get response</source>
+        <translation>Get応答</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set response</source>
+        <translation>Set応答</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>Advisory</source>
+        <translation>アドバイザリー</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Advisory Cleared</source>
+        <translation>アドバイザリー解除</translation>
+    </message>
+    <message>
+        <source>Warning Cleared</source>
+        <translation>警告解除</translation>
+    </message>
+    <message>
+        <source>Error Cleared</source>
+        <translation>エラー解除</translation>
+    </message>
+    <message>
+        <source>Undeclared</source>
+        <translation>未申告</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>灯体</translation>
+    </message>
+    <message>
+        <source>Fixture: Fixed</source>
+        <translation>灯体: 固定</translation>
+    </message>
+    <message>
+        <source>Fixture: Moving Yoke</source>
+        <translation>灯体: ムービングヨーク</translation>
+    </message>
+    <message>
+        <source>Fixture: Moving Mirror</source>
+        <translation>灯体: ムービングミラー</translation>
+    </message>
+    <message>
+        <source>Fixture: Other</source>
+        <translation>灯体: その他</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory</source>
+        <translation>灯体アクセサリー</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Color</source>
+        <translation>灯体アクセサリー: カラー</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Yoke</source>
+        <translation>灯体アクセサリー: ヨーク</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Mirror</source>
+        <translation>灯体アクセサリー: ミラー</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Effect</source>
+        <translation>灯体アクセサリー: エフェクト</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Beam</source>
+        <translation>灯体アクセサリー: ビーム</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Other</source>
+        <translation>灯体アクセサリー: その他</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>プロジェクター</translation>
+    </message>
+    <message>
+        <source>Projector: Fixed</source>
+        <translation>プロジェクター: 固定</translation>
+    </message>
+    <message>
+        <source>Projector: Moving Yoke</source>
+        <translation>プロジェクター: ムービングヨーク</translation>
+    </message>
+    <message>
+        <source>Projector: Moving Mirror</source>
+        <translation>プロジェクター: ムービングミラー</translation>
+    </message>
+    <message>
+        <source>Projector: Other</source>
+        <translation>プロジェクター: その他</translation>
+    </message>
+    <message>
+        <source>Atmospheric</source>
+        <translation>特殊効果</translation>
+    </message>
+    <message>
+        <source>Atmospheric: Effect</source>
+        <translation>特殊効果: エフェクト</translation>
+    </message>
+    <message>
+        <source>Atmospheric: Pyro</source>
+        <translation>特殊効果: パイロ</translation>
+    </message>
+    <message>
+        <source>Atmospheric: Other</source>
+        <translation>特殊効果: その他</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>ディマー</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Incandescent</source>
+        <translation>ディマー: AC 白熱灯</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Fluorescent</source>
+        <translation>ディマー: AC 蛍光灯</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Cold Cathode</source>
+        <translation>ディマー: AC 冷陰極</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Non Dim</source>
+        <translation>ディマー: AC 非調光</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Elv</source>
+        <translation>ディマー: AC ELV</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Other</source>
+        <translation>ディマー: AC その他</translation>
+    </message>
+    <message>
+        <source>Dimmer: Variable DC Level</source>
+        <translation>ディマー: 可変DCレベル</translation>
+    </message>
+    <message>
+        <source>Dimmer: DC PWM</source>
+        <translation>ディマー: DC PWM</translation>
+    </message>
+    <message>
+        <source>Dimmer: CS LED</source>
+        <translation>ディマー: 定電流LED</translation>
+    </message>
+    <message>
+        <source>Dimmer: Other</source>
+        <translation>ディマー: その他</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>電力</translation>
+    </message>
+    <message>
+        <source>Power: Controller</source>
+        <translation>電力: コントローラー</translation>
+    </message>
+    <message>
+        <source>Power: Generator</source>
+        <translation>電力: 発電機</translation>
+    </message>
+    <message>
+        <source>Power: Other</source>
+        <translation>電力: その他</translation>
+    </message>
+    <message>
+        <source>Scenic</source>
+        <translation>舞台機構</translation>
+    </message>
+    <message>
+        <source>Scenic: Rotators / Kabuki etc.</source>
+        <translation>舞台機構: 回転装置 / 振り落とし等</translation>
+    </message>
+    <message>
+        <source>Scenic: Other</source>
+        <translation>舞台機構: その他</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>Data: Splitters/ nodes</source>
+        <translation>データ: スプリッター / ノード</translation>
+    </message>
+    <message>
+        <source>Data: Protocol convertor</source>
+        <translation>データ: プロトコル変換器</translation>
+    </message>
+    <message>
+        <source>Data: Other</source>
+        <translation>データ: その他</translation>
+    </message>
+    <message>
+        <source>Audio-Visual (AV)</source>
+        <translation>オーディオビジュアル (AV)</translation>
+    </message>
+    <message>
+        <source>AV: Audio</source>
+        <translation>AV: オーディオ</translation>
+    </message>
+    <message>
+        <source>AV: Video</source>
+        <translation>AV: ビデオ</translation>
+    </message>
+    <message>
+        <source>AV: Other</source>
+        <translation>AV: その他</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニター</translation>
+    </message>
+    <message>
+        <source>Monitor: AC line voltage / corrent / power</source>
+        <translation>モニター: AC電源の電圧 / 電流 / 電力</translation>
+    </message>
+    <message>
+        <source>Monitor: DC line voltage / corrent / power</source>
+        <translation>モニター: DC電源の電圧 / 電流 / 電力</translation>
+    </message>
+    <message>
+        <source>Monitor: Environmenal</source>
+        <translation>モニター: 環境</translation>
+    </message>
+    <message>
+        <source>Monitor: Other</source>
+        <translation>モニター: その他</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Control: Controller</source>
+        <translation>コントロール: コントローラー</translation>
+    </message>
+    <message>
+        <source>Control: Backup device</source>
+        <translation>コントロール: バックアップ機器</translation>
+    </message>
+    <message>
+        <source>Control: Other</source>
+        <translation>コントロール: その他</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>Test: Equipment</source>
+        <translation>テスト: 機器</translation>
+    </message>
+    <message>
+        <source>Test: Other</source>
+        <translation>テスト: その他</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>電圧</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>電流</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>抵抗</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>質量</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>体積</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>力</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>エネルギー</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>圧力</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Position X</source>
+        <translation>位置 X</translation>
+    </message>
+    <message>
+        <source>Position Y</source>
+        <translation>位置 Y</translation>
+    </message>
+    <message>
+        <source>Position Z</source>
+        <translation>位置 Z</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>Luminous intensity</source>
+        <translation>光度</translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation>光束</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>照度</translation>
+    </message>
+    <message>
+        <source>Chrominance red</source>
+        <translation>色度 赤</translation>
+    </message>
+    <message>
+        <source>Chrominance green</source>
+        <translation>色度 緑</translation>
+    </message>
+    <message>
+        <source>Chrominance blue</source>
+        <translation>色度 青</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>接点</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリー</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>アイテム数</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Counter (16 bit)</source>
+        <translation>カウンター (16ビット)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>接点</translation>
+    </message>
+    <message>
+        <source>Degrees Centigrade</source>
+        <translation>摂氏度</translation>
+    </message>
+    <message>
+        <source>Volts DC</source>
+        <translation>ボルト DC</translation>
+    </message>
+    <message>
+        <source>Volts AC Peak</source>
+        <translation>ボルト AC ピーク</translation>
+    </message>
+    <message>
+        <source>Volts AC RMS</source>
+        <translation>ボルト AC 実効値</translation>
+    </message>
+    <message>
+        <source>Amperes DC</source>
+        <translation>アンペア DC</translation>
+    </message>
+    <message>
+        <source>Amperes AC Peak</source>
+        <translation>アンペア AC ピーク</translation>
+    </message>
+    <message>
+        <source>Amperes AC RMS</source>
+        <translation>アンペア AC 実効値</translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation>ヘルツ</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>オーム</translation>
+    </message>
+    <message>
+        <source>Watt</source>
+        <translation>ワット</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>キログラム</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>メートル</translation>
+    </message>
+    <message>
+        <source>Square Meters</source>
+        <translation>平方メートル</translation>
+    </message>
+    <message>
+        <source>Cubic Meters</source>
+        <translation>立方メートル</translation>
+    </message>
+    <message>
+        <source>Kilograms per meter cubed</source>
+        <translation>キログラム毎立方メートル</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>メートル毎秒</translation>
+    </message>
+    <message>
+        <source>Meters per second squared</source>
+        <translation>メートル毎秒毎秒</translation>
+    </message>
+    <message>
+        <source>Newton</source>
+        <translation>ニュートン</translation>
+    </message>
+    <message>
+        <source>Joule</source>
+        <translation>ジュール</translation>
+    </message>
+    <message>
+        <source>Pascal</source>
+        <translation>パスカル</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Steradian</source>
+        <translation>ステラジアン</translation>
+    </message>
+    <message>
+        <source>Candela</source>
+        <translation>カンデラ</translation>
+    </message>
+    <message>
+        <source>Lumen</source>
+        <translation>ルーメン</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>ルクス</translation>
+    </message>
+    <message>
+        <source>Ire</source>
+        <translation>IRE</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>バイト</translation>
+    </message>
+    <message>
+        <source>Deci</source>
+        <translation>デシ</translation>
+    </message>
+    <message>
+        <source>Centi</source>
+        <translation>センチ</translation>
+    </message>
+    <message>
+        <source>Milli</source>
+        <translation>ミリ</translation>
+    </message>
+    <message>
+        <source>Micro</source>
+        <translation>マイクロ</translation>
+    </message>
+    <message>
+        <source>Pico</source>
+        <translation>ピコ</translation>
+    </message>
+    <message>
+        <source>Fempto</source>
+        <translation>フェムト</translation>
+    </message>
+    <message>
+        <source>Atto</source>
+        <translation>アト</translation>
+    </message>
+    <message>
+        <source>Zepto</source>
+        <translation>ゼプト</translation>
+    </message>
+    <message>
+        <source>Yocto</source>
+        <translation>ヨクト</translation>
+    </message>
+    <message>
+        <source>Deca</source>
+        <translation>デカ</translation>
+    </message>
+    <message>
+        <source>Hecto</source>
+        <translation>ヘクト</translation>
+    </message>
+    <message>
+        <source>Kilo</source>
+        <translation>キロ</translation>
+    </message>
+    <message>
+        <source>Mega</source>
+        <translation>メガ</translation>
+    </message>
+    <message>
+        <source>Giga</source>
+        <translation>ギガ</translation>
+    </message>
+    <message>
+        <source>Terra</source>
+        <translation>テラ</translation>
+    </message>
+    <message>
+        <source>Peta</source>
+        <translation>ペタ</translation>
+    </message>
+    <message>
+        <source>Exa</source>
+        <translation>エクサ</translation>
+    </message>
+    <message>
+        <source>Zetta</source>
+        <translation>ゼタ</translation>
+    </message>
+    <message>
+        <source>Yotta</source>
+        <translation>ヨタ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Strike</source>
+        <translation>点灯中</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>スタンバイ</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>After Cal/Home</source>
+        <translation>キャリブレーション/原点復帰後</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>控えめ</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>目立つ</translation>
+    </message>
+    <message>
+        <source>%L failed calibration</source>
+        <translation>%L キャリブレーション失敗</translation>
+    </message>
+    <message>
+        <source>%L sensor not found</source>
+        <translation>%L センサーが見つかりません</translation>
+    </message>
+    <message>
+        <source>%L sensor always on</source>
+        <translation>%L センサーが常にオン</translation>
+    </message>
+    <message>
+        <source>%L feedback error</source>
+        <translation>%L フィードバックエラー</translation>
+    </message>
+    <message>
+        <source>%L index circuit error</source>
+        <translation>%L インデックス回路エラー</translation>
+    </message>
+    <message>
+        <source>Lamp doused</source>
+        <translation>ランプが消灯しました</translation>
+    </message>
+    <message>
+        <source>Lamp failed to strike</source>
+        <translation>ランプの点灯に失敗しました</translation>
+    </message>
+    <message>
+        <source>Lamp access open</source>
+        <translation>ランプアクセスが開いています</translation>
+    </message>
+    <message>
+        <source>Lamp on without command</source>
+        <translation>指令なしでランプが点灯しています</translation>
+    </message>
+    <message>
+        <source>Sensor %d over temp at %d degrees C</source>
+        <translation>センサー %d 温度超過 %d ℃</translation>
+    </message>
+    <message>
+        <source>Sensor %d under temp at %d degrees C</source>
+        <translation>センサー %d 温度不足 %d ℃</translation>
+    </message>
+    <message>
+        <source>Sensor %d out of range</source>
+        <translation>センサー %d 範囲外</translation>
+    </message>
+    <message>
+        <source>Phase %d over voltage at %d V.</source>
+        <translation>フェーズ %d 過電圧 %d V</translation>
+    </message>
+    <message>
+        <source>Phase %d under voltage at %d V.</source>
+        <translation>フェーズ %d 低電圧 %d V</translation>
+    </message>
+    <message>
+        <source>Phase %d over current at %d A.</source>
+        <translation>フェーズ %d 過電流 %d A</translation>
+    </message>
+    <message>
+        <source>Phase %d under current at %d A.</source>
+        <translation>フェーズ %d 低電流 %d A</translation>
+    </message>
+    <message>
+        <source>Phase %d is at %d degrees</source>
+        <translation>フェーズ %d は %d 度</translation>
+    </message>
+    <message>
+        <source>Phase %d Error.</source>
+        <translation>フェーズ %d エラー</translation>
+    </message>
+    <message>
+        <source>%d Amps</source>
+        <translation>%d アンペア</translation>
+    </message>
+    <message>
+        <source>%d Volts</source>
+        <translation>%d ボルト</translation>
+    </message>
+    <message>
+        <source>No Dimmer</source>
+        <translation>ディマーなし</translation>
+    </message>
+    <message>
+        <source>Tripped Breaker</source>
+        <translation>ブレーカーが作動しました</translation>
+    </message>
+    <message>
+        <source>%d Watts</source>
+        <translation>%d ワット</translation>
+    </message>
+    <message>
+        <source>Dimmer Failure</source>
+        <translation>ディマー故障</translation>
+    </message>
+    <message>
+        <source>Panic Mode</source>
+        <translation>パニックモード</translation>
+    </message>
+    <message>
+        <source>Lamp or cable failure</source>
+        <translation>ランプまたはケーブルの故障</translation>
+    </message>
+    <message>
+        <source>%L ready</source>
+        <translation>%L 準備完了</translation>
+    </message>
+    <message>
+        <source>%L not ready</source>
+        <translation>%L 準備未完了</translation>
+    </message>
+    <message>
+        <source>%L low fluid</source>
+        <translation>%L 液量低下</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>EEPROMエラー</translation>
+    </message>
+    <message>
+        <source>RAM error</source>
+        <translation>RAMエラー</translation>
+    </message>
+    <message>
+        <source>FPGA programming error</source>
+        <translation>FPGAプログラミングエラー</translation>
+    </message>
+    <message>
+        <source>Proxy Drop: PID %x at TN %d</source>
+        <translation>プロキシ破棄: PID %x TN %d</translation>
+    </message>
+    <message>
+        <source>DMX ASC %x received OK</source>
+        <translation>DMX ASC %x 正常受信</translation>
+    </message>
+    <message>
+        <source>DMX ASC %x now droped</source>
+        <translation>DMX ASC %x 受信停止</translation>
+    </message>
+    <message>
+        <source>DMX NSC never received</source>
+        <translation>DMX NSC 未受信</translation>
+    </message>
+    <message>
+        <source>DMX NSC received, now dropped</source>
+        <translation>DMX NSC 受信後に停止</translation>
+    </message>
+    <message>
+        <source>DMX NSC timing or packet error</source>
+        <translation>DMX NSC タイミングまたはパケットエラー</translation>
+    </message>
+    <message>
+        <source>DMX NSC received OK</source>
+        <translation>DMX NSC 正常受信</translation>
+    </message>
+    <message>
+        <source>Unknown PID</source>
+        <translation>不明なPID</translation>
+    </message>
+    <message>
+        <source>Format error</source>
+        <translation>フォーマットエラー</translation>
+    </message>
+    <message>
+        <source>Hardware fault</source>
+        <translation>ハードウェア障害</translation>
+    </message>
+    <message>
+        <source>Proxy Reject</source>
+        <translation>プロキシ拒否</translation>
+    </message>
+    <message>
+        <source>Write protect</source>
+        <translation>書き込み保護</translation>
+    </message>
+    <message>
+        <source>Unsupported command class</source>
+        <translation>非対応のコマンドクラス</translation>
+    </message>
+    <message>
+        <source>Data out of range</source>
+        <translation>データが範囲外</translation>
+    </message>
+    <message>
+        <source>Buffer full</source>
+        <translation>バッファフル</translation>
+    </message>
+    <message>
+        <source>Packet size unsupported</source>
+        <translation>非対応のパケットサイズ</translation>
+    </message>
+    <message>
+        <source>Sub-device is out of range or unknown</source>
+        <translation>サブデバイスが範囲外または不明</translation>
+    </message>
+    <message>
+        <source>Proxy buffer full</source>
+        <translation>プロキシバッファフル</translation>
+    </message>
+    <message>
+        <source>Action not supported</source>
+        <translation>非対応の動作</translation>
+    </message>
+    <message>
+        <source>Endpoint number invalid</source>
+        <translation>無効なエンドポイント番号</translation>
+    </message>
+    <message>
+        <source>Invalid endpoint mode</source>
+        <translation>無効なエンドポイントモード</translation>
+    </message>
+    <message>
+        <source>Unknown UID</source>
+        <translation>不明なUID</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Bit field</source>
+        <translation>ビットフィールド</translation>
+    </message>
+    <message>
+        <source>Ascii</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unsigned byte</source>
+        <translation>符号なしバイト</translation>
+    </message>
+    <message>
+        <source>Signed byte</source>
+        <translation>符号付きバイト</translation>
+    </message>
+    <message>
+        <source>Unsigned word</source>
+        <translation>符号なしワード</translation>
+    </message>
+    <message>
+        <source>Signed word</source>
+        <translation>符号付きワード</translation>
+    </message>
+    <message>
+        <source>Unsigned DWord</source>
+        <translation>符号なしダブルワード</translation>
+    </message>
+    <message>
+        <source>Signed DWord</source>
+        <translation>符号付きダブルワード</translation>
+    </message>
+    <message>
+        <source>Get and Set</source>
+        <translation>Get と Set</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Full power off (no response)</source>
+        <translation>完全電源オフ (応答なし)</translation>
+    </message>
+    <message>
+        <source>Shutdown (reset for normal)</source>
+        <translation>シャットダウン (リセットで復帰)</translation>
+    </message>
+    <message>
+        <source>Normal operating mode</source>
+        <translation>通常動作モード</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDevice</name>
+    <message>
+        <source>Undefined</source>
+        <translation>未定義</translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>

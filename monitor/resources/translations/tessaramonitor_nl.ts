@@ -1177,6 +1177,1456 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     </message>
 </context>
 <context>
+    <name>RdmContainer</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Unknown status type (%1)</source>
+        <translation>Onbekend statustype (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown category (%1)</source>
+        <translation>Onbekende categorie (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown type (%1)</source>
+        <translation>Onbekend type (%1)</translation>
+    </message>
+    <message>
+        <source>Unkown unit (%1)</source>
+        <translation>Onbekende eenheid (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown prefix (%1)</source>
+        <translation>Onbekend voorvoegsel (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown state (%1)</source>
+        <translation>Onbekende toestand (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown mode (%1)</source>
+        <translation>Onbekende modus (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown power state (%1)</source>
+        <translation>Onbekende voedingstoestand (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown nack (%1)</source>
+        <translation>Onbekende NACK (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown data tyep (%1)</source>
+        <translation>Onbekend gegevenstype (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown paramter command class (%1)</source>
+        <translation>Onbekende parametercommandoklasse (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown invert value (%1)</source>
+        <translation>Onbekende inverteerwaarde (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown endpoint mode %1</source>
+        <translation>Onbekende eindpuntmodus %1</translation>
+    </message>
+    <message>
+        <source>Unknown version</source>
+        <translation>Onbekende versie</translation>
+    </message>
+    <message>
+        <source>Unknown mode</source>
+        <translation>Onbekende modus</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Ontgrendeld</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Unknown timing</source>
+        <translation>Onbekende timing</translation>
+    </message>
+    <message>
+        <source>Discovery unique branch</source>
+        <translation>Detectie: unieke tak</translation>
+    </message>
+    <message>
+        <source>Discovery mute</source>
+        <translation>Detectie: dempen</translation>
+    </message>
+    <message>
+        <source>Discovery un mute</source>
+        <translation>Detectie: dempen opheffen</translation>
+    </message>
+    <message>
+        <source>Proxied devices</source>
+        <translation>Geproxyde apparaten</translation>
+    </message>
+    <message>
+        <source>Proxied device count</source>
+        <translation>Aantal geproxyde apparaten</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Communicatiestatus</translation>
+    </message>
+    <message>
+        <source>Queued message</source>
+        <translation>Bericht in wachtrij</translation>
+    </message>
+    <message>
+        <source>Status message</source>
+        <translation>Statusbericht</translation>
+    </message>
+    <message>
+        <source>StatusIdDescription</source>
+        <translation>Beschrijving status-ID</translation>
+    </message>
+    <message>
+        <source>Clear status id</source>
+        <translation>Status-ID wissen</translation>
+    </message>
+    <message>
+        <source>Sub-Device status reporting threshold</source>
+        <translation>Drempel statusmelding subapparaat</translation>
+    </message>
+    <message>
+        <source>Supported parameters</source>
+        <translation>Ondersteunde parameters</translation>
+    </message>
+    <message>
+        <source>Parameter description</source>
+        <translation>Parameterbeschrijving</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>Product detail id list</source>
+        <translation>Lijst met productdetail-ID&apos;s</translation>
+    </message>
+    <message>
+        <source>Device model description</source>
+        <translation>Beschrijving apparaatmodel</translation>
+    </message>
+    <message>
+        <source>Manufacturer label</source>
+        <translation>Fabrikantlabel</translation>
+    </message>
+    <message>
+        <source>Device label</source>
+        <translation>Apparaatlabel</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>Fabrieksinstellingen</translation>
+    </message>
+    <message>
+        <source>Language capabilities</source>
+        <translation>Beschikbare talen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Software version label</source>
+        <translation>Label softwareversie</translation>
+    </message>
+    <message>
+        <source>Boot software version id</source>
+        <translation>ID bootsoftwareversie</translation>
+    </message>
+    <message>
+        <source>Boot software version label</source>
+        <translation>Label bootsoftwareversie</translation>
+    </message>
+    <message>
+        <source>Dmx personality</source>
+        <translation>DMX-persoonlijkheid</translation>
+    </message>
+    <message>
+        <source>Dmx personality description</source>
+        <translation>Beschrijving DMX-persoonlijkheid</translation>
+    </message>
+    <message>
+        <source>Dmx start address</source>
+        <translation>DMX-startadres</translation>
+    </message>
+    <message>
+        <source>Slot info</source>
+        <translation>Slotinformatie</translation>
+    </message>
+    <message>
+        <source>Slot description</source>
+        <translation>Slotbeschrijving</translation>
+    </message>
+    <message>
+        <source>Default slot value</source>
+        <translation>Standaardwaarde slot</translation>
+    </message>
+    <message>
+        <source>Dmx block address</source>
+        <translation>DMX-blokadres</translation>
+    </message>
+    <message>
+        <source>Dmx fail mode</source>
+        <translation>DMX-uitvalmodus</translation>
+    </message>
+    <message>
+        <source>Dmx start up mode</source>
+        <translation>DMX-opstartmodus</translation>
+    </message>
+    <message>
+        <source>Sensor definition</source>
+        <translation>Sensordefinitie</translation>
+    </message>
+    <message>
+        <source>Sensor value</source>
+        <translation>Sensorwaarde</translation>
+    </message>
+    <message>
+        <source>Record sensors</source>
+        <translation>Sensoren vastleggen</translation>
+    </message>
+    <message>
+        <source>Dimmer info</source>
+        <translation>Dimmerinformatie</translation>
+    </message>
+    <message>
+        <source>Minimum level</source>
+        <translation>Minimumniveau</translation>
+    </message>
+    <message>
+        <source>Maximum level</source>
+        <translation>Maximumniveau</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Curve description</source>
+        <translation>Curvebeschrijving</translation>
+    </message>
+    <message>
+        <source>Output response time</source>
+        <translation>Reactietijd uitgang</translation>
+    </message>
+    <message>
+        <source>Output response time description</source>
+        <translation>Beschrijving reactietijd uitgang</translation>
+    </message>
+    <message>
+        <source>Modulation frequency</source>
+        <translation>Modulatiefrequentie</translation>
+    </message>
+    <message>
+        <source>Modulation frequency description</source>
+        <translation>Beschrijving modulatiefrequentie</translation>
+    </message>
+    <message>
+        <source>Device hours</source>
+        <translation>Bedrijfsuren apparaat</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>Lampuren</translation>
+    </message>
+    <message>
+        <source>Lamp strikes</source>
+        <translation>Lampontstekingen</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>Lamptoestand</translation>
+    </message>
+    <message>
+        <source>Lamp on mode</source>
+        <translation>Lamp-aanmodus</translation>
+    </message>
+    <message>
+        <source>Device power cycles</source>
+        <translation>Inschakelcycli apparaat</translation>
+    </message>
+    <message>
+        <source>Device burn in</source>
+        <translation>Inbranden apparaat</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>Display omkeren</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>Displayhelderheid</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>Pan omkeren</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>Tilt omkeren</translation>
+    </message>
+    <message>
+        <source>Pan tilt swap</source>
+        <translation>Pan/tilt verwisselen</translation>
+    </message>
+    <message>
+        <source>Real time clock</source>
+        <translation>Realtimeklok</translation>
+    </message>
+    <message>
+        <source>Lock pin</source>
+        <translation>Vergrendelings-PIN</translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation>Vergrendelingstoestand</translation>
+    </message>
+    <message>
+        <source>Lock state description</source>
+        <translation>Beschrijving vergrendelingstoestand</translation>
+    </message>
+    <message>
+        <source>List interfaces</source>
+        <translation>Lijst met interfaces</translation>
+    </message>
+    <message>
+        <source>Interface label</source>
+        <translation>Interfacelabel</translation>
+    </message>
+    <message>
+        <source>Interface hardware type 1</source>
+        <translation>Hardwaretype interface 1</translation>
+    </message>
+    <message>
+        <source>IPv4 DHCP mode</source>
+        <translation>IPv4 DHCP-modus</translation>
+    </message>
+    <message>
+        <source>IPv4 zeroconf mode</source>
+        <translation>IPv4 zeroconf-modus</translation>
+    </message>
+    <message>
+        <source>IPv4 current address</source>
+        <translation>Huidig IPv4-adres</translation>
+    </message>
+    <message>
+        <source>IPv4 static address</source>
+        <translation>Statisch IPv4-adres</translation>
+    </message>
+    <message>
+        <source>Interface renew DHCP</source>
+        <translation>DHCP van interface vernieuwen</translation>
+    </message>
+    <message>
+        <source>Interface release DHCP</source>
+        <translation>DHCP van interface vrijgeven</translation>
+    </message>
+    <message>
+        <source>Interface apply configuration</source>
+        <translation>Interfaceconfiguratie toepassen</translation>
+    </message>
+    <message>
+        <source>IPv4 default route</source>
+        <translation>IPv4-standaardroute</translation>
+    </message>
+    <message>
+        <source>DNS IPv4 name server</source>
+        <translation>DNS IPv4-naamserver</translation>
+    </message>
+    <message>
+        <source>DNS host name</source>
+        <translation>DNS-hostnaam</translation>
+    </message>
+    <message>
+        <source>DNS domain name</source>
+        <translation>DNS-domeinnaam</translation>
+    </message>
+    <message>
+        <source>Endpoint list</source>
+        <translation>Lijst met eindpunten</translation>
+    </message>
+    <message>
+        <source>Endpoint list change</source>
+        <translation>Wijziging eindpuntlijst</translation>
+    </message>
+    <message>
+        <source>Identify endpoint</source>
+        <translation>Eindpunt identificeren</translation>
+    </message>
+    <message>
+        <source>Endpoint to universe</source>
+        <translation>Eindpunt naar universe</translation>
+    </message>
+    <message>
+        <source>Endpoint mode</source>
+        <translation>Eindpuntmodus</translation>
+    </message>
+    <message>
+        <source>Endpoint label</source>
+        <translation>Eindpuntlabel</translation>
+    </message>
+    <message>
+        <source>Rdm Traffic enable</source>
+        <translation>RDM-verkeer inschakelen</translation>
+    </message>
+    <message>
+        <source>Discovery state</source>
+        <translation>Detectietoestand</translation>
+    </message>
+    <message>
+        <source>Background discovery</source>
+        <translation>Detectie op de achtergrond</translation>
+    </message>
+    <message>
+        <source>Endpoint timing</source>
+        <translation>Eindpunttiming</translation>
+    </message>
+    <message>
+        <source>Endpoint timing description</source>
+        <translation>Beschrijving eindpunttiming</translation>
+    </message>
+    <message>
+        <source>Endpoint devices</source>
+        <translation>Apparaten van eindpunt</translation>
+    </message>
+    <message>
+        <source>Endpoint device list change</source>
+        <translation>Wijziging apparatenlijst eindpunt</translation>
+    </message>
+    <message>
+        <source>Binding control fields</source>
+        <translation>Bindingsbesturingsvelden</translation>
+    </message>
+    <message>
+        <source>Background queued status policy</source>
+        <translation>Beleid voor achtergrondstatus in wachtrij</translation>
+    </message>
+    <message>
+        <source>Background queued status policy description</source>
+        <translation>Beschrijving beleid voor achtergrondstatus in wachtrij</translation>
+    </message>
+    <message>
+        <source>Identify device</source>
+        <translation>Apparaat identificeren</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Apparaat resetten</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>Voedingstoestand</translation>
+    </message>
+    <message>
+        <source>Perform self test</source>
+        <translation>Zelftest uitvoeren</translation>
+    </message>
+    <message>
+        <source>Self test description</source>
+        <translation>Beschrijving zelftest</translation>
+    </message>
+    <message>
+        <source>Capture preset</source>
+        <translation>Preset vastleggen</translation>
+    </message>
+    <message>
+        <source>Preset playback</source>
+        <translation>Preset afspelen</translation>
+    </message>
+    <message>
+        <source>Identify mode</source>
+        <translation>Identificatiemodus</translation>
+    </message>
+    <message>
+        <source>Preset info</source>
+        <translation>Presetinformatie</translation>
+    </message>
+    <message>
+        <source>Preset status</source>
+        <translation>Presetstatus</translation>
+    </message>
+    <message>
+        <source>Preset merge mode</source>
+        <translation>Presetsamenvoegmodus</translation>
+    </message>
+    <message>
+        <source>Power on self test</source>
+        <translation>Zelftest bij inschakelen</translation>
+    </message>
+    <message>
+        <source>Start code filter description</source>
+        <translation>Beschrijving startcodefilter</translation>
+    </message>
+    <message>
+        <source>Start code filter</source>
+        <translation>Startcodefilter</translation>
+    </message>
+    <message>
+        <source>Discovery</source>
+        <translation>Detectie</translation>
+    </message>
+    <message>
+        <source>Discovery response</source>
+        <translation>Detectieantwoord</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>Get response</source>
+        <translation>Get-antwoord</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set response</source>
+        <translation>Set-antwoord</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Laatste</translation>
+    </message>
+    <message>
+        <source>Advisory</source>
+        <translation>Advies</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Advisory Cleared</source>
+        <translation>Advies opgeheven</translation>
+    </message>
+    <message>
+        <source>Warning Cleared</source>
+        <translation>Waarschuwing opgeheven</translation>
+    </message>
+    <message>
+        <source>Error Cleared</source>
+        <translation>Fout opgeheven</translation>
+    </message>
+    <message>
+        <source>Undeclared</source>
+        <translation>Niet opgegeven</translation>
+    </message>
+    <message>
+        <source>Fixture</source>
+        <translation>Armatuur</translation>
+    </message>
+    <message>
+        <source>Fixture: Fixed</source>
+        <translation>Armatuur: vast</translation>
+    </message>
+    <message>
+        <source>Fixture: Moving Yoke</source>
+        <translation>Armatuur: bewegende beugel</translation>
+    </message>
+    <message>
+        <source>Fixture: Moving Mirror</source>
+        <translation>Armatuur: bewegende spiegel</translation>
+    </message>
+    <message>
+        <source>Fixture: Other</source>
+        <translation>Armatuur: overig</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory</source>
+        <translation>Armatuuraccessoire</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Color</source>
+        <translation>Armatuuraccessoire: kleur</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Yoke</source>
+        <translation>Armatuuraccessoire: beugel</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Mirror</source>
+        <translation>Armatuuraccessoire: spiegel</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Effect</source>
+        <translation>Armatuuraccessoire: effect</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Beam</source>
+        <translation>Armatuuraccessoire: bundel</translation>
+    </message>
+    <message>
+        <source>Fixture Accesory: Other</source>
+        <translation>Armatuuraccessoire: overig</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Projector: Fixed</source>
+        <translation>Projector: vast</translation>
+    </message>
+    <message>
+        <source>Projector: Moving Yoke</source>
+        <translation>Projector: bewegende beugel</translation>
+    </message>
+    <message>
+        <source>Projector: Moving Mirror</source>
+        <translation>Projector: bewegende spiegel</translation>
+    </message>
+    <message>
+        <source>Projector: Other</source>
+        <translation>Projector: overig</translation>
+    </message>
+    <message>
+        <source>Atmospheric</source>
+        <translation>Atmosferisch</translation>
+    </message>
+    <message>
+        <source>Atmospheric: Effect</source>
+        <translation>Atmosferisch: effect</translation>
+    </message>
+    <message>
+        <source>Atmospheric: Pyro</source>
+        <translation>Atmosferisch: pyro</translation>
+    </message>
+    <message>
+        <source>Atmospheric: Other</source>
+        <translation>Atmosferisch: overig</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Incandescent</source>
+        <translation>Dimmer: AC gloeilamp</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Fluorescent</source>
+        <translation>Dimmer: AC fluorescentie</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Cold Cathode</source>
+        <translation>Dimmer: AC koude kathode</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Non Dim</source>
+        <translation>Dimmer: AC niet-dimbaar</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Elv</source>
+        <translation>Dimmer: AC ELV</translation>
+    </message>
+    <message>
+        <source>Dimmer: AC Other</source>
+        <translation>Dimmer: AC overig</translation>
+    </message>
+    <message>
+        <source>Dimmer: Variable DC Level</source>
+        <translation>Dimmer: variabel DC-niveau</translation>
+    </message>
+    <message>
+        <source>Dimmer: DC PWM</source>
+        <translation>Dimmer: DC PWM</translation>
+    </message>
+    <message>
+        <source>Dimmer: CS LED</source>
+        <translation>Dimmer: CS LED</translation>
+    </message>
+    <message>
+        <source>Dimmer: Other</source>
+        <translation>Dimmer: overig</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Vermogen</translation>
+    </message>
+    <message>
+        <source>Power: Controller</source>
+        <translation>Vermogen: controller</translation>
+    </message>
+    <message>
+        <source>Power: Generator</source>
+        <translation>Vermogen: generator</translation>
+    </message>
+    <message>
+        <source>Power: Other</source>
+        <translation>Vermogen: overig</translation>
+    </message>
+    <message>
+        <source>Scenic</source>
+        <translation>Decor</translation>
+    </message>
+    <message>
+        <source>Scenic: Rotators / Kabuki etc.</source>
+        <translation>Decor: rotators / kabuki enz.</translation>
+    </message>
+    <message>
+        <source>Scenic: Other</source>
+        <translation>Decor: overig</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Data: Splitters/ nodes</source>
+        <translation>Data: splitters / nodes</translation>
+    </message>
+    <message>
+        <source>Data: Protocol convertor</source>
+        <translation>Data: protocolconverter</translation>
+    </message>
+    <message>
+        <source>Data: Other</source>
+        <translation>Data: overig</translation>
+    </message>
+    <message>
+        <source>Audio-Visual (AV)</source>
+        <translation>Audiovisueel (AV)</translation>
+    </message>
+    <message>
+        <source>AV: Audio</source>
+        <translation>AV: audio</translation>
+    </message>
+    <message>
+        <source>AV: Video</source>
+        <translation>AV: video</translation>
+    </message>
+    <message>
+        <source>AV: Other</source>
+        <translation>AV: overig</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Bewaking</translation>
+    </message>
+    <message>
+        <source>Monitor: AC line voltage / corrent / power</source>
+        <translation>Bewaking: AC-netspanning / stroom / vermogen</translation>
+    </message>
+    <message>
+        <source>Monitor: DC line voltage / corrent / power</source>
+        <translation>Bewaking: DC-spanning / stroom / vermogen</translation>
+    </message>
+    <message>
+        <source>Monitor: Environmenal</source>
+        <translation>Bewaking: omgeving</translation>
+    </message>
+    <message>
+        <source>Monitor: Other</source>
+        <translation>Bewaking: overig</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Besturing</translation>
+    </message>
+    <message>
+        <source>Control: Controller</source>
+        <translation>Besturing: controller</translation>
+    </message>
+    <message>
+        <source>Control: Backup device</source>
+        <translation>Besturing: reserveapparaat</translation>
+    </message>
+    <message>
+        <source>Control: Other</source>
+        <translation>Besturing: overig</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Test: Equipment</source>
+        <translation>Test: apparatuur</translation>
+    </message>
+    <message>
+        <source>Test: Other</source>
+        <translation>Test: overig</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Diversen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spanning</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Stroom</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequentie</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Weerstand</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Oppervlakte</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichtheid</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Versnelling</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Kracht</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druk</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Hoek</translation>
+    </message>
+    <message>
+        <source>Position X</source>
+        <translation>Positie X</translation>
+    </message>
+    <message>
+        <source>Position Y</source>
+        <translation>Positie Y</translation>
+    </message>
+    <message>
+        <source>Position Z</source>
+        <translation>Positie Z</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Hoeksnelheid</translation>
+    </message>
+    <message>
+        <source>Luminous intensity</source>
+        <translation>Lichtsterkte</translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation>Lichtstroom</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Verlichtingssterkte</translation>
+    </message>
+    <message>
+        <source>Chrominance red</source>
+        <translation>Chrominantie rood</translation>
+    </message>
+    <message>
+        <source>Chrominance green</source>
+        <translation>Chrominantie groen</translation>
+    </message>
+    <message>
+        <source>Chrominance blue</source>
+        <translation>Chrominantie blauw</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Geheugen</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Vochtigheid</translation>
+    </message>
+    <message>
+        <source>Counter (16 bit)</source>
+        <translation>Teller (16 bit)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacten</translation>
+    </message>
+    <message>
+        <source>Degrees Centigrade</source>
+        <translation>Graden Celsius</translation>
+    </message>
+    <message>
+        <source>Volts DC</source>
+        <translation>Volt DC</translation>
+    </message>
+    <message>
+        <source>Volts AC Peak</source>
+        <translation>Volt AC piek</translation>
+    </message>
+    <message>
+        <source>Volts AC RMS</source>
+        <translation>Volt AC RMS</translation>
+    </message>
+    <message>
+        <source>Amperes DC</source>
+        <translation>Ampère DC</translation>
+    </message>
+    <message>
+        <source>Amperes AC Peak</source>
+        <translation>Ampère AC piek</translation>
+    </message>
+    <message>
+        <source>Amperes AC RMS</source>
+        <translation>Ampère AC RMS</translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Watt</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Kilogram</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Square Meters</source>
+        <translation>Vierkante meter</translation>
+    </message>
+    <message>
+        <source>Cubic Meters</source>
+        <translation>Kubieke meter</translation>
+    </message>
+    <message>
+        <source>Kilograms per meter cubed</source>
+        <translation>Kilogram per kubieke meter</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>Meter per seconde</translation>
+    </message>
+    <message>
+        <source>Meters per second squared</source>
+        <translation>Meter per seconde kwadraat</translation>
+    </message>
+    <message>
+        <source>Newton</source>
+        <translation>Newton</translation>
+    </message>
+    <message>
+        <source>Joule</source>
+        <translation>Joule</translation>
+    </message>
+    <message>
+        <source>Pascal</source>
+        <translation>Pascal</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Graad</translation>
+    </message>
+    <message>
+        <source>Steradian</source>
+        <translation>Steradiaal</translation>
+    </message>
+    <message>
+        <source>Candela</source>
+        <translation>Candela</translation>
+    </message>
+    <message>
+        <source>Lumen</source>
+        <translation>Lumen</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Ire</source>
+        <translation>IRE</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Deci</source>
+        <translation>Deci</translation>
+    </message>
+    <message>
+        <source>Centi</source>
+        <translation>Centi</translation>
+    </message>
+    <message>
+        <source>Milli</source>
+        <translation>Milli</translation>
+    </message>
+    <message>
+        <source>Micro</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>Pico</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Fempto</source>
+        <translation>Femto</translation>
+    </message>
+    <message>
+        <source>Atto</source>
+        <translation>Atto</translation>
+    </message>
+    <message>
+        <source>Zepto</source>
+        <translation>Zepto</translation>
+    </message>
+    <message>
+        <source>Yocto</source>
+        <translation>Yocto</translation>
+    </message>
+    <message>
+        <source>Deca</source>
+        <translation>Deca</translation>
+    </message>
+    <message>
+        <source>Hecto</source>
+        <translation>Hecto</translation>
+    </message>
+    <message>
+        <source>Kilo</source>
+        <translation>Kilo</translation>
+    </message>
+    <message>
+        <source>Mega</source>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <source>Giga</source>
+        <translation>Giga</translation>
+    </message>
+    <message>
+        <source>Terra</source>
+        <translation>Tera</translation>
+    </message>
+    <message>
+        <source>Peta</source>
+        <translation>Peta</translation>
+    </message>
+    <message>
+        <source>Exa</source>
+        <translation>Exa</translation>
+    </message>
+    <message>
+        <source>Zetta</source>
+        <translation>Zetta</translation>
+    </message>
+    <message>
+        <source>Yotta</source>
+        <translation>Yotta</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Strike</source>
+        <translation>Ontsteken</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Stand-by</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Niet aanwezig</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>After Cal/Home</source>
+        <translation>Na kalibratie/home</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Opvallend</translation>
+    </message>
+    <message>
+        <source>%L failed calibration</source>
+        <translation>%L: kalibratie mislukt</translation>
+    </message>
+    <message>
+        <source>%L sensor not found</source>
+        <translation>%L: sensor niet gevonden</translation>
+    </message>
+    <message>
+        <source>%L sensor always on</source>
+        <translation>%L: sensor altijd aan</translation>
+    </message>
+    <message>
+        <source>%L feedback error</source>
+        <translation>%L: terugkoppelfout</translation>
+    </message>
+    <message>
+        <source>%L index circuit error</source>
+        <translation>%L: fout in indexcircuit</translation>
+    </message>
+    <message>
+        <source>Lamp doused</source>
+        <translation>Lamp gedoofd</translation>
+    </message>
+    <message>
+        <source>Lamp failed to strike</source>
+        <translation>Lamp ontsteekt niet</translation>
+    </message>
+    <message>
+        <source>Lamp access open</source>
+        <translation>Lamptoegang open</translation>
+    </message>
+    <message>
+        <source>Lamp on without command</source>
+        <translation>Lamp aan zonder commando</translation>
+    </message>
+    <message>
+        <source>Sensor %d over temp at %d degrees C</source>
+        <translation>Sensor %d te warm: %d graden C</translation>
+    </message>
+    <message>
+        <source>Sensor %d under temp at %d degrees C</source>
+        <translation>Sensor %d te koud: %d graden C</translation>
+    </message>
+    <message>
+        <source>Sensor %d out of range</source>
+        <translation>Sensor %d buiten bereik</translation>
+    </message>
+    <message>
+        <source>Phase %d over voltage at %d V.</source>
+        <translation>Fase %d overspanning: %d V.</translation>
+    </message>
+    <message>
+        <source>Phase %d under voltage at %d V.</source>
+        <translation>Fase %d onderspanning: %d V.</translation>
+    </message>
+    <message>
+        <source>Phase %d over current at %d A.</source>
+        <translation>Fase %d overstroom: %d A.</translation>
+    </message>
+    <message>
+        <source>Phase %d under current at %d A.</source>
+        <translation>Fase %d onderstroom: %d A.</translation>
+    </message>
+    <message>
+        <source>Phase %d is at %d degrees</source>
+        <translation>Fase %d staat op %d graden</translation>
+    </message>
+    <message>
+        <source>Phase %d Error.</source>
+        <translation>Fout in fase %d.</translation>
+    </message>
+    <message>
+        <source>%d Amps</source>
+        <translation>%d ampère</translation>
+    </message>
+    <message>
+        <source>%d Volts</source>
+        <translation>%d volt</translation>
+    </message>
+    <message>
+        <source>No Dimmer</source>
+        <translation>Geen dimmer</translation>
+    </message>
+    <message>
+        <source>Tripped Breaker</source>
+        <translation>Zekering uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>%d Watts</source>
+        <translation>%d watt</translation>
+    </message>
+    <message>
+        <source>Dimmer Failure</source>
+        <translation>Dimmerstoring</translation>
+    </message>
+    <message>
+        <source>Panic Mode</source>
+        <translation>Paniekmodus</translation>
+    </message>
+    <message>
+        <source>Lamp or cable failure</source>
+        <translation>Lamp- of kabelstoring</translation>
+    </message>
+    <message>
+        <source>%L ready</source>
+        <translation>%L gereed</translation>
+    </message>
+    <message>
+        <source>%L not ready</source>
+        <translation>%L niet gereed</translation>
+    </message>
+    <message>
+        <source>%L low fluid</source>
+        <translation>%L: vloeistof bijna op</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>EEPROM-fout</translation>
+    </message>
+    <message>
+        <source>RAM error</source>
+        <translation>RAM-fout</translation>
+    </message>
+    <message>
+        <source>FPGA programming error</source>
+        <translation>FPGA-programmeerfout</translation>
+    </message>
+    <message>
+        <source>Proxy Drop: PID %x at TN %d</source>
+        <translation>Proxy verworpen: PID %x bij TN %d</translation>
+    </message>
+    <message>
+        <source>DMX ASC %x received OK</source>
+        <translation>DMX ASC %x goed ontvangen</translation>
+    </message>
+    <message>
+        <source>DMX ASC %x now droped</source>
+        <translation>DMX ASC %x nu weggevallen</translation>
+    </message>
+    <message>
+        <source>DMX NSC never received</source>
+        <translation>DMX NSC nooit ontvangen</translation>
+    </message>
+    <message>
+        <source>DMX NSC received, now dropped</source>
+        <translation>DMX NSC ontvangen, nu weggevallen</translation>
+    </message>
+    <message>
+        <source>DMX NSC timing or packet error</source>
+        <translation>DMX NSC: timing- of pakketfout</translation>
+    </message>
+    <message>
+        <source>DMX NSC received OK</source>
+        <translation>DMX NSC goed ontvangen</translation>
+    </message>
+    <message>
+        <source>Unknown PID</source>
+        <translation>Onbekende PID</translation>
+    </message>
+    <message>
+        <source>Format error</source>
+        <translation>Formaatfout</translation>
+    </message>
+    <message>
+        <source>Hardware fault</source>
+        <translation>Hardwarefout</translation>
+    </message>
+    <message>
+        <source>Proxy Reject</source>
+        <translation>Proxy geweigerd</translation>
+    </message>
+    <message>
+        <source>Write protect</source>
+        <translation>Schrijfbeveiliging</translation>
+    </message>
+    <message>
+        <source>Unsupported command class</source>
+        <translation>Niet-ondersteunde commandoklasse</translation>
+    </message>
+    <message>
+        <source>Data out of range</source>
+        <translation>Gegevens buiten bereik</translation>
+    </message>
+    <message>
+        <source>Buffer full</source>
+        <translation>Buffer vol</translation>
+    </message>
+    <message>
+        <source>Packet size unsupported</source>
+        <translation>Pakketgrootte niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Sub-device is out of range or unknown</source>
+        <translation>Subapparaat buiten bereik of onbekend</translation>
+    </message>
+    <message>
+        <source>Proxy buffer full</source>
+        <translation>Proxybuffer vol</translation>
+    </message>
+    <message>
+        <source>Action not supported</source>
+        <translation>Actie niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Endpoint number invalid</source>
+        <translation>Ongeldig eindpuntnummer</translation>
+    </message>
+    <message>
+        <source>Invalid endpoint mode</source>
+        <translation>Ongeldige eindpuntmodus</translation>
+    </message>
+    <message>
+        <source>Unknown UID</source>
+        <translation>Onbekende UID</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Niet gedefinieerd</translation>
+    </message>
+    <message>
+        <source>Bit field</source>
+        <translation>Bitveld</translation>
+    </message>
+    <message>
+        <source>Ascii</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unsigned byte</source>
+        <translation>Byte zonder teken</translation>
+    </message>
+    <message>
+        <source>Signed byte</source>
+        <translation>Byte met teken</translation>
+    </message>
+    <message>
+        <source>Unsigned word</source>
+        <translation>Woord zonder teken</translation>
+    </message>
+    <message>
+        <source>Signed word</source>
+        <translation>Woord met teken</translation>
+    </message>
+    <message>
+        <source>Unsigned DWord</source>
+        <translation>Dubbelwoord zonder teken</translation>
+    </message>
+    <message>
+        <source>Signed DWord</source>
+        <translation>Dubbelwoord met teken</translation>
+    </message>
+    <message>
+        <source>Get and Set</source>
+        <translation>Get en Set</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Full power off (no response)</source>
+        <translation>Volledig uit (geen antwoord)</translation>
+    </message>
+    <message>
+        <source>Shutdown (reset for normal)</source>
+        <translation>Uitgeschakeld (reset voor normaal)</translation>
+    </message>
+    <message>
+        <source>Normal operating mode</source>
+        <translation>Normale werking</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingang</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uitgang</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDevice</name>
+    <message>
+        <source>Undefined</source>
+        <translation>Niet gedefinieerd</translation>
+    </message>
+</context>
+<context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>

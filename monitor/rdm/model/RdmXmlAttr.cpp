@@ -1,0 +1,15 @@
+#include "RdmXmlAttr.h"
+
+quint64 RdmXmlAttr::toUnsigned(const QDomElement &e, const QString &name, quint64 fallback)
+{
+    bool ok = false;
+    const quint64 v = e.attribute(name).toULongLong(&ok);
+    return ok ? v : fallback;
+}
+
+qint64 RdmXmlAttr::toSigned(const QDomElement &e, const QString &name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 v = e.attribute(name).toLongLong(&ok);
+    return ok ? v : fallback;
+}
