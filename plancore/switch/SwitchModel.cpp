@@ -236,27 +236,48 @@ void SwitchModel::checkAvbEnabled()
 
 bool SwitchModel::hasPtpGroup() const
 {
-    for (int i = 0; i < m_groupModel->count(); ++i) {
-        if (m_groupModel->at(i)->get_ptpEnabled())
-            return true;
-    }
-    return false;
+    return hasPtpGroup(m_groupModel);
 }
 
 bool SwitchModel::hasAvbGroup() const
 {
-    for (int i = 0; i < m_groupModel->count(); ++i) {
-        if (m_groupModel->at(i)->get_avbEnabled())
+    return hasAvbGroup(m_groupModel);
+}
+
+void SwitchModel::getPtpInfo(int* vid, int* domain, QString* mode) const
+{
+    getPtpInfo(m_groupModel, vid, domain, mode);
+}
+
+int SwitchModel::getAvbVid() const
+{
+    return getAvbVid(m_groupModel);
+}
+
+bool SwitchModel::hasPtpGroup(const QQmlObjectListModel<Group>* groups)
+{
+    for (int i = 0; i < groups->count(); ++i) {
+        if (groups->at(i)->get_ptpEnabled())
             return true;
     }
     return false;
 }
 
-void SwitchModel::getPtpInfo(int* vid, int* domain, QString* mode) const
+bool SwitchModel::hasAvbGroup(const QQmlObjectListModel<Group>* groups)
+{
+    for (int i = 0; i < groups->count(); ++i) {
+        if (groups->at(i)->get_avbEnabled())
+            return true;
+    }
+    return false;
+}
+
+void SwitchModel::getPtpInfo(const QQmlObjectListModel<Group>* groups, int* vid, int* domain, QString* mode)
 {
     if (!vid || !domain || !mode)
         return;
-    for (Group* group : m_groupModel->toList()) {
+    for (int i = 0; i < groups->count(); ++i) {
+        const Group* group = groups->at(i);
         if (group->get_ptpEnabled()) {
             *vid = group->get_vid();
             *domain = group->get_domain();
@@ -265,12 +286,12 @@ void SwitchModel::getPtpInfo(int* vid, int* domain, QString* mode) const
     }
 }
 
-int SwitchModel::getAvbVid() const
+int SwitchModel::getAvbVid(const QQmlObjectListModel<Group>* groups)
 {
     int vid = -1;
-    for (Group* group : m_groupModel->toList()) {
-        if (group->get_avbEnabled())
-            vid = group->get_vid();
+    for (int i = 0; i < groups->count(); ++i) {
+        if (groups->at(i)->get_avbEnabled())
+            vid = groups->at(i)->get_vid();
     }
     return vid;
 }

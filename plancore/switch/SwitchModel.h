@@ -62,6 +62,12 @@ public:
     // vid of the last group with AVB, or -1.
     int getAvbVid() const;
 
+    // The same queries over any list of groups (the project's global groups).
+    static bool hasPtpGroup(const QQmlObjectListModel<Group>* groups);
+    static bool hasAvbGroup(const QQmlObjectListModel<Group>* groups);
+    static void getPtpInfo(const QQmlObjectListModel<Group>* groups, int* vid, int* domain, QString* mode);
+    static int getAvbVid(const QQmlObjectListModel<Group>* groups);
+
     // The group rules over any list of groups (the project's global groups
     // follow them too). markDuplicateVids sets `vidError` on every group
     // sharing a VLAN id other than 1 and tells whether any does.
