@@ -5,6 +5,9 @@
 #include "NodeInfo.h"
 #include "NodeModel.h"
 #include "NodePort.h"
+#include "Profile.h"
+#include "ProfileExport.h"
+#include "Project.h"
 #include "SoftPatchModel.h"
 #include "TarGZip.h"
 #include "TreeModel.h"
@@ -839,12 +842,26 @@ bool VrkNodeWriter::compareArchives(const QString& testPath, const QString& refe
     return equal && lengthsMatch;
 }
 
-bool VrkNodeWriter::writeNodeProfile(Profile*, Project*)
+bool VrkNodeWriter::writeNodeProfile(Profile* profile, Project* project)
 {
-    return false;
+    const QString path = ProfileExport::preparePath(profile, project, true);
+    if (path.isEmpty())
+        return false;
+    const auto* model = qobject_cast<const NodeModel*>(profile->get_deviceModel());
+    if (!model) {
+        ProfileExport::removeEarlierExport(path, QStringLiteral("profile %1 has no node model").arg(profile->get_name()));
+        return false;
+    }
+    return writeArchive(path, model, profile->get_name());
 }
 
-bool VrkNodeWriter::checkNodeProfile(Profile*, Project*)
+bool VrkNodeWriter::checkNodeProfile(Profile* profile, Project* project)
 {
-    return false;
+    if (!profile || !project)
+        return false;
+    qDebug().noquote() << "check Node Profile: " + ExportText::cutCharacters(profile->get_name(), 16);
+    const QString path = ProfileExport::preparePath(profile, project, true);
+    if (path.isEmpty())
+        return false;
+    return compareArchives(path, ProfileExport::referencePath(project, path));
 }

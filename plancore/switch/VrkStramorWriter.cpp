@@ -1,11 +1,15 @@
 #include "VrkStramorWriter.h"
 
 #include "ExportText.h"
+#include "Profile.h"
+#include "ProfileExport.h"
+#include "Project.h"
 #include "SwitchModel.h"
 #include "SwitchPort.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -417,12 +421,29 @@ bool VrkStramorWriter::compareFiles(const QString& testPath, const QString& refe
     return equal;
 }
 
-bool VrkStramorWriter::writeStramorProfile(Profile*, Project*)
+bool VrkStramorWriter::writeStramorProfile(Profile* profile, Project* project)
 {
-    return false;
+    const QString path = ProfileExport::preparePath(profile, project, false);
+    if (path.isEmpty())
+        return false;
+    const auto* model = qobject_cast<const SwitchModel*>(profile->get_deviceModel());
+    QString text;
+    const ProjectSettings settings{project->get_globalGroupModel(), project->get_globalNewPassword()};
+    if (!buildText(text, model, profile->get_name(), profile->get_shortName(), settings)) {
+        ProfileExport::removeEarlierExport(path, QStringLiteral("switch profile %1").arg(profile->get_name()));
+        return false;
+    }
+    if (!writeFile(path, text))
+        return false;
+    qDebug().noquote() << "Profile written " + profile->get_name();
+    return true;
 }
 
-bool VrkStramorWriter::checkSwitchProfile(Profile*, Project*)
+bool VrkStramorWriter::checkSwitchProfile(Profile* profile, Project* project)
 {
-    return false;
+    const QString path = ProfileExport::preparePath(profile, project, false);
+    if (path.isEmpty())
+        return false;
+    qDebug().noquote() << "check Switch Profile: " + QFileInfo(path).fileName();
+    return compareFiles(path, ProfileExport::referencePath(project, path));
 }

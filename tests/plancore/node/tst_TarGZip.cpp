@@ -1,3 +1,4 @@
+#include "PythonPeer.h"
 #include "TarGZip.h"
 
 #include <QBuffer>
@@ -15,16 +16,9 @@ void collectLog(QtMsgType, const QMessageLogContext&, const QString& message)
     logLines << message;
 }
 
-// Runs a Python script with the arguments; its standard output.
 QByteArray python(const QString& script, const QStringList& arguments = {})
 {
-    QProcess process;
-    process.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        qWarning().noquote() << process.readAllStandardError();
-        return QByteArray("<python failed>");
-    }
-    return process.readAllStandardOutput();
+    return runPython(script, arguments);
 }
 
 QByteArray run(const QString& program, const QStringList& arguments)
