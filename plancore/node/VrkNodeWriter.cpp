@@ -13,6 +13,7 @@
 #include "TreeModel.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QVersionNumber>
 
 #include <cstddef>
@@ -59,19 +60,57 @@ int codeOf(const QStringList& table, const QString& text)
     return index < 0 ? 0 : index;
 }
 
+// Channel rows are read thousands of times per archive: plain digits are
+// converted here, anything else as QString does (the benchmark's node
+// archive against zlib measures this; the writer tests cover both paths).
+bool plainDigits(const QString& text, quint32* value)
+{
+    const int size = text.size();
+    if (size == 0 || size > 9)
+        return false;
+    const QChar* c = text.constData();
+    quint32 result = 0;
+    for (int i = 0; i < size; ++i) {
+        const ushort digit = c[i].unicode() - '0';
+        if (digit > 9)
+            return false;
+        result = result * 10 + digit;
+    }
+    *value = result;
+    return true;
+}
+
 quint32 numberOf(const QString& text)
 {
+    quint32 value = 0;
+    if (plainDigits(text, &value))
+        return value;
     bool ok = false;
-    const uint value = text.toUInt(&ok);
-    return ok ? value : 0;
+    const uint parsed = text.toUInt(&ok);
+    return ok ? parsed : 0;
 }
 
 // A channel 0-512 as text; "-" and anything else gives 0.
 quint32 channelOf(const QString& text)
 {
+    quint32 value = 0;
+    if (plainDigits(text, &value))
+        return value <= quint32(Channels) ? value : 0;
     bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok && value >= 0 && value <= Channels ? quint32(value) : 0;
+    const int parsed = text.toInt(&ok);
+    return ok && parsed >= 0 && parsed <= Channels ? quint32(parsed) : 0;
+}
+
+// The channel merge code of a row's mode text, -1 for none.
+int channelMergeCode(const QString& mode)
+{
+    static const QHash<QString, int> codes = [] {
+        QHash<QString, int> table;
+        for (int i = 0; i < VrkNodeWriter::customMergeMode.size(); ++i)
+            table.insert(VrkNodeWriter::customMergeMode.at(i), i);
+        return table;
+    }();
+    return codes.value(mode, -1);
 }
 
 void putBytes(char* field, int fieldSize, const QByteArray& bytes)
@@ -165,8 +204,13 @@ const int VrkNodeWriter::output_time_choices[14] = {0, 1, 2, 3, 60, 120, 180, 24
 
 VrkNodeWriter::VrkNodeWriter(QObject* parent)
     : QObject(parent)
+    , m_first(std::make_unique<_InitNode4>())
+    , m_second(std::make_unique<_InitNode4>())
+    , m_twoPort(std::make_unique<_InitNode2>())
 {
 }
+
+VrkNodeWriter::~VrkNodeWriter() = default;
 
 quint32 VrkNodeWriter::nodeVersion(const NodeModel* model)
 {
@@ -213,7 +257,7 @@ bool VrkNodeWriter::gZipInitNode(TarGZip& packer, const NodeModel* model)
 {
     const int ports = model->get_portModel()->count();
     const int length = nodeVersion(model) == NodeVersionShort ? InitNode4Short : InitNode4Long;
-    auto first = std::make_unique<_InitNode4>();
+    _InitNode4* first = m_first.get();
     const auto add = [&packer](const QString& entry, const void* record, int size) {
         return packer.addFile(EntryPrefix + entry, static_cast<const char*>(record), size) == size;
     };
@@ -222,21 +266,21 @@ bool VrkNodeWriter::gZipInitNode(TarGZip& packer, const NodeModel* model)
     case 8: {
         writeInitNode4(*first, model, true);
         first->SubSwitch = m_lowestUniverse >> 4;
-        if (!add(QStringLiteral("initNode1"), first.get(), length))
+        if (!add(QStringLiteral("initNode1"), first, length))
             return false;
         if (ports == 4)
             return true;
-        auto second = std::make_unique<_InitNode4>();
+        _InitNode4* second = m_second.get();
         writeInitNode4(*second, model, false);
         second->SubSwitch = m_lowestUniverse >> 4;
-        return add(QStringLiteral("initNode2"), second.get(), length);
+        return add(QStringLiteral("initNode2"), second, length);
     }
     case 2: {
         writeInitNode4(*first, model, true);
         first->SubSwitch = m_lowestUniverse >> 4;
-        auto twoPort = std::make_unique<_InitNode2>();
+        _InitNode2* twoPort = m_twoPort.get();
         convertInitNode4To2(*twoPort, *first);
-        return add(QStringLiteral("initNode1"), twoPort.get(),
+        return add(QStringLiteral("initNode1"), twoPort,
                    nodeVersion(model) == NodeVersionShort ? InitNode2Short : InitNode2Long);
     }
     default:
@@ -327,10 +371,10 @@ void VrkNodeWriter::writePatchRows(_InitNode4& record, int slot, const SoftPatch
         const DmxPort* row = patch->get_port()->at(c);
         if (!row)
             continue;
-        record.patchSource_1[slot][c] = numberOf(row->get_source1());
-        record.patchSource_2[slot][c] = numberOf(row->get_source2());
-        record.ipSourceMergeMode[slot][c] = quint8(codeOf(customMergeMode, row->get_mode()));
-        record.customOutputTrigger[slot][c] = channelOf(row->get_trigger());
+        record.patchSource_1[slot][c] = numberOf(row->source1Text());
+        record.patchSource_2[slot][c] = numberOf(row->source2Text());
+        record.ipSourceMergeMode[slot][c] = quint8(qMax(channelMergeCode(row->modeText()), 0));
+        record.customOutputTrigger[slot][c] = channelOf(row->triggerText());
     }
 }
 
@@ -487,8 +531,8 @@ void VrkNodeWriter::writeInputPatchDefaults(_InitNode4& record, const NodePort* 
     const int rows = rowsOf(input);
     for (int c = 0; c < rows; ++c) {
         if (const DmxPort* row = input->get_port()->at(c)) {
-            record.patchDmxIn[slot][c] = numberOf(row->get_source1());
-            record.dmxSourceMergeMode[slot][c] = quint8(codeOf(customMergeMode, row->get_mode()));
+            record.patchDmxIn[slot][c] = numberOf(row->source1Text());
+            record.dmxSourceMergeMode[slot][c] = quint8(qMax(channelMergeCode(row->modeText()), 0));
         }
     }
 }
@@ -508,7 +552,8 @@ void VrkNodeWriter::writeOutputPatch(_InitNode4& record, const NodePort* port)
     applyInputMergeMode(record, slot, patch);
     record.ipMergeBackupTime[slot] = quint32(patch->get_backupTime());
     record.ipRecoveryMode[slot] = patch->get_autoRecoverEnabled() ? 0 : 1;
-    writePatchRows(record, slot, patch);
+    // The channel cells come from this same soft patch, and writePort has
+    // written them already (writeOutputPatchDefaults).
 }
 
 void VrkNodeWriter::writeInputPatch(_InitNode4& record, const NodePort* port)
@@ -526,9 +571,9 @@ void VrkNodeWriter::writeInputPatch(_InitNode4& record, const NodePort* port)
         const DmxPort* row = input->get_port()->at(c);
         if (!row)
             continue;
-        record.patchDmxIn[slot - 1][c] = numberOf(row->get_source1());
-        record.patchDmxIn[slot][c] = numberOf(row->get_source2());
-        const int code = customMergeMode.indexOf(row->get_mode());
+        record.patchDmxIn[slot - 1][c] = numberOf(row->source1Text());
+        record.patchDmxIn[slot][c] = numberOf(row->source2Text());
+        const int code = channelMergeCode(row->modeText());
         record.dmxSourceMergeMode[slot][c] = quint8(qMax(code, 0));
         if (code >= 0)
             record.dmxSourceMergeMode[slot - 1][c] = quint8(code);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class NodeModel;
 class NodePort;
 class Profile;
@@ -21,6 +23,7 @@ class VrkNodeWriter : public QObject
 
 public:
     explicit VrkNodeWriter(QObject* parent = nullptr);
+    ~VrkNodeWriter() override;
 
     // Option texts in record-code order: a text's code is its position.
     static const QStringList dmxOutputTimeValues;
@@ -78,4 +81,9 @@ private:
     void writePatchRows(_InitNode4& record, int slot, const SoftPatchModel* patch);
 
     quint8 m_lowestUniverse = 255;
+    // The node records being filled, kept between archives: a writer fills
+    // many, and they are too large for the stack.
+    std::unique_ptr<_InitNode4> m_first;
+    std::unique_ptr<_InitNode4> m_second;
+    std::unique_ptr<_InitNode2> m_twoPort;
 };
