@@ -13,6 +13,7 @@ PreferenceDialog::PreferenceDialog(QWidget *parent)
     , m_ui(new Ui::PreferenceDialog)
 {
     m_ui->setupUi(this);
+    m_tabMinimum = m_ui->tabWidget->minimumSize();
     setWindowIcon(QIcon(QStringLiteral(":/action_icon/settings_icon")));
     setWindowTitle(tr("Preferences"));
     m_ui->itemTable->horizontalHeader()->setStretchLastSection(true);
@@ -108,4 +109,8 @@ void PreferenceDialog::itemSelectionChanged()
     PreferenceDialogItem *item = m_items.at(row);
     for (PreferenceTabWidget *page = item->getFirstTabWidget(); page; page = item->getNextTabWidget())
         m_ui->tabWidget->addTab(page, page->getTitle());
+    // Qt's tab widget does not always pass a new page's size on to the dialog
+    // (not while it is hidden); an explicit minimum keeps every control of the
+    // pages shown, however long a language makes their labels.
+    m_ui->tabWidget->setMinimumSize(m_ui->tabWidget->minimumSizeHint().expandedTo(m_tabMinimum));
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 
@@ -44,6 +45,8 @@ private slots:
 
 private:
     Ui::PreferenceDialog *m_ui;
+    // The smallest page area the form asks for; pages may need more.
+    QSize m_tabMinimum;
     QList<PreferenceDialogItem *> m_items;
     QList<QString> m_names;
 };

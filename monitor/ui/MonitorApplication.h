@@ -33,9 +33,10 @@ public:
     // Letters, digits, "_", "-" and "@" only: nothing that names another folder.
     static bool isPlainLanguageCode(const QString &code);
 
-    // Loads "tessaramonitor_<code>" and "qt_<code>" and installs both
-    // translators; a file that cannot be loaded, or a code that is not plain,
-    // only leaves the texts as they are.
+    // Loads "tessaramonitor_<code>" and "qt_<code>" (from the folder, else from
+    // Qt's own translations folder) and installs both translators; a file that
+    // cannot be loaded, or a code that is not plain, only leaves the texts as
+    // they are.
     void installTranslators(const QString &code, const QString &folder);
     void removeTranslators();
 

@@ -43,6 +43,21 @@ ReadStatus readFile(const QString& path, QJsonObject* object)
     return decode(data, object) ? ReadStatus::Ok : ReadStatus::Damaged;
 }
 
+bool readObject(const QString& path, QJsonObject* object, const char* cannotOpenWarning)
+{
+    switch (readFile(path, object)) {
+    case ReadStatus::Ok:
+        return true;
+    case ReadStatus::CannotOpen:
+        qWarning().noquote() << cannotOpenWarning;
+        return false;
+    case ReadStatus::Damaged:
+        qWarning() << "Document is damaged:" << path;
+        return false;
+    }
+    return false;
+}
+
 bool writeFile(const QString& path, const QJsonObject& object)
 {
     QSaveFile file(path);

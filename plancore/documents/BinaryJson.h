@@ -19,6 +19,9 @@ QByteArray encode(const QJsonObject& object);
 bool decode(const QByteArray& data, QJsonObject* object);
 
 ReadStatus readFile(const QString& path, QJsonObject* object);
+// readFile that reports a failure: `cannotOpenWarning` for a file that cannot
+// be opened, a line naming the file for a damaged one.
+bool readObject(const QString& path, QJsonObject* object, const char* cannotOpenWarning);
 // Writes through a temporary file: a failed write leaves the old file whole.
 bool writeFile(const QString& path, const QJsonObject& object);
 

@@ -40,25 +40,24 @@ Profile::~Profile()
 
 // The folder becomes the current directory, as the writers expect; the files
 // are still addressed by full paths, so a folder that cannot be entered never
-// sends them elsewhere.
-// A project without a folder yet has no workspace: the paths would start at
-// the file system root, so nothing is looked up or written there.
-QString Profile::enterWorkspace() const
+// sends them elsewhere. A project without a folder yet has no workspace: its
+// paths would start at the file system root, so nothing is used there.
+QString Profile::enter(const QString& folder) const
 {
     if (m_project->get_projectFolder().isEmpty())
         return QString();
-    const QString folder = m_project->get_workspaceFolder();
     QDir::setCurrent(folder);
     return folder;
 }
 
+QString Profile::enterWorkspace() const
+{
+    return enter(m_project->get_workspaceFolder());
+}
+
 QString Profile::enterProfiles() const
 {
-    if (m_project->get_projectFolder().isEmpty())
-        return QString();
-    const QString folder = m_project->get_profilesFolder();
-    QDir::setCurrent(folder);
-    return folder;
+    return enter(m_project->get_profilesFolder());
 }
 
 QString Profile::builtFileName() const
@@ -189,16 +188,8 @@ void Profile::removeFile()
 bool Profile::fromJson(QFile& file, QJsonObject& modelJson, bool keepFile)
 {
     QJsonObject json;
-    switch (BinaryJson::readFile(file.fileName(), &json)) {
-    case BinaryJson::ReadStatus::CannotOpen:
-        qWarning() << "Couldn't open profile file.";
+    if (!BinaryJson::readObject(file.fileName(), &json, "Couldn't open profile file."))
         return false;
-    case BinaryJson::ReadStatus::Damaged:
-        qWarning() << "Profile file is damaged:" << file.fileName();
-        return false;
-    case BinaryJson::ReadStatus::Ok:
-        break;
-    }
     set_name(json.value("name").toString());
     set_shortName(json.value("shortName").toString());
     set_isNew(json.value("isNew").toBool(false));

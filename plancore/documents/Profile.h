@@ -57,6 +57,7 @@ signals:
     void isSavedChanged();
 
 private:
+    QString enter(const QString& folder) const;
     QString enterWorkspace() const;
     QString enterProfiles() const;
 

@@ -3,6 +3,7 @@
 #include "BinaryJson.h"
 #include "Devices.h"
 #include "DocumentNames.h"
+#include "ErrorFlags.h"
 #include "JsonFields.h"
 #include "NodeModel.h"
 #include "SwitchModel.h"
@@ -104,12 +105,7 @@ bool Project::set_hasError(Project::ErrorList hasError)
 
 bool Project::updateErrorFlag(ErrorType f, bool value, int offset)
 {
-    // The screens pass a table row as offset; keep the shift defined.
-    const int shift = ((offset % 32) + 32) % 32;
-    const quint32 mask = quint32(f) << shift;
-    quint32 word = quint32(int(m_hasError));
-    word = value ? (word | mask) : (word & ~mask);
-    return set_hasError(ErrorList(QFlag(int(word))));
+    return set_hasError(ErrorList(QFlag(ErrorFlags::updated(int(m_hasError), f, value, offset))));
 }
 
 bool Project::updateErrorFlag(ErrorType f, bool value)
@@ -196,43 +192,22 @@ void Project::checkAvbEnabled()
 
 bool Project::hasPtpGroup() const
 {
-    for (Group* group : m_globalGroupModel->toList()) {
-        if (group->get_ptpEnabled())
-            return true;
-    }
-    return false;
+    return SwitchModel::anyGroupWithPtp(m_globalGroupModel);
 }
 
 bool Project::hasAvbGroup() const
 {
-    for (Group* group : m_globalGroupModel->toList()) {
-        if (group->get_avbEnabled())
-            return true;
-    }
-    return false;
+    return SwitchModel::anyGroupWithAvb(m_globalGroupModel);
 }
 
 void Project::getPtpInfo(int* vid, int* domain, QString* mode) const
 {
-    if (!vid || !domain || !mode)
-        return;
-    for (Group* group : m_globalGroupModel->toList()) {
-        if (group->get_ptpEnabled()) {
-            *vid = group->get_vid();
-            *domain = group->get_domain();
-            *mode = group->get_mode();
-        }
-    }
+    SwitchModel::ptpInfoOf(m_globalGroupModel, vid, domain, mode);
 }
 
 int Project::getAvbVid() const
 {
-    int vid = -1;
-    for (Group* group : m_globalGroupModel->toList()) {
-        if (group->get_avbEnabled())
-            vid = group->get_vid();
-    }
-    return vid;
+    return SwitchModel::avbVidOf(m_globalGroupModel);
 }
 
 // ---- profile list
@@ -501,16 +476,8 @@ bool Project::restoreGlobalSettings()
     QJsonObject settings;
     // Without a folder the name alone would be taken from the current directory.
     const QString path = m_projectFolder.isEmpty() ? QString() : QDir(m_projectFolder).filePath(GlobalSettingsFileName);
-    switch (BinaryJson::readFile(path, &settings)) {
-    case BinaryJson::ReadStatus::CannotOpen:
-        qWarning() << "Couldn't open global settings file.";
+    if (!BinaryJson::readObject(path, &settings, "Couldn't open global settings file."))
         return false;
-    case BinaryJson::ReadStatus::Damaged:
-        qWarning() << "Global settings file is damaged:" << m_projectFolder;
-        return false;
-    case BinaryJson::ReadStatus::Ok:
-        break;
-    }
     disconnectProjectProperties();
     using namespace JsonFields;
     const QJsonArray groups = storedGroups(settings);
@@ -570,16 +537,8 @@ bool Project::updateProjectName()
 {
     const QString path = m_projectFolder.isEmpty() ? QString() : QDir(m_projectFolder).filePath(ProjectFileName);
     QJsonObject json;
-    switch (BinaryJson::readFile(path, &json)) {
-    case BinaryJson::ReadStatus::CannotOpen:
-        qWarning() << "Couldn't open project file and/or global settings file.";
+    if (!BinaryJson::readObject(path, &json, "Couldn't open project file and/or global settings file."))
         return false;
-    case BinaryJson::ReadStatus::Damaged:
-        qWarning() << "Project file is damaged:" << path;
-        return false;
-    case BinaryJson::ReadStatus::Ok:
-        break;
-    }
     json.insert("name", m_name);
     if (!BinaryJson::writeFile(path, json)) {
         qWarning() << "Couldn't write project file" << path;

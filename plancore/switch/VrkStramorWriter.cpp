@@ -263,8 +263,8 @@ bool VrkStramorWriter::buildText(QString& text, const SwitchModel* model, const 
     const QQmlObjectListModel<SwitchPort>* ports = model->get_portModel();
     const QVersionNumber version = model->get_version();
     const bool avbFirmware = version.normalized() >= AvbFirmware;
-    const bool hasPtp = (global && SwitchModel::hasPtpGroup(project.globalGroups)) || model->hasPtpGroup();
-    const bool hasAvb = (global && SwitchModel::hasAvbGroup(project.globalGroups)) || model->hasAvbGroup();
+    const bool hasPtp = (global && SwitchModel::anyGroupWithPtp(project.globalGroups)) || model->hasPtpGroup();
+    const bool hasAvb = (global && SwitchModel::anyGroupWithAvb(project.globalGroups)) || model->hasAvbGroup();
     text.reserve(4096 + ports->count() * 1024);
 
     QString block;
@@ -290,7 +290,7 @@ bool VrkStramorWriter::buildText(QString& text, const SwitchModel* model, const 
             const int cos = dscp == 34 ? 2 : dscp == 46 ? 3 : dscp == 56 ? 4 : 0;
             text += QStringLiteral("qos map dscp-cos %1 cos %2 dpl 0\n").arg(dscp).arg(cos);
         }
-        const int avbVid = global ? SwitchModel::getAvbVid(project.globalGroups) : model->getAvbVid();
+        const int avbVid = global ? SwitchModel::avbVidOf(project.globalGroups) : model->getAvbVid();
         // AVB only on the switch's own groups while it uses the project's
         // groups: the project has no AVB VLAN to name.
         if (avbVid != -1)
@@ -301,7 +301,7 @@ bool VrkStramorWriter::buildText(QString& text, const SwitchModel* model, const 
         int domain = -1;
         QString mode;
         if (global)
-            SwitchModel::getPtpInfo(project.globalGroups, &vid, &domain, &mode);
+            SwitchModel::ptpInfoOf(project.globalGroups, &vid, &domain, &mode);
         else
             model->getPtpInfo(&vid, &domain, &mode);
         if (domain != -1 && !mode.isEmpty() && vid != -1) {

@@ -19,87 +19,91 @@
     <name>DockTitleBar</name>
     <message>
         <source>title</source>
-        <translation type="unfinished"></translation>
+        <translation>titre</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>Unarchive file</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire l&apos;archive</translation>
     </message>
     <message>
         <source>Archieve does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive n&apos;existe pas : %1</translation>
     </message>
 </context>
 <context>
     <name>GlobalVar</name>
     <message>
         <source>Tessara Project (*.tpj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet Tessara (*.tpj)</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>This will clear your complete project</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le projet sera effacé</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet</translation>
     </message>
     <message>
         <source>The project archive %1 could not be read.
 The current project was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;archive de projet %1.
+Le projet actuel a été conservé.</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>The project could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le projet dans %1.</translation>
     </message>
     <message>
         <source>Critical Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur critique</translation>
     </message>
     <message>
         <source>RDM log path not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier n&apos;est défini pour le journal RDM</translation>
     </message>
 </context>
 <context>
     <name>LoopwayEngine</name>
     <message>
         <source>LoopwayEngine protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole LoopwayEngine</translation>
     </message>
     <message>
         <source>The LoopwayEngine was not able to bind to port %1.
 Please check any other applications having this port in use,
 or it might be blocked by a firewall.</source>
-        <translation type="unfinished"></translation>
+        <translation>LoopwayEngine n&apos;a pas pu ouvrir le port %1.
+Vérifiez si une autre application utilise ce port,
+ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
 </context>
 <context>
     <name>MainWindowImpl</name>
     <message>
         <source>TessaraMonitor (v%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>TessaraMonitor (v%1)</translation>
     </message>
     <message>
         <source>Click here to switch to night style</source>
@@ -113,7 +117,9 @@ or it might be blocked by a firewall.</source>
         <source>The %1 was not able to bind to port %2.
 Please check any other applications having this port in use,
 or it might be blocked by a firewall.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu ouvrir le port %2.
+Vérifiez si une autre application utilise ce port,
+ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>ArtNetEngine protocol</source>
@@ -125,831 +131,833 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>TessaraEngine protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole TessaraEngine</translation>
     </message>
 </context>
 <context>
     <name>NetworkDevice</name>
     <message>
         <source>Network device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil réseau</translation>
     </message>
     <message>
         <source>Upgrade firmware to use V2 functionality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez à jour le firmware pour utiliser les fonctions V2</translation>
     </message>
 </context>
 <context>
     <name>NetworkDeviceData</name>
     <message>
         <source>Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Nœud</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur</translation>
     </message>
     <message>
         <source>Media server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur média</translation>
     </message>
     <message>
         <source>Routing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Routeur</translation>
     </message>
     <message>
         <source>Backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil de secours</translation>
     </message>
     <message>
         <source>Configuration tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil de configuration</translation>
     </message>
     <message>
         <source>Visualiser / monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualiseur / moniteur</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>détecté</translation>
     </message>
     <message>
         <source>recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>rétabli</translation>
     </message>
 </context>
 <context>
     <name>NetworkPeer</name>
     <message>
         <source>Reset device</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l&apos;appareil</translation>
     </message>
 </context>
 <context>
     <name>PellionReset</name>
     <message>
         <source>Reset Pellion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser Pellion...</translation>
     </message>
     <message>
         <source>Keep IP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les réglages IP</translation>
     </message>
     <message>
         <source>Keep profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les profils</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Pellion Reset protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole de réinitialisation Pellion</translation>
     </message>
     <message>
         <source>The Pellion reset was not able to bind to port %1.
 Please check any other applications having this port in use,
 or it might be blocked by a firewall.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réinitialisation Pellion n&apos;a pas pu ouvrir le port %1.
+Vérifiez si une autre application utilise ce port,
+ou s&apos;il est bloqué par un pare-feu.</translation>
     </message>
     <message>
         <source>Are you sure you like to reset ALL Pellion devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser TOUS les appareils Pellion ?</translation>
     </message>
     <message>
         <source>Are you sure you like to reset the Pellion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser ce Pellion ?</translation>
     </message>
     <message>
         <source>Reset Pellion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser Pellion</translation>
     </message>
     <message>
         <source>Invalid MAC address entered</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse MAC saisie n&apos;est pas valide</translation>
     </message>
 </context>
 <context>
     <name>PrefTabDmxView1</name>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>DMX View is dockable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue DMX ancrable</translation>
     </message>
     <message>
         <source>Shows values of a channel as bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les valeurs d&apos;un canal sous forme de barres</translation>
     </message>
     <message>
         <source>Show bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les barres</translation>
     </message>
     <message>
         <source>Align:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement :</translation>
     </message>
     <message>
         <source>Number of channels to align the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de canaux sur lesquels aligner la vue</translation>
     </message>
     <message>
         <source>Shows channel function when patched to a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la fonction du canal lorsqu&apos;il est patché sur un appareil</translation>
     </message>
     <message>
         <source>Show channel function</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fonction du canal</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage :</translation>
     </message>
     <message>
         <source>Number of channel offset to start the alignement</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage en canaux du début de l&apos;alignement</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond :</translation>
     </message>
     <message>
         <source>Background colour of complete view</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond de toute la vue</translation>
     </message>
     <message>
         <source>Flicker background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond scintillement :</translation>
     </message>
     <message>
         <source>Background colour for a channel that changed compared to its captured flicker value</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond d&apos;un canal qui a changé par rapport à sa valeur de scintillement capturée</translation>
     </message>
     <message>
         <source>Channel text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du canal :</translation>
     </message>
     <message>
         <source>Colour of the channel text</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte des canaux</translation>
     </message>
     <message>
         <source>Alternate colour of a patched  channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur alternée d&apos;un canal patché</translation>
     </message>
     <message>
         <source>Colour of an unpatched channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d&apos;un canal non patché</translation>
     </message>
     <message>
         <source>Flicker over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scintillement haut :</translation>
     </message>
     <message>
         <source>Colour for channel values that go above the captured flicker value</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des valeurs de canal supérieures à la valeur de scintillement capturée</translation>
     </message>
     <message>
         <source>Channel bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de canal :</translation>
     </message>
     <message>
         <source>Colour of the channel bar graph in normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des barres de canal en mode normal</translation>
     </message>
     <message>
         <source>Flicker below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scintillement bas :</translation>
     </message>
     <message>
         <source>Colour for channel values that go below the captured flicker value</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des valeurs de canal inférieures à la valeur de scintillement capturée</translation>
     </message>
     <message>
         <source>Color mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode couleur :</translation>
     </message>
     <message>
         <source>Colour of the channel value / bar in color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la valeur / barre du canal en mode couleur</translation>
     </message>
     <message>
         <source>Flicker equal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scintillement égal :</translation>
     </message>
     <message>
         <source>Colour for channels that altered during flicker test but are back equal to captured flicker value</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des canaux qui ont changé pendant le test de scintillement mais sont revenus à la valeur capturée</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Rafraîchissement</translation>
     </message>
     <message>
         <source>Sets the refresh frame rate of the view synced to ArtNet data</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronise le rafraîchissement de la vue sur les données ArtNet</translation>
     </message>
     <message>
         <source>In sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>i/s</translation>
     </message>
     <message>
         <source>Sets the refresh frame rate of the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la fréquence de rafraîchissement de la vue</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enable OpenGL rendering on the DMX view window. Only applies on new windows or after clearing the universe list.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Active le rendu OpenGL dans la fenêtre de vue DMX. Ne s&apos;applique qu&apos;aux nouvelles fenêtres ou après avoir vidé la liste des univers.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
 </context>
 <context>
     <name>PrefTabEnvironment1</name>
     <message>
         <source>Active widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneaux actifs</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage :</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé...</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>ArtNet universes</source>
-        <translation type="unfinished"></translation>
+        <translation>Univers ArtNet</translation>
     </message>
     <message>
         <source>Network devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils réseau</translation>
     </message>
     <message>
         <source>ArtNet log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal ArtNet</translation>
     </message>
     <message>
         <source>ArtNet statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques ArtNet</translation>
     </message>
     <message>
         <source>DMX generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Générateur DMX</translation>
     </message>
     <message>
         <source>RDM devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils RDM</translation>
     </message>
     <message>
         <source>Lamp patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Patch des projecteurs</translation>
     </message>
     <message>
         <source>Lamp library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de projecteurs</translation>
     </message>
     <message>
         <source>Language / style</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue / style</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>Select interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue de l&apos;interface</translation>
     </message>
     <message>
         <source>Load night style at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le style nuit au démarrage</translation>
     </message>
     <message>
         <source>Default style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Style par défaut :</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Restart application in order to activate language change</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez l&apos;application pour appliquer le changement de langue</translation>
     </message>
 </context>
 <context>
     <name>PrefTabEnvironment2</name>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Auto load last used project at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dernier projet au démarrage</translation>
     </message>
     <message>
         <source>Auto save project on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet automatiquement en quittant</translation>
     </message>
     <message>
         <source>Don&apos;t ask to save project on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas proposer d&apos;enregistrer le projet en quittant</translation>
     </message>
 </context>
 <context>
     <name>PrefTabGeneralProjInfo</name>
     <message>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du projet :</translation>
     </message>
     <message>
         <source>Creator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur :</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone :</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :</translation>
     </message>
 </context>
 <context>
     <name>PrefTabMail1</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur</translation>
     </message>
     <message>
         <source>Smtp server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur SMTP :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Security:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité :</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS</translation>
     </message>
     <message>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS</translation>
     </message>
     <message>
         <source>Sender email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail de l&apos;expéditeur :</translation>
     </message>
     <message>
         <source>Authentication required</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification requise</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode :</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Plain</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Test Mailing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester l&apos;envoi</translation>
     </message>
     <message>
         <source>Failed to connect to host! Try changing the security setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion au serveur ! Essayez un autre réglage de sécurité.</translation>
     </message>
     <message>
         <source>Succesfully to connect to host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur réussie.</translation>
     </message>
     <message>
         <source>Failed to login! Try changing the authentication method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;authentification ! Essayez une autre méthode d&apos;authentification.</translation>
     </message>
     <message>
         <source>Succesfully authenticated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification réussie.</translation>
     </message>
     <message>
         <source>Succesfully sent the test email.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;e-mail de test a été envoyé.</translation>
     </message>
     <message>
         <source>Failed to send mail! Please check your authentication settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi de l&apos;e-mail ! Vérifiez vos réglages d&apos;authentification.</translation>
     </message>
     <message>
         <source>Trying to send an test email to: </source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi d&apos;un e-mail de test à : </translation>
     </message>
     <message>
         <source>Timeout will be in 30seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente : 30 secondes</translation>
     </message>
     <message>
         <source>Authentication needs an encrypted connection: choose SSL/TLS or STARTTLS as security.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;authentification exige une connexion chiffrée : choisissez SSL/TLS ou STARTTLS comme sécurité.</translation>
     </message>
 </context>
 <context>
     <name>PrefTabRdm1</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Enable RDM traffic when application starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Active le trafic RDM au démarrage de l&apos;application</translation>
     </message>
     <message>
         <source>Enable RDM at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer RDM au démarrage</translation>
     </message>
     <message>
         <source>Responders that do not reply with correct Destination UID will be accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les répondeurs qui ne répondent pas avec l&apos;UID de destination correct seront acceptés.</translation>
     </message>
     <message>
         <source>Don&apos;t check for correct DUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas vérifier le DUID</translation>
     </message>
     <message>
         <source>Ask Table Of rdm Devices when node is discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande la table des appareils RDM (TOD) lorsqu&apos;un nœud est détecté</translation>
     </message>
     <message>
         <source>Get TOD at node discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la TOD à la détection d&apos;un nœud</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Automaticaly get default RDM info at device discovery&lt;br /&gt;(Manufacturer label, model description, software version label, dmx personalities)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lit automatiquement les informations RDM de base à la détection d&apos;un appareil&lt;br /&gt;(nom du fabricant, description du modèle, version logicielle, personnalités DMX)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto get default info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos de base automatiques</translation>
     </message>
     <message>
         <source>Keep alive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode keep-alive</translation>
     </message>
     <message>
         <source>Status message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d&apos;état</translation>
     </message>
     <message>
         <source>Queued message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message en file d&apos;attente</translation>
     </message>
 </context>
 <context>
     <name>PrefTabRdm2</name>
     <message>
         <source>DMX/RDM timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation DMX/RDM</translation>
     </message>
     <message>
         <source>Timeout in ms between each RDM packet on a DMX/RDM outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai en ms entre deux paquets RDM sur une sortie DMX/RDM</translation>
     </message>
     <message>
         <source>Outlet traffic interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de trafic par sortie</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Keep alive</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep-alive</translation>
     </message>
     <message>
         <source>Time interval between RDM devices to poll online status</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;interrogation de l&apos;état en ligne des appareils RDM</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
 </context>
 <context>
     <name>PrefTabRdm3</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Auto log devices after discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaliser les appareils dès leur détection</translation>
     </message>
     <message>
         <source>Log RDM timestamps in UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodater le journal RDM en UTC</translation>
     </message>
     <message>
         <source>Storage location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de stockage</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu :</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Email daily online status</source>
-        <translation type="unfinished"></translation>
+        <translation>État en ligne quotidien par e-mail</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <source>HH:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm:ss</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>À :</translation>
     </message>
     <message>
         <source>Enables logging in time snapshots based on messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la journalisation par instantanés périodiques, à partir des messages</translation>
     </message>
     <message>
         <source>Snapshot logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal par instantanés</translation>
     </message>
     <message>
         <source>Time interval in seconds for each logging snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle en secondes entre deux instantanés du journal</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle :</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Enable double clear status id</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le double effacement des ID d&apos;état</translation>
     </message>
     <message>
         <source>create log files per device</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée un fichier journal par appareil</translation>
     </message>
     <message>
         <source>log per device</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal par appareil</translation>
     </message>
     <message>
         <source>create log file for complete project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée un fichier journal pour tout le projet</translation>
     </message>
     <message>
         <source>log project</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal du projet</translation>
     </message>
     <message>
         <source>Read sensors every snapshot interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit les capteurs à chaque instantané</translation>
     </message>
     <message>
         <source>read sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les capteurs</translation>
     </message>
     <message>
         <source>Select RDM log directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier du journal RDM</translation>
     </message>
 </context>
 <context>
     <name>PreferenceDialog</name>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférence</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemDmxView</name>
     <message>
         <source>DMX View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue DMX</translation>
     </message>
     <message>
         <source>Layout and colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition et couleurs</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemEnv</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Auto Load/Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture/enreg. auto</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemMail</name>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du serveur</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemRdm</name>
     <message>
         <source>RDM</source>
-        <translation type="unfinished"></translation>
+        <translation>RDM</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalisation</translation>
     </message>
 </context>
 <context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau : %1, diffusion : %2</translation>
     </message>
 </context>
 <context>
     <name>SelectIpDialogClass</name>
     <message>
         <source>Select IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;adresse IP</translation>
     </message>
     <message>
         <source>Use 255.255.255.255 as well</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser aussi 255.255.255.255</translation>
     </message>
     <message>
         <source>Use Limited Broadcast ArtPoll</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtPoll en diffusion limitée</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>Invalid port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 non valide</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>The password is only sent over an encrypted connection (SSL/TLS or STARTTLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;est envoyé que sur une connexion chiffrée (SSL/TLS ou STARTTLS)</translation>
     </message>
     <message>
         <source>Invalid sender or recipient address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d&apos;expéditeur ou de destinataire non valide</translation>
     </message>
     <message>
         <source>Timed out after %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé après %1 ms</translation>
     </message>
     <message>
         <source>Malformed reply from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse du serveur mal formée</translation>
     </message>
     <message>
         <source>The server accepted no recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a accepté aucun destinataire</translation>
     </message>
     <message>
         <source>The server does not offer STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne propose pas STARTTLS</translation>
     </message>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse inattendue avant la négociation TLS</translation>
     </message>
 </context>
 <context>
     <name>TsraDmxNode</name>
     <message>
         <source>DMX port config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des ports DMX</translation>
     </message>
 </context>
 <context>
@@ -960,7 +968,7 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 of %4 at %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.&lt;br/&gt;&lt;br/&gt;This program is built with Qt %8, available under the GNU LGPL version 3 from &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;It uses these open-source components:&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;, Copyright (C) the libzip authors, under the 3-clause BSD licence;&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;, Copyright (C) the QtKeychain authors, under the modified BSD licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;TessaraMonitor V %1 (%3 bits)&lt;/h3&gt;Compilation %7 du %4 à %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. Tous droits réservés.&lt;br/&gt;&lt;br/&gt;Ce programme est fourni TEL QUEL, SANS GARANTIE D&apos;AUCUNE SORTE, Y COMPRIS LES GARANTIES DE CONCEPTION, DE QUALITÉ MARCHANDE ET D&apos;ADÉQUATION À UN USAGE PARTICULIER.&lt;br/&gt;&lt;br/&gt;Ce programme est construit avec Qt %8, disponible sous licence GNU LGPL version 3 sur &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;Il utilise les composants libres suivants :&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;, Copyright (C) les auteurs de libzip, sous licence BSD à 3 clauses ;&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;, Copyright (C) les auteurs de QtKeychain, sous licence BSD modifiée.</translation>
     </message>
 </context>
 </TS>

@@ -19,87 +19,91 @@
     <name>DockTitleBar</name>
     <message>
         <source>title</source>
-        <translation type="unfinished"></translation>
+        <translation>titel</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>Unarchive file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archief uitpakken</translation>
     </message>
     <message>
         <source>Archieve does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archief bestaat niet: %1</translation>
     </message>
 </context>
 <context>
     <name>GlobalVar</name>
     <message>
         <source>Tessara Project (*.tpj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessara-project (*.tpj)</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw project</translation>
     </message>
     <message>
         <source>This will clear your complete project</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt het hele project gewist</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project openen</translation>
     </message>
     <message>
         <source>The project archive %1 could not be read.
 The current project was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het projectarchief %1 kon niet worden gelezen.
+Het huidige project is behouden.</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project opslaan</translation>
     </message>
     <message>
         <source>The project could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het project kon niet worden opgeslagen in %1.</translation>
     </message>
     <message>
         <source>Critical Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritieke fout</translation>
     </message>
     <message>
         <source>RDM log path not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen map ingesteld voor de RDM-log</translation>
     </message>
 </context>
 <context>
     <name>LoopwayEngine</name>
     <message>
         <source>LoopwayEngine protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>LoopwayEngine-protocol</translation>
     </message>
     <message>
         <source>The LoopwayEngine was not able to bind to port %1.
 Please check any other applications having this port in use,
 or it might be blocked by a firewall.</source>
-        <translation type="unfinished"></translation>
+        <translation>LoopwayEngine kon niet binden aan poort %1.
+Controleer of een andere toepassing deze poort gebruikt,
+of dat een firewall hem blokkeert.</translation>
     </message>
 </context>
 <context>
     <name>MainWindowImpl</name>
     <message>
         <source>TessaraMonitor (v%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>TessaraMonitor (v%1)</translation>
     </message>
     <message>
         <source>Click here to switch to night style</source>
@@ -113,7 +117,9 @@ or it might be blocked by a firewall.</source>
         <source>The %1 was not able to bind to port %2.
 Please check any other applications having this port in use,
 or it might be blocked by a firewall.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet binden aan poort %2.
+Controleer of een andere toepassing deze poort gebruikt,
+of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>ArtNetEngine protocol</source>
@@ -125,831 +131,833 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>TessaraEngine protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>TessaraEngine-protocol</translation>
     </message>
 </context>
 <context>
     <name>NetworkDevice</name>
     <message>
         <source>Network device</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkapparaat</translation>
     </message>
     <message>
         <source>Upgrade firmware to use V2 functionality</source>
-        <translation type="unfinished"></translation>
+        <translation>Werk de firmware bij om de V2-functies te gebruiken</translation>
     </message>
 </context>
 <context>
     <name>NetworkDeviceData</name>
     <message>
         <source>Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Node</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Media server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediaserver</translation>
     </message>
     <message>
         <source>Routing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Routeringsapparaat</translation>
     </message>
     <message>
         <source>Backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upapparaat</translation>
     </message>
     <message>
         <source>Configuration tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratieprogramma</translation>
     </message>
     <message>
         <source>Visualiser / monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualiser / monitor</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>gevonden</translation>
     </message>
     <message>
         <source>recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>hersteld</translation>
     </message>
 </context>
 <context>
     <name>NetworkPeer</name>
     <message>
         <source>Reset device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat resetten</translation>
     </message>
 </context>
 <context>
     <name>PellionReset</name>
     <message>
         <source>Reset Pellion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellion resetten...</translation>
     </message>
     <message>
         <source>Keep IP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-instellingen behouden</translation>
     </message>
     <message>
         <source>Keep profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen behouden</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Pellion Reset protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellion-resetprotocol</translation>
     </message>
     <message>
         <source>The Pellion reset was not able to bind to port %1.
 Please check any other applications having this port in use,
 or it might be blocked by a firewall.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Pellion-reset kon niet binden aan poort %1.
+Controleer of een andere toepassing deze poort gebruikt,
+of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>Are you sure you like to reset ALL Pellion devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u ALLE Pellion-apparaten wilt resetten?</translation>
     </message>
     <message>
         <source>Are you sure you like to reset the Pellion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze Pellion wilt resetten?</translation>
     </message>
     <message>
         <source>Reset Pellion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellion resetten</translation>
     </message>
     <message>
         <source>Invalid MAC address entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig MAC-adres ingevoerd</translation>
     </message>
 </context>
 <context>
     <name>PrefTabDmxView1</name>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>DMX View is dockable</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-beeld kan worden gedockt</translation>
     </message>
     <message>
         <source>Shows values of a channel as bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de waarden van een kanaal als staafdiagram</translation>
     </message>
     <message>
         <source>Show bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken tonen</translation>
     </message>
     <message>
         <source>Align:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlijnen:</translation>
     </message>
     <message>
         <source>Number of channels to align the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kanalen waarop de weergave wordt uitgelijnd</translation>
     </message>
     <message>
         <source>Shows channel function when patched to a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de kanaalfunctie als het kanaal aan een apparaat is gepatcht</translation>
     </message>
     <message>
         <source>Show channel function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalfunctie tonen</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>Number of channel offset to start the alignement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kanalen verschuiving waarmee de uitlijning begint</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond:</translation>
     </message>
     <message>
         <source>Background colour of complete view</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur van de hele weergave</translation>
     </message>
     <message>
         <source>Flicker background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flikkerachtergrond:</translation>
     </message>
     <message>
         <source>Background colour for a channel that changed compared to its captured flicker value</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur van een kanaal dat is veranderd ten opzichte van de vastgelegde flikkerwaarde</translation>
     </message>
     <message>
         <source>Channel text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaaltekst:</translation>
     </message>
     <message>
         <source>Colour of the channel text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van de kanaaltekst</translation>
     </message>
     <message>
         <source>Alternate colour of a patched  channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselkleur van een gepatcht kanaal</translation>
     </message>
     <message>
         <source>Colour of an unpatched channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van een niet-gepatcht kanaal</translation>
     </message>
     <message>
         <source>Flicker over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flikker boven:</translation>
     </message>
     <message>
         <source>Colour for channel values that go above the captured flicker value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor kanaalwaarden boven de vastgelegde flikkerwaarde</translation>
     </message>
     <message>
         <source>Channel bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalbalk:</translation>
     </message>
     <message>
         <source>Colour of the channel bar graph in normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van de kanaalbalk in normale modus</translation>
     </message>
     <message>
         <source>Flicker below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flikker onder:</translation>
     </message>
     <message>
         <source>Colour for channel values that go below the captured flicker value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor kanaalwaarden onder de vastgelegde flikkerwaarde</translation>
     </message>
     <message>
         <source>Color mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus:</translation>
     </message>
     <message>
         <source>Colour of the channel value / bar in color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van de kanaalwaarde / -balk in kleurmodus</translation>
     </message>
     <message>
         <source>Flicker equal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flikker gelijk:</translation>
     </message>
     <message>
         <source>Colour for channels that altered during flicker test but are back equal to captured flicker value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur voor kanalen die tijdens de flikkertest zijn veranderd maar weer gelijk zijn aan de vastgelegde flikkerwaarde</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Verversen</translation>
     </message>
     <message>
         <source>Sets the refresh frame rate of the view synced to ArtNet data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemt de verversing van de weergave af op de ArtNet-gegevens</translation>
     </message>
     <message>
         <source>In sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroon</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Sets the refresh frame rate of the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelt de verversingsfrequentie van de weergave in</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enable OpenGL rendering on the DMX view window. Only applies on new windows or after clearing the universe list.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schakelt OpenGL-weergave in voor het DMX-beeldvenster. Geldt alleen voor nieuwe vensters of na het leegmaken van de universelijst.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
 </context>
 <context>
     <name>PrefTabEnvironment1</name>
     <message>
         <source>Active widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve panelen</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorinstelling:</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast...</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>ArtNet universes</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtNet-universes</translation>
     </message>
     <message>
         <source>Network devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkapparaten</translation>
     </message>
     <message>
         <source>ArtNet log</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtNet-log</translation>
     </message>
     <message>
         <source>ArtNet statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtNet-statistieken</translation>
     </message>
     <message>
         <source>DMX generator</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-generator</translation>
     </message>
     <message>
         <source>RDM devices</source>
-        <translation type="unfinished"></translation>
+        <translation>RDM-apparaten</translation>
     </message>
     <message>
         <source>Lamp patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Armaturenpatch</translation>
     </message>
     <message>
         <source>Lamp library</source>
-        <translation type="unfinished"></translation>
+        <translation>Armaturenbibliotheek</translation>
     </message>
     <message>
         <source>Language / style</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal / stijl</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
     <message>
         <source>Select interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de taal van de interface</translation>
     </message>
     <message>
         <source>Load night style at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtstijl laden bij het opstarten</translation>
     </message>
     <message>
         <source>Default style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardstijl:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Restart application in order to activate language change</source>
-        <translation type="unfinished"></translation>
+        <translation>Start de toepassing opnieuw om de taalwijziging toe te passen</translation>
     </message>
 </context>
 <context>
     <name>PrefTabEnvironment2</name>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Auto load last used project at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste project openen bij het opstarten</translation>
     </message>
     <message>
         <source>Auto save project on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Project automatisch opslaan bij afsluiten</translation>
     </message>
     <message>
         <source>Don&apos;t ask to save project on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vragen om het project op te slaan bij afsluiten</translation>
     </message>
 </context>
 <context>
     <name>PrefTabGeneralProjInfo</name>
     <message>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectnaam:</translation>
     </message>
     <message>
         <source>Creator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maker:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoon:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie:</translation>
     </message>
 </context>
 <context>
     <name>PrefTabMail1</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Smtp server:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-server:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Security:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS</translation>
     </message>
     <message>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS</translation>
     </message>
     <message>
         <source>Sender email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadres afzender:</translation>
     </message>
     <message>
         <source>Authentication required</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatie vereist</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode:</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Plain</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Test Mailing</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmail versturen</translation>
     </message>
     <message>
         <source>Failed to connect to host! Try changing the security setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met de host mislukt! Probeer een andere beveiligingsinstelling.</translation>
     </message>
     <message>
         <source>Succesfully to connect to host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden met de host.</translation>
     </message>
     <message>
         <source>Failed to login! Try changing the authentication method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden mislukt! Probeer een andere authenticatiemethode.</translation>
     </message>
     <message>
         <source>Succesfully authenticated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatie geslaagd.</translation>
     </message>
     <message>
         <source>Succesfully sent the test email.</source>
-        <translation type="unfinished"></translation>
+        <translation>De testmail is verzonden.</translation>
     </message>
     <message>
         <source>Failed to send mail! Please check your authentication settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden van de mail mislukt! Controleer de authenticatie-instellingen.</translation>
     </message>
     <message>
         <source>Trying to send an test email to: </source>
-        <translation type="unfinished"></translation>
+        <translation>Testmail wordt verzonden naar: </translation>
     </message>
     <message>
         <source>Timeout will be in 30seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out na 30 seconden</translation>
     </message>
     <message>
         <source>Authentication needs an encrypted connection: choose SSL/TLS or STARTTLS as security.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatie vereist een versleutelde verbinding: kies SSL/TLS of STARTTLS als beveiliging.</translation>
     </message>
 </context>
 <context>
     <name>PrefTabRdm1</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Enable RDM traffic when application starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelt RDM-verkeer in wanneer de toepassing start</translation>
     </message>
     <message>
         <source>Enable RDM at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>RDM inschakelen bij opstarten</translation>
     </message>
     <message>
         <source>Responders that do not reply with correct Destination UID will be accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Responders die niet met de juiste bestemmings-UID antwoorden, worden geaccepteerd.</translation>
     </message>
     <message>
         <source>Don&apos;t check for correct DUID</source>
-        <translation type="unfinished"></translation>
+        <translation>DUID niet controleren</translation>
     </message>
     <message>
         <source>Ask Table Of rdm Devices when node is discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagt de tabel met RDM-apparaten (TOD) op wanneer een node wordt gevonden</translation>
     </message>
     <message>
         <source>Get TOD at node discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>TOD ophalen bij gevonden node</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Automaticaly get default RDM info at device discovery&lt;br /&gt;(Manufacturer label, model description, software version label, dmx personalities)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Haalt bij een gevonden apparaat automatisch de standaard RDM-gegevens op&lt;br /&gt;(fabrikantlabel, modelbeschrijving, softwareversielabel, DMX-personality&apos;s)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto get default info</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinfo automatisch ophalen</translation>
     </message>
     <message>
         <source>Keep alive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep-alive-modus</translation>
     </message>
     <message>
         <source>Status message</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbericht</translation>
     </message>
     <message>
         <source>Queued message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht in wachtrij</translation>
     </message>
 </context>
 <context>
     <name>PrefTabRdm2</name>
     <message>
         <source>DMX/RDM timing</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX/RDM-timing</translation>
     </message>
     <message>
         <source>Timeout in ms between each RDM packet on a DMX/RDM outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachttijd in ms tussen twee RDM-pakketten op een DMX/RDM-uitgang</translation>
     </message>
     <message>
         <source>Outlet traffic interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeersinterval per uitgang</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Keep alive</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep-alive</translation>
     </message>
     <message>
         <source>Time interval between RDM devices to poll online status</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval waarmee de onlinestatus van RDM-apparaten wordt opgevraagd</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
 </context>
 <context>
     <name>PrefTabRdm3</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Auto log devices after discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden apparaten automatisch loggen</translation>
     </message>
     <message>
         <source>Log RDM timestamps in UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RDM-tijdstempels in UTC loggen</translation>
     </message>
     <message>
         <source>Storage location</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaglocatie</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Map:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren</translation>
     </message>
     <message>
         <source>Email daily online status</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagelijks de onlinestatus e-mailen</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd:</translation>
     </message>
     <message>
         <source>HH:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm:ss</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan:</translation>
     </message>
     <message>
         <source>Enables logging in time snapshots based on messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelt loggen in periodieke momentopnamen op basis van berichten in</translation>
     </message>
     <message>
         <source>Snapshot logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggen met momentopnamen</translation>
     </message>
     <message>
         <source>Time interval in seconds for each logging snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval in seconden tussen twee momentopnamen</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Enable double clear status id</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel wissen van status-ID&apos;s inschakelen</translation>
     </message>
     <message>
         <source>create log files per device</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt een logbestand per apparaat</translation>
     </message>
     <message>
         <source>log per device</source>
-        <translation type="unfinished"></translation>
+        <translation>Log per apparaat</translation>
     </message>
     <message>
         <source>create log file for complete project</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt één logbestand voor het hele project</translation>
     </message>
     <message>
         <source>log project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectlog</translation>
     </message>
     <message>
         <source>Read sensors every snapshot interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Leest de sensoren bij elke momentopname</translation>
     </message>
     <message>
         <source>read sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren lezen</translation>
     </message>
     <message>
         <source>Select RDM log directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Map voor de RDM-log kiezen</translation>
     </message>
 </context>
 <context>
     <name>PreferenceDialog</name>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeur</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemDmxView</name>
     <message>
         <source>DMX View</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-beeld</translation>
     </message>
     <message>
         <source>Layout and colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling en kleuren</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemEnv</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgeving</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Auto Load/Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto openen/opslaan</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemMail</name>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverinstellingen</translation>
     </message>
 </context>
 <context>
     <name>PreferenceItemRdm</name>
     <message>
         <source>RDM</source>
-        <translation type="unfinished"></translation>
+        <translation>RDM</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Timing</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggen</translation>
     </message>
 </context>
 <context>
     <name>SelectIpDialog</name>
     <message>
         <source>Netmask: %1, Broadcast: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Netmasker: %1, broadcast: %2</translation>
     </message>
 </context>
 <context>
     <name>SelectIpDialogClass</name>
     <message>
         <source>Select IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adres kiezen</translation>
     </message>
     <message>
         <source>Use 255.255.255.255 as well</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook 255.255.255.255 gebruiken</translation>
     </message>
     <message>
         <source>Use Limited Broadcast ArtPoll</source>
-        <translation type="unfinished"></translation>
+        <translation>ArtPoll via limited broadcast</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>Invalid port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige poort %1</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>The password is only sent over an encrypted connection (SSL/TLS or STARTTLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord wordt alleen via een versleutelde verbinding verzonden (SSL/TLS of STARTTLS)</translation>
     </message>
     <message>
         <source>Invalid sender or recipient address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig adres van afzender of ontvanger</translation>
     </message>
     <message>
         <source>Timed out after %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out na %1 ms</translation>
     </message>
     <message>
         <source>Malformed reply from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig antwoord van de server</translation>
     </message>
     <message>
         <source>The server accepted no recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geen enkele ontvanger geaccepteerd</translation>
     </message>
     <message>
         <source>The server does not offer STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>De server biedt geen STARTTLS aan</translation>
     </message>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwacht antwoord vóór de TLS-handshake</translation>
     </message>
 </context>
 <context>
     <name>TsraDmxNode</name>
     <message>
         <source>DMX port config</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-poortconfiguratie</translation>
     </message>
 </context>
 <context>
@@ -960,7 +968,7 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 of %4 at %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. All rights reserved.&lt;br/&gt;&lt;br/&gt;The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.&lt;br/&gt;&lt;br/&gt;This program is built with Qt %8, available under the GNU LGPL version 3 from &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;It uses these open-source components:&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;, Copyright (C) the libzip authors, under the 3-clause BSD licence;&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;, Copyright (C) the QtKeychain authors, under the modified BSD licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;TessaraMonitor V %1 (%3 bit)&lt;/h3&gt;Build %7 van %4 om %5&lt;br/&gt;&lt;br/&gt;Copyright (C) 2010-%2 %6. Alle rechten voorbehouden.&lt;br/&gt;&lt;br/&gt;Dit programma wordt geleverd ZOALS HET IS, ZONDER ENIGE GARANTIE, OOK NIET VAN ONTWERP, VERKOOPBAARHEID OF GESCHIKTHEID VOOR EEN BEPAALD DOEL.&lt;br/&gt;&lt;br/&gt;Dit programma is gebouwd met Qt %8, beschikbaar onder de GNU LGPL versie 3 via &lt;a href=&quot;https://www.qt.io/download-open-source&quot;&gt;qt.io&lt;/a&gt;.&lt;br/&gt;&lt;br/&gt;Het gebruikt deze opensourcecomponenten:&lt;br/&gt;&lt;a href=&quot;https://libzip.org/&quot;&gt;libzip&lt;/a&gt;, Copyright (C) de auteurs van libzip, onder de BSD-licentie met 3 clausules;&lt;br/&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt;, Copyright (C) de auteurs van QtKeychain, onder de gewijzigde BSD-licentie.</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,29 @@ private slots:
         QCOMPARE(shown, titles);
     }
 
+    // The dialog widens to the page shown, so no control is cut off, whatever
+    // the language makes of its labels.
+    void pagesAreNeverNarrowerThanTheirContent()
+    {
+        dialog()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog()));
+        auto *table = widget<QTableWidget>("itemTable");
+        auto *tabs = widget<QTabWidget>("tabWidget");
+        for (int row = 0; row < table->rowCount(); ++row) {
+            selectEntry(row);
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QWidget *page = tabs->currentWidget();
+                QTRY_VERIFY2_WITH_TIMEOUT(page->width() >= page->minimumSizeHint().width(),
+                                          qPrintable(QString("%1 / %2: %3 < %4")
+                                                         .arg(table->item(row, 0)->text(), tabs->tabText(i))
+                                                         .arg(page->width())
+                                                         .arg(page->minimumSizeHint().width())),
+                                          10000);
+            }
+        }
+    }
+
     void okAndApplyStoreAndSignal_data()
     {
         QTest::addColumn<int>("which");

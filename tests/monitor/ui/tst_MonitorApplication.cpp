@@ -2,7 +2,10 @@
 #include "CommandLine.h"
 #include "MonitorApplication.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -126,6 +129,40 @@ private slots:
         start.removeTranslators();
         CommandLine after;
         QCOMPARE(after.findChild<QLabel *>()->text(), QString("Command:"));
+    }
+
+    // Qt's own texts (standard buttons, file dialogs) come from the system's Qt
+    // catalogues when the program folder holds none.
+    void qtCatalogueFollowsLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("commandLabel");
+        QTest::newRow("fr") << "fr" << QString("Annuler") << QString("Commande :");
+        QTest::newRow("nl") << "nl" << QString("Annuleren") << QString("Opdracht:");
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("キャンセル") << QString::fromUtf8("コマンド:");
+    }
+    void qtCatalogueFollowsLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cancel);
+        QFETCH(QString, commandLabel);
+        const QString catalogue = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_")
+                                  + code + QStringLiteral(".qm");
+        if (!QFileInfo::exists(catalogue))
+            QSKIP(qPrintable(catalogue + QStringLiteral(" is absent (Debian's qttranslations5-l10n)")));
+        QVERIFY(!QFileInfo::exists(builtTranslations() + QStringLiteral("/qt_") + code + QStringLiteral(".qm")));
+
+        MonitorApplication start;
+        start.installTranslators(code, builtTranslations());
+        QVERIFY(!start.qtTranslator().isEmpty());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
+        CommandLine line;
+        QCOMPARE(line.findChild<QLabel *>()->text(), commandLabel);
+        start.removeTranslators();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
     }
 
     // A code from a project's settings copy must not reach files outside the

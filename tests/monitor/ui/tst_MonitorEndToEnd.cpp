@@ -257,15 +257,23 @@ void tst_MonitorEndToEnd::artNetPortTaken_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("title");
-    QTest::newRow("english") << QStringList{"-nohost"} << "ArtNetEngine protocol";
+    QTest::addColumn<QString>("text");
+    QTest::newRow("english") << QStringList{"-nohost"} << "ArtNetEngine protocol"
+                             << "The ArtNetEngine was not able to bind to port 6454.\\n"
+                                "Please check any other applications having this port in use,\\n"
+                                "or it might be blocked by a firewall.";
     // The translations are found next to the program.
-    QTest::newRow("french") << QStringList{"-nohost", "-language", "fr"} << "Protocole ArtNetEngine";
+    QTest::newRow("french") << QStringList{"-nohost", "-language", "fr"} << "Protocole ArtNetEngine"
+                            << QString::fromUtf8("ArtNetEngine n'a pas pu ouvrir le port 6454.\\n"
+                                                 "Vérifiez si une autre application utilise ce port,\\n"
+                                                 "ou s'il est bloqué par un pare-feu.");
 }
 
 void tst_MonitorEndToEnd::artNetPortTaken()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, title);
+    QFETCH(QString, text);
     writeSettings({{"Environment/widgetSet", 1}});
     // Bound without the share options: the program cannot share the port.
     QUdpSocket holder;
@@ -274,11 +282,7 @@ void tst_MonitorEndToEnd::artNetPortTaken()
 
     // Start-up goes on: the command port is bound after the Art-Net sockets.
     QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
-    const QString warning = QStringLiteral("warning|") + title
-        + QStringLiteral("|The ArtNetEngine was not able to bind to port 6454.\\n"
-                         "Please check any other applications having this port in use,\\n"
-                         "or it might be blocked by a firewall.");
-    QCOMPARE(promptLog(), QStringList{warning});
+    QCOMPARE(promptLog(), QStringList{QStringLiteral("warning|") + title + QLatin1Char('|') + text});
     // Still running after the warning was answered.
     QCOMPARE(command("HELLO|again"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
     stop();

@@ -441,7 +441,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Error restoring profile");
         QVERIFY(!m_project->restoreProfile(1));
         QVERIFY(writeBytes(workspace("First_SM10.qorprof"), "damaged"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Profile file is damaged"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Document is damaged"));
         QTest::ignoreMessage(QtWarningMsg, "Could not create new Profile from file");
         QTest::ignoreMessage(QtWarningMsg, "Error restoring profile");
         QVERIFY(!m_project->restoreProfile(0));
