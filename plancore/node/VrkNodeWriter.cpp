@@ -239,6 +239,10 @@ bool VrkNodeWriter::writeArchive(const QString& path, const NodeModel* model, co
 
 bool VrkNodeWriter::writeEntries(TarGZip& packer, const NodeModel* model, const QString& profileName)
 {
+    if (!model || !model->get_portModel()) {
+        qDebug() << "No profile ";
+        return false;
+    }
     const bool name = gZipName(packer, profileName);
     const bool nodes = gZipInitNode(packer, model);
     const bool global = gZipGlobalSet(packer, model, profileName);
@@ -742,6 +746,17 @@ bool compareMembers(const char* left, int leftLength, const char* right, int rig
     return false;
 }
 
+template <int P>
+bool compareNodeRecords(const InitNode<P>* left, int leftLength, const InitNode<P>* right, int rightLength)
+{
+    if (!left || !right) {
+        qDebug() << "InitNode struct is null";
+        return false;
+    }
+    return compareMembers(reinterpret_cast<const char*>(left), leftLength, reinterpret_cast<const char*>(right),
+                          rightLength, sizeof(InitNode<P>), membersOf<P>());
+}
+
 } // namespace
 
 bool VrkNodeWriter::compareName(const QByteArray& left, const QByteArray& right)
@@ -755,22 +770,12 @@ bool VrkNodeWriter::compareName(const QByteArray& left, const QByteArray& right)
 
 bool VrkNodeWriter::compareInitNode4(const _InitNode4* left, int leftLength, const _InitNode4* right, int rightLength)
 {
-    if (!left || !right) {
-        qDebug() << "InitNode struct is null";
-        return false;
-    }
-    return compareMembers(reinterpret_cast<const char*>(left), leftLength, reinterpret_cast<const char*>(right),
-                          rightLength, sizeof(_InitNode4), membersOf<4>());
+    return compareNodeRecords(left, leftLength, right, rightLength);
 }
 
 bool VrkNodeWriter::compareInitNode2(const _InitNode2* left, int leftLength, const _InitNode2* right, int rightLength)
 {
-    if (!left || !right) {
-        qDebug() << "InitNode struct is null";
-        return false;
-    }
-    return compareMembers(reinterpret_cast<const char*>(left), leftLength, reinterpret_cast<const char*>(right),
-                          rightLength, sizeof(_InitNode2), membersOf<2>());
+    return compareNodeRecords(left, leftLength, right, rightLength);
 }
 
 bool VrkNodeWriter::compareGlobInit(const _GlobInit* left, int leftLength, const _GlobInit* right, int rightLength)

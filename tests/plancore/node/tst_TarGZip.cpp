@@ -1,3 +1,4 @@
+#include "../LogCapture.h"
 #include "PythonPeer.h"
 #include "TarGZip.h"
 
@@ -8,13 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList logLines;
-
-void collectLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    logLines << message;
-}
 
 QByteArray python(const QString& script, const QStringList& arguments = {})
 {
@@ -83,12 +77,12 @@ private slots:
         QCOMPARE(run("tar", {"-xzOf", path, "data_transfer/second"}), second);
 
         TarGZip reader;
-        logLines.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(collectLog);
-        reader.open(path);
-        qInstallMessageHandler(previous);
+        {
+            LogCapture log;
+            reader.open(path);
+        }
         QCOMPARE(reader.contents, QList<QByteArray>({first, second, QByteArray()}));
-        QVERIFY(logLines.contains("Archive entry data_transfer/empty size 0"));
+        QVERIFY(LogCapture::lines().contains("Archive entry data_transfer/empty size 0"));
     }
 
     void failedWriteKeepsTheEarlierFile()
@@ -161,13 +155,14 @@ with tarfile.open(sys.argv[1], 'w:gz', format=tarfile.USTAR_FORMAT) as t:
         QFETCH(QList<QByteArray>, contents);
         QFETCH(QString, logged);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QString::fromUtf8("fremd-ä.prf"));
+        // A folder name outside Latin-1 reads as any other.
+        const QString path = dir.filePath(QString::fromUtf8("舞台-ä.prf"));
         QCOMPARE(python(script, {path}), QByteArray());
         TarGZip reader;
-        logLines.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(collectLog);
-        reader.open(path);
-        qInstallMessageHandler(previous);
+        {
+            LogCapture log;
+            reader.open(path);
+        }
         if (QByteArray(QTest::currentDataTag()) == "truncated gzip") {
             // The first entry is whole; the cut one keeps only what was read.
             QVERIFY(!reader.contents.isEmpty());
@@ -178,19 +173,19 @@ with tarfile.open(sys.argv[1], 'w:gz', format=tarfile.USTAR_FORMAT) as t:
         } else {
             QCOMPARE(reader.contents, contents);
         }
-        QVERIFY2(logged.isEmpty() || !logLines.filter(logged).isEmpty(), qPrintable(logLines.join('\n')));
+        QVERIFY2(logged.isEmpty() || !LogCapture::lines().filter(logged).isEmpty(), qPrintable(LogCapture::lines().join('\n')));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QFileInfo(path).fileName()});
     }
 
     void missingFile()
     {
         TarGZip reader;
-        logLines.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(collectLog);
-        reader.open(QStringLiteral("/nonexistent/none.prf"));
-        qInstallMessageHandler(previous);
+        {
+            LogCapture log;
+            reader.open(QStringLiteral("/nonexistent/none.prf"));
+        }
         QVERIFY(reader.contents.isEmpty());
-        QVERIFY(logLines.contains("Could not read /nonexistent/none.prf"));
+        QVERIFY(LogCapture::lines().contains("Could not read /nonexistent/none.prf"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "../LogCapture.h"
 #include "NodeHelper.h"
 #include "NodeModel.h"
 #include "NodeProfileRecords.h"
@@ -12,24 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList logLines;
-
-void collectLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    logLines << message;
-}
-
-struct LogCapture
-{
-    QtMessageHandler previous;
-    LogCapture()
-    {
-        logLines.clear();
-        previous = qInstallMessageHandler(collectLog);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-};
 
 // Reads members of an archive's records with Python, at the offsets of the
 // record layout written out here. A query is "entry.member", "entry.member[i]"
@@ -307,7 +290,7 @@ private slots:
         const QString path = write(model);
         QVERIFY(!path.isEmpty());
         if (!logged.isEmpty())
-            QVERIFY2(logLines.contains(logged), qPrintable(logLines.join('\n')));
+            QVERIFY2(LogCapture::lines().contains(logged), qPrintable(LogCapture::lines().join('\n')));
         QCOMPARE(readRecords(path, queriesOf(expected)), expected);
     }
 
@@ -431,7 +414,7 @@ private slots:
         LogCapture log;
         const QString path = write(model);
         QVERIFY(!path.isEmpty());
-        QCOMPARE(logLines.filter("is not written").size(), 2);
+        QCOMPARE(LogCapture::lines().filter("is not written").size(), 2);
         const QStringList expected = {"1.portFlags[1]=131153", "1.inPortNr[1]=0", "1.portFlags[0]=0",
                                       "1.patchSource_1[3][511]=512", "1.customOutputTrigger[3][511]=0"};
         QCOMPARE(readRecords(path, queriesOf(expected)), expected);
@@ -477,7 +460,7 @@ private slots:
         QVERIFY(writer.writeArchive(dir.filePath("test.prf"), &test, "Stage"));
         LogCapture log;
         QCOMPARE(writer.compareArchives(dir.filePath("test.prf"), dir.filePath("ref.prf")), equal);
-        const QStringList reported = logLines.filter(QRegularExpression("differ"));
+        const QStringList reported = LogCapture::lines().filter(QRegularExpression("differ"));
         QCOMPARE(reported, messages);
     }
 
@@ -512,7 +495,7 @@ private slots:
         QVERIFY(!writer.compareArchives(dir.filePath("short.prf"), dir.filePath("ref.prf")));
         QVERIFY(!writer.compareArchives(dir.filePath("ref.prf"), dir.filePath("short.prf")));
         QVERIFY(!writer.compareArchives(dir.filePath("unknown.prf"), dir.filePath("ref.prf")));
-        QVERIFY(logLines.contains("Unknown model :  52"));
+        QVERIFY(LogCapture::lines().contains("Unknown model :  52"));
         QVERIFY(!writer.compareArchives(dir.filePath("eight.prf"), dir.filePath("ref.prf")));
         QVERIFY(writer.compareArchives(dir.filePath("eight.prf"), dir.filePath("eight.prf")));
     }

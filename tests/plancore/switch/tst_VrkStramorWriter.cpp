@@ -1,3 +1,4 @@
+#include "../LogCapture.h"
 #include "ExportText.h"
 #include "SwitchModel.h"
 #include "VrkStramorWriter.h"
@@ -7,24 +8,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList logLines;
-
-void collectLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    logLines << message;
-}
-
-struct LogCapture
-{
-    QtMessageHandler previous;
-    LogCapture()
-    {
-        logLines.clear();
-        previous = qInstallMessageHandler(collectLog);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-};
 
 // A new "New Profile" for the catalogue's "Stramor 10" at firmware 2.6, with
 // every setting at its default: the text below, written out line by line.
@@ -635,7 +618,7 @@ private slots:
         setup.port(3)->set_groupIndex(5);
         LogCapture log;
         const QString text = setup.text();
-        QVERIFY(logLines.contains("Ports are out of order"));
+        QVERIFY(LogCapture::lines().contains("Ports are out of order"));
         QCOMPARE(linesOf(text).count("interface GigabitEthernet 1/9"), 2);
         QCOMPARE(blockOf(text, "group 5").value(1), QStringLiteral(" members Gi 1/3"));
     }
@@ -717,7 +700,7 @@ private slots:
         }
         LogCapture log;
         QCOMPARE(setup.text(), QStringLiteral("<refused>"));
-        QVERIFY(!logLines.isEmpty());
+        QVERIFY(!LogCapture::lines().isEmpty());
     }
 
     void compareFiles_data()
@@ -757,9 +740,9 @@ private slots:
         write("reference", reference);
         LogCapture log;
         QCOMPARE(VrkStramorWriter::compareFiles(dir.filePath("test"), dir.filePath("reference")), equal);
-        QStringList reported = logLines.filter(QRegularExpression("^(Difference|Test|Reference)"));
+        QStringList reported = LogCapture::lines().filter(QRegularExpression("^(Difference|Test|Reference)"));
         QCOMPARE(reported, messages);
-        QVERIFY(!logLines.join('\n').contains("c2VjcmV0"));
+        QVERIFY(!LogCapture::lines().join('\n').contains("c2VjcmV0"));
         QVERIFY(!VrkStramorWriter::compareFiles(dir.filePath("missing"), dir.filePath("reference")));
         QVERIFY(!VrkStramorWriter::compareFiles(dir.filePath("test"), dir.filePath("missing")));
     }
