@@ -1,3 +1,4 @@
+#include "../PythonPeer.h"
 #include "Devices.h"
 #include "NodeHelper.h"
 #include "RegisterLogicTypes.h"
@@ -16,12 +17,6 @@
 #include <memory>
 
 namespace {
-
-QString pythonProgram()
-{
-    const QString system = QStringLiteral("/usr/bin/python3");
-    return QFileInfo(system).isExecutable() ? system : QStringLiteral("python3");
-}
 
 // The screens' road through a project: create and save it, add a switch and
 // an eight-port node, save and export both, compare them with a reference.
@@ -167,8 +162,7 @@ private slots:
         QVERIFY(text.endsWith("group 20\n no members\n querier\n snooping\n flooding\n no ptp\n vid 2000\n"
                               " name \"Group20\"\n!\n!\nend\n" + QByteArray(1, '\0')));
 
-        QProcess python;
-        python.start(pythonProgram(), {"-c", R"(
+        const QByteArray records = runPython(R"(
 import sys, struct, tarfile
 with tarfile.open(sys.argv[1], 'r:gz') as t:
     entries = [(m.name, t.extractfile(m).read()) for m in t.getmembers()]
@@ -176,9 +170,8 @@ print(' '.join('%s:%d' % (n, len(d)) for n, d in entries))
 second = entries[2][1]
 print(second[0x0004:0x0016].split(b'\0')[0].decode(), struct.unpack_from('<I', second, 0x00C0 + 4)[0],
       second[0x009E], entries[0][1])
-)", profiles.filePath("Truss_Left_RBX8.prf")});
-        QVERIFY(python.waitForFinished(120000));
-        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()),
+)", {profiles.filePath("Truss_Left_RBX8.prf")});
+        QCOMPARE(QString::fromUtf8(records),
                  QString("data_transfer/name:12 data_transfer/initNode1:37742 data_transfer/initNode2:37742 "
                          "data_transfer/globalSet:61\nNode 2 40 0 b'Truss Left\\x00\\x00'\n"));
 

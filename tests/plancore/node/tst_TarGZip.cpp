@@ -1,5 +1,5 @@
 #include "../LogCapture.h"
-#include "PythonPeer.h"
+#include "../PythonPeer.h"
 #include "TarGZip.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 #include "NodeHelper.h"
 #include "NodeModel.h"
 #include "NodeProfileRecords.h"
-#include "PythonPeer.h"
+#include "../PythonPeer.h"
 #include "TarGZip.h"
 #include "VrkNodeWriter.h"
 
