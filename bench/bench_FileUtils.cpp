@@ -1,6 +1,7 @@
 // Packing and unpacking a project-sized folder with FileUtils, beside Info-ZIP
 // (zip -9 -r -q / unzip -q) on the same folder in the same run. Items are files.
 #include "FileUtils.h"
+#include "RatioReporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -167,26 +168,6 @@ BENCHMARK(BM_PackFileUtils)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PackInfoZip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnpackFileUtils)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnpackInfoZip)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Keeps the wall time per iteration of every run so that main can print
-// our time over Info-ZIP's.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    // A reporter passed in is not told about --benchmark_color: colour only
-    // on a terminal.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-    std::map<std::string, double> seconds;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                seconds[r.run_name.function_name] = r.real_accumulated_time / double(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 void printRatio(const RatioReporter &reporter, const char *what, const std::string &ours, const std::string &theirs)
 {

@@ -30,6 +30,14 @@ public:
 
     void writeToJson(QJsonObject& json) const;
 
+    // The row's texts without a copy: the archive writer reads thousands of
+    // rows per profile, and the copies' reference counting was a third of
+    // its own time.
+    const QString& source1Text() const { return m_source1; }
+    const QString& source2Text() const { return m_source2; }
+    const QString& modeText() const { return m_mode; }
+    const QString& triggerText() const { return m_trigger; }
+
     void appendChild(DmxPort* child);
     DmxPort* child(int index) const;
     int childCount() const;
