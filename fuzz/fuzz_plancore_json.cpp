@@ -1,0 +1,55 @@
+// The editor's device models as a workspace document holds them: a JSON
+// object read into a switch or a node profile model, written back, and read
+// again from what was written.
+//
+// Input: byte 0 picks the model, the rest is the document text.
+
+#include "FuzzSupport.h"
+
+#include "NodeModel.h"
+#include "SwitchModel.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdlib>
+
+// Everything made once is made before the first input, so the leak check
+// of an input sees only what the input itself allocated.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::application();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::application();
+    if (size < 1 || size > 1 << 20)
+        return 0;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(Fuzz::bytes(data + 1, size - 1), &error);
+    if (!doc.isObject())
+        return 0;
+    QJsonObject json = doc.object();
+    QJsonObject written;
+    if (data[0] & 1) {
+        NodeModel model(json);
+        model.writeToJson(written);
+        NodeModel again(written);
+        QJsonObject second;
+        again.writeToJson(second);
+        // What was written reads back to the same document.
+        if (second != written)
+            std::abort();
+    } else {
+        SwitchModel model(json);
+        model.writeToJson(written);
+        SwitchModel again(written);
+        QJsonObject second;
+        again.writeToJson(second);
+        if (second != written)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,89 @@
+// A Tessara session's replies: an arbitrary byte stream, cut into arbitrary
+// pieces, through the reply framer into every reply handler of a node class.
+//
+// Input: byte 0 picks the node model, byte 1 seeds the piece lengths, the
+// rest is the stream as the socket would deliver it.
+
+#include "MonitorFuzz.h"
+
+#include "TessaraDetect.h"
+#include "TsraNode.h"
+#include "TsraNodeFactory.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
+
+#include <vector>
+
+// The framer is the session worker's own, reached here without a socket.
+#define private public
+#include "TsraSocketThread.h"
+#undef private
+
+namespace {
+
+// Every model the factory knows, one node each for the whole run. The nodes
+// stay unconnected, so nothing they answer goes on the wire.
+const std::vector<TsraNode *> &nodes()
+{
+    static std::vector<TsraNode *> list = [] {
+        Fuzz::monitorApplication();
+        std::vector<TsraNode *> made;
+        const quint16 models[] = {8, 11, 14, 17, 18, 25, 27, 29, 30, 32, 35, 36, 37, 38, 39,
+                                  40, 42, 45, 48, 52, 56, 58, 60, 69, 70, 71, 72, 73, 74, 82};
+        for (quint16 model : models) {
+            for (quint16 firmware : {quint16(1), quint16(0x0200), quint16(0xFFFF)}) {
+                TsraNode *node = TsraNodeFactory::create(nullptr, QHostAddress(QHostAddress::LocalHost), model,
+                                                         firmware);
+                if (node && node->socketThread())
+                    made.push_back(node);
+            }
+        }
+        return made;
+    }();
+    return list;
+}
+
+void feed(TsraSocketThread *worker, const char *data, int size)
+{
+    worker->m_buffer.append(data, size);
+    worker->parseBuffer();
+}
+
+} // namespace
+
+// Everything made once is made before the first input, so the leak check
+// of an input sees only what the input itself allocated.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    nodes();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const auto &list = nodes();
+    if (size < 2 || list.empty() || size > 300000)
+        return 0;
+    TsraNode *node = list[data[0] % list.size()];
+    TsraSocketThread *worker = node->socketThread();
+    quint32 seed = data[1] * 2654435761u + 1;
+    const char *stream = reinterpret_cast<const char *>(data + 2);
+    int left = int(size - 2);
+    while (left > 0) {
+        seed = seed * 1103515245u + 12345u;
+        const int piece = qMin(left, int((seed >> 16) % 97) + 1);
+        feed(worker, stream, piece);
+        stream += piece;
+        left -= piece;
+    }
+    // The handlers are queued to the node's own thread, which is this one.
+    QCoreApplication::sendPostedEvents();
+    // Each input starts a fresh stream.
+    worker->m_buffer.clear();
+    return 0;
+}
