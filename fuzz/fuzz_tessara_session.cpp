@@ -30,22 +30,26 @@ namespace {
 // stay unconnected, so nothing they answer goes on the wire.
 const std::vector<TsraNode *> &nodes()
 {
-    static std::vector<TsraNode *> list = [] {
+    // Never destroyed: the nodes live as long as the run.
+    static const auto *list = [] {
         Fuzz::monitorApplication();
-        std::vector<TsraNode *> made;
+        auto *made = new std::vector<TsraNode *>;
         const quint16 models[] = {8, 11, 14, 17, 18, 25, 27, 29, 30, 32, 35, 36, 37, 38, 39,
                                   40, 42, 45, 48, 52, 56, 58, 60, 69, 70, 71, 72, 73, 74, 82};
         for (quint16 model : models) {
             for (quint16 firmware : {quint16(1), quint16(0x0200), quint16(0xFFFF)}) {
                 TsraNode *node = TsraNodeFactory::create(nullptr, QHostAddress(QHostAddress::LocalHost), model,
                                                          firmware);
+                // Models without a session have no replies to read.
                 if (node && node->socketThread())
-                    made.push_back(node);
+                    made->push_back(node);
+                else
+                    delete node;
             }
         }
         return made;
     }();
-    return list;
+    return *list;
 }
 
 void feed(TsraSocketThread *worker, const char *data, int size)
