@@ -15,6 +15,9 @@
 
 namespace Fuzz {
 
+// The most a UDP datagram carries.
+constexpr size_t MaxUdpPayload = 65507;
+
 inline void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type == QtFatalMsg) {
@@ -45,3 +48,12 @@ inline QByteArray bytes(const uint8_t *data, size_t size)
 }
 
 } // namespace Fuzz
+
+// Everything made once is made before the first input, so the leak check of
+// an input sees only what the input itself allocated.
+#define FUZZ_SET_UP(...)                                                                                               \
+    extern "C" int LLVMFuzzerInitialize(int *, char ***)                                                               \
+    {                                                                                                                  \
+        __VA_ARGS__;                                                                                                   \
+        return 0;                                                                                                      \
+    }

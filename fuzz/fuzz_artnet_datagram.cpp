@@ -43,13 +43,7 @@ static ArtNetEngine *engine()
     return e;
 }
 
-// Everything made once is made before the first input, so the leak check
-// of an input sees only what the input itself allocated.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    engine();
-    return 0;
-}
+FUZZ_SET_UP(engine())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

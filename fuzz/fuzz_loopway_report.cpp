@@ -6,17 +6,11 @@
 
 #include <QString>
 
-// Everything made once is made before the first input, so the leak check
-// of an input sees only what the input itself allocated.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    Fuzz::monitorApplication();
-    return 0;
-}
+FUZZ_SET_UP(Fuzz::monitorApplication())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 65507)
+    if (size > Fuzz::MaxUdpPayload)
         return 0;
     QString mac;
     if (LoopwayEngine::parseReport(reinterpret_cast<const char *>(data), qsizetype(size), &mac)

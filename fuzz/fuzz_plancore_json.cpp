@@ -13,14 +13,9 @@
 #include <QJsonObject>
 
 #include <cstdlib>
+#include <sanitizer/lsan_interface.h>
 
-// Everything made once is made before the first input, so the leak check
-// of an input sees only what the input itself allocated.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    Fuzz::application();
-    return 0;
-}
+FUZZ_SET_UP(Fuzz::application())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -28,7 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1 || size > 1 << 20)
         return 0;
     QJsonParseError error;
+    // Qt 5.15's parser loses the value a repeated key replaces; that leak is
+    // Qt's own, so only what the models allocate is checked.
+    __lsan_disable();
     const QJsonDocument doc = QJsonDocument::fromJson(Fuzz::bytes(data + 1, size - 1), &error);
+    __lsan_enable();
     if (!doc.isObject())
         return 0;
     QJsonObject json = doc.object();

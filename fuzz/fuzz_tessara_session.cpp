@@ -60,13 +60,7 @@ void feed(TsraSocketThread *worker, const char *data, int size)
 
 } // namespace
 
-// Everything made once is made before the first input, so the leak check
-// of an input sees only what the input itself allocated.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    nodes();
-    return 0;
-}
+FUZZ_SET_UP(nodes())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

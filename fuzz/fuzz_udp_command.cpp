@@ -45,18 +45,11 @@ static UdpMessageEngine *engine()
     return e;
 }
 
-// Everything made once is made before the first input, so the leak check
-// of an input sees only what the input itself allocated.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    engine();
-    return 0;
-}
+FUZZ_SET_UP(engine())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // A UDP datagram carries at most 65507 bytes.
-    if (size > 65507)
+    if (size > Fuzz::MaxUdpPayload)
         return 0;
     engine()->processDatagram(Fuzz::bytes(data, size), QHostAddress(QHostAddress::LocalHost));
     return 0;

@@ -54,13 +54,7 @@ const QString &folder()
 
 } // namespace
 
-// Everything made once is made before the first input, so the leak check
-// of an input sees only what the input itself allocated.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    folder();
-    return 0;
-}
+FUZZ_SET_UP(folder())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -41,13 +41,7 @@ void expectOnly(const QString &folder, const QString &name)
 
 } // namespace
 
-// Everything made once is made before the first input, so the leak check
-// of an input sees only what the input itself allocated.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    Fuzz::monitorApplication();
-    return 0;
-}
+FUZZ_SET_UP(Fuzz::monitorApplication())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
