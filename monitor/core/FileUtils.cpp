@@ -32,6 +32,9 @@ constexpr quint32 unixTypeMask = 0170000;
 constexpr quint32 unixSymlink = 0120000;
 constexpr quint32 unixRegularFile = 0100644;
 
+qint64 g_maxUnpackedBytes = FileUtils::MaxUnpackedBytes;
+qint64 g_maxArchiveEntries = FileUtils::MaxArchiveEntries;
+
 struct SourceFile
 {
     QString relativePath;
@@ -191,7 +194,8 @@ bool makeFolders(const QString &root, const QStringList &parts, QString &folder)
 // Unpacks into a hidden temporary file beside the destination and renames it
 // over it: rename replaces a link instead of writing through it, and an
 // entry that fails to unpack leaves the old file whole.
-bool extractEntry(zip_t *za, zip_uint64_t index, const QString &folder, const QString &fileName)
+bool extractEntry(zip_t *za, zip_uint64_t index, const QString &folder, const QString &fileName,
+                  zip_uint64_t declared, bool *overflow)
 {
     const QString destination = folder + QLatin1Char('/') + fileName;
     zip_file_t *entry = zip_fopen_index(za, index, 0);
@@ -202,6 +206,7 @@ bool extractEntry(zip_t *za, zip_uint64_t index, const QString &folder, const QS
     QTemporaryFile out(folder + QStringLiteral("/.unzip-XXXXXX"));
     bool ok = out.open();
     QByteArray chunk(int(extractChunk), Qt::Uninitialized);
+    zip_uint64_t written = 0;
     while (ok) {
         const zip_int64_t got = zip_fread(entry, chunk.data(), zip_uint64_t(chunk.size()));
         if (got < 0) {
@@ -209,8 +214,14 @@ bool extractEntry(zip_t *za, zip_uint64_t index, const QString &folder, const QS
             ok = false;
         } else if (got == 0) {
             break;
+        } else if (written + zip_uint64_t(got) > declared) {
+            // The limits were checked against the declared sizes.
+            qWarning() << "archive entry inflates past its declared size" << destination << declared;
+            *overflow = true;
+            ok = false;
         } else {
             ok = out.write(chunk.constData(), got) == got;
+            written += zip_uint64_t(got);
         }
     }
     zip_fclose(entry);
@@ -317,8 +328,34 @@ bool FileUtils::unZipDir(const QString &archive, const QString &target)
         zip_discard(za);
         return false;
     }
-    bool ok = true;
+    // A small archive can declare (or inflate to) enough to fill the disk:
+    // judged whole before anything is written.
     const zip_int64_t count = zip_get_num_entries(za, 0);
+    std::vector<zip_uint64_t> declared;
+    bool ok = count >= 0 && count <= g_maxArchiveEntries;
+    if (!ok)
+        qWarning() << "archive has too many entries" << archive << count;
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; ok && i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+            qWarning() << "cannot read the size of an archive entry" << archive << i;
+            ok = false;
+            break;
+        }
+        total += st.size;
+        if (st.size > zip_uint64_t(g_maxUnpackedBytes) || total > zip_uint64_t(g_maxUnpackedBytes)) {
+            qWarning() << "archive unpacks to more than" << g_maxUnpackedBytes << "bytes" << archive;
+            ok = false;
+        }
+        declared.push_back(st.size);
+    }
+    if (!ok) {
+        zip_discard(za);
+        return false;
+    }
+
     for (zip_int64_t i = 0; i < count; ++i) {
         const zip_uint64_t index = zip_uint64_t(i);
         const char *rawName = zip_get_name(za, index, 0);
@@ -342,11 +379,22 @@ bool FileUtils::unZipDir(const QString &archive, const QString &target)
             ok = false;
             continue;
         }
-        if (!isFolder && !extractEntry(za, index, folder, fileName))
+        bool overflow = false;
+        if (!isFolder && !extractEntry(za, index, folder, fileName, declared[size_t(i)], &overflow)) {
             ok = false;
+            // The archive lies about its sizes: none of it is trusted further.
+            if (overflow)
+                break;
+        }
     }
     zip_discard(za);
     return ok;
+}
+
+void FileUtils::setUnpackLimits(qint64 maxBytes, qint64 maxEntries)
+{
+    g_maxUnpackedBytes = maxBytes > 0 ? maxBytes : MaxUnpackedBytes;
+    g_maxArchiveEntries = maxEntries > 0 ? maxEntries : MaxArchiveEntries;
 }
 
 bool FileUtils::copyDir(const QString &source, const QString &target)

@@ -15,12 +15,22 @@ public:
     // false is returned. A missing folder writes nothing.
     static bool zipDir(const QString &archive, const QString &folder, const QString &comment);
 
+    // What one archive may unpack to: the sum of the sizes its entries
+    // declare, and its number of entries.
+    static constexpr qint64 MaxUnpackedBytes = qint64(1) << 30;
+    static constexpr qint64 MaxArchiveEntries = 65536;
+
     // Unpacks archive into target. A missing archive is reported to the user
     // and gives false. Entries with absolute names, ".." components or marked
     // as symbolic links are skipped, and no existing symbolic link below target
     // is followed. Returns false when the archive cannot be read or an entry
-    // could not be written; the other entries are still unpacked.
+    // could not be written; the other entries are still unpacked. An archive
+    // over the unpack limits is refused whole, and an entry that inflates past
+    // the size it declares ends the unpack with false.
     static bool unZipDir(const QString &archive, const QString &target);
+
+    // Tests lower the unpack limits; zero or less restores the defaults.
+    static void setUnpackLimits(qint64 maxBytes, qint64 maxEntries);
 
     // Copies the non-hidden files and folders of source into target, keeping
     // files that already exist there. Failures are skipped; false when any

@@ -202,13 +202,18 @@ bool GlobalVar::emptyTempProjectDir()
 
 void GlobalVar::clearProjectData()
 {
+    clearProjectState();
+    emptyTempProjectDir();
+}
+
+void GlobalVar::clearProjectState()
+{
     m_showData.clearLampScheduleData();
     m_rdmDeviceData.clearData();
     if (RdmControl *control = rdmController())
         control->refreshRdmTods();
     m_generatorData.clearData();
     m_projectFileName.clear();
-    emptyTempProjectDir();
     if (PreferenceDialog *dialog = Preferences::instance()->dialog())
         dialog->clearPreferences();
 }
@@ -262,6 +267,9 @@ bool GlobalVar::openProjectData(const QString &file)
     }
     const QString unpacked = ok ? staging->path() + QLatin1Char('/') + kTempProjectFolder : QString();
     ok = ok && unZipProjectData(path, staging->path()) && QFileInfo(unpacked).isDir();
+    // Moved into place before anything of the current project is cleared:
+    // a move that fails leaves the current project as it was.
+    ok = ok && installOpenedProject(unpacked, staging->path() + QStringLiteral("/previous"));
     if (!ok) {
         cursor.restore();
         Prompt::warning(promptParent(), tr("Open Project"),
@@ -269,24 +277,37 @@ bool GlobalVar::openProjectData(const QString &file)
         return false;
     }
 
-    clearProjectData();
+    clearProjectState();
     setProjectFileName(path);
-    if (!installOpenedProject(unpacked))
-        qWarning() << "cannot move the opened project into" << m_tempProjectDir;
     loadProjectOpenData();
     // The settings copy carried the name it was saved under.
     Preferences::instance()->setPref(QStringLiteral("EnvAuto"), QStringLiteral("lastProjectFile"), m_projectFileName);
     return true;
 }
 
-bool GlobalVar::installOpenedProject(const QString &unpacked)
+bool GlobalVar::moveFolder(const QString &from, const QString &to)
 {
-    if (!m_tempProjectDir.isEmpty())
-        FileUtils::removeDir(m_tempProjectDir);
+    return m_folderMove ? m_folderMove(from, to) : QDir().rename(from, to);
+}
+
+bool GlobalVar::installOpenedProject(const QString &unpacked, const QString &aside)
+{
     const QString target = QDir(tempProjectRoot()).absoluteFilePath(kTempProjectFolder);
-    const bool moved = QDir().rename(unpacked, target);
+    const bool hadCurrent = QFileInfo(target).isDir();
+    if (hadCurrent && !moveFolder(target, aside)) {
+        qWarning() << "cannot move the current project aside" << target;
+        return false;
+    }
+    if (!moveFolder(unpacked, target)) {
+        qWarning() << "cannot move the opened project into" << target;
+        if (hadCurrent && !moveFolder(aside, target))
+            qWarning() << "cannot move the current project back" << target;
+        prepareTempProjectDir();
+        return false;
+    }
+    // The old folder goes with the staging folder.
     prepareTempProjectDir();
-    return moved;
+    return true;
 }
 
 void GlobalVar::loadProjectOpenData()

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class RdmControl;
@@ -134,6 +135,10 @@ public:
     // Name of the project log written now by logProjectDataFile().
     static QString projectLogFileName(const QString &folder, const QDateTime &stamp);
 
+    // How a folder is moved within the temporary folder; tests make it fail.
+    using FolderMove = std::function<bool(const QString &from, const QString &to)>;
+    void setFolderMove(FolderMove move) { m_folderMove = std::move(move); }
+
     // Stops what the stores run (threads, timers) and removes the private
     // temporary folder. main() calls it after the event loop, while the
     // application object still exists. Calling it again does nothing.
@@ -164,7 +169,12 @@ private:
     ~GlobalVar() override;
     void init();
     void readLampLibraryEnumerations();
-    bool installOpenedProject(const QString &unpacked);
+    // Puts the unpacked folder in the place of the current one, which is
+    // moved into aside; on failure the current one is back in place.
+    bool installOpenedProject(const QString &unpacked, const QString &aside);
+    bool moveFolder(const QString &from, const QString &to);
+    // clearProjectData without the temporary folder.
+    void clearProjectState();
     bool emptyTempProjectDir();
 
     // Declaration order is construction order: the device store's first read
@@ -188,4 +198,5 @@ private:
     ProfileMapData m_profileMapData;
     std::unique_ptr<QTemporaryDir> m_tempRoot;
     bool m_shutDown = false;
+    FolderMove m_folderMove;
 };

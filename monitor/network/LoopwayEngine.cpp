@@ -107,9 +107,27 @@ LoopwayEngine::LoopwayEngine(const QHostAddress &address, QWidget *widget, QObje
         return;
     }
 
-    const QString interfaceName = QSettings().value(QStringLiteral("Network/interface")).toString();
+    const QSettings settings;
+    const QString interfaceName = settings.value(QStringLiteral("Network/interface")).toString();
     const QNetworkInterface intf = QNetworkInterface::interfaceFromName(interfaceName);
     qDebug() << "LoopwayEngine" << intf.hardwareAddress();
+
+    // Anyone can send a report naming any address: the web pages asked are
+    // only those on the lighting network itself.
+    if (intf.isValid()) {
+        for (const QNetworkAddressEntry &entry : intf.addressEntries()) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && entry.prefixLength() >= 0)
+                m_subnets.append({entry.ip(), entry.prefixLength()});
+        }
+    } else {
+        const QHostAddress ip(settings.value(QStringLiteral("Network/ip")).toString());
+        QNetworkAddressEntry entry;
+        entry.setIp(ip);
+        entry.setNetmask(QHostAddress(settings.value(QStringLiteral("Network/subnet")).toString()));
+        if (ip.protocol() == QAbstractSocket::IPv4Protocol && ip != QHostAddress(QHostAddress::AnyIPv4)
+            && entry.prefixLength() > 0)
+            m_subnets.append({ip, entry.prefixLength()});
+    }
 
     const QHostAddress group(QString::fromLatin1(kMulticastGroup));
     if (intf.isValid()) {
@@ -183,12 +201,37 @@ void LoopwayEngine::readPendingDatagrams()
     }
 }
 
+bool LoopwayEngine::isLocal(const QHostAddress &address) const
+{
+    for (const auto &subnet : m_subnets) {
+        if (address.isInSubnet(subnet.first, subnet.second))
+            return true;
+    }
+    return false;
+}
+
 void LoopwayEngine::askSwitchName(const QString &mac, const QHostAddress &address)
 {
-    QNetworkReply *reply = m_http->get(QNetworkRequest(QUrl(QStringLiteral("http://") + address.toString())));
-    connect(reply, &QNetworkReply::readyRead, this, &LoopwayEngine::httpFinished);
+    if (!isLocal(address))
+        return;
+    const quint32 sender = address.toIPv4Address();
+    // Asked later, at one of the switch's next reports.
+    if (m_busySenders.contains(sender))
+        return;
+    if (m_askedMacs.size() >= m_maxAskedMacs) {
+        if (m_tableFullWarning.allow())
+            qWarning() << "LoopwayEngine: asked" << m_askedMacs.size() << "switches; no more are asked";
+        return;
+    }
+    QNetworkRequest request(QUrl(QStringLiteral("http://") + address.toString()));
+    request.setTransferTimeout(m_httpTimeoutMs);
+    QNetworkReply *reply = m_http->get(request);
+    // finished comes for every reply, whatever came before (an empty body
+    // gives no readyRead, a time-out an error first).
+    connect(reply, &QNetworkReply::finished, this, &LoopwayEngine::httpFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &LoopwayEngine::slotError);
     m_askedMacs.insert(mac, reply);
+    m_busySenders.insert(sender);
 }
 
 void LoopwayEngine::handleAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator)
@@ -209,8 +252,8 @@ void LoopwayEngine::httpFinished()
 
 void LoopwayEngine::slotError(QNetworkReply::NetworkError code)
 {
+    // The reply is released when it finishes, right after.
     qDebug() << "ERROR" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
-    releaseReply(qobject_cast<QNetworkReply *>(sender()));
 }
 
 void LoopwayEngine::releaseReply(QNetworkReply *reply)
@@ -221,6 +264,7 @@ void LoopwayEngine::releaseReply(QNetworkReply *reply)
         if (it.value() == reply) {
             // Forget the pointer too: a later reply may be given the same address.
             it.value() = nullptr;
+            m_busySenders.remove(HostAddress::plainIpv4(QHostAddress(reply->url().host())).toIPv4Address());
             reply->deleteLater();
             return;
         }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "WarningLimiter.h"
+
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
+#include <QPair>
+#include <QSet>
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
@@ -22,6 +27,11 @@ public:
     static constexpr quint16 kPort = 19243;
     static const char *const kMulticastGroup;
     static const char *const kDefaultName;
+    // A switch's web page that has not come within this time is given up.
+    static constexpr int HttpTimeoutMs = 5000;
+    // MACs asked for their model name; reports of further MACs are used
+    // with the default name, one warning a minute.
+    static constexpr int MaxAskedMacs = 4096;
 
     // Outcome of reading one datagram.
     enum class ParseStatus {
@@ -41,6 +51,10 @@ public:
     LoopwayEngine(const QHostAddress &address, QWidget *widget, QObject *parent = nullptr);
     ~LoopwayEngine() override;
 
+    // Tests shorten the HTTP time-out and lower the table's cap.
+    void setHttpTimeout(int ms) { m_httpTimeoutMs = ms; }
+    void setMaxAskedMacs(int count) { m_maxAskedMacs = count; }
+
     bool isBound() const { return m_bound; }
     // Bound and joined: reports are read and switches asked.
     bool isListening() const { return m_joined; }
@@ -56,6 +70,9 @@ public slots:
 
 private:
     void askSwitchName(const QString &mac, const QHostAddress &address);
+    // Whether the address lies in a subnet of the chosen interface (or of
+    // the stored address and mask when the interface is unknown).
+    bool isLocal(const QHostAddress &address) const;
     // Deferred delete of a reply of ours; its table entry keeps the MAC.
     void releaseReply(QNetworkReply *reply);
 
@@ -64,6 +81,12 @@ private:
     // MAC text -> its request; null once that reply is released. An entry is
     // never removed, so each MAC is asked once.
     QHash<QString, QNetworkReply *> m_askedMacs;
+    // Senders with a request under way: one at a time each.
+    QSet<quint32> m_busySenders;
+    QList<QPair<QHostAddress, int>> m_subnets;
+    int m_httpTimeoutMs = HttpTimeoutMs;
+    int m_maxAskedMacs = MaxAskedMacs;
+    WarningLimiter m_tableFullWarning;
     bool m_bound = false;
     bool m_joined = false;
 };

@@ -135,8 +135,7 @@ void NetworkDevice::createTessaraDeviceData(const QHostAddress &ip, const Tessar
                 // A session node's flag belongs to its worker: set here it
                 // would claim a session that does not exist, and the node
                 // would never be asked to connect.
-                if (!node->isThreaded())
-                    node->setConnected(true);
+                node->setHeard(true);
             }
         } else if (peer->createTessaraDeviceData(detect)) {
             m_modelId = peer->getTessaraDeviceData()->getOem();

@@ -172,6 +172,36 @@ void NetworkDeviceData::watchDevice(NetworkDevice *device)
             Qt::UniqueConnection);
 }
 
+bool NetworkDeviceData::admitDevice()
+{
+    if (m_devices.size() < m_limits.devices)
+        return true;
+    if (m_deviceCapWarning.allow())
+        qWarning() << "Device store full:" << m_devices.size() << "devices; new devices are dropped";
+    return false;
+}
+
+bool NetworkDeviceData::admitAddress(const NetworkDevice *device, const QHostAddress &ip)
+{
+    if (device->getPeer(ip) || device->childCount() < m_limits.addressesPerDevice)
+        return true;
+    if (m_addressCapWarning.allow())
+        qWarning() << "Device" << device->getMacAddress() << "has" << device->childCount()
+                   << "addresses; new addresses are dropped";
+    return false;
+}
+
+bool NetworkDeviceData::admitNode()
+{
+    // Counted for every model: the store cannot tell before making a node
+    // whether it runs a session.
+    if (TsraNode::sessionThreadCount() < m_limits.sessionThreads)
+        return true;
+    if (m_threadCapWarning.allow())
+        qWarning() << "Node sessions full:" << TsraNode::sessionThreadCount() << "threads; new nodes are dropped";
+    return false;
+}
+
 void NetworkDeviceData::connectLog(NetworkPeer *peer)
 {
     if (peer)
@@ -196,6 +226,8 @@ void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sen
     const QString mac = macText(reply.MAC);
     NetworkDevice *device = getNetworkDevice(mac);
     if (!device) {
+        if (!admitDevice())
+            return;
         device = new NetworkDevice(this, mac, sender, reply);
         connectLog(device->getPeer(sender));
         m_devices.append(device);
@@ -209,6 +241,8 @@ void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sen
         if (record->updatePacket(reply))
             checkForRdmTod(reply, sender);
     } else {
+        if (!admitAddress(device, sender))
+            return;
         device->createArtNetDeviceData(sender, reply, true);
         checkForRdmTod(reply, sender);
         emit sendArtNetLogMessage(tr("discovered"), sender.toString(), MessageDiscovered, styleName(reply.Style));
@@ -232,6 +266,8 @@ void NetworkDeviceData::processTessaraDetect(const TessaraDetect &detect, const 
     const QString mac = macText(detect.mac);
     NetworkDevice *device = getNetworkDevice(mac);
     if (!device) {
+        if (!admitDevice() || !admitNode())
+            return;
         device = new NetworkDevice(this, mac, sender, detect);
         m_devices.append(device);
         emit tessaraItemAdded(device);
@@ -242,12 +278,14 @@ void NetworkDeviceData::processTessaraDetect(const TessaraDetect &detect, const 
     const quint16 model = detect.getModel();
     TsraNode *node = device->getTessaraDeviceData(sender);
     if (!node || node->getOem() != model) {
+        if (!admitAddress(device, sender) || !admitNode())
+            return;
         device->createTessaraDeviceData(sender, detect, true);
         return;
     }
     if (!node->isThreaded() || node->isConnected()) {
         if (isSelfReportingModel(model))
-            node->setConnected(true);
+            node->setHeard(true);
         return;
     }
     if (model == Tessara::MonitorModel)
@@ -354,8 +392,10 @@ void NetworkDeviceData::processLoopwayData(QString mac, QHostAddress address, QS
     NetworkDevice *device = getNetworkDevice(mac);
     TsraNode *node = device ? device->getTessaraDeviceData(address) : nullptr;
     quint16 highest = 0;
-    if (node) {
-        node->setConnected(true);
+    // A switch report is a sign of life for a switch; a node with its own
+    // session is connected by its worker only.
+    if (node && !node->isThreaded()) {
+        node->setHeard(true);
         node->watchdog()->start(TsraNode::WatchdogMs);
     }
     if (device) {

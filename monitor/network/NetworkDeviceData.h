@@ -4,6 +4,7 @@
 #include "MessageType.h"
 #include "TessaraDetect.h"
 #include "TessaraDeviceTreeItem.h"
+#include "WarningLimiter.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -39,6 +40,19 @@ public:
     static constexpr quint16 TriggerEstaMan = 0x7FF3;
     // Newest discovery protocol version understood.
     static constexpr quint16 MaxTessaraVersion = 4;
+    // Caps on what unauthenticated datagrams can make the store create, far
+    // above any real rig: past them new devices, addresses and session nodes
+    // are dropped, with one warning line a minute.
+    static constexpr int MaxDevices = 4096;
+    static constexpr int MaxAddressesPerDevice = 256;
+    static constexpr int MaxSessionThreads = 1024;
+
+    struct Limits
+    {
+        int devices = MaxDevices;
+        int addressesPerDevice = MaxAddressesPerDevice;
+        int sessionThreads = MaxSessionThreads;
+    };
 
     using Clock = std::function<QDateTime()>;
 
@@ -94,6 +108,10 @@ public:
 
     static QString fileName();
 
+    // Tests lower the caps.
+    void setLimits(const Limits &limits) { m_limits = limits; }
+    const Limits &limits() const { return m_limits; }
+
     // The time the Art-Net records are aged against; tests set their own.
     void setClock(Clock clock) { m_clock = std::move(clock); }
     const Clock &clock() const { return m_clock; }
@@ -126,6 +144,11 @@ private:
     void processTrigger(const QStringList &fields, const QHostAddress &sender);
     void reply(const QString &text, const QHostAddress &sender);
     void watchDevice(NetworkDevice *device);
+    // Whether one more device, address of device, or node object may be
+    // made; warns (rate-limited) when not.
+    bool admitDevice();
+    bool admitAddress(const NetworkDevice *device, const QHostAddress &ip);
+    bool admitNode();
     void connectLog(NetworkPeer *peer);
     static TessaraDetect makeDetect(quint16 model, const QHostAddress &ip, const quint8 *mac);
     void makeLevelTexts();
@@ -139,4 +162,8 @@ private:
     bool m_getTod = false;
     bool m_shutDown = false;
     Clock m_clock;
+    Limits m_limits;
+    WarningLimiter m_deviceCapWarning;
+    WarningLimiter m_addressCapWarning;
+    WarningLimiter m_threadCapWarning;
 };

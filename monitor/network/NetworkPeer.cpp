@@ -147,8 +147,9 @@ void NetworkPeer::ArtNetTimerTimedOut(const QDateTime &now)
         if (!record->isOnline() || record->checkOnline(now))
             continue;
         emit sendArtNetLogMessage(QStringLiteral("failed"), m_ip.toString(), MessageFailed, record->getStyle());
+        // A session node stays connected while its session is up.
         if (m_node)
-            m_node->setConnected(false);
+            m_node->setHeard(false);
     }
 }
 

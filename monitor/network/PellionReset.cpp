@@ -74,12 +74,15 @@ PellionReset::PellionReset(const QString &mac, QWidget *parent)
                            "Please check any other applications having this port in use,\n"
                            "or it might be blocked by a firewall.")
                             .arg(kPort));
-    } else {
-        const QNetworkInterface intf
-            = QNetworkInterface::interfaceFromName(settings.value(QStringLiteral("Network/interface")).toString());
-        if (intf.isValid())
-            m_socket->setMulticastInterface(intf);
+        // Resets still go out, from a port the system picks; bound now so
+        // that they leave through the chosen interface all the same.
+        if (!m_socket->bind(address, 0))
+            m_socket->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
     }
+    const QNetworkInterface intf
+        = QNetworkInterface::interfaceFromName(settings.value(QStringLiteral("Network/interface")).toString());
+    if (intf.isValid() && m_socket->state() == QAbstractSocket::BoundState)
+        m_socket->setMulticastInterface(intf);
 
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->resetButton, &QPushButton::clicked, this, &PellionReset::resetClicked);

@@ -52,11 +52,17 @@ void TessaraEngine::setMac(const QString &mac)
 
 bool TessaraEngine::connectSocket()
 {
+    // A heartbeat sent before (the first-start dialogs run for seconds) has
+    // bound the socket to a port of the system's choice; a bind again
+    // starts from a closed socket.
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->close();
     if (!m_socket->bind(QHostAddress::AnyIPv4, m_port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         qDebug() << "TessaraEngine Unable to bind to limited broadcast";
         return false;
     }
-    return bool(connect(m_socket, &QUdpSocket::readyRead, this, &TessaraEngine::processLimitedDatagrams));
+    connect(m_socket, &QUdpSocket::readyRead, this, &TessaraEngine::processLimitedDatagrams, Qt::UniqueConnection);
+    return true;
 }
 
 void TessaraEngine::processLimitedDatagrams()

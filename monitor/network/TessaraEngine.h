@@ -26,7 +26,8 @@ public:
     void setBcast(const QString &bcast);
     // Fills the heartbeat's MAC from "aa:bb:cc:dd:ee:ff" and starts the heartbeat.
     void setMac(const QString &mac);
-    // Binds 0.0.0.0:7362 shared with other programs; false when that failed.
+    // Binds 0.0.0.0:7362 shared with other programs, closing the socket first
+    // when it is bound already; false when that failed.
     bool connectSocket();
 
     QHostAddress netMask() const { return m_netMask; }

@@ -143,12 +143,17 @@ void TsraDmxNode::UpdateInfo()
         DmxGetOutletConfig(quint8(i));
 }
 
+bool TsraDmxNode::isChannelCountValid(qsizetype count)
+{
+    return count >= 1 && count <= MaxChannelsPerRequest;
+}
+
 bool TsraDmxNode::send(quint16 command, const QByteArray &payload)
 {
     if (!m_node)
         return false;
     const QByteArray frame = m_node->buildRequest(command, payload);
-    if (!m_node->isConnected())
+    if (frame.isEmpty() || !m_node->isConnected())
         return false;
     emit sendData(frame);
     return true;
@@ -177,7 +182,7 @@ bool TsraDmxNode::DmxGetOutletConfig(unsigned char port)
 bool TsraDmxNode::DmxSetChannelLevels(unsigned char port, QList<unsigned char> &levels, QList<unsigned short> &channels)
 {
     // Fewer levels than channels would leave the frame without its values.
-    if (levels.size() < channels.size() || channels.size() > 0xFFFF)
+    if (levels.size() < channels.size() || !isChannelCountValid(channels.size()))
         return false;
     DmxPort *p = getDmxPort(port);
     QByteArray payload(1, char(port));
@@ -195,7 +200,7 @@ bool TsraDmxNode::DmxSetChannelLevels(unsigned char port, QList<unsigned char> &
 bool TsraDmxNode::DmxSetChannelLocks(
     unsigned char port, QList<unsigned char> &locks, QList<unsigned short> &channels, bool force)
 {
-    if (locks.size() != channels.size() || channels.size() > 0xFFFF)
+    if (locks.size() != channels.size() || !isChannelCountValid(channels.size()))
         return false;
     QByteArray payload(1, char(port));
     appendBe16(payload, quint16(channels.size()));

@@ -15,6 +15,9 @@ class TsraDmxNode : public TessaraDeviceTreeItem
 {
     Q_OBJECT
 public:
+    // A set-levels or set-locks request names 1 to this many channels.
+    static constexpr int MaxChannelsPerRequest = 512;
+
     TsraDmxNode(TessaraDeviceTreeItem *parent, const unsigned char &portCount);
     ~TsraDmxNode() override;
 
@@ -67,6 +70,7 @@ public slots:
     void handleDmxSetOutletConfigReply(const QByteArray &payload, quint16 cls, quint16 version);
 
 private:
+    static bool isChannelCountValid(qsizetype count);
     bool send(quint16 command, const QByteArray &payload);
 
     QList<DmxPort *> m_ports;

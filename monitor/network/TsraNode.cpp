@@ -4,11 +4,15 @@
 #include "TsraSocketThread.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstring>
+
+namespace {
+std::atomic<int> g_sessionThreads{0};
+} // namespace
 
 TsraNode::TsraNode(const QHostAddress &ip, const quint16 &oem, const quint16 &workingFirmVer, bool threaded)
     : m_ip(ip)
@@ -33,13 +37,20 @@ TsraNode::~TsraNode()
         }
         delete m_thread;
         m_thread = nullptr;
+        --g_sessionThreads;
         // Deleted by its deferred deletion when the thread finished.
         m_socketThread = nullptr;
     }
 }
 
+int TsraNode::sessionThreadCount()
+{
+    return g_sessionThreads.load();
+}
+
 void TsraNode::setupThread()
 {
+    ++g_sessionThreads;
     m_socketThread = new TsraSocketThread(this);
     m_thread = new QThread(this);
     m_socketThread->moveToThread(m_thread);
@@ -69,6 +80,9 @@ void TsraNode::setHeaderData(
 
 QByteArray TsraNode::buildRequest(quint16 command, const QByteArray &payload) const
 {
+    // Cut to the 16-bit length the node would read a different request.
+    if (payload.size() > MaxPayloadBytes)
+        return QByteArray();
     TessaraCommand header;
     setHeaderData(
         &header, Tessara::TypeRequest, Tessara::ClassDefault, command, m_workingFirmVer, quint16(payload.size()));
@@ -90,14 +104,18 @@ void TsraNode::keepAlive()
 
 bool TsraNode::isConnected() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_connected;
+    return m_connected.load();
 }
 
 void TsraNode::setConnected(bool connected)
 {
-    QMutexLocker lock(&m_mutex);
-    m_connected = connected;
+    m_connected.store(connected);
+}
+
+void TsraNode::setHeard(bool alive)
+{
+    if (!m_threaded)
+        setConnected(alive);
 }
 
 void TsraNode::corvaneTimeout()
@@ -106,5 +124,5 @@ void TsraNode::corvaneTimeout()
     if (m_threaded)
         m_pending = false;
     else
-        setConnected(false);
+        setHeard(false);
 }

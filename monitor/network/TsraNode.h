@@ -4,8 +4,9 @@
 
 #include <QByteArray>
 #include <QHostAddress>
-#include <QMutex>
 #include <QObject>
+
+#include <atomic>
 
 class QThread;
 class QTimer;
@@ -21,6 +22,8 @@ class TsraNode : public QObject
     Q_OBJECT
 public:
     static constexpr int WatchdogMs = 3300;
+    // The header's length field is 16 bits wide.
+    static constexpr int MaxPayloadBytes = 0xFFFF;
 
     TsraNode(const QHostAddress &ip, const quint16 &oem, const quint16 &workingFirmVer, bool threaded);
     // Quits the session thread and waits for it: the socket is closed first.
@@ -38,7 +41,8 @@ public:
     static void setHeaderData(
         TessaraCommand *header, quint16 type, quint16 cls, quint16 command, quint16 version, quint16 length);
     // A request frame: header (type request, class 2, this node's layout
-    // version) followed by the payload.
+    // version) followed by the payload; empty (nothing to send) when the
+    // payload is longer than MaxPayloadBytes.
     QByteArray buildRequest(quint16 command, const QByteArray &payload) const;
     static QByteArray keepAliveFrame();
 
@@ -46,11 +50,19 @@ public:
     void keepAlive();
 
     virtual bool isConnected() const;
+    // The flag of a session node is the worker's alone (its TCP state); the
+    // store calls setHeard instead.
     void setConnected(bool connected);
+    // A sign of life (or its end) heard by the store: sets the flag of a node
+    // without a session, leaves a session node's flag to its worker.
+    void setHeard(bool alive);
     bool isPending() const { return m_pending; }
     void setPending(bool pending) { m_pending = pending; }
     // The single-shot watchdog the device store restarts with WatchdogMs.
     QTimer *watchdog() const { return m_watchdog; }
+
+    // Session threads of all node objects alive now.
+    static int sessionThreadCount();
 
     TsraSocketThread *socketThread() const { return m_socketThread; }
     QThread *sessionThread() const { return m_thread; }
@@ -71,7 +83,8 @@ private:
 
     const QHostAddress m_ip;
     const quint16 m_port;
-    bool m_connected = false;
+    // Written by the worker's thread, read by the GUI thread.
+    std::atomic<bool> m_connected{false};
     bool m_pending = false;
     QTimer *m_watchdog = nullptr;
     const bool m_threaded;
@@ -79,5 +92,4 @@ private:
     const quint16 m_oem;
     TsraSocketThread *m_socketThread = nullptr;
     QThread *m_thread = nullptr;
-    mutable QMutex m_mutex;
 };

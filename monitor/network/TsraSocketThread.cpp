@@ -12,7 +12,6 @@
 namespace {
 
 QAtomicInt g_beatTimeoutMs(TsraSocketThread::DefaultBeatTimeoutMs);
-constexpr int HeaderSize = int(sizeof(TessaraCommand));
 
 } // namespace
 
@@ -110,36 +109,14 @@ void TsraSocketThread::readReady()
 {
     if (m_beatTimer)
         m_beatTimer->start(beatTimeout());
-    m_buffer.append(m_socket->readAll());
-    parseBuffer();
-}
-
-void TsraSocketThread::parseBuffer()
-{
-    for (;;) {
-        if (m_buffer.size() < HeaderSize)
-            return;
-        const auto header = TessaraCommand::parse(m_buffer.constData(), m_buffer.size());
-        if (!header) {
-            // Not a frame start: skip to the next magic, keeping a tail that
-            // may be the start of one still arriving.
-            const int next = m_buffer.indexOf(QByteArray(Tessara::Magic, sizeof Tessara::Magic), 1);
-            if (next < 0) {
-                m_buffer.remove(0, m_buffer.size() - int(sizeof Tessara::Magic) + 1);
-                return;
-            }
-            m_buffer.remove(0, next);
-            continue;
+    // Taken in bounded pieces: between pieces only an unfinished frame stays.
+    while (m_socket && m_socket->bytesAvailable() > 0 && m_reader.readFrom(m_socket)) {
+        while (const auto frame = m_reader.next()) {
+            // Frames of other types (a node's keep-alive) and classes are
+            // stepped over by their length.
+            if (frame->type == Tessara::TypeReply && frame->cls == Tessara::ClassDefault)
+                emitReply(frame->command, frame->payload, frame->version);
         }
-        const int total = HeaderSize + header->getLength();
-        if (m_buffer.size() < total)
-            return;
-        const QByteArray payload = m_buffer.mid(HeaderSize, header->getLength());
-        m_buffer.remove(0, total);
-        // Frames of other types (a node's keep-alive) and classes are stepped
-        // over by their length.
-        if (header->getType() == Tessara::TypeReply && header->getClass() == Tessara::ClassDefault)
-            emitReply(header->getCommand(), payload, header->getVersion());
     }
 }
 
@@ -185,14 +162,14 @@ void TsraSocketThread::emitReply(quint16 command, const QByteArray &payload, qui
 void TsraSocketThread::receivedConnected()
 {
     // A fresh connection starts a fresh stream.
-    m_buffer.clear();
+    m_reader.clear();
     qDebug().noquote() << m_node->getIp().toString() + QStringLiteral(" : Node connected");
     m_node->setConnected(true);
 }
 
 void TsraSocketThread::receivedDisconnected()
 {
-    m_buffer.clear();
+    m_reader.clear();
     qDebug().noquote() << m_node->getIp().toString() + QStringLiteral(" : Node disconnected");
     m_node->setConnected(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TessaraFrameReader.h"
+
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
@@ -50,11 +52,10 @@ public slots:
     void handleSocketStateChanged(QAbstractSocket::SocketState state);
 
 private:
-    void parseBuffer();
     void emitReply(quint16 command, const QByteArray &payload, quint16 version);
 
     TsraNode *const m_node;
     QTcpSocket *m_socket = nullptr;
     QTimer *m_beatTimer = nullptr;
-    QByteArray m_buffer;
+    TessaraFrameReader m_reader;
 };

@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -150,6 +152,12 @@ bool MainWindowImpl::initNetwork()
     }
 
     m_localAddress = settings.value(QStringLiteral("ip"), QStringLiteral("0.0.0.0")).toString();
+    // Only with -nohost can the address be one no interface has: say so once
+    // in plain words rather than through the bind warnings.
+    const QString unusable = unusableAddressText(settings.contains(QStringLiteral("ip")), m_localAddress);
+    m_noUsableAddress = !unusable.isEmpty();
+    if (m_noUsableAddress)
+        Prompt::warning(this, tr("Network interface"), unusable);
     const QString netMask = settings.value(QStringLiteral("subnet"), QString()).toString();
     const QString bcast = settings.value(QStringLiteral("bcast"), QString()).toString();
     const QString mac = settings.value(QStringLiteral("mac"), QStringLiteral("00:00:00:00:00:00")).toString();
@@ -175,6 +183,20 @@ bool MainWindowImpl::initNetwork()
     m_baseTitle = windowTitle();
     settings.endGroup();
     return true;
+}
+
+QString MainWindowImpl::unusableAddressText(bool stored, const QString &ip)
+{
+    const QHostAddress address(ip);
+    if (!stored || address.isNull() || address == QHostAddress(QHostAddress::AnyIPv4))
+        return tr("No network interface is set up: start without -nohost to choose one.");
+    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+    for (const QHostAddress &a : own) {
+        if (a.isEqual(address, QHostAddress::ConvertV4MappedToIPv4))
+            return QString();
+    }
+    return tr("The network address %1 is not on this computer: start without -nohost to choose an interface.")
+        .arg(ip);
 }
 
 void MainWindowImpl::initArtNetEngine(const QString &ip)
@@ -257,14 +279,14 @@ void MainWindowImpl::setupConnections()
     connect(m_rdmControl, &RdmControl::requestForceDiscovery, m_artNetEngine, &ArtNetEngine::sendForceDiscovery);
     connect(m_artNetEngine, &ArtNetEngine::receivedArtDmx, m_networkDeviceData, &NetworkDeviceData::processArtDmx);
 
-    if (!m_artNetEngine->connectSocket())
+    if (!m_artNetEngine->connectSocket() && !m_noUsableAddress)
         Prompt::warning(this, tr("ArtNetEngine protocol"), bindFailureText(QStringLiteral("ArtNetEngine"), kArtNetPort));
 
     // Without the socket no discovery datagram is ever handed on.
     if (m_tessaraEngine->connectSocket())
         connect(m_tessaraEngine, &TessaraEngine::receivedTessaraDetect, m_networkDeviceData,
                 &NetworkDeviceData::processTessaraDetect);
-    else
+    else if (!m_noUsableAddress)
         Prompt::warning(this, tr("TessaraEngine protocol"),
                         bindFailureText(QStringLiteral("TessaraEngine"), kTessaraPort));
 
@@ -274,7 +296,7 @@ void MainWindowImpl::setupConnections()
             &NetworkDeviceData::processUdpNodeMsg);
     connect(m_networkDeviceData, &NetworkDeviceData::sendUdpMessage, m_udpMsgEngine, &UdpMessageEngine::sendMessage);
 
-    if (!m_udpMsgEngine->connectSocket(kUdpMessagePort))
+    if (!m_udpMsgEngine->connectSocket(kUdpMessagePort) && !m_noUsableAddress)
         Prompt::warning(this, tr("UDPMsgEngine protocol"),
                         bindFailureText(QStringLiteral("UDPMsgEngine"), kUdpMessagePort));
 

@@ -68,6 +68,9 @@ public slots:
 private:
     void setupStatusBar();
     bool initNetwork();
+    // The message for a stored address no interface of this computer has
+    // (or none stored); empty when the address is usable.
+    static QString unusableAddressText(bool stored, const QString &ip);
     void initSettings();
     void initArtNetEngine(const QString &ip);
     void initTessaraEngine(const QString &ip);
@@ -79,6 +82,7 @@ private:
     void setupConnections();
 
     bool m_startCancelled = false;
+    bool m_noUsableAddress = false;
     QToolButton m_styleButton;
     QString m_localAddress;
     QString m_baseTitle;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -107,15 +108,27 @@ int MonitorApplication::run(int &argc, char **argv)
 
     int result = 0;
     {
+        // Watched from before the window: a session's SIGTERM or a Ctrl+C
+        // during the start-up dialogs (the interface dialog first) cancels
+        // them, and the program ends through the same path as a cancel.
+        TerminationWatcher watcher;
+        bool terminated = false;
+        QMainWindow *shown = nullptr;
+        QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &app, [&terminated, &shown] {
+            terminated = true;
+            if (shown)
+                shown->close();
+            else if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
         MainWindowImpl window;
-        if (!window.startCancelled()) {
+        if (!window.startCancelled() && !terminated) {
             window.show();
+            shown = &window;
             QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
-            // A session's SIGTERM or a Ctrl+C closes the window as a user would.
-            TerminationWatcher watcher;
-            QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &window, &QWidget::close);
             result = app.exec();
         }
+        shown = nullptr;
     }
     // Stores own threads and timers: they stop while the application still exists.
     MainWindowImpl::shutdownGlobalState();

@@ -1,5 +1,7 @@
 #include "DeviceModel.h"
 
+#include "ErrorFlags.h"
+
 #include <QDebug>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -90,12 +92,7 @@ bool DeviceModel::set_isChanged(bool isChanged)
 
 bool DeviceModel::updateErrorFlag(ErrorType f, bool value, int offset)
 {
-    // The screens pass a table row as offset; keep the shift defined.
-    const int shift = ((offset % 32) + 32) % 32;
-    const quint32 mask = quint32(f) << shift;
-    quint32 word = quint32(int(m_hasError));
-    word = value ? (word | mask) : (word & ~mask);
-    return set_hasError(ErrorList(QFlag(int(word))));
+    return set_hasError(ErrorList(QFlag(ErrorFlags::updated(int(m_hasError), f, value, offset))));
 }
 
 bool DeviceModel::updateErrorFlag(ErrorType f, bool value)

@@ -234,29 +234,29 @@ void SwitchModel::checkAvbEnabled()
     applyAvbRule(m_groupModel, qobject_cast<Group*>(sender()));
 }
 
-bool SwitchModel::hasPtpGroup() const
+bool SwitchModel::anyGroupWithPtp(const QQmlObjectListModel<Group>* groups)
 {
-    for (int i = 0; i < m_groupModel->count(); ++i) {
-        if (m_groupModel->at(i)->get_ptpEnabled())
+    for (Group* group : groups->toList()) {
+        if (group->get_ptpEnabled())
             return true;
     }
     return false;
 }
 
-bool SwitchModel::hasAvbGroup() const
+bool SwitchModel::anyGroupWithAvb(const QQmlObjectListModel<Group>* groups)
 {
-    for (int i = 0; i < m_groupModel->count(); ++i) {
-        if (m_groupModel->at(i)->get_avbEnabled())
+    for (Group* group : groups->toList()) {
+        if (group->get_avbEnabled())
             return true;
     }
     return false;
 }
 
-void SwitchModel::getPtpInfo(int* vid, int* domain, QString* mode) const
+void SwitchModel::ptpInfoOf(const QQmlObjectListModel<Group>* groups, int* vid, int* domain, QString* mode)
 {
     if (!vid || !domain || !mode)
         return;
-    for (Group* group : m_groupModel->toList()) {
+    for (Group* group : groups->toList()) {
         if (group->get_ptpEnabled()) {
             *vid = group->get_vid();
             *domain = group->get_domain();
@@ -265,14 +265,34 @@ void SwitchModel::getPtpInfo(int* vid, int* domain, QString* mode) const
     }
 }
 
-int SwitchModel::getAvbVid() const
+int SwitchModel::avbVidOf(const QQmlObjectListModel<Group>* groups)
 {
     int vid = -1;
-    for (Group* group : m_groupModel->toList()) {
+    for (Group* group : groups->toList()) {
         if (group->get_avbEnabled())
             vid = group->get_vid();
     }
     return vid;
+}
+
+bool SwitchModel::hasPtpGroup() const
+{
+    return anyGroupWithPtp(m_groupModel);
+}
+
+bool SwitchModel::hasAvbGroup() const
+{
+    return anyGroupWithAvb(m_groupModel);
+}
+
+void SwitchModel::getPtpInfo(int* vid, int* domain, QString* mode) const
+{
+    ptpInfoOf(m_groupModel, vid, domain, mode);
+}
+
+int SwitchModel::getAvbVid() const
+{
+    return avbVidOf(m_groupModel);
 }
 
 bool SwitchModel::copyPorts(int from, int to)

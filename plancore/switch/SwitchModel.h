@@ -71,6 +71,11 @@ public:
     // `changed` has just turned AVB on: the others drop AVB, all drop PTP,
     // and the ISL group drops Manyway.
     static void applyAvbRule(const QQmlObjectListModel<Group>* groups, Group* changed);
+    // The PTP and AVB queries over any list of groups.
+    static bool anyGroupWithPtp(const QQmlObjectListModel<Group>* groups);
+    static bool anyGroupWithAvb(const QQmlObjectListModel<Group>* groups);
+    static void ptpInfoOf(const QQmlObjectListModel<Group>* groups, int* vid, int* domain, QString* mode);
+    static int avbVidOf(const QQmlObjectListModel<Group>* groups);
     // Appends one enabled option per uid, its name translated in "SwitchModel".
     static void appendOptions(QQmlObjectListModel<SwitchHelperModel>* list, const QList<const char*>& uids);
     static const QList<const char*>& linkCostOptions();

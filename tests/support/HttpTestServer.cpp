@@ -60,6 +60,8 @@ void HttpTestServer::read(QTcpSocket *socket)
             request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }
     m_requests.append(request);
+    if (m_silent)
+        return;
 
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(m_response.status) + ' ' + m_response.reason + "\r\n";
     for (const auto &h : qAsConst(m_response.headers))

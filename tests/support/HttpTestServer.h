@@ -34,6 +34,8 @@ public:
 
     bool listen(const QHostAddress &address, quint16 port = 80);
     void setResponse(const Response &response) { m_response = response; }
+    // A silent server reads requests and never answers nor closes.
+    void setSilent(bool silent) { m_silent = silent; }
     const QList<Request> &requests() const { return m_requests; }
 
 private:
@@ -42,6 +44,7 @@ private:
 
     QTcpServer *m_server = nullptr;
     Response m_response;
+    bool m_silent = false;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };

@@ -127,6 +127,18 @@ or it might be blocked by a firewall.</source>
         <source>TessaraEngine protocol</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Network interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network interface is set up: start without -nohost to choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network address %1 is not on this computer: start without -nohost to choose an interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>

@@ -133,6 +133,18 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>TessaraEngine protocol</source>
         <translation>Protocole TessaraEngine</translation>
     </message>
+    <message>
+        <source>Network interface</source>
+        <translation>Interface réseau</translation>
+    </message>
+    <message>
+        <source>No network interface is set up: start without -nohost to choose one.</source>
+        <translation>Aucune interface réseau n&apos;est configurée : démarrez sans -nohost pour en choisir une.</translation>
+    </message>
+    <message>
+        <source>The network address %1 is not on this computer: start without -nohost to choose an interface.</source>
+        <translation>L&apos;adresse réseau %1 n&apos;est pas sur cet ordinateur : démarrez sans -nohost pour choisir une interface.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>

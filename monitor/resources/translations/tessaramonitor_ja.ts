@@ -133,6 +133,18 @@ or it might be blocked by a firewall.</source>
         <source>TessaraEngine protocol</source>
         <translation>TessaraEngine プロトコル</translation>
     </message>
+    <message>
+        <source>Network interface</source>
+        <translation>ネットワークインターフェイス</translation>
+    </message>
+    <message>
+        <source>No network interface is set up: start without -nohost to choose one.</source>
+        <translation>ネットワークインターフェイスが設定されていません。-nohost を付けずに起動して選択してください。</translation>
+    </message>
+    <message>
+        <source>The network address %1 is not on this computer: start without -nohost to choose an interface.</source>
+        <translation>ネットワークアドレス %1 はこのコンピューターにありません。-nohost を付けずに起動してインターフェイスを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>

@@ -133,6 +133,18 @@ of dat een firewall hem blokkeert.</translation>
         <source>TessaraEngine protocol</source>
         <translation>TessaraEngine-protocol</translation>
     </message>
+    <message>
+        <source>Network interface</source>
+        <translation>Netwerkinterface</translation>
+    </message>
+    <message>
+        <source>No network interface is set up: start without -nohost to choose one.</source>
+        <translation>Er is geen netwerkinterface ingesteld: start zonder -nohost om er een te kiezen.</translation>
+    </message>
+    <message>
+        <source>The network address %1 is not on this computer: start without -nohost to choose an interface.</source>
+        <translation>Het netwerkadres %1 staat niet op deze computer: start zonder -nohost om een interface te kiezen.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>

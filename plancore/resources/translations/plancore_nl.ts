@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Project</name>
+    <message>
+        <source>New Project</source>
+        <translation>Nieuw project</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Disabled</source>

@@ -151,6 +151,97 @@ const QStringList expectedEntries = {
     "TessaraData/Lamp Types/Spot 575/deep/image.bin",
 };
 
+void le16(QByteArray &out, quint16 v)
+{
+    out.append(char(v & 0xFF)).append(char(v >> 8));
+}
+
+void le32(QByteArray &out, quint32 v)
+{
+    le16(out, quint16(v & 0xFFFF));
+    le16(out, quint16(v >> 16));
+}
+
+void le64(QByteArray &out, quint64 v)
+{
+    le32(out, quint32(v & 0xFFFFFFFFu));
+    le32(out, quint32(v >> 32));
+}
+
+// A 150-byte archive whose one entry declares `declared` bytes in zip64
+// fields, its data a deflate stream of nothing.
+QByteArray zip64Declaring(quint64 declared)
+{
+    const QByteArray name = "TessaraData/huge.bin";
+    const QByteArray data = QByteArray::fromHex("0300"); // empty final deflate block
+    QByteArray local;
+    le32(local, 0x04034b50);              // local header
+    le16(local, 45);                      // version needed: zip64
+    le16(local, 0);                       // flags
+    le16(local, 8);                       // deflate
+    le16(local, 0);                       // time
+    le16(local, 0x21);                    // date 1980-01-01
+    le32(local, 0);                       // crc
+    le32(local, 0xFFFFFFFFu);             // compressed size: in zip64 field
+    le32(local, 0xFFFFFFFFu);             // size: in zip64 field
+    le16(local, quint16(name.size()));
+    le16(local, 20);                      // extra length
+    local += name;
+    le16(local, 1);                       // zip64 extra
+    le16(local, 16);
+    le64(local, declared);                // size
+    le64(local, quint64(data.size()));    // compressed size
+    local += data;
+
+    QByteArray central;
+    le32(central, 0x02014b50);            // central header
+    le16(central, 0x0300 | 45);           // made by Unix, zip64
+    le16(central, 45);
+    le16(central, 0);
+    le16(central, 8);
+    le16(central, 0);
+    le16(central, 0x21);
+    le32(central, 0);
+    le32(central, 0xFFFFFFFFu);
+    le32(central, 0xFFFFFFFFu);
+    le16(central, quint16(name.size()));
+    le16(central, 20);
+    le16(central, 0);                     // comment
+    le16(central, 0);                     // disk
+    le16(central, 0);                     // internal attributes
+    le32(central, 0100644u << 16);        // external attributes
+    le32(central, 0);                     // local header offset
+    central += name;
+    le16(central, 1);
+    le16(central, 16);
+    le64(central, declared);
+    le64(central, quint64(data.size()));
+
+    QByteArray end;
+    le32(end, 0x06054b50);
+    le16(end, 0);
+    le16(end, 0);
+    le16(end, 1);
+    le16(end, 1);
+    le32(end, quint32(central.size()));
+    le32(end, quint32(local.size()));
+    le16(end, 0);
+    return local + central + end;
+}
+
+// Sets the size fields of the first local and central header of an archive
+// to `size` (entries without zip64 fields).
+void patchDeclaredSize(QByteArray &archive, quint32 size)
+{
+    QByteArray field;
+    le32(field, size);
+    QVERIFY(archive.startsWith("PK\3\4"));
+    archive.replace(22, 4, field);
+    const int central = archive.indexOf("PK\1\2");
+    QVERIFY(central > 0);
+    archive.replace(central + 24, 4, field);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<ZipEntry>)
@@ -326,6 +417,62 @@ private slots:
             QCOMPARE(prompts[0].text, "Archieve does not exist " + archive);
         }
         QVERIFY(snapshot(dir.filePath("target")).isEmpty());
+    }
+
+    // Archives that would fill the disk: refused before or while unpacking,
+    // nothing written past the limits.
+    void unpackLimits_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("entry declaring 10 GB") << "declares10GB";
+        QTest::newRow("100,000 entries") << "entries";
+        QTest::newRow("entries over a lowered total") << "total";
+        QTest::newRow("entry inflating past its declared size") << "inflates";
+    }
+
+    void unpackLimits()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("p.tpj");
+        if (kind == "declares10GB") {
+            QVERIFY(writeFile(archive, zip64Declaring(10ull << 30)));
+            // libzip itself takes the archive as declaring 10 GB.
+            int error = 0;
+            zip_t *za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+            QVERIFY(za);
+            zip_stat_t st;
+            QCOMPARE(zip_stat_index(za, 0, 0, &st), 0);
+            QCOMPARE(quint64(st.size), 10ull << 30);
+            zip_discard(za);
+        } else if (kind == "entries") {
+            // Written by Python's zipfile: libzip takes minutes for as many.
+            QProcess python;
+            python.start("/usr/bin/python3",
+                         {"-I", "-c",
+                          "import sys, zipfile\n"
+                          "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                          "    for i in range(100000): z.writestr('TessaraData/%d' % i, b'')\n",
+                          archive});
+            QVERIFY(python.waitForFinished(120000));
+            QCOMPARE(python.exitCode(), 0);
+        } else if (kind == "total") {
+            FileUtils::setUnpackLimits(1 << 20, 0);
+            const QByteArray half(512 * 1024, 'x');
+            QVERIFY(writeZip(archive, {{"TessaraData/a", half}, {"TessaraData/b", half}, {"TessaraData/c", half}}));
+        } else {
+            QVERIFY(writeZip(archive, {{"TessaraData/bomb.bin", QByteArray(1 << 20, '\0')}}));
+            QByteArray bytes = readFile(archive);
+            patchDeclaredSize(bytes, 1000);
+            QVERIFY(writeFile(archive, bytes));
+        }
+
+        const bool ok = FileUtils::unZipDir(archive, dir.filePath("target"));
+        FileUtils::setUnpackLimits(0, 0);
+        QVERIFY(!ok);
+        const QMap<QString, QByteArray> written = snapshot(dir.filePath("target"));
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            QVERIFY2(it.value() == "dir", qPrintable(it.key()));
     }
 
     void unpackOfACorruptEntryKeepsTheOldFile()

@@ -1,3 +1,4 @@
+#include "FileUtils.h"
 #include "GlobalVar.h"
 #include "MemoryCredentialStore.h"
 #include "MonitorApplication.h"
@@ -357,6 +358,8 @@ void tst_GlobalVarProject::unreadableArchiveKeepsProject_data()
                                << "The project archive ";
     QTest::newRow("zip cut short") << QByteArray("cut") << "Open Project" << "The project archive ";
     QTest::newRow("zip of something else") << QByteArray("other") << "Open Project" << "The project archive ";
+    QTest::newRow("zip over the unpack limit") << QByteArray("large") << "Open Project" << "The project archive ";
+    QTest::newRow("move into place fails") << QByteArray("unmovable") << "Open Project" << "The project archive ";
 }
 
 void tst_GlobalVarProject::unreadableArchiveKeepsProject()
@@ -372,6 +375,7 @@ void tst_GlobalVarProject::unreadableArchiveKeepsProject()
     const QByteArray currentSettings = fileBytes(g->tempProjectDir() + "/settings.ini");
     QVERIFY(!currentSettings.isEmpty());
 
+    int moves = 0;
     const QString broken = path(QString("broken-%1.tpj").arg(QTest::currentDataTag()).replace(' ', '-'));
     if (bytes == "cut") {
         QVERIFY(writeArchive(broken, {{"TessaraData/settings.ini", QString(4000, 'x')}}));
@@ -379,6 +383,15 @@ void tst_GlobalVarProject::unreadableArchiveKeepsProject()
         QVERIFY(file.resize(file.size() / 2));
     } else if (bytes == "other") {
         QVERIFY(writeArchive(broken, {{"notes/readme.txt", "not a project"}}));
+    } else if (bytes == "large") {
+        QVERIFY(writeArchive(broken, {{"TessaraData/settings.ini", QString(4000, 'x')}}));
+        FileUtils::setUnpackLimits(1000, 0);
+    } else if (bytes == "unmovable") {
+        // A sound project; the folder it unpacks to cannot be moved into place.
+        QVERIFY(QFile::copy(current, broken));
+        g->setFolderMove([&moves](const QString &from, const QString &to) {
+            return ++moves != 2 && QDir().rename(from, to);
+        });
     } else if (!bytes.isEmpty()) {
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -387,7 +400,10 @@ void tst_GlobalVarProject::unreadableArchiveKeepsProject()
 
     QSignalSpy named(g, &GlobalVar::projectFileNameChanged);
     QSignalSpy changed(Preferences::instance()->dialog(), &PreferenceDialog::settingChanged);
-    QVERIFY(!g->openDataFile(broken));
+    const bool opened = g->openDataFile(broken);
+    FileUtils::setUnpackLimits(0, 0);
+    g->setFolderMove({});
+    QVERIFY(!opened);
     QCOMPARE(prompts.requests.size(), 1);
     const Prompt::Request &r = prompts.requests.first();
     QCOMPARE(r.kind, Prompt::Kind::Warning);

@@ -378,6 +378,108 @@ private slots:
         QTRY_COMPARE(liveReplies(*engine), 0);
     }
 
+    // What a report can make the listener ask is bounded: a page that never
+    // comes or comes empty is released, one request per sender at a time.
+    void probeIsReleased_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("server accepts and never answers") << true;
+        QTest::newRow("200 with an empty body") << false;
+    }
+    void probeIsReleased()
+    {
+        QFETCH(bool, silent);
+        HttpTestServer switchA;
+        QVERIFY(switchA.listen(kSwitchA));
+        switchA.setSilent(silent);
+        HttpTestServer::Response empty;
+        empty.body.clear();
+        switchA.setResponse(empty);
+        auto engine = makeEngine();
+        engine->setHttpTimeout(300);
+        send(report(), kSwitchA);
+        QTRY_COMPARE(switchA.requests().size(), 1);
+        QTRY_COMPARE(liveReplies(*engine), 0);
+        // New MACs from the same sender while a request is under way wait
+        // for it; the released sender is asked again for a new MAC.
+        send(reportWithMac(QByteArray::fromHex("00aabbccdd01")), kSwitchA);
+        QTRY_COMPARE(switchA.requests().size(), 2);
+        QTRY_COMPARE(liveReplies(*engine), 0);
+    }
+
+    void oneRequestPerSender()
+    {
+        HttpTestServer switchA;
+        QVERIFY(switchA.listen(kSwitchA));
+        switchA.setSilent(true);
+        auto engine = makeEngine();
+        engine->setHttpTimeout(60000);
+        for (int i = 0; i < 50; ++i)
+            send(reportWithMac(QByteArray::fromHex("00aabbcc00") + char(i)), kSwitchA);
+        QTRY_COMPARE(reports.size(), 50);
+        QTRY_COMPARE(switchA.requests().size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(switchA.requests().size(), 1);
+        QCOMPARE(liveReplies(*engine), 1);
+    }
+
+    void askedTableIsCapped()
+    {
+        std::vector<std::unique_ptr<HttpTestServer>> switches;
+        auto engine = makeEngine();
+        engine->setMaxAskedMacs(5);
+        g_lines.clear();
+        int requests = 0;
+        for (int i = 0; i < 20; ++i) {
+            const QHostAddress address(QStringLiteral("127.1.2.%1").arg(i + 1));
+            switches.push_back(std::make_unique<HttpTestServer>());
+            QVERIFY(switches.back()->listen(address));
+            send(reportWithMac(QByteArray::fromHex("00aabbcc01") + char(i)), address);
+        }
+        QTRY_COMPARE(reports.size(), 20);
+        QTRY_COMPARE(liveReplies(*engine), 0);
+        for (const auto &s : switches)
+            requests += s->requests().size();
+        QCOMPARE(requests, 5);
+        QCOMPARE(g_lines.filter("no more are asked").size(), 1);
+    }
+
+    // Only switches in the chosen network are asked: a report names its
+    // sender, not who is behind it.
+    void probeOnlyInSubnet_data()
+    {
+        QTest::addColumn<QString>("interfaceName");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("interface lo, 127/8") << "lo" << "127.1.1.20" << 1;
+        QTest::newRow("stored address, same /24") << "" << "127.1.1.20" << 1;
+        QTest::newRow("stored address, other subnet") << "" << "127.2.0.20" << 0;
+    }
+    void probeOnlyInSubnet()
+    {
+        QFETCH(QString, interfaceName);
+        QFETCH(QString, sender);
+        QFETCH(int, requests);
+        QSettings settings;
+        settings.setValue(QStringLiteral("Network/interface"), interfaceName);
+        settings.setValue(QStringLiteral("Network/ip"), QStringLiteral("127.1.1.1"));
+        settings.setValue(QStringLiteral("Network/subnet"), QStringLiteral("255.255.255.0"));
+        HttpTestServer server;
+        QVERIFY(server.listen(QHostAddress(sender)));
+        HttpTestServer control;
+        QVERIFY(control.listen(kSwitchB));
+        auto engine = makeEngine();
+        QVERIFY(engine->isListening());
+        send(report(), QHostAddress(sender));
+        // A switch inside, reported after, is asked: any request for the
+        // first would have gone out before.
+        send(reportWithMac(QByteArray::fromHex("00aabbccddee")), kSwitchB);
+        QTRY_COMPARE(reports.size(), 2);
+        QTRY_COMPARE(control.requests().size(), 1);
+        QTRY_COMPARE(liveReplies(*engine), 0);
+        QCOMPARE(server.requests().size(), requests);
+    }
+
     void portTaken()
     {
         QUdpSocket holder;

@@ -1,7 +1,9 @@
 // The maker's nodes in the device store: discovery datagrams, switch reports
 // and Art-Net replies of the maker's codes create and drive node objects.
+#include "ArtNetDeviceData.h"
 #include "ArtNetOem.h"
 #include "GlobalVar.h"
+#include "LoopwayEngine.h"
 #include "MemoryCredentialStore.h"
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
@@ -20,6 +22,17 @@
 #include <cstring>
 
 namespace {
+
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+    else
+        g_previousHandler(type, context, message);
+}
 
 const quint8 kMac[6] = {0x02, 0x43, 0x56, 0x00, 0x00, 0x08};
 const QString kMacText = QStringLiteral("02:43:56:00:00:08");
@@ -60,6 +73,9 @@ private slots:
     void cleanupTestCase() { GlobalVar::instance()->shutdown(); }
 
     void relayboxConnectsAtTheSecondDetect();
+    void switchReportLeavesSessionToItsWorker();
+    void floodStopsAtTheCaps_data();
+    void floodStopsAtTheCaps();
     void versionAboveFourIsIgnored();
     void monitorNeverConnects();
     void modelChangeReplacesTheNode();
@@ -122,10 +138,103 @@ void tst_NetworkDeviceNodes::relayboxConnectsAtTheSecondDetect()
     QCOMPARE(received.left(18), QByteArray::fromHex("546573736172610000010002000000000000"));
     QCOMPARE(received.mid(18 + 12, 2), QByteArray::fromHex("0200")); // node information request
 
-    // A silent Art-Net record drops the node's connected flag.
+    // A silent Art-Net record says nothing about the session: it stays up,
+    // and keep-alives and requests go on flowing.
     store.setClock([] { return QDateTime::currentDateTime().addSecs(60); });
     store.ArtNetTimerTimedOut();
+    QVERIFY(node->isConnected());
+    QVERIFY(!device->getArtNetDeviceData(QHostAddress("127.0.0.5"), ArtNetOem::Relaybox8)->isOnline());
+    received.clear();
+    session->readAll();
+    store.keepAlive();
+    QTRY_VERIFY((received += session->readAll()).size() >= 18 + 18);
+    QCOMPARE(received.left(18), QByteArray::fromHex("546573736172610000010002000000000000"));
+    QVERIFY(node->dmxNode()->DmxGetChannelLevels(0));
+}
+
+void tst_NetworkDeviceNodes::floodStopsAtTheCaps_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("devices");       // devices at the end
+    QTest::addColumn<int>("addresses");     // addresses of the first device at the end
+    QTest::addColumn<int>("threads");       // session threads made
+    QTest::addColumn<QString>("warning");
+    // Caps lowered to 200 devices, 50 addresses a device and 40 session threads.
+    QTest::newRow("discovery, session model, new MACs") << "detect8" << 40 << 1 << 40 << "Node sessions full";
+    QTest::newRow("discovery, Pellion, new MACs") << "detect69" << 200 << 1 << 0 << "Device store full";
+    QTest::newRow("switch reports, new MACs") << "loopway" << 200 << 1 << 0 << "Device store full";
+    QTest::newRow("Art-Net replies, new MACs") << "artnet" << 200 << 1 << 0 << "Device store full";
+    QTest::newRow("discovery, one MAC, new addresses") << "addresses" << 1 << 50 << 0 << "has 50 addresses";
+}
+
+void tst_NetworkDeviceNodes::floodStopsAtTheCaps()
+{
+    QFETCH(QString, source);
+    QFETCH(int, devices);
+    QFETCH(int, addresses);
+    QFETCH(int, threads);
+    QFETCH(QString, warning);
+    const int threadsBefore = TsraNode::sessionThreadCount();
+    NetworkDeviceData store;
+    NetworkDeviceData::Limits limits;
+    limits.devices = 200;
+    limits.addressesPerDevice = 50;
+    limits.sessionThreads = threadsBefore + 40;
+    store.setLimits(limits);
+
+    g_warnings.clear();
+    g_previousHandler = qInstallMessageHandler(collectWarnings);
+    // 10,000 forged datagrams, each naming something new.
+    for (quint32 i = 0; i < 10000; ++i) {
+        quint8 mac[6] = {0x02, 0x43, 0x56, quint8(i >> 16), quint8(i >> 8), quint8(i)};
+        const QHostAddress ip(quint32(0x0A000000 + i + 1));
+        if (source == QLatin1String("addresses"))
+            mac[3] = mac[4] = mac[5] = 0;
+        TessaraDetect d = detect(source == QLatin1String("detect8") ? 8 : 69, "10.0.0.1");
+        std::memcpy(d.mac, mac, 6);
+        d.setIp(ip);
+        if (source == QLatin1String("loopway")) {
+            store.processLoopwayData(LoopwayEngine::macText(mac), ip, QStringLiteral("Stramor"));
+        } else if (source == QLatin1String("artnet")) {
+            ArtPollReply r = reply(0x1234, "forged");
+            std::memcpy(r.MAC, mac, 6);
+            store.processArtPollReply(r, ip, 6454);
+        } else {
+            store.processTessaraDetect(d, ip);
+        }
+    }
+    qInstallMessageHandler(g_previousHandler);
+
+    QCOMPARE(store.childCount(), devices);
+    QCOMPARE(store.child(0)->childCount(), addresses);
+    QCOMPARE(TsraNode::sessionThreadCount() - threadsBefore, threads);
+    // One warning line for the whole flood.
+    QCOMPARE(g_warnings.filter(warning).size(), 1);
+}
+
+void tst_NetworkDeviceNodes::switchReportLeavesSessionToItsWorker()
+{
+    QTcpServer fake;
+    QVERIFY(fake.listen(QHostAddress("127.0.0.6"), Tessara::SessionPort));
+    NetworkDeviceData store;
+    store.processTessaraDetect(detect(8, "127.0.0.6"), QHostAddress("127.0.0.6"));
+    TsraNode *node = store.getNetworkDevice(kMacText)->getTessaraDeviceData(QHostAddress("127.0.0.6"));
+    QVERIFY(node && node->isThreaded());
+
+    // A switch naming the node's MAC and address is no session: the node is
+    // asked to connect, and connected only when its worker is.
+    store.processLoopwayData(kMacText, QHostAddress("127.0.0.6"), QStringLiteral("Stramor"));
     QVERIFY(!node->isConnected());
+    QVERIFY(!node->dmxNode()->DmxGetNodeInfo());
+    QCOMPARE(node->getOem(), quint16(8));
+    QVERIFY(fake.waitForNewConnection(10000));
+    QTcpSocket *session = fake.nextPendingConnection();
+    QTRY_VERIFY(node->isConnected());
+
+    // And the session's end is the worker's to tell, not the switch's.
+    store.processLoopwayData(kMacText, QHostAddress("127.0.0.6"), QStringLiteral("Stramor"));
+    session->abort();
+    QTRY_VERIFY(!node->isConnected());
 }
 
 void tst_NetworkDeviceNodes::versionAboveFourIsIgnored()

@@ -217,6 +217,9 @@ private slots:
         QCOMPARE(prompts.asked[0].text, QString("The Pellion reset was not able to bind to port 11461.\n"
                                                 "Please check any other applications having this port in use,\n"
                                                 "or it might be blocked by a firewall."));
+        auto *socket = window.findChild<QUdpSocket *>();
+        QVERIFY(socket);
+        QCOMPARE(socket->multicastInterface().name(), QString("lo"));
 
         window.resetClicked();
         const QList<QByteArray> received = receivedUntilSentinel();

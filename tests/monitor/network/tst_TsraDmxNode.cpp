@@ -74,6 +74,9 @@ private slots:
     void requestsNeedConnection();
     void setLevelsWritesTableEvenUnsent();
     void setLocksListsMustMatch();
+    void channelListLengths_data();
+    void channelListLengths();
+    void oversizedPayloadIsRefused();
     void nodeInfoReply();
     void nodeInfoRepeatEmitsNoOutputChange();
     void wrongSizes_data();
@@ -190,6 +193,52 @@ void tst_TsraDmxNode::setLocksListsMustMatch()
     QList<unsigned short> channels { 1, 2, 3 };
     QVERIFY(!f.dmx.DmxSetChannelLocks(0, locks, channels, true));
     QVERIFY(f.sent.isEmpty());
+}
+
+void tst_TsraDmxNode::channelListLengths_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("one") << 1 << true;
+    QTest::newRow("a whole universe") << 512 << true;
+    QTest::newRow("one more than a universe") << 513 << false;
+    QTest::newRow("past the 16-bit count") << 70000 << false;
+}
+
+void tst_TsraDmxNode::channelListLengths()
+{
+    QFETCH(int, count);
+    QFETCH(bool, sent);
+    Fixture f;
+    QList<unsigned short> channels;
+    QList<unsigned char> values;
+    for (int i = 0; i < count; ++i) {
+        channels << quint16(1 + i % 512);
+        values << quint8(i);
+    }
+    QCOMPARE(f.dmx.DmxSetChannelLevels(0, values, channels), sent);
+    QCOMPARE(f.dmx.DmxSetChannelLocks(1, values, channels, true), sent);
+    QCOMPARE(f.sent.size(), sent ? 2 : 0);
+    if (!sent)
+        return;
+    // The count field says what the list holds: never cut to 16 bits.
+    const QByteArray levels = f.sent.at(0).at(0).toByteArray();
+    const QByteArray locks = f.sent.at(1).at(0).toByteArray();
+    QCOMPARE(levels.size(), 21 + 3 * count);
+    QCOMPARE(locks.size(), 22 + 3 * count);
+    QCOMPARE(levels.mid(16, 2), be16(quint16(3 + 3 * count)));   // length
+    QCOMPARE(levels.mid(19, 2), be16(quint16(count)));           // n
+    QCOMPARE(locks.mid(16, 2), be16(quint16(4 + 3 * count)));
+    QCOMPARE(locks.mid(19, 2), be16(quint16(count)));
+}
+
+void tst_TsraDmxNode::oversizedPayloadIsRefused()
+{
+    Fixture f;
+    QCOMPARE(f.node.buildRequest(0x0204, QByteArray(0xFFFF, 'x')).size(), 18 + 0xFFFF);
+    QCOMPARE(f.node.buildRequest(0x0204, QByteArray(0x10000, 'x')), QByteArray());
+    QCOMPARE(f.node.buildRequest(0x0204, QByteArray(0x10012, 'x')), QByteArray());
 }
 
 void tst_TsraDmxNode::nodeInfoReply()

@@ -123,9 +123,10 @@ private slots:
         QTest::newRow("chosen address and mask")
             << QVariantMap{{"Network/ip", "192.168.1.10"}, {"Network/subnet", "255.255.255.0"}}
             << " (192.168.1.10 / 255.255.255.0)"
-            // Not an address of this test's network: the Art-Net sockets cannot bind.
-            << QStringList{"ArtNetEngine protocol"};
-        QTest::newRow("nothing stored") << QVariantMap{} << " (0.0.0.0 / )" << QStringList{};
+            // Not an address of this test's network: said once in plain words,
+            // not as the bind warnings that follow from it.
+            << QStringList{"Network interface"};
+        QTest::newRow("nothing stored") << QVariantMap{} << " (0.0.0.0 / )" << QStringList{"Network interface"};
         QTest::newRow("loopback") << QVariantMap{{"Network/ip", "127.0.0.1"}, {"Network/subnet", "255.0.0.0"}}
                                   << " (127.0.0.1 / 255.0.0.0)" << QStringList{};
     }
@@ -175,7 +176,10 @@ private slots:
 
     void bindWarningText()
     {
-        resetSettings({{"Network/ip", "192.168.1.10"}});
+        resetSettings({{"Network/ip", "127.0.0.1"}});
+        // Bound without the share options: the window cannot share the port.
+        QUdpSocket holder;
+        QVERIFY(holder.bind(QHostAddress::AnyIPv4, 6454, QUdpSocket::DontShareAddress));
         PromptRecorder prompts;
         MainWindowImpl window;
         const QList<Prompt::Request> warnings = prompts.of(Prompt::Kind::Warning);

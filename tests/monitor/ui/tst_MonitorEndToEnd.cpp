@@ -80,12 +80,16 @@ private slots:
     void firstStart_data();
     void firstStart();
     void interfaceDialogCancelled();
+    void terminatedDuringInterfaceDialog();
     void forcedRdmDiscovery();
 
 private:
     void writeSettings(const QVariantMap &extra = {});
     void start(const QStringList &arguments);
     void stop();
+    // Sends SIGTERM and checks the program ends the normal way; its error
+    // output in errors.
+    void terminate(QString *errors);
     QStringList promptLog() const;
     // Sends a text command from the peer and returns the answer on 51001.
     QByteArray command(const QByteArray &text, int timeoutMs = 20000);
@@ -155,14 +159,20 @@ void tst_MonitorEndToEnd::start(const QStringList &arguments)
 // with status 0 and without a sanitizer report.
 void tst_MonitorEndToEnd::stop()
 {
+    QString errors;
+    terminate(&errors);
+}
+
+void tst_MonitorEndToEnd::terminate(QString *errors)
+{
     QCOMPARE(m_program.state(), QProcess::Running);
     m_program.terminate();
     QVERIFY(m_program.waitForFinished(60000));
-    const QString errors = QString::fromLocal8Bit(m_program.readAllStandardError());
+    *errors = QString::fromLocal8Bit(m_program.readAllStandardError());
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(m_program.exitCode() == 0, qPrintable(errors.right(4000)));
-    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")) && !errors.contains(QLatin1String("runtime error")),
-             qPrintable(errors.right(4000)));
+    QVERIFY2(m_program.exitCode() == 0, qPrintable(errors->right(4000)));
+    QVERIFY2(!errors->contains(QLatin1String("Sanitizer")) && !errors->contains(QLatin1String("runtime error")),
+             qPrintable(errors->right(4000)));
 }
 
 QStringList tst_MonitorEndToEnd::promptLog() const
@@ -334,6 +344,35 @@ void tst_MonitorEndToEnd::interfaceDialogCancelled()
     // Nothing chosen, nothing stored over the previous choice.
     QSettings settings(confPath(), QSettings::IniFormat);
     QCOMPARE(settings.value("Network/ip").toString(), kProgramAddress.toString());
+}
+
+// A session's SIGTERM while the interface dialog is open (shown for real,
+// no prompt log) ends the program the normal way: status 0, the private
+// working folder removed.
+void tst_MonitorEndToEnd::terminatedDuringInterfaceDialog()
+{
+    writeSettings({{"Environment/widgetSet", 1}});
+    const QString temp = m_dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temp));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("TESSARA_PROMPT_LOG");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("TMPDIR", temp);
+    m_program.setProcessEnvironment(environment);
+    m_program.start(QStringLiteral(TESSARA_MONITOR_BIN), QStringList());
+    QVERIFY(m_program.waitForStarted(10000));
+    const auto workingFolders = [&temp] {
+        return QDir(temp).entryList({QStringLiteral("TessaraMonitor-*")}, QDir::Dirs);
+    };
+    // The working folder comes just before the dialog.
+    QTRY_COMPARE_WITH_TIMEOUT(workingFolders().size(), 1, 30000);
+    QTest::qWait(1000);
+    QString errors;
+    terminate(&errors);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(errors.contains(QLatin1String("NO IP SELECTED")), qPrintable(errors.right(2000)));
+    QCOMPARE(workingFolders(), QStringList());
 }
 
 // "-rdmforcedicovery": right after polling starts, one flush of every

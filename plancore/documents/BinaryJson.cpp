@@ -1,0 +1,74 @@
+#include "BinaryJson.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace BinaryJson {
+
+// The stored format is Qt 5's binary JSON, deprecated in Qt 5.15 but kept:
+// existing projects are written in it.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+QByteArray encode(const QJsonObject& object)
+{
+    return QJsonDocument(object).toBinaryData();
+}
+
+bool decode(const QByteArray& data, QJsonObject* object)
+{
+    const QJsonDocument document = QJsonDocument::fromBinaryData(data, QJsonDocument::Validate);
+    if (!document.isObject())
+        return false;
+    *object = document.object();
+    return true;
+}
+
+QT_WARNING_POP
+
+ReadStatus readFile(const QString& path, QJsonObject* object)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadStatus::CannotOpen;
+    if (file.size() > MaxDocumentBytes) {
+        qWarning() << "Document too large:" << path << file.size() << "bytes";
+        return ReadStatus::Damaged;
+    }
+    const QByteArray data = file.read(MaxDocumentBytes + 1);
+    if (data.size() > MaxDocumentBytes)
+        return ReadStatus::Damaged;
+    return decode(data, object) ? ReadStatus::Ok : ReadStatus::Damaged;
+}
+
+bool readObject(const QString& path, QJsonObject* object, const char* cannotOpenWarning)
+{
+    switch (readFile(path, object)) {
+    case ReadStatus::Ok:
+        return true;
+    case ReadStatus::CannotOpen:
+        qWarning().noquote() << cannotOpenWarning;
+        return false;
+    case ReadStatus::Damaged:
+        qWarning() << "Document is damaged:" << path;
+        return false;
+    }
+    return false;
+}
+
+bool writeFile(const QString& path, const QJsonObject& object)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray data = encode(object);
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace BinaryJson

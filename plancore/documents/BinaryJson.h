@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The editor's documents are one JSON object each in Qt 5's binary JSON
+// form. Reading validates the data: anything that is not such an object is
+// an error, never an empty document that a later save would write back.
+namespace BinaryJson {
+
+// Documents larger than this are refused unread.
+constexpr qint64 MaxDocumentBytes = 64 * 1024 * 1024;
+
+enum class ReadStatus { Ok, CannotOpen, Damaged };
+
+QByteArray encode(const QJsonObject& object);
+// False when `data` is not a valid binary JSON document holding an object.
+bool decode(const QByteArray& data, QJsonObject* object);
+
+ReadStatus readFile(const QString& path, QJsonObject* object);
+// readFile that reports a failure: `cannotOpenWarning` for a file that cannot
+// be opened, a line naming the file for a damaged one.
+bool readObject(const QString& path, QJsonObject* object, const char* cannotOpenWarning);
+// Writes through a temporary file: a failed write leaves the old file whole.
+bool writeFile(const QString& path, const QJsonObject& object);
+
+} // namespace BinaryJson

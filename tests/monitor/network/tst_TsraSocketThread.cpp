@@ -1,0 +1,212 @@
+// A node's session against a scripted node of the maker's: every reply
+// layout through the real socket and the real framer, cut and joined every
+// way a TCP stream can be, with noise between the replies, and the
+// connection's own events (silence, close, refusal, repeated requests).
+#include "DmxPort.h"
+#include "TessaraNodePeer.h"
+#include "TsraCrv0100008Node.h"
+#include "TsraSocketThread.h"
+
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TessaraNodePeer::Delivery)
+Q_DECLARE_METATYPE(TessaraNodePeer::Noise)
+
+namespace {
+
+const QHostAddress kNode(QStringLiteral("127.0.2.1"));
+
+// Collects, on the GUI thread, every reply the worker hands on, in order.
+class ReplyRecorder : public QObject
+{
+public:
+    explicit ReplyRecorder(TsraSocketThread *worker)
+    {
+        using Signal = void (TsraSocketThread::*)(const QByteArray &, quint16, quint16);
+        const QList<QPair<quint16, Signal>> signalsByCommand = {
+            {0x0200, &TsraSocketThread::DmxGetNodeInfoReply},
+            {0x0201, &TsraSocketThread::DmxGetChannelLocksReply},
+            {0x0202, &TsraSocketThread::DmxSetChannelLocksReply},
+            {0x0203, &TsraSocketThread::DmxGetChannelLevelsReply},
+            {0x0204, &TsraSocketThread::DmxSetChannelLevelsReply},
+            {0x0205, &TsraSocketThread::DmxGetOutletConfigReply},
+            {0x0206, &TsraSocketThread::DmxSetOutletConfigReply},
+            {0x0207, &TsraSocketThread::DmxGetGlobalConfigReply},
+            {0x0208, &TsraSocketThread::DmxSetGlobalConfigReply},
+            {0x0303, &TsraSocketThread::DevFirmwareUpgradeReply},
+        };
+        for (const auto &entry : signalsByCommand) {
+            const quint16 command = entry.first;
+            connect(worker, entry.second, this,
+                    [this, command](const QByteArray &payload, quint16 cls, quint16) {
+                        QCOMPARE(cls, quint16(2));
+                        replies.append({command, payload});
+                    },
+                    Qt::QueuedConnection);
+        }
+    }
+    QList<TessaraNodePeer::Reply> replies;
+};
+
+} // namespace
+
+class tst_TsraSocketThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void everyReplyOnceAndInOrder_data();
+    void everyReplyOnceAndInOrder();
+    void connectionEvents_data();
+    void connectionEvents();
+
+private:
+    bool connectNode();
+
+    std::unique_ptr<TessaraNodePeer> m_peer;
+    std::unique_ptr<TsraCrv0100008Node> m_node;
+};
+
+void tst_TsraSocketThread::init()
+{
+    TsraSocketThread::setBeatTimeout(TsraSocketThread::DefaultBeatTimeoutMs);
+    m_peer = std::make_unique<TessaraNodePeer>(kNode);
+    QVERIFY(m_peer->listen());
+    m_node = std::make_unique<TsraCrv0100008Node>(nullptr, kNode, 8, 3);
+}
+
+void tst_TsraSocketThread::cleanup()
+{
+    m_node.reset();
+    m_peer.reset();
+    TsraSocketThread::setBeatTimeout(TsraSocketThread::DefaultBeatTimeoutMs);
+}
+
+bool tst_TsraSocketThread::connectNode()
+{
+    m_node->connectNode();
+    return QTest::qWaitFor([this] { return m_node->isConnected() && m_peer->hasConnection(); }, 10000);
+}
+
+void tst_TsraSocketThread::everyReplyOnceAndInOrder_data()
+{
+    using D = TessaraNodePeer::Delivery;
+    using N = TessaraNodePeer::Noise;
+    QTest::addColumn<D>("delivery");
+    QTest::addColumn<N>("noise");
+    QTest::addColumn<quint16>("version"); // layout of the replies
+    QTest::newRow("whole, version 1") << D::Whole << N::None << quint16(1);
+    QTest::newRow("whole, version 2") << D::Whole << N::None << quint16(2);
+    QTest::newRow("whole, version 3") << D::Whole << N::None << quint16(3);
+    QTest::newRow("whole, version 4") << D::Whole << N::None << quint16(4);
+    QTest::newRow("byte by byte") << D::ByteByByte << N::None << quint16(3);
+    QTest::newRow("joined") << D::Joined << N::None << quint16(2);
+    QTest::newRow("junk ending in magic, whole") << D::Whole << N::JunkEndingInMagic << quint16(3);
+    QTest::newRow("junk ending in magic, byte by byte") << D::ByteByByte << N::JunkEndingInMagic << quint16(1);
+    QTest::newRow("junk ending in magic, joined") << D::Joined << N::JunkEndingInMagic << quint16(4);
+    QTest::newRow("zero-length replies, joined") << D::Joined << N::EmptyReplies << quint16(3);
+    QTest::newRow("zero-length replies, byte by byte") << D::ByteByByte << N::EmptyReplies << quint16(2);
+    QTest::newRow("other frames, whole") << D::Whole << N::OtherFrames << quint16(3);
+    QTest::newRow("other frames, joined") << D::Joined << N::OtherFrames << quint16(1);
+    QTest::newRow("other frames, byte by byte") << D::ByteByByte << N::OtherFrames << quint16(4);
+}
+
+void tst_TsraSocketThread::everyReplyOnceAndInOrder()
+{
+    QFETCH(TessaraNodePeer::Delivery, delivery);
+    QFETCH(TessaraNodePeer::Noise, noise);
+    QFETCH(quint16, version);
+    m_peer->setDelivery(delivery);
+    m_peer->setNoise(noise);
+    m_peer->setReplyVersion(version);
+    ReplyRecorder recorder(m_node->socketThread());
+    QVERIFY(connectNode());
+
+    // Every request the monitor makes, then a reply of the node's own.
+    TsraDmxNode *dmx = m_node->dmxNode();
+    dmx->UpdateInfo(); // node information and the four 5 KB outlet configurations
+    QVERIFY(dmx->DmxGetChannelLocks(1));
+    QVERIFY(dmx->DmxGetChannelLevels(2));
+    QList<unsigned char> levels{10, 20};
+    QList<unsigned short> channels{1, 512};
+    QVERIFY(dmx->DmxSetChannelLevels(3, levels, channels));
+    QList<unsigned char> locks{1, 2};
+    QVERIFY(dmx->DmxSetChannelLocks(0, locks, channels, true));
+    QTRY_COMPARE_WITH_TIMEOUT(m_peer->requests().size(), 9, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer->idle(), 30000);
+    m_peer->sendReply(0x0303, 1, QByteArray(2, '\0'));
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer->idle(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.replies.size(), m_peer->sentReplies().size(), 30000);
+    QCOMPARE(recorder.replies, m_peer->sentReplies());
+    // Nothing more comes later.
+    QTest::qWait(100);
+    QCOMPARE(recorder.replies.size(), m_peer->sentReplies().size());
+
+    // The replies reached the ports: the outlet names of the last update.
+    QVERIFY(dmx->getDmxPort(3)->name().startsWith(QLatin1String("Port ")));
+    QCOMPARE(dmx->getDmxValue(3, 511), quint8(20));
+}
+
+void tst_TsraSocketThread::connectionEvents_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("node goes silent") << "silent";
+    QTest::newRow("node closes") << "close";
+    QTest::newRow("node refuses") << "refuse";
+    QTest::newRow("asked twice while connecting") << "twice";
+}
+
+void tst_TsraSocketThread::connectionEvents()
+{
+    QFETCH(QString, event);
+    if (event == QLatin1String("refuse")) {
+        m_peer->refuse();
+        m_node->connectNode();
+        // Refused: the flag stays clear and requests go nowhere.
+        QTest::qWait(300);
+        QVERIFY(!m_node->isConnected());
+        QVERIFY(!m_node->dmxNode()->DmxGetNodeInfo());
+        QVERIFY(m_peer->listen());
+        QVERIFY(connectNode());
+        QCOMPARE(m_peer->connectionCount(), 1);
+        return;
+    }
+    if (event == QLatin1String("twice")) {
+        m_node->connectNode();
+        m_node->connectNode();
+        QVERIFY(connectNode());
+        QTest::qWait(300);
+        QCOMPARE(m_peer->connectionCount(), 1);
+        QVERIFY(m_node->isConnected());
+        return;
+    }
+
+    if (event == QLatin1String("silent")) {
+        TsraSocketThread::setBeatTimeout(500);
+        m_peer->setAnswering(false);
+    }
+    QVERIFY(connectNode());
+    QVERIFY(m_node->dmxNode()->DmxGetNodeInfo());
+    if (event == QLatin1String("close"))
+        m_peer->closeConnection();
+    // The silence limit or the peer's close ends the session.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_node->isConnected(), 10000);
+    QVERIFY(!m_node->dmxNode()->DmxGetNodeInfo());
+
+    // The next request to connect opens a fresh session that works.
+    TsraSocketThread::setBeatTimeout(TsraSocketThread::DefaultBeatTimeoutMs);
+    m_peer->setAnswering(true);
+    ReplyRecorder recorder(m_node->socketThread());
+    QVERIFY(connectNode());
+    QCOMPARE(m_peer->connectionCount(), 2);
+    QVERIFY(m_node->dmxNode()->DmxGetChannelLevels(0));
+    QTRY_COMPARE(recorder.replies.size(), 1);
+    QCOMPARE(recorder.replies, m_peer->sentReplies());
+}
+
+QTEST_MAIN(tst_TsraSocketThread)
+#include "tst_TsraSocketThread.moc"
