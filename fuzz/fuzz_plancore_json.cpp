@@ -2,10 +2,12 @@
 // object read into a switch or a node profile model, written back, and read
 // again from what was written.
 //
-// Input: byte 0 picks the model, the rest is the document text.
+// Input: byte 0 picks the model (bit 0) and the form of the rest (bit 1): the
+// document text, or the binary JSON the editor's document files hold.
 
 #include "FuzzSupport.h"
 
+#include "BinaryJson.h"
 #include "NodeModel.h"
 #include "SwitchModel.h"
 
@@ -22,15 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fuzz::application();
     if (size < 1 || size > 1 << 20)
         return 0;
-    QJsonParseError error;
-    // Qt 5.15's parser loses the value a repeated key replaces; that leak is
-    // Qt's own, so only what the models allocate is checked.
-    __lsan_disable();
-    const QJsonDocument doc = QJsonDocument::fromJson(Fuzz::bytes(data + 1, size - 1), &error);
-    __lsan_enable();
-    if (!doc.isObject())
-        return 0;
-    QJsonObject json = doc.object();
+    const QByteArray rest = Fuzz::bytes(data + 1, size - 1);
+    QJsonObject json;
+    if (data[0] & 2) {
+        if (!BinaryJson::decode(rest, &json))
+            return 0;
+    } else {
+        QJsonParseError error;
+        // Qt 5.15's parser loses the value a repeated key replaces; that leak
+        // is Qt's own, so only what the models allocate is checked.
+        __lsan_disable();
+        const QJsonDocument doc = QJsonDocument::fromJson(rest, &error);
+        __lsan_enable();
+        if (!doc.isObject())
+            return 0;
+        json = doc.object();
+    }
     QJsonObject written;
     if (data[0] & 1) {
         NodeModel model(json);

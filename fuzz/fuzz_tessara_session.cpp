@@ -11,6 +11,7 @@
 #include "TsraNodeFactory.h"
 
 #include <QAbstractSocket>
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -52,10 +53,20 @@ const std::vector<TsraNode *> &nodes()
     return *list;
 }
 
+// The worker's read pass over one piece as its socket delivers it: the
+// reader takes what the device holds, and each whole reply frame goes to its
+// handler as in readReady.
 void feed(TsraSocketThread *worker, const char *data, int size)
 {
-    worker->m_buffer.append(data, size);
-    worker->parseBuffer();
+    QBuffer piece;
+    piece.setData(data, size);
+    piece.open(QIODevice::ReadOnly);
+    while (piece.bytesAvailable() > 0 && worker->m_reader.readFrom(&piece)) {
+        while (const auto frame = worker->m_reader.next()) {
+            if (frame->type == Tessara::TypeReply && frame->cls == Tessara::ClassDefault)
+                worker->emitReply(frame->command, frame->payload, frame->version);
+        }
+    }
 }
 
 } // namespace
@@ -82,6 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The handlers are queued to the node's own thread, which is this one.
     QCoreApplication::sendPostedEvents();
     // Each input starts a fresh stream.
-    worker->m_buffer.clear();
+    worker->m_reader.clear();
     return 0;
 }

@@ -167,6 +167,12 @@ def main():
             if text.lstrip().startswith("{"):
                 put("fuzz_plancore_json", bytes([1 if node else 0]) + text.encode())
                 put("fuzz_plancore_json", bytes([0 if node else 1]) + text.encode())
+    # Binary JSON documents as the editor stores them, written by its tests.
+    for path in test_sources("plancore"):
+        for blob in arrays(path):
+            if blob.startswith(b"qbjs"):
+                put("fuzz_plancore_json", bytes([2]) + blob)
+                put("fuzz_plancore_json", bytes([3]) + blob)
 
 
 if __name__ == "__main__":
