@@ -52,6 +52,14 @@ const QString &folder()
     return path;
 }
 
+// A fresh store reads the folder as the project open has it read.
+template <typename Store>
+void load(bool (Store::*read)(const QString &), const QString &dir)
+{
+    Store store;
+    (store.*read)(dir);
+}
+
 } // namespace
 
 FUZZ_SET_UP(folder())
@@ -77,36 +85,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         devices.shutdown();
         break;
     }
-    case LampSchedule: {
-        ShowData show;
-        show.loadLampScheduleData(dir);
+    case LampSchedule:
+        load(&ShowData::loadLampScheduleData, dir);
         break;
-    }
-    case RdmContainerFile: {
-        RdmContainer container;
-        container.loadRdmContainerData(dir);
+    case RdmContainerFile:
+        load(&RdmContainer::loadRdmContainerData, dir);
         break;
-    }
-    case RdmSchedule: {
-        RdmDeviceData devices;
-        devices.loadRdmDeviceData(dir);
+    case RdmSchedule:
+        load(&RdmDeviceData::loadRdmDeviceData, dir);
         break;
-    }
-    case Generators: {
-        GeneratorData generators;
-        generators.loadGeneratorData(dir);
+    case Generators:
+        load(&GeneratorData::loadGeneratorData, dir);
         break;
-    }
-    case ProfileMap: {
-        ProfileMapData map;
-        map.loadProfileMapData(dir);
+    case ProfileMap:
+        load(&ProfileMapData::loadProfileMapData, dir);
         break;
-    }
     case LampLibrary: {
         LampLibraryParser parser;
         if (parser.parseXmlFile(path) == LampLibraryParser::Schema) {
             QHash<QString, int> values;
-            for (const char *type : {"LampTypeEnum", "ManufacturerEnum", "ColourEnum"}) {
+            // The two lists the program reads from the library's schema.
+            for (const char *type : {"Category", "ChanNameType"}) {
                 QString name = QLatin1String(type);
                 parser.getEnumeration(name, &values);
             }
