@@ -1,0 +1,63 @@
+// The editor's device models as a workspace document holds them: a JSON
+// object read into a switch or a node profile model, written back, and read
+// again from what was written.
+//
+// Input: byte 0 picks the model (bit 0) and the form of the rest (bit 1): the
+// document text, or the binary JSON the editor's document files hold.
+
+#include "FuzzSupport.h"
+
+#include "BinaryJson.h"
+#include "NodeModel.h"
+#include "SwitchModel.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdlib>
+#include <sanitizer/lsan_interface.h>
+
+FUZZ_SET_UP(Fuzz::application())
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::application();
+    if (size < 1 || size > 1 << 20)
+        return 0;
+    const QByteArray rest = Fuzz::bytes(data + 1, size - 1);
+    QJsonObject json;
+    if (data[0] & 2) {
+        if (!BinaryJson::decode(rest, &json))
+            return 0;
+    } else {
+        QJsonParseError error;
+        // Qt 5.15's parser loses the value a repeated key replaces; that leak
+        // is Qt's own, so only what the models allocate is checked.
+        __lsan_disable();
+        const QJsonDocument doc = QJsonDocument::fromJson(rest, &error);
+        __lsan_enable();
+        if (!doc.isObject())
+            return 0;
+        json = doc.object();
+    }
+    QJsonObject written;
+    if (data[0] & 1) {
+        NodeModel model(json);
+        model.writeToJson(written);
+        NodeModel again(written);
+        QJsonObject second;
+        again.writeToJson(second);
+        // What was written reads back to the same document.
+        if (second != written)
+            std::abort();
+    } else {
+        SwitchModel model(json);
+        model.writeToJson(written);
+        SwitchModel again(written);
+        QJsonObject second;
+        again.writeToJson(second);
+        if (second != written)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,120 @@
+// The project's XML store files, each read through the load its store offers
+// the project open, into a fresh store per input; and the lamp library's
+// schema through its parser.
+//
+// Input: byte 0 picks the file, the rest is its content.
+
+#include "MonitorFuzz.h"
+
+#include "CredentialStore.h"
+#include "GeneratorData.h"
+#include "GlobalVar.h"
+#include "LampLibraryParser.h"
+#include "MemoryCredentialStore.h"
+#include "MonitorApplication.h"
+#include "NetworkDeviceData.h"
+#include "ProfileMapData.h"
+#include "RdmContainer.h"
+#include "RdmDeviceData.h"
+#include "ShowData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+enum Store { Network, LampSchedule, RdmContainerFile, RdmSchedule, Generators, ProfileMap, LampLibrary, StoreCount };
+
+const char *const fileNames[StoreCount] = {
+    "networkdata.xml", "lampschedule.xml", "rdmcontainer.xml", "rdmschedule.xml",
+    "generators.xml", "profilemap.xml", "lamplibrary.xsd",
+};
+
+const QString &folder()
+{
+    static QTemporaryDir *dir = [] {
+        Fuzz::monitorApplication();
+        MonitorApplication::setIdentity();
+        static MemoryCredentialStore credentials;
+        CredentialStore::setInstance(&credentials);
+        GlobalVar::instance();
+        auto *d = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/fuzz-xml-XXXXXX"));
+        if (!d->isValid())
+            std::abort();
+        return d;
+    }();
+    static const QString path = dir->path();
+    return path;
+}
+
+// A fresh store reads the folder as the project open has it read.
+template <typename Store>
+void load(bool (Store::*read)(const QString &), const QString &dir)
+{
+    Store store;
+    (store.*read)(dir);
+}
+
+} // namespace
+
+FUZZ_SET_UP(folder())
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QString &dir = folder();
+    const Store store = Store(data[0] % StoreCount);
+    const QString path = dir + QLatin1Char('/') + QLatin1String(fileNames[store]);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1)) != qint64(size - 1))
+            std::abort();
+    }
+
+    switch (store) {
+    case Network: {
+        NetworkDeviceData devices;
+        devices.loadNetworkDeviceData(dir);
+        devices.shutdown();
+        break;
+    }
+    case LampSchedule:
+        load(&ShowData::loadLampScheduleData, dir);
+        break;
+    case RdmContainerFile:
+        load(&RdmContainer::loadRdmContainerData, dir);
+        break;
+    case RdmSchedule:
+        load(&RdmDeviceData::loadRdmDeviceData, dir);
+        break;
+    case Generators:
+        load(&GeneratorData::loadGeneratorData, dir);
+        break;
+    case ProfileMap:
+        load(&ProfileMapData::loadProfileMapData, dir);
+        break;
+    case LampLibrary: {
+        LampLibraryParser parser;
+        if (parser.parseXmlFile(path) == LampLibraryParser::Schema) {
+            QHash<QString, int> values;
+            // The two lists the program reads from the library's schema.
+            for (const char *type : {"Category", "ChanNameType"}) {
+                QString name = QLatin1String(type);
+                parser.getEnumeration(name, &values);
+            }
+        }
+        break;
+    }
+    case StoreCount:
+        break;
+    }
+    QFile::remove(path);
+    return 0;
+}

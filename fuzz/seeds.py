@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets (fuzz/corpus/<target>/).
+
+The seeds are the byte fixtures of the tests (every annotated byte array and
+every JSON document text in them) and, where the tests build their frames in
+code, the same frames made here. Run it again after adding fixtures.
+"""
+import hashlib
+import io
+import os
+import re
+import struct
+import sys
+import zipfile
+
+top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+corpus = os.path.join(top, "fuzz", "corpus")
+
+
+def put(target, data):
+    folder = os.path.join(corpus, target)
+    os.makedirs(folder, exist_ok=True)
+    name = hashlib.sha1(data).hexdigest()
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def test_sources(sub):
+    for root, _, files in os.walk(os.path.join(top, "tests", sub)):
+        for f in sorted(files):
+            if f.endswith(".cpp"):
+                yield os.path.join(root, f)
+
+
+ARRAY = re.compile(r"(?:quint8|uchar|char|uint8_t)\s+\w+\[\w*\]\s*=\s*\{(.*?)\};", re.S)
+TOKEN = re.compile(r"'(\\.|[^'])'|0[xX][0-9a-fA-F]+|\d+")
+ESCAPES = {"\\0": 0, "\\n": 10, "\\r": 13, "\\t": 9, "\\\\": 92, "\\'": 39}
+
+
+def arrays(path):
+    text = open(path, encoding="utf-8").read()
+    for body in ARRAY.findall(text):
+        body = re.sub(r"//[^\n]*", "", body)
+        out = bytearray()
+        for m in TOKEN.finditer(body):
+            tok = m.group(0)
+            if tok.startswith("'"):
+                ch = m.group(1)
+                out.append(ESCAPES.get(ch, ord(ch[-1])) & 0xFF)
+            else:
+                out.append(int(tok, 0) & 0xFF)
+        if out:
+            yield bytes(out)
+
+
+def artnet(opcode, body):
+    return b"Art-Net\0" + struct.pack("<H", opcode) + body
+
+
+def tessara_frame(command, version, payload, kind=0x0501, cls=2):
+    return b"Tessara\0" + struct.pack(">HHHHH", kind, cls, command, version, len(payload)) + payload
+
+
+def main():
+    monitor_arrays = []
+    for path in test_sources("monitor"):
+        monitor_arrays.extend(arrays(path))
+    for data in monitor_arrays:
+        if data.startswith(b"Art-Net"):
+            put("fuzz_artnet_datagram", data)
+        elif data.startswith(b"Tessara"):
+            put("fuzz_tessara_detect", data)
+        elif data.startswith(b"\x24\x32\x43"):
+            put("fuzz_loopway_report", data)
+
+    # Art-Net: one datagram of each OpCode at its record's size.
+    for opcode, size in ((0x2000, 14), (0x2100, 239), (0x2400, 528), (0x5000, 530), (0x5200, 14),
+                         (0x8000, 56), (0x8100, 1228), (0x8200, 24), (0x8300, 303)):
+        body = bytearray(size - 10)
+        if opcode != 0x2100:
+            body[1] = 14
+        if opcode == 0x5000:
+            body[6:8] = struct.pack(">H", 512)
+        if opcode == 0x2400:
+            body[4:6] = struct.pack(">H", 9)
+        if opcode == 0x8100:
+            body[14:16] = struct.pack(">H", 3)
+            body[17] = 3
+        put("fuzz_artnet_datagram", artnet(opcode, bytes(body)))
+
+    # Discovery: the 26-byte datagram of a model 8 node at 10.0.0.8.
+    put("fuzz_tessara_detect", b"Tessara\0" + struct.pack(">HHHH", 0x0700, 2, 1, 8)
+        + bytes([10, 0, 0, 8]) + bytes([0, 0x11, 0x22, 0x33, 0x44, 0x55]))
+
+    # Session streams: byte 0 picks the node, byte 1 the piece lengths.
+    replies = []
+    for version in (1, 2, 3):
+        replies.append(tessara_frame(0x0200, version, bytes(126 if version == 1 else 142)))
+        replies.append(tessara_frame(0x0205, version, bytes({1: 5176, 2: 5189, 3: 5192}[version])))
+    replies.append(tessara_frame(0x0201, 1, bytes([1, 0, 0]) + bytes(512 * 4)))
+    replies.append(tessara_frame(0x0202, 1, bytes([1, 0, 1, 0, 2]) + bytes(12)))
+    replies.append(tessara_frame(0x0203, 1, bytes([1, 0, 0]) + bytes(range(256)) * 2))
+    replies.append(tessara_frame(0x0204, 1, bytes([1, 0, 1, 0, 2]) + bytes(6)))
+    replies.append(tessara_frame(0x0206, 1, bytes(2)))
+    replies.append(tessara_frame(0x0207, 1, bytes(16)))
+    replies.append(tessara_frame(0x0303, 1, bytes(4)))
+    replies.append(tessara_frame(0, 0, b"", kind=0x0601))
+    for i, frame in enumerate(replies):
+        put("fuzz_tessara_session", bytes([i, i * 7]) + frame)
+    put("fuzz_tessara_session", bytes([0, 1]) + b"junk" + b"".join(replies[:3]) + b"Tess")
+
+    # Loopway: the report the tests use, also when the fixture is missing.
+    put("fuzz_loopway_report", bytes([0x24, 0x32, 0x43, 0, 0, 0, 0, 0x17, 0, 0, 0, 1, 0, 0, 0, 0x0F,
+                                      0, 0, 0, 0, 0, 0, 0, 7, 1, 0, 0x11, 0x22, 0x33, 0x44, 0x55]))
+
+    # Text commands.
+    for text in (b"NODE|TRIGGER|1|10|FF", b"NODE|TRIGGER|0|1|0|127.0.0.1", b"NODE|STATUS", b"NODE",
+                 b"RDM|GET|0001:00000001|DEVICE_INFO", b"PROJECT|OPEN|x", b"HELLO", b"node|trigger|7FFF|200|80\0tail"):
+        put("fuzz_udp_command", text)
+
+    # Store files: byte 0 picks the file.
+    stores = [
+        b'<?xml version="1.0"?>\n<!DOCTYPE NetworkData>\n<NetworkData projectName="Show">\n'
+        b' <NetworkDeviceList>\n  <NetworkDevice mac="00:11:22:33:44:55" location="Stage" group="A">\n'
+        b'   <NetworkPeerList>\n    <NetworkPeer ip="10.0.0.8"/>\n   </NetworkPeerList>\n'
+        b'  </NetworkDevice>\n </NetworkDeviceList>\n</NetworkData>\n',
+        b'<!DOCTYPE LampScheduleData>\n<LampSchedule projectName="Show"/>\n',
+        b'<!DOCTYPE RdmContainerData>\n<RdmContainer projectName="Show"/>\n',
+        b'<!DOCTYPE RdmScheduleData>\n<RdmSchedule projectName="Show"><RdmData/></RdmSchedule>\n',
+        b'<!DOCTYPE GeneratorData>\n<Generators projectName="Show"><GeneratorThread/></Generators>\n',
+        b'<!DOCTYPE ProfileMapData>\n<ProfileMaps projectName="Show"/>\n',
+    ]
+    for i, text in enumerate(stores):
+        put("fuzz_xml_store", bytes([i]) + text)
+    xsd = os.path.join(top, "tests", "monitor", "core", "data", "declarations.xsd")
+    if os.path.exists(xsd):
+        put("fuzz_xml_store", bytes([6]) + open(xsd, "rb").read())
+
+    # Archives: a project as the program writes it, and the entries the
+    # unpacker must refuse (climbing names, absolute names, links).
+    def archive(entries, comment=b"", method=zipfile.ZIP_DEFLATED):
+        buf = io.BytesIO()
+        with zipfile.ZipFile(buf, "w", method) as z:
+            for name, data, mode in entries:
+                info = zipfile.ZipInfo(name)
+                info.compress_type = method
+                if mode:
+                    info.external_attr = mode << 16
+                z.writestr(info, data)
+            z.comment = comment
+        return buf.getvalue()
+    put("fuzz_zip_archive", archive([("TessaraData/", b"", 0o040755),
+                                     ("TessaraData/networkdata.xml", stores[0], 0o100644),
+                                     ("TessaraData/settings.ini", b"[Network]\nx=1\n", 0o100644)],
+                                    comment=b"Tessara project"))
+    put("fuzz_zip_archive", archive([("TessaraData/a.txt", b"a" * 1000, 0)], method=zipfile.ZIP_STORED))
+    put("fuzz_zip_archive", archive([("../escape.txt", b"x", 0), ("TessaraData/../../up.txt", b"y", 0),
+                                     ("/abs.txt", b"z", 0), ("TessaraData/link", b"/etc/passwd", 0o120777),
+                                     ("TessaraData/ok.txt", b"ok", 0)]))
+    put("fuzz_zip_archive", archive([("TessaraData/d/e/f.xml", b"<a/>", 0), ("TessaraData/d/e", b"dup", 0)]))
+
+    # JSON documents of the editor's tests; byte 0 picks switch (even) or node (odd).
+    raw = re.compile(r'R"\((.*?)\)"', re.S)
+    for path in test_sources("plancore"):
+        node = "/node/" in path
+        for text in raw.findall(open(path, encoding="utf-8").read()):
+            if text.lstrip().startswith("{"):
+                put("fuzz_plancore_json", bytes([1 if node else 0]) + text.encode())
+                put("fuzz_plancore_json", bytes([0 if node else 1]) + text.encode())
+    # Binary JSON documents as the editor stores them, written by its tests.
+    for path in test_sources("plancore"):
+        for blob in arrays(path):
+            if blob.startswith(b"qbjs"):
+                put("fuzz_plancore_json", bytes([2]) + blob)
+                put("fuzz_plancore_json", bytes([3]) + blob)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
