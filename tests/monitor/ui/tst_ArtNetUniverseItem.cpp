@@ -10,6 +10,7 @@
 #include "Preferences.h"
 #include "ShowData.h"
 #include "UniverseDmxView.h"
+#include "UniverseTestData.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -20,23 +21,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-void setDmxPref(const char *key, const QVariant &value)
-{
-    Preferences::instance()->setPref("DmxViewPref", key, value);
-    Preferences::instance()->dialog()->readPreferences();
-}
-
-ArtDmx dmxFor(quint16 universe, quint16 length, quint8 level)
-{
-    ArtDmx dmx = ArtNet::makeRecord<ArtDmx>(ArtNet::OpDmx);
-    dmx.setPortAddress(universe);
-    dmx.setLength(length);
-    std::memset(dmx.Data, level, sizeof dmx.Data);
-    return dmx;
-}
-} // namespace
 
 class tst_ArtNetUniverseItem : public QObject
 {

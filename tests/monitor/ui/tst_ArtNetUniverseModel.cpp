@@ -8,6 +8,7 @@
 #include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "UniverseDmxView.h"
+#include "UniverseTestData.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -24,14 +25,6 @@
 #include <memory>
 
 namespace {
-ArtDmx dmxFor(quint16 universe, quint16 length = 512)
-{
-    ArtDmx dmx = ArtNet::makeRecord<ArtDmx>(ArtNet::OpDmx);
-    dmx.setPortAddress(universe);
-    dmx.setLength(length);
-    return dmx;
-}
-
 ArtPollReply replyNamed(const QByteArray &shortName)
 {
     ArtPollReply r = ArtNet::makeRecord<ArtPollReply>(ArtNet::OpPollReply);

@@ -18,6 +18,7 @@
 #include "Preferences.h"
 #include "Prompt.h"
 #include "UniverseDmxView.h"
+#include "UniverseTestData.h"
 
 #include <QDir>
 #include <QGraphicsScene>
@@ -93,14 +94,6 @@ QStringList logLines(ArtNetLogModel *model, const QString &kind)
             lines << model->item(row).getMessage() + QLatin1Char('|') + model->item(row).getSource();
     }
     return lines;
-}
-
-ArtDmx dmxFor(quint16 universe)
-{
-    ArtDmx dmx = ArtNet::makeRecord<ArtDmx>(ArtNet::OpDmx);
-    dmx.setPortAddress(universe);
-    dmx.setLength(512);
-    return dmx;
 }
 
 int runQuiet(const QString &program, const QStringList &arguments, QByteArray *out = nullptr)

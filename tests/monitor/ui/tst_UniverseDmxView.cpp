@@ -5,6 +5,7 @@
 #include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "UniverseDmxView.h"
+#include "UniverseTestData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,21 +19,6 @@
 #include <memory>
 
 namespace {
-void setDmxPref(const char *key, const QVariant &value)
-{
-    Preferences::instance()->setPref("DmxViewPref", key, value);
-    Preferences::instance()->dialog()->readPreferences();
-}
-
-ArtDmx dmxFor(quint16 universe, quint16 length, quint8 level)
-{
-    ArtDmx dmx = ArtNet::makeRecord<ArtDmx>(ArtNet::OpDmx);
-    dmx.setPortAddress(universe);
-    dmx.setLength(length);
-    std::memset(dmx.Data, level, sizeof dmx.Data);
-    return dmx;
-}
-
 // Counts the paints of a widget.
 class PaintCounter : public QObject
 {
