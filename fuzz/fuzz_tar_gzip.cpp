@@ -1,0 +1,47 @@
+// The node profile archives (.prf from elsewhere): a gzip member around a
+// tar stream, read entry by entry into memory. The input is written to a
+// file in a private folder; after the read that folder holds only it.
+
+#include "FuzzSupport.h"
+
+#include "TarGZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+FUZZ_SET_UP(Fuzz::application())
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::application();
+    if (size > 1 << 20)
+        return 0;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        std::abort();
+    const QString path = dir.filePath(QStringLiteral("input.prf"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Fuzz::bytes(data, size)) != qint64(size))
+            std::abort();
+    }
+    {
+        TarGZip archive;
+        archive.open(path);
+        qint64 total = 0;
+        for (const QByteArray &entry : archive.contents) {
+            if (entry.size() > TarGZip::MaxEntrySize)
+                std::abort();
+            total += entry.size();
+        }
+        (void)total;
+    }
+    // Entries are never unpacked onto disk.
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (left != QStringList{QStringLiteral("input.prf")})
+        std::abort();
+    return 0;
+}
