@@ -95,6 +95,37 @@ Nombre de paquets : </translation>
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Please provide the password of the following device:</source>
+        <translation>Veuillez indiquer le mot de passe de l&apos;appareil suivant :</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Remember password for other devices</source>
+        <translation>Retenir le mot de passe pour les autres appareils</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Authentification requise</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -106,6 +137,31 @@ Nombre de paquets : </translation>
     <message>
         <source>Command:</source>
         <translation>Commande :</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWebLogin</name>
+    <message>
+        <source>Device password</source>
+        <translation>Mot de passe de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system&apos;s credential store.
+It is kept only in this window until the program ends.</source>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré dans le trousseau du système.
+Il n&apos;est conservé que dans cette fenêtre jusqu&apos;à la fin du programme.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was sent</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1 is empty; nothing was sent</source>
+        <translation>%1 est vide ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; nothing was sent</source>
+        <translation>%1 dépasse %2 Mio ; rien n&apos;a été envoyé</translation>
     </message>
 </context>
 <context>

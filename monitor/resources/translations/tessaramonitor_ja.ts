@@ -95,6 +95,37 @@ Packet count: </source>
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Please provide the password of the following device:</source>
+        <translation>次の機器のパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>機器:</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Remember password for other devices</source>
+        <translation>他の機器にもこのパスワードを記憶する</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>認証が必要です</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -106,6 +137,31 @@ Packet count: </source>
     <message>
         <source>Command:</source>
         <translation>コマンド:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWebLogin</name>
+    <message>
+        <source>Device password</source>
+        <translation>機器のパスワード</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system&apos;s credential store.
+It is kept only in this window until the program ends.</source>
+        <translation>パスワードをシステムの資格情報ストアに保存できませんでした。
+プログラムの終了まで、このウィンドウでのみ保持されます。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was sent</source>
+        <translation>%1 は通常のファイルではありません。何も送信されませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is empty; nothing was sent</source>
+        <translation>%1 は空です。何も送信されませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; nothing was sent</source>
+        <translation>%1 は %2 MiB を超えています。何も送信されませんでした</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,37 @@ Aantal pakketten: </translation>
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Please provide the password of the following device:</source>
+        <translation>Geef het wachtwoord van het volgende apparaat:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Apparaat:</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Remember password for other devices</source>
+        <translation>Wachtwoord onthouden voor andere apparaten</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Aanmelding vereist</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -106,6 +137,31 @@ Aantal pakketten: </translation>
     <message>
         <source>Command:</source>
         <translation>Opdracht:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWebLogin</name>
+    <message>
+        <source>Device password</source>
+        <translation>Apparaatwachtwoord</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system&apos;s credential store.
+It is kept only in this window until the program ends.</source>
+        <translation>Het wachtwoord kon niet in de sleutelbos van het systeem worden opgeslagen.
+Het blijft alleen in dit venster bewaard tot het programma stopt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was sent</source>
+        <translation>%1 is geen gewoon bestand; er is niets verzonden</translation>
+    </message>
+    <message>
+        <source>%1 is empty; nothing was sent</source>
+        <translation>%1 is leeg; er is niets verzonden</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; nothing was sent</source>
+        <translation>%1 is groter dan %2 MiB; er is niets verzonden</translation>
     </message>
 </context>
 <context>
