@@ -6,7 +6,9 @@
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
 #include "NodePatchMapper.h"
+#include "NodeProfileList.h"
 #include "PellionReset.h"
+#include "StramorProfileList.h"
 #include "TsraDmxNode.h"
 #include "TsraNode.h"
 #include "TsraNodeFactory.h"
@@ -64,6 +66,16 @@ NetworkPeer::~NetworkPeer()
         m_resetWindow->close();
         m_resetWindow->deleteLater();
         m_resetWindow = nullptr;
+    }
+    if (m_stramorProfileList) {
+        m_stramorProfileList->close();
+        m_stramorProfileList->deleteLater();
+        m_stramorProfileList = nullptr;
+    }
+    if (m_nodeProfileList) {
+        m_nodeProfileList->close();
+        m_nodeProfileList->deleteLater();
+        m_nodeProfileList = nullptr;
     }
 }
 
@@ -226,11 +238,12 @@ QStringList NetworkPeer::contextMenuEntries() const
 {
     if (!m_node || !m_node->isConnected())
         return {};
-    // The bandwidth monitor and profile lists of switches and nodes join
-    // here with the windows of the device web services.
-    if (getDeviceType(m_node->getOem()) == PellionType)
-        return {QStringLiteral("Reset device")};
-    return {};
+    switch (getDeviceType(m_node->getOem())) {
+    case SwitchType:
+    case NodeType: return {QStringLiteral("List Profiles")};
+    case PellionType: return {QStringLiteral("Reset device")};
+    default: return {};
+    }
 }
 
 void NetworkPeer::rightClicked()
@@ -239,6 +252,13 @@ void NetworkPeer::rightClicked()
     if (entries.isEmpty())
         return;
     QMenu menu;
+    if (entries.contains(QLatin1String("List Profiles"))) {
+        QAction *list = menu.addAction(tr("List Profiles"));
+        if (getDeviceType(m_node->getOem()) == SwitchType)
+            connect(list, &QAction::triggered, this, &NetworkPeer::openStramorProfileList);
+        else
+            connect(list, &QAction::triggered, this, &NetworkPeer::openNodeProfileList);
+    }
     if (entries.contains(QLatin1String("Reset device")))
         connect(menu.addAction(tr("Reset device")), &QAction::triggered, this, &NetworkPeer::resetPellion);
     menu.exec(QCursor::pos());
@@ -253,4 +273,32 @@ void NetworkPeer::resetPellion()
     m_resetWindow->show();
     m_resetWindow->raise();
     m_resetWindow->activateWindow();
+}
+
+void NetworkPeer::createStramorProfileList()
+{
+    if (!m_stramorProfileList)
+        m_stramorProfileList = new StramorProfileList(m_ip, nullptr);
+}
+
+void NetworkPeer::openStramorProfileList()
+{
+    createStramorProfileList();
+    m_stramorProfileList->show();
+    m_stramorProfileList->raise();
+    m_stramorProfileList->activateWindow();
+}
+
+void NetworkPeer::createNodeProfileList()
+{
+    if (!m_nodeProfileList)
+        m_nodeProfileList = new NodeProfileList(m_ip, nullptr);
+}
+
+void NetworkPeer::openNodeProfileList()
+{
+    createNodeProfileList();
+    m_nodeProfileList->show();
+    m_nodeProfileList->raise();
+    m_nodeProfileList->activateWindow();
 }

@@ -13,7 +13,9 @@
 
 class ArtNetDeviceData;
 class QDomDocument;
+class NodeProfileList;
 class PellionReset;
+class StramorProfileList;
 class QDomNode;
 class TsraNode;
 
@@ -55,6 +57,13 @@ public:
     QStringList contextMenuEntries() const;
     PellionReset *getPellionReset() const { return m_resetWindow; }
 
+    // The profile windows of a switch or node at this address, made once
+    // (without showing them) and kept until the address goes.
+    void createStramorProfileList();
+    StramorProfileList *getStramorProfileList() const { return m_stramorProfileList; }
+    void createNodeProfileList();
+    NodeProfileList *getNodeProfileList() const { return m_nodeProfileList; }
+
     // Ages the records against the store's clock; a record silent for longer
     // than its time-out goes offline and is reported "failed".
     void ArtNetTimerTimedOut();
@@ -73,6 +82,9 @@ public:
     void rightClicked() override;
 
 public slots:
+    // Create the window when needed, then show, raise and activate it.
+    void openStramorProfileList();
+    void openNodeProfileList();
     // Shows the reset window of this device's MAC address, made on first use.
     void resetPellion();
 
@@ -86,4 +98,6 @@ private:
     QHash<quint16, ArtNetDeviceData *> m_artNetData;
     TsraNode *m_node = nullptr;
     PellionReset *m_resetWindow = nullptr;
+    StramorProfileList *m_stramorProfileList = nullptr;
+    NodeProfileList *m_nodeProfileList = nullptr;
 };

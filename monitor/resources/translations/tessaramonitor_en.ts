@@ -427,6 +427,10 @@ or it might be blocked by a firewall.</source>
         <source>Reset device</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>List Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkStat</name>
@@ -464,6 +468,40 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>1Gbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NodeProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles (*.prf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1164,6 +1202,21 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileList</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2733,6 +2786,36 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StramorProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -435,6 +435,10 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>Reset device</source>
         <translation>Réinitialiser l&apos;appareil</translation>
     </message>
+    <message>
+        <source>List Profiles</source>
+        <translation>Liste des profils</translation>
+    </message>
 </context>
 <context>
     <name>NetworkStat</name>
@@ -473,6 +477,43 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>1Gbps</source>
         <translation>1 Gbit/s</translation>
+    </message>
+</context>
+<context>
+    <name>NodeProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>Erreur : aucune réponse de l&apos;appareil.
+Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <source>Profiles (*.prf)</source>
+        <translation>Profils (*.prf)</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>Envoi du micrologiciel.
+Veuillez patienter, cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>Mise à jour du micrologiciel.
+Cela peut prendre jusqu&apos;à 3 minutes.</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1217,21 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Logging</source>
         <translation>Journalisation</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileList</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2801,39 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation>Réponse inattendue avant la négociation TLS</translation>
+    </message>
+</context>
+<context>
+    <name>StramorProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>Erreur : aucune réponse de l&apos;appareil.
+Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>Envoi du micrologiciel.
+Veuillez patienter, cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>Mise à jour du micrologiciel.
+Cela peut prendre jusqu&apos;à 3 minutes.</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,10 @@ or it might be blocked by a firewall.</source>
         <source>Reset device</source>
         <translation>機器をリセット</translation>
     </message>
+    <message>
+        <source>List Profiles</source>
+        <translation>プロファイル一覧</translation>
+    </message>
 </context>
 <context>
     <name>NetworkStat</name>
@@ -473,6 +477,43 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>1Gbps</source>
         <translation>1Gbps</translation>
+    </message>
+</context>
+<context>
+    <name>NodeProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>エラー: 機器から応答がありません。
+もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>プロファイルを選択</translation>
+    </message>
+    <message>
+        <source>Profiles (*.prf)</source>
+        <translation>プロファイル (*.prf)</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>ファイル %1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>ファームウェアを送信しています。
+しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>ファームウェアを更新しています。
+最大 3 分かかることがあります。</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1217,21 @@ It is kept only until the program ends.</source>
     <message>
         <source>Logging</source>
         <translation>ログ記録</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileList</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2801,39 @@ It is kept only until the program ends.</source>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation>TLS ハンドシェイクの前に予期しない応答がありました</translation>
+    </message>
+</context>
+<context>
+    <name>StramorProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>エラー: 機器から応答がありません。
+もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>プロファイルを選択</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>ファイル %1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>ファームウェアを送信しています。
+しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>ファームウェアを更新しています。
+最大 3 分かかることがあります。</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,10 @@ of dat een firewall hem blokkeert.</translation>
         <source>Reset device</source>
         <translation>Apparaat resetten</translation>
     </message>
+    <message>
+        <source>List Profiles</source>
+        <translation>Profielen tonen</translation>
+    </message>
 </context>
 <context>
     <name>NetworkStat</name>
@@ -473,6 +477,43 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>1Gbps</source>
         <translation>1 Gbit/s</translation>
+    </message>
+</context>
+<context>
+    <name>NodeProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>Fout: geen antwoord van het apparaat.
+Probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>Kies een profiel</translation>
+    </message>
+    <message>
+        <source>Profiles (*.prf)</source>
+        <translation>Profielen (*.prf)</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>Kan bestand %1 niet openen</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>Firmware wordt verzonden.
+Even geduld, dit kan even duren.</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>Firmware wordt bijgewerkt.
+Dit kan tot 3 minuten duren.</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1217,21 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Logging</source>
         <translation>Loggen</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileList</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2801,39 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation>Onverwacht antwoord vóór de TLS-handshake</translation>
+    </message>
+</context>
+<context>
+    <name>StramorProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>Fout: geen antwoord van het apparaat.
+Probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>Kies een profiel</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>Kan bestand %1 niet openen</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>Firmware wordt verzonden.
+Even geduld, dit kan even duren.</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>Firmware wordt bijgewerkt.
+Dit kan tot 3 minuten duren.</translation>
     </message>
 </context>
 <context>
