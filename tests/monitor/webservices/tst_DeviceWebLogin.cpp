@@ -7,6 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QDirIterator>
+#include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -65,7 +67,9 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("CorvaneCo"));
         QCoreApplication::setApplicationName(QStringLiteral("TessaraMonitor"));
         CredentialStore::setInstance(&m_store);
-        QVERIFY(m_server.start({kSwitch, kSwitch2, kNode}));
+        // The keyring case's child uses its parent's server.
+        if (!qEnvironmentVariableIsSet("TESSARA_KEYRING_CHILD"))
+            QVERIFY(m_server.start({kSwitch, kSwitch2, kNode}));
     }
 
     void init()
@@ -355,6 +359,64 @@ private slots:
         QByteArray body;
         QVERIFY(client.get(QStringLiteral("/big"), &body) != QNetworkReply::NoError);
         QVERIFY(body.isEmpty());
+    }
+
+    // Against a real Secret Service (gnome-keyring in a D-Bus session of its
+    // own): a password remembered by one switch window logs in the next one,
+    // and no file holds it.
+    void rememberedInKeyring()
+    {
+        const QString password = QStringLiteral("kr-pw@1");
+        if (qEnvironmentVariableIsSet("TESSARA_KEYRING_CHILD")) {
+            CredentialStore::setInstance(nullptr);
+            LoginPrompt prompt;
+            prompt.queue(password, true);
+            Client first(kSwitch, DeviceWebLogin::SwitchGroup);
+            QCOMPARE(first.get(QStringLiteral("/")), QNetworkReply::NoError);
+            Client second(kSwitch2, DeviceWebLogin::SwitchGroup);
+            QCOMPARE(second.get(QStringLiteral("/")), QNetworkReply::NoError);
+            QCOMPARE(prompt.forms.size(), 1);
+            QCOMPARE(DeviceWebLogin::rememberedPassword(DeviceWebLogin::SwitchGroup), password);
+            QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (file.open(QIODevice::ReadOnly))
+                    QVERIFY2(!file.readAll().contains(password.toUtf8()), qPrintable(file.fileName()));
+            }
+            return;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
+            QSKIP("dbus-run-session or gnome-keyring-daemon is not installed");
+        for (const QString &address : {kSwitch, kSwitch2}) {
+            DeviceWebServer::Device device;
+            device.address = address;
+            device.passwordSet = true;
+            device.password = password;
+            QVERIFY(m_server.setDevice(device));
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TESSARA_KEYRING_CHILD"), QStringLiteral("1"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("dbus-run-session"),
+                    {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("printf keyring-pw | gnome-keyring-daemon --unlock --components=secrets "
+                                    ">/dev/null || exit 77; exec \"$0\" rememberedInKeyring"),
+                     QCoreApplication::applicationFilePath()});
+        // The child talks to this process's server: keep its output flowing.
+        QElapsedTimer waited;
+        waited.start();
+        while (child.state() != QProcess::NotRunning && waited.elapsed() < 120000)
+            QTest::qWait(100);
+        QCOMPARE(child.state(), QProcess::NotRunning);
+        const QByteArray output = child.readAll();
+        if (child.exitCode() == 77)
+            QSKIP(qPrintable("gnome-keyring-daemon could not be started: " + QString::fromLocal8Bit(output)));
+        QVERIFY2(child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : tst_DeviceWebLogin::rememberedInKeyring()"), output.constData());
     }
 
     void dispositionFileName_data()
