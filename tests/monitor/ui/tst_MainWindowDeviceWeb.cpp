@@ -21,6 +21,7 @@
 #include "TessaraDetect.h"
 #include "TessaraNodePeer.h"
 #include "TsraNode.h"
+#include "WebTestFiles.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -72,13 +73,6 @@ QModelIndex rowOf(QAbstractItemModel *model, const QString &ip)
     return QModelIndex();
 }
 
-QStringList listRows(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 } // namespace
 
 class tst_MainWindowDeviceWeb : public QObject
@@ -137,7 +131,6 @@ private slots:
         LoginPrompt prompt;
         MainWindowImpl window;
         QVERIFY(!window.startCancelled());
-        NetworkDeviceData *store = GlobalVar::instance()->networkDeviceData();
 
         // The node announces itself and takes the session.
         TessaraNodePeer node{QHostAddress(kNode)};
@@ -233,7 +226,7 @@ private slots:
         report(); // still heard
         QTRY_VERIFY(peerAt(kSwitch)->getTessaraDeviceData()->isConnected());
         QVERIFY(drop(kSwitch, switchProfile, QStringLiteral("SlotA"), QStringLiteral("/config/icfg_profile_upload")));
-        QCOMPARE(listRows(view->listWidget()), QStringList{kSwitch + ": OK: Done"});
+        QCOMPARE(WebTestFiles::rows(view->listWidget()), QStringList{kSwitch + ": OK: Done"});
         const auto uploads = server.requests(kSwitch, QStringLiteral("/config/icfg_profile_upload"));
         QCOMPARE(uploads.size(), 1);
         QCOMPARE(uploads.first().part(QStringLiteral("slot_name"))->data, QByteArray("SlotA"));
@@ -241,7 +234,7 @@ private slots:
         QVERIFY(!server.requests(kSwitch, QStringLiteral("/")).isEmpty()); // the login trigger
 
         QVERIFY(drop(kNode, nodeProfile, QStringLiteral("Slot40"), QStringLiteral("/cgi-bin/toolbox_profile.cgi")));
-        QCOMPARE(listRows(view->listWidget()),
+        QCOMPARE(WebTestFiles::rows(view->listWidget()),
                  QStringList{kNode + ": Error: Got no reply from device.\nPlease try again"});
         QCOMPARE(prompt.forms.size(), 2); // both windows logged in already
 

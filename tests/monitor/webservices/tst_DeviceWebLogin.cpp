@@ -1,5 +1,6 @@
 #include "DeviceWebLogin.h"
 #include "DeviceWebServer.h"
+#include "KeyringSession.h"
 #include "LoginPrompt.h"
 #include "MemoryCredentialStore.h"
 
@@ -8,7 +9,6 @@
 #include <QNetworkReply>
 #include <QSettings>
 #include <QDirIterator>
-#include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -68,7 +68,7 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("TessaraMonitor"));
         CredentialStore::setInstance(&m_store);
         // The keyring case's child uses its parent's server.
-        if (!qEnvironmentVariableIsSet("TESSARA_KEYRING_CHILD"))
+        if (!KeyringSession::isChild())
             QVERIFY(m_server.start({kSwitch, kSwitch2, kNode}));
     }
 
@@ -367,7 +367,7 @@ private slots:
     void rememberedInKeyring()
     {
         const QString password = QStringLiteral("kr-pw@1");
-        if (qEnvironmentVariableIsSet("TESSARA_KEYRING_CHILD")) {
+        if (KeyringSession::isChild()) {
             CredentialStore::setInstance(nullptr);
             LoginPrompt prompt;
             prompt.queue(password, true);
@@ -385,9 +385,6 @@ private slots:
             }
             return;
         }
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
-            QSKIP("dbus-run-session or gnome-keyring-daemon is not installed");
         for (const QString &address : {kSwitch, kSwitch2}) {
             DeviceWebServer::Device device;
             device.address = address;
@@ -395,27 +392,11 @@ private slots:
             device.password = password;
             QVERIFY(m_server.setDevice(device));
         }
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TESSARA_KEYRING_CHILD"), QStringLiteral("1"));
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("dbus-run-session"),
-                    {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                     QStringLiteral("printf keyring-pw | gnome-keyring-daemon --unlock --components=secrets "
-                                    ">/dev/null || exit 77; exec \"$0\" rememberedInKeyring"),
-                     QCoreApplication::applicationFilePath()});
-        // The child talks to this process's server: keep its output flowing.
-        QElapsedTimer waited;
-        waited.start();
-        while (child.state() != QProcess::NotRunning && waited.elapsed() < 120000)
-            QTest::qWait(100);
-        QCOMPARE(child.state(), QProcess::NotRunning);
-        const QByteArray output = child.readAll();
-        if (child.exitCode() == 77)
-            QSKIP(qPrintable("gnome-keyring-daemon could not be started: " + QString::fromLocal8Bit(output)));
-        QVERIFY2(child.exitCode() == 0, output.constData());
+        QByteArray output;
+        const KeyringSession::Result result = KeyringSession::run(QStringLiteral("rememberedInKeyring"), &output);
+        if (result == KeyringSession::Unavailable)
+            QSKIP(output.constData());
+        QVERIFY2(result == KeyringSession::Passed, output.constData());
         QVERIFY2(output.contains("PASS   : tst_DeviceWebLogin::rememberedInKeyring()"), output.constData());
     }
 
