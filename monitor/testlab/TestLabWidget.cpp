@@ -5,6 +5,7 @@
 #include "NetworkDeviceData.h"
 #include "RbxDuv210Test.h"
 #include "RbxTest.h"
+#include "ui_TestLab.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -83,11 +84,12 @@ QIODevice *&standardOutput()
 
 TestLabWidget::TestLabWidget(ArtNetEngine *engine, QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
+    , ui(new Ui::TestLab)
     , engine(engine)
 {
-    setupUi(this);
-    stepProgressBar->reset();
-    totalProgressBar->reset();
+    ui->setupUi(this);
+    ui->stepProgressBar->reset();
+    ui->totalProgressBar->reset();
     m_dutRequestTimer = new QTimer(this);
     m_dutRequestTimer->setSingleShot(true);
     connect(m_dutRequestTimer, &QTimer::timeout, this, [this] {
@@ -98,7 +100,7 @@ TestLabWidget::TestLabWidget(ArtNetEngine *engine, QWidget *parent, Qt::WindowFl
 
     GlobalVar *global = GlobalVar::instance();
     if (global->getCmdTestError()) {
-        textEdit->append(QStringLiteral("<b>ERROR: : Error occured earlier in the test</b>"));
+        ui->textEdit->append(QStringLiteral("<b>ERROR: : Error occured earlier in the test</b>"));
         RbxTest::playReadySound();
         testFinished();
         return;
@@ -106,8 +108,8 @@ TestLabWidget::TestLabWidget(ArtNetEngine *engine, QWidget *parent, Qt::WindowFl
     const int row = rowOfProduct(global->getCmdProductNo());
     if (row < 0)
         return;
-    serialSpinBox->setValue(global->getCmdSerial());
-    typeComboBox->setCurrentIndex(row);
+    ui->serialSpinBox->setValue(global->getCmdSerial());
+    ui->typeComboBox->setCurrentIndex(row);
     if (global->getCmdTestNoPoll()) {
         deletePollTimer();
         emit startTesting();
@@ -128,6 +130,7 @@ TestLabWidget::~TestLabWidget()
         delete currentTest;
         currentTest = nullptr;
     }
+    delete ui;
 }
 
 void TestLabWidget::setStandardOutput(QIODevice *device)
@@ -137,10 +140,10 @@ void TestLabWidget::setStandardOutput(QIODevice *device)
 
 void TestLabWidget::makeConnections()
 {
-    connect(startButton, &QPushButton::clicked, this, &TestLabWidget::testStarted);
-    connect(stopButton, &QPushButton::clicked, this, &TestLabWidget::testStopped);
-    connect(resetButton, &QPushButton::clicked, this, &TestLabWidget::testReset);
-    connect(typeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TestLabWidget::testChanged);
+    connect(ui->startButton, &QPushButton::clicked, this, &TestLabWidget::testStarted);
+    connect(ui->stopButton, &QPushButton::clicked, this, &TestLabWidget::testStopped);
+    connect(ui->resetButton, &QPushButton::clicked, this, &TestLabWidget::testReset);
+    connect(ui->typeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TestLabWidget::testChanged);
     connect(this, &TestLabWidget::startTesting, this, &TestLabWidget::testStarted);
     connect(this, &TestLabWidget::checkIpTimedOut, this, &TestLabWidget::logTestToFile);
     connect(&manager, &QNetworkAccessManager::finished, this, &TestLabWidget::managerFinished);
@@ -148,21 +151,21 @@ void TestLabWidget::makeConnections()
 
 void TestLabWidget::appendPlain(const QString &text)
 {
-    QTextDocument *document = textEdit->document();
+    QTextDocument *document = ui->textEdit->document();
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     if (!document->isEmpty())
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursor.insertText(RbxTest::logField(text), QTextCharFormat());
-    textEdit->ensureCursorVisible();
+    ui->textEdit->ensureCursorVisible();
 }
 
 void TestLabWidget::setIdle(bool idle)
 {
-    startButton->setEnabled(idle);
-    typeComboBox->setEnabled(idle);
-    serialSpinBox->setEnabled(idle);
-    stopButton->setEnabled(!idle);
+    ui->startButton->setEnabled(idle);
+    ui->typeComboBox->setEnabled(idle);
+    ui->serialSpinBox->setEnabled(idle);
+    ui->stopButton->setEnabled(!idle);
 }
 
 void TestLabWidget::deletePollTimer()
@@ -198,7 +201,7 @@ void TestLabWidget::checkIpTimeOut()
         return;
     if (deadline < QDateTime::currentDateTime()) {
         deletePollTimer();
-        textEdit->append(kDeviceTimeOutLine);
+        ui->textEdit->append(kDeviceTimeOutLine);
         emit checkIpTimedOut();
         RbxTest::playReadySound();
         return;
@@ -275,7 +278,7 @@ void TestLabWidget::checkDutTimeOut()
     if (deadline < QDateTime::currentDateTime()) {
         abortDutRequest();
         deletePollTimer();
-        textEdit->append(kDutTimeOutLine);
+        ui->textEdit->append(kDutTimeOutLine);
         emit checkIpTimedOut();
         RbxTest::playReadySound();
         return;
@@ -304,8 +307,8 @@ void TestLabWidget::waitForStart()
 void TestLabWidget::testStarted()
 {
     setIdle(false);
-    stepProgressBar->reset();
-    totalProgressBar->reset();
+    ui->stepProgressBar->reset();
+    ui->totalProgressBar->reset();
     startTest();
 }
 
@@ -320,7 +323,7 @@ RbxTest *TestLabWidget::createTest(int row)
 
 void TestLabWidget::startTest()
 {
-    const int row = typeComboBox->currentIndex();
+    const int row = ui->typeComboBox->currentIndex();
     const bool hasTest = row >= 0 && row < kProductCount && kProducts[row].kind != TestKind::None;
     if (!hasTest) {
         appendPlain(QStringLiteral("No test implementation"));
@@ -332,7 +335,7 @@ void TestLabWidget::startTest()
     appendPlain(QStringLiteral("Starting test for %1").arg(QLatin1String(product.name)));
     appendPlain(QStringLiteral("Serial number: QOR%1%2")
                     .arg(product.productNo, 3, 10, QLatin1Char('0'))
-                    .arg(serialSpinBox->value(), 4, 10, QLatin1Char('0')));
+                    .arg(ui->serialSpinBox->value(), 4, 10, QLatin1Char('0')));
     if (!currentTest)
         currentTest = createTest(row);
     connectTest(currentTest);
@@ -349,8 +352,8 @@ void TestLabWidget::connectTest(RbxTest *test)
                       << connect(test, &RbxTest::updateStepProgress, this, &TestLabWidget::updateStepProgress)
                       << connect(test, &RbxTest::updateTotalProgress, this, &TestLabWidget::updateTotalProgress)
                       << connect(test, &RbxTest::testFinished, this, &TestLabWidget::testFinished)
-                      << connect(stopButton, &QPushButton::clicked, test, &RbxTest::stopTest)
-                      << connect(resetButton, &QPushButton::clicked, test, &RbxTest::stopTest);
+                      << connect(ui->stopButton, &QPushButton::clicked, test, &RbxTest::stopTest)
+                      << connect(ui->resetButton, &QPushButton::clicked, test, &RbxTest::stopTest);
 }
 
 void TestLabWidget::disConnectTest(RbxTest *)
@@ -368,9 +371,9 @@ void TestLabWidget::testStopped()
 void TestLabWidget::testReset()
 {
     setIdle(true);
-    textEdit->clear();
-    stepProgressBar->reset();
-    totalProgressBar->reset();
+    ui->textEdit->clear();
+    ui->stepProgressBar->reset();
+    ui->totalProgressBar->reset();
 }
 
 void TestLabWidget::testFinished()
@@ -378,8 +381,8 @@ void TestLabWidget::testFinished()
     appendPlain(QStringLiteral("Test finished"));
     appendPlain(QString());
     disConnectTest(currentTest);
-    if (autoIncrementCheckBox->isChecked())
-        serialSpinBox->setValue(serialSpinBox->value() + 1);
+    if (ui->autoIncrementCheckBox->isChecked())
+        ui->serialSpinBox->setValue(ui->serialSpinBox->value() + 1);
     setIdle(true);
     logTestToFile();
     if (GlobalVar::instance()->getCmdExitOnFinish()) {
@@ -390,14 +393,14 @@ void TestLabWidget::testFinished()
 
 void TestLabWidget::updateStepProgress(int value, int maximum)
 {
-    stepProgressBar->setRange(0, maximum);
-    stepProgressBar->setValue(value);
+    ui->stepProgressBar->setRange(0, maximum);
+    ui->stepProgressBar->setValue(value);
 }
 
 void TestLabWidget::updateTotalProgress(int value, int maximum)
 {
-    totalProgressBar->setMaximum(maximum);
-    totalProgressBar->setValue(value);
+    ui->totalProgressBar->setMaximum(maximum);
+    ui->totalProgressBar->setValue(value);
 }
 
 void TestLabWidget::logTestToFile()
@@ -411,7 +414,7 @@ void TestLabWidget::logTestToFile()
         qDebug() << "TestLabWidget cannot open the test log" << path << file.errorString();
         return;
     }
-    file.write(textEdit->toPlainText().toUtf8());
+    file.write(ui->textEdit->toPlainText().toUtf8());
     file.close();
     RbxTest::playReadySound();
 }

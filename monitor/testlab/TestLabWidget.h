@@ -6,19 +6,21 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui_TestLab.h"
-
 class ArtNetEngine;
 class QIODevice;
 class QNetworkReply;
 class QTimer;
 class RbxTest;
 
+namespace Ui {
+class TestLab;
+}
+
 // The factory test station: the operator or a production script picks the
 // product and the serial number; the window waits for the jig or the device
 // under test, runs the product's test, shows its log and progress, appends
 // each run to the test log file and standard output, and can quit when done.
-class TestLabWidget : public QWidget, private Ui::TestLab
+class TestLabWidget : public QWidget
 {
     Q_OBJECT
 public:
@@ -71,6 +73,7 @@ private:
     void deletePollTimer();
     RbxTest *createTest(int row);
 
+    Ui::TestLab *ui;
     QPointer<ArtNetEngine> engine;
     RbxTest *currentTest = nullptr;
     QNetworkAccessManager manager;
