@@ -49,11 +49,13 @@ int main(int argc, char *argv[])
         QFile log(prompts);
         if (prompts.isEmpty() || !log.open(QIODevice::ReadOnly) || !log.seek(readUpTo))
             return;
-        while (log.canReadLine()) {
-            const QString line = QString::fromUtf8(log.readLine()).trimmed();
-            readUpTo = log.pos();
-            hub.applyPrompt(line.section(QLatin1Char('|'), 2));
-        }
+        const QByteArray fresh = log.readAll();
+        const int end = fresh.lastIndexOf('\n');
+        if (end < 0)
+            return; // wait for the whole line
+        readUpTo += end + 1;
+        for (const QByteArray &line : fresh.left(end).split('\n'))
+            hub.applyPrompt(QString::fromUtf8(line).section(QLatin1Char('|'), 2));
     });
     if (!jig.listen()) {
         std::fprintf(stderr, "tessara-testjig: cannot listen on the node addresses\n");
