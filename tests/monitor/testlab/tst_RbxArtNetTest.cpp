@@ -2,6 +2,7 @@
 // and reboot forms, and the data loop driven tick by tick.
 #include "ArtNetEngine.h"
 #include "RbxArtNetTest.h"
+#include "PromptQueue.h"
 #include "RbxDuv210Test.h"
 
 #include <QNetworkDatagram>
@@ -27,6 +28,7 @@ public:
     void stopTest() override { stopArtNetData(true); }
     void step() override { steps << stepIndex; }
 
+    using RbxArtNetTest::askYesNo;
     using RbxArtNetTest::dataTimer;
     using RbxArtNetTest::drivingPort;
     using RbxArtNetTest::nodeAddresses;
@@ -67,6 +69,7 @@ private slots:
     void setupForm();
     void rebootForm();
     void dataLoopTicks();
+    void questionsDefaultToNo();
     void frameOnTheWireReadByTshark();
 
 private:
@@ -200,6 +203,17 @@ void tst_RbxArtNetTest::dataLoopTicks()
     // The loop is no longer wired to the engine.
     emit engine.receivedArtDmx(frameOn(5, 512, 40), sender, ArtNet::Port);
     QCOMPARE(loop.rxBuffers.at(5), QByteArray(512, '\0'));
+}
+
+// Enter, or a headless run that takes the default button, never passes a check.
+void tst_RbxArtNetTest::questionsDefaultToNo()
+{
+    LoopProbe probe(nullptr);
+    PromptQueue prompts;
+    QVERIFY(!probe.askYesNo(QStringLiteral("status"), QStringLiteral("Do the LEDs light?"), false));
+    QCOMPARE(prompts.requests.last().defaultButton, QMessageBox::No);
+    prompts.answerButton(QMessageBox::Yes);
+    QVERIFY(probe.askYesNo(QStringLiteral("status"), QStringLiteral("Do the LEDs light?"), false));
 }
 
 QByteArray tst_RbxArtNetTest::sentFrameOfPort3()

@@ -87,6 +87,7 @@ private slots:
     void commandLines();
     void stopAndReset_data();
     void stopAndReset();
+    void testTextIsPlain();
 
 private:
     QStringList arguments(const QStringList &options) const;
@@ -368,6 +369,24 @@ void tst_TestLabWidget::stopAndReset()
     QCOMPARE(fixture.prompts.size(), 2);
     QCOMPARE(fixture.prompts.first().text, QStringLiteral("Set all input switches bidirectional ON"));
     widget.findChild<QPushButton *>(QStringLiteral("stopButton"))->click();
+}
+
+// Text a test takes from a reply is shown as it stands, one line per line of
+// the test, never as markup.
+void tst_TestLabWidget::testTextIsPlain()
+{
+    GlobalVar::instance()->parseCommandLine(arguments({"-product", "6", "-testnopoll", "-testlog", "LOG"}));
+    HubJigFixture fixture;
+    QVERIFY(fixture.start());
+    fixture.jig()->node(0)->setHttpMode(ArtNetTestNode::HttpMode::Silent);
+    TestLabWidget widget(fixture.engine(), nullptr, Qt::WindowFlags());
+    QVERIFY(widget.test());
+    emit widget.test()->sendText(QStringLiteral("<b>ERROR</b> &amp; more\nnext"));
+    widget.findChild<QPushButton *>(QStringLiteral("stopButton"))->click();
+
+    QVERIFY(viewLines(widget).contains(QStringLiteral("<b>ERROR</b> &amp; more next")));
+    QVERIFY(!widget.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toHtml().contains(QLatin1String("<b>")));
+    QVERIFY(readFile(m_logPath).contains(QLatin1String("\n<b>ERROR</b> &amp; more next\n")));
 }
 
 QTEST_MAIN(tst_TestLabWidget)
