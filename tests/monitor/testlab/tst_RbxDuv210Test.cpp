@@ -169,15 +169,18 @@ void tst_RbxDuv210Test::misbehavingNode_data()
     QTest::addColumn<int>("httpMode");
     QTest::addColumn<int>("dmxMode");
     QTest::addColumn<QString>("timeout");
+    QTest::addColumn<bool>("noAddress");
 
     using H = ArtNetTestNode::HttpMode;
     using D = ArtNetTestNode::DmxMode;
-    QTest::newRow("no answer") << 1 << int(H::Silent) << int(D::Normal) << "1";
-    QTest::newRow("error status") << 1 << int(H::ErrorStatus) << int(D::Normal) << "300";
-    QTest::newRow("setup ignored") << 2 << int(H::IgnoreSetup) << int(D::Normal) << "300";
-    QTest::newRow("stale frames") << 0 << int(H::Answer) << int(D::Stale) << "300";
-    QTest::newRow("short frames") << 3 << int(H::Answer) << int(D::Short) << "300";
-    QTest::newRow("foreign universe") << 2 << int(H::Answer) << int(D::ForeignUniverse) << "300";
+    QTest::newRow("no answer") << 1 << int(H::Silent) << int(D::Normal) << "1" << false;
+    QTest::newRow("error status") << 1 << int(H::ErrorStatus) << int(D::Normal) << "300" << false;
+    QTest::newRow("setup ignored") << 2 << int(H::IgnoreSetup) << int(D::Normal) << "300" << false;
+    QTest::newRow("stale frames") << 0 << int(H::Answer) << int(D::Stale) << "300" << false;
+    QTest::newRow("short frames") << 3 << int(H::Answer) << int(D::Short) << "300" << false;
+    QTest::newRow("foreign universe") << 2 << int(H::Answer) << int(D::ForeignUniverse) << "300" << false;
+    // A setting that is no address: the node's requests fail and the run goes on.
+    QTest::newRow("no address") << 2 << int(H::Answer) << int(D::Normal) << "300" << true;
 }
 
 // A node that misbehaves fails its own ports and no other, and the run ends.
@@ -187,10 +190,13 @@ void tst_RbxDuv210Test::misbehavingNode()
     QFETCH(int, httpMode);
     QFETCH(int, dmxMode);
     QFETCH(QString, timeout);
+    QFETCH(bool, noAddress);
     GlobalVar::instance()->parseCommandLine({QStringLiteral("TessaraMonitor"), QStringLiteral("-timeout"), timeout});
     HubJigFixture fixture;
     QVERIFY(fixture.start());
     QSettings().setValue(QStringLiteral("Test-Duv210/quick"), true);
+    if (noAddress)
+        QSettings().setValue(QStringLiteral("Test-Duv210/testip%1").arg(node + 1), QStringLiteral("node three"));
     fixture.jig()->node(node)->setHttpMode(ArtNetTestNode::HttpMode(httpMode));
     fixture.jig()->node(node)->setDmxMode(ArtNetTestNode::DmxMode(dmxMode));
     RbxDuv210Test test(fixture.engine());
@@ -198,6 +204,8 @@ void tst_RbxDuv210Test::misbehavingNode()
 
     const QStringList lines = run(test);
     QCOMPARE(lines.last(), QStringLiteral("---- End test 1 ----"));
+    if (noAddress)
+        QVERIFY(fixture.jig()->node(node)->requests().isEmpty());
     const QStringList errors = portErrors(lines);
     QVERIFY(!errors.isEmpty());
     const QStringList names = RbxDuv210Test::hubPortNames();

@@ -42,6 +42,10 @@ private slots:
     void initTestCase();
     void productionRun_data();
     void productionRun();
+    void earlierErrorQuits();
+
+private:
+    void writeSettings(bool quick);
 };
 
 void tst_TestLabEndToEnd::initTestCase()
@@ -50,6 +54,26 @@ void tst_TestLabEndToEnd::initTestCase()
         QSKIP("needs the network namespace of its own that tests/support/isolated-run makes");
     QVERIFY(QFileInfo::exists(QStringLiteral(TESSARA_MONITOR_BIN)));
     QVERIFY(QFileInfo::exists(QStringLiteral(TESSARA_TESTJIG_BIN)));
+}
+
+void tst_TestLabEndToEnd::writeSettings(bool quick)
+{
+    QSettings settings(confPath(), QSettings::IniFormat);
+    settings.clear();
+    settings.setValue("Network/interface", "lo");
+    settings.setValue("Network/mac", "02:00:00:4d:4f:4e");
+    settings.setValue("Network/ip", "127.0.0.1");
+    settings.setValue("Network/subnet", "255.0.0.0");
+    settings.setValue("Network/bcast", "127.255.255.255");
+    settings.setValue("Network/limited", false);
+    settings.setValue("Environment/widgetSet", 1);
+    settings.setValue("Test-Duv210/testip1", "127.0.0.2");
+    settings.setValue("Test-Duv210/testip2", "127.0.0.3");
+    settings.setValue("Test-Duv210/testip3", "127.0.0.4");
+    settings.setValue("Test-Duv210/testip4", "127.0.0.5");
+    settings.setValue("Test-Duv210/quick", quick);
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
 }
 
 void tst_TestLabEndToEnd::productionRun_data()
@@ -90,24 +114,7 @@ void tst_TestLabEndToEnd::productionRun()
     QVERIFY(dir.isValid());
     const QString prompts = dir.filePath(QStringLiteral("prompts.log"));
     const QString log = dir.filePath(QStringLiteral("station/test.log"));
-    {
-        QSettings settings(confPath(), QSettings::IniFormat);
-        settings.clear();
-        settings.setValue("Network/interface", "lo");
-        settings.setValue("Network/mac", "02:00:00:4d:4f:4e");
-        settings.setValue("Network/ip", "127.0.0.1");
-        settings.setValue("Network/subnet", "255.0.0.0");
-        settings.setValue("Network/bcast", "127.255.255.255");
-        settings.setValue("Network/limited", false);
-        settings.setValue("Environment/widgetSet", 1);
-        settings.setValue("Test-Duv210/testip1", "127.0.0.2");
-        settings.setValue("Test-Duv210/testip2", "127.0.0.3");
-        settings.setValue("Test-Duv210/testip3", "127.0.0.4");
-        settings.setValue("Test-Duv210/testip4", "127.0.0.5");
-        settings.setValue("Test-Duv210/quick", quick);
-        settings.sync();
-        QCOMPARE(settings.status(), QSettings::NoError);
-    }
+    writeSettings(quick);
 
     QProcess jig;
     QStringList jigArgs{"--node", "127.0.0.2", "--node", "127.0.0.3", "--node", "127.0.0.4", "--node", "127.0.0.5",
@@ -159,6 +166,28 @@ void tst_TestLabEndToEnd::productionRun()
         QVERIFY2(!asked.contains(QLatin1String("Set all input switches")), qPrintable(asked));
     else
         QVERIFY2(asked.contains(QLatin1String("information||Set all input switches bidirectional ON")), qPrintable(asked));
+}
+
+// An error reported by an earlier station: logged, written, and the program
+// quits by itself even though the run ends before its event loop starts.
+void tst_TestLabEndToEnd::earlierErrorQuits()
+{
+    writeSettings(true);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString log = dir.filePath(QStringLiteral("test.log"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TESSARA_PROMPT_LOG", dir.filePath(QStringLiteral("prompts.log")));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TESSARA_MONITOR_BIN),
+                  {"-nohost", "-test", "-product", "6", "-testerror", "-testexit", "-testlog", log, "-testlogstdout"});
+    QVERIFY(program.waitForStarted(10000));
+    QVERIFY2(program.waitForFinished(120000), qPrintable(readFile(log)));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(readFile(log), QStringLiteral("ERROR: : Error occured earlier in the test\nTest finished\n"));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_TestLabEndToEnd)
