@@ -21,18 +21,15 @@ Item {
     signal popupVisibleChanged(var popUp)
 
     anchors.fill: parent
-    // The stored values reach the check boxes before their handlers run.
-    Component.onCompleted: {
-        VrkStyles.isHexMode = hexBox.checked
-        VrkStyles.gatherStats = statsBox.checked
-    }
-
+    // The stored user settings drive the shared styles.
     Settings {
         id: settings
         category: "Miscellaneous"
-        property alias isHexMode: hexBox.checked
-        property alias gatherStats: statsBox.checked
+        property bool isHexMode: false
+        property bool gatherStats: false
     }
+    Binding { target: VrkStyles; property: "isHexMode"; value: settings.isHexMode }
+    Binding { target: VrkStyles; property: "gatherStats"; value: settings.gatherStats }
 
     Popup {
         id: popup
@@ -127,17 +124,17 @@ Item {
                                 id: hexBox
                                 objectName: "hexBox"
                                 text: qsTr("Show Universes as hexadecimal numbers.")
-                                checked: VrkStyles.isHexMode
-                                onCheckedChanged: VrkStyles.isHexMode = checked
+                                checked: settings.isHexMode
+                                onCheckedChanged: settings.isHexMode = checked
                             }
                             CheckBox {
                                 id: statsBox
                                 objectName: "statsBox"
                                 hoverEnabled: true
                                 text: qsTr("Allow sending anonymous user statistics.")
-                                checked: VrkStyles.gatherStats
+                                checked: settings.gatherStats
                                 // Unchecking stops the statistics; nothing more is sent.
-                                onCheckedChanged: VrkStyles.gatherStats = checked
+                                onCheckedChanged: settings.gatherStats = checked
                                 ToolTip.visible: hovered
                                 ToolTip.text: qsTr("We will store anonymized data about usage of this application.\nWe will use this data to fix bugs and improve your Corvane experience.\n\nThank you for enabling this!")
                             }

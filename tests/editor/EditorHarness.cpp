@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQmlExpression>
 #include <QTest>
 
@@ -59,7 +60,8 @@ bool EditorHarness::call(const QString& objectName, const char* method, QGeneric
 
 QVariant EditorHarness::evaluate(const QString& expression) const
 {
-    QQmlExpression e(m_startup->engine()->rootContext(), m_window, expression);
+    // The window's own context: its ids (app, preLoader, ...) resolve too.
+    QQmlExpression e(qmlContext(m_window), m_window, expression);
     return e.evaluate();
 }
 

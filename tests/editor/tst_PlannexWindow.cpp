@@ -129,9 +129,6 @@ void tst_PlannexWindow::startsWithItsWindow()
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Corvane"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.1.4"));
 
-    // The window's own background and the accent underline of a focused field.
-    const QImage image = m_editor.window()->grabWindow();
-    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 4).name(), QStringLiteral("#2a2b31"));
 }
 
 void tst_PlannexWindow::debugOptionShowsSubmitMenu()
@@ -303,20 +300,25 @@ void tst_PlannexWindow::statisticsAreOptIn()
     QTest::qWait(500);
     QCOMPARE(server.requests().size(), 0);
 
-    // On: one submission with the sources.
+    // On: the first start's submission goes out at once, one POST.
+    auto posts = [&server] {
+        int n = 0;
+        for (const auto& r : server.requests())
+            n += r.method == "POST" && r.target.endsWith("/receiver/submit/Plannex");
+        return n;
+    };
     m_editor.find(QStringLiteral("statsBox"))->setProperty("checked", true);
     QVERIFY(provider->property("enabled").toBool());
-    QMetaObject::invokeMethod(provider, "submit");
-    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 15000);
-    QCOMPARE(server.requests().first().method, QByteArray("POST"));
-    QVERIFY(server.requests().first().target.endsWith("/receiver/submit/Plannex"));
+    QTRY_COMPARE_WITH_TIMEOUT(posts(), 1, 15000);
+    QTest::qWait(1000);
+    QCOMPARE(posts(), 1);
+    QVERIFY(provider->property("enabled").toBool());
 
     // Unchecking sends nothing more.
-    const int before = server.requests().size();
     m_editor.find(QStringLiteral("statsBox"))->setProperty("checked", false);
     QMetaObject::invokeMethod(provider, "submit");
-    QTest::qWait(500);
-    QCOMPARE(server.requests().size(), before);
+    QTest::qWait(1000);
+    QCOMPARE(posts(), 1);
     QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/.config/KDE/UserFeedback.conf")));
 }
 

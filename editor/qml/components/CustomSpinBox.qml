@@ -9,6 +9,22 @@ Styled.SpinBox {
     signal liveValueChanged(int newValue)
 
     hoverEnabled: true
+    // Text that is no number leaves the value as it was.
+    valueFromText: function(text, locale) {
+        var number = parsed(text)
+        return isNaN(number) ? value : Math.round(number)
+    }
+
+    // NaN for text that is no number (empty text included).
+    function parsed(text) {
+        if (text.trim() === "")
+            return NaN
+        try {
+            return Number.fromLocaleString(locale, text)
+        } catch (e) {
+            return NaN
+        }
+    }
     onValueChanged: reset = false
     onValueModified: liveValueChanged(value)
     onToChanged: {
@@ -20,19 +36,14 @@ Styled.SpinBox {
     Connections {
         target: spin.contentItem
         function onTextEdited() {
-            var number = Number.fromLocaleString(spin.locale, spin.contentItem.text)
+            var number = spin.parsed(spin.contentItem.text)
             if (!isNaN(number))
                 spin.liveValueChanged(number)
         }
         function onActiveFocusChanged() {
             if (spin.contentItem.activeFocus)
                 return
-            var number = NaN
-            try {
-                number = Number.fromLocaleString(spin.locale, spin.contentItem.text)
-            } catch (e) {
-                number = NaN
-            }
+            var number = spin.parsed(spin.contentItem.text)
             if (isNaN(number) || number < spin.from) {
                 spin.liveValueChanged(spin.value)
                 spin.contentItem.text = Qt.binding(function() { return spin.textFromValue(spin.value, spin.locale) })

@@ -33,7 +33,7 @@ Drawer {
     }
     // Shows only the indicator strip.
     function peek() {
-        bar.open()
+        bar.visible = true
         bar.position = indicatorRatio
     }
 
