@@ -107,6 +107,7 @@ Item {
         }
 
         function test_spinBoxReportsValueAgainWhenCleared() {
+            spin.value = 42
             spin.contentItem.forceActiveFocus()
             spin.contentItem.text = ""
             live.clear()
