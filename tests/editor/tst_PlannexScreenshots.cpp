@@ -93,8 +93,9 @@ void tst_PlannexScreenshots::settingsAndAboutTabs()
     m_editor.evaluate(QStringLiteral("preLoader.pageSettings.popUp.open()"));
     const QStringList settingsTabs{QStringLiteral("tabGlobalGroups"), QStringLiteral("tabGlobalPassword"),
                                    QStringLiteral("tabMiscellaneous")};
-    for (const QString& tab : settingsTabs) {
-        m_editor.call(tab, "clicked");
+    for (int i = 0; i < settingsTabs.size(); ++i) {
+        const QString& tab = settingsTabs.at(i);
+        m_editor.find(QStringLiteral("settingsTabs"))->setProperty("currentIndex", i);
         QImage image = shoot(QStringLiteral("settings-") + tab.mid(3));
         if (tab == QLatin1String("tabGlobalPassword")) {
             // Different passwords: the fields' underlines turn red.
@@ -113,9 +114,11 @@ void tst_PlannexScreenshots::settingsAndAboutTabs()
     }
     m_editor.evaluate(QStringLiteral("preLoader.pageSettings.popUp.close()"));
     m_editor.evaluate(QStringLiteral("preLoader.pageAbout.popUp.open()"));
-    for (const QString& tab : {QStringLiteral("tabAbout"), QStringLiteral("tabAboutQt"), QStringLiteral("tabAboutLibarchive")}) {
-        m_editor.call(tab, "clicked");
-        shoot(QStringLiteral("about-") + tab.mid(3));
+    const QStringList aboutTabs{QStringLiteral("tabAbout"), QStringLiteral("tabAboutQt"),
+                                QStringLiteral("tabAboutLibarchive")};
+    for (int i = 0; i < aboutTabs.size(); ++i) {
+        m_editor.find(QStringLiteral("aboutTabs"))->setProperty("currentIndex", i);
+        shoot(QStringLiteral("about-") + aboutTabs.at(i).mid(3));
     }
     QCOMPARE(m_editor.read(QStringLiteral("popUpLabel"), "text").toString(), QStringLiteral("About"));
     m_editor.evaluate(QStringLiteral("preLoader.pageAbout.popUp.close()"));

@@ -101,8 +101,11 @@ Item {
                 title: qsTr("Group parameters")
                 popupText: view.isIsl ? SwitchHelp.page3GroupParamISL : SwitchHelp.page3GroupParam
                 Layout.fillWidth: true
+                RowLayout {
+                spacing: 20
                 GridLayout {
                     columns: 2
+                    Layout.alignment: Qt.AlignTop
                     Label { text: qsTr("Group Name:") }
                     VrkTextField {
                         objectName: "groupName"
@@ -137,8 +140,7 @@ Item {
                     }
                 }
                 RowLayout {
-                    anchors.top: parent.top
-                    anchors.right: parent.right
+                    Layout.alignment: Qt.AlignTop
                     visible: !view.isIsl
                     CustomGroupBox {
                         title: qsTr("IGMP")
@@ -235,8 +237,7 @@ Item {
                     }
                 }
                 CustomGroupBox {
-                    anchors.top: parent.top
-                    anchors.right: parent.right
+                    Layout.alignment: Qt.AlignTop
                     visible: view.isIsl
                     title: qsTr("Manyway parameters")
                     popupText: SwitchHelp.page3Manyway
@@ -270,6 +271,7 @@ Item {
                             onActivated: if (view.localGroup && costs) view.localGroup.set_linkCost(costs.get(index).uid)
                         }
                     }
+                }
                 }
             }
         }
