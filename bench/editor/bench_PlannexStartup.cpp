@@ -67,8 +67,11 @@ double startOnce(const QString& program, const QString& which)
     clock.start();
     child.start(program, {QString::fromLatin1(ChildOption), which});
     while (child.waitForReadyRead(30000)) {
-        if (child.readAll().contains("frame"))
-            return clock.nsecsElapsed() / 1e9;
+        if (child.readAll().contains("frame")) {
+            const double seconds = clock.nsecsElapsed() / 1e9;
+            child.waitForFinished(30000);
+            return seconds;
+        }
     }
     child.kill();
     child.waitForFinished();
