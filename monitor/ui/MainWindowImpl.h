@@ -59,6 +59,7 @@ public:
     DockWindow *artNetLogDock() const { return m_artNetLogDock; }
     DockWindow *networkDevicesDock() const { return m_networkDevicesDock; }
     DockWindow *networkStatDock() const { return m_networkStatDock; }
+    DockWindow *generatorDock() const { return m_generatorDock; }
 
     // The palette and style sheet of the night style.
     static QPalette nightPalette(const QPalette &base);
@@ -100,6 +101,7 @@ private:
     QWidget *createArtNetLogContent();
     // Universe failures and recoveries reach the log while both docks exist.
     void connectUniverseLog();
+    QWidget *createGeneratorContent();
     QWidget *createNetworkDevicesContent();
     QWidget *createNetworkStatContent();
     void deleteDocks();
@@ -160,6 +162,7 @@ private:
     DockWindow *m_artNetLogDock = nullptr;
     DockWindow *m_networkDevicesDock = nullptr;
     DockWindow *m_networkStatDock = nullptr;
+    DockWindow *m_generatorDock = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;
