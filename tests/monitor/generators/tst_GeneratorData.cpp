@@ -187,7 +187,7 @@ private slots:
                                         << QString() << "LoadGeneratorData: invalid root element: Generator";
         QTest::newRow("entity") << "'<!DOCTYPE GeneratorData [<!ENTITY e \"x\">]><Generators>"
                                    "<Generator name=\"&e;\"/></Generators>'"
-                                << 0 << QString() << QString();
+                                << 0 << QString() << "LoadGeneratorData: .*entity declarations are not accepted";
         QTest::newRow("other children") << head + "'<Other/><!-- c --><Generator fps=\"2\"/>text'" + tail << 1
                                         << "0/0/0/0/2" << QString();
     }
@@ -205,7 +205,7 @@ private slots:
                                                  .arg(content),
             { folder.path() });
         QVERIFY2(!written.startsWith("<python failed>"), written.constData());
-        if (message.startsWith("LoadGeneratorData"))
+        if (message.contains("invalid root element"))
             QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
         else if (!message.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message));
