@@ -16,7 +16,8 @@ GeneratorData::GeneratorData(QObject *parent)
     m_worker.setObjectName(QStringLiteral("GeneratorThread"));
     m_scheduler = new GeneratorScheduler;
     m_scheduler->moveToThread(&m_worker);
-    connect(&m_worker, &QThread::finished, m_scheduler, &QObject::deleteLater);
+    // Still in the worker thread as it ends: its timer stops there.
+    connect(&m_worker, &QThread::finished, m_scheduler, &GeneratorScheduler::stop, Qt::DirectConnection);
     m_worker.start(QThread::InheritPriority);
 }
 
@@ -32,7 +33,13 @@ void GeneratorData::shutdown()
     clearData();
     m_worker.quit();
     m_worker.wait();
-    // Deleted by the thread's end, with every generator still alive.
+    // A deferred deletion does not always run when the thread ends (not at
+    // all once the application object is gone): what is left goes here,
+    // with no thread left to use it.
+    for (const QPointer<GeneratorControls> &generator : qAsConst(m_retired))
+        delete generator.data();
+    m_retired.clear();
+    delete m_scheduler;
     m_scheduler = nullptr;
 }
 
@@ -50,7 +57,6 @@ GeneratorControls *GeneratorData::addGenerator()
 {
     auto *generator = new GeneratorControls;
     generator->moveToThread(&m_worker);
-    connect(&m_worker, &QThread::finished, generator, &QObject::deleteLater);
     if (m_scheduler)
         connect(generator, &GeneratorControls::runningChanged, m_scheduler, &GeneratorScheduler::service);
     connectEngine(generator);
@@ -112,6 +118,8 @@ void GeneratorData::retire(GeneratorControls *generator)
     if (m_scheduler)
         m_scheduler->remove(generator);
     disconnect(generator, nullptr, nullptr, nullptr);
+    m_retired.removeAll(QPointer<GeneratorControls>());
+    m_retired.append(generator);
     generator->deleteLater();
 }
 

@@ -86,5 +86,8 @@ private:
     QStringList m_functionNames;
     QThread m_worker;
     GeneratorScheduler *m_scheduler = nullptr;
+    // Removed generators until the worker has deleted them: one that is
+    // still here when the thread has ended is deleted by shutdown().
+    QList<QPointer<GeneratorControls>> m_retired;
     QPointer<ArtNetEngine> m_engine;
 };

@@ -166,6 +166,12 @@ void GeneratorScheduler::service()
     arm(runDue(now), now);
 }
 
+void GeneratorScheduler::stop()
+{
+    m_timer->stop();
+    m_armed = -1;
+}
+
 void GeneratorScheduler::onTimer()
 {
     // The timer wakes up to a millisecond early; the rest is slept exactly.

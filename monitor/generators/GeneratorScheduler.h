@@ -58,6 +58,8 @@ public:
 public slots:
     // Re-plans the wake-up (worker thread).
     void service();
+    // Stops the wake-up timer (worker thread, as it ends).
+    void stop();
 
 private:
     struct Entry

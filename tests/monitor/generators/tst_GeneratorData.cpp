@@ -205,9 +205,7 @@ private slots:
                                                  .arg(content),
             { folder.path() });
         QVERIFY2(!written.startsWith("<python failed>"), written.constData());
-        if (message.contains("invalid root element"))
-            QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
-        else if (!message.isEmpty())
+        if (!message.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message));
         GeneratorData data;
         data.loadGeneratorData(folder.path());
