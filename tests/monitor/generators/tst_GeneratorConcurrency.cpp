@@ -118,10 +118,22 @@ private slots:
         GeneratorTableModel model;
         const QByteArray levels11(512, '\x11');
         const QByteArray levels22(512, '\x22');
+        quint64 checked = 0;
+        bool allProducible = true;
+        auto checkCaptured = [&] {
+            for (const DatagramCapture::Datagram &d : capture.take()) {
+                if (d.bytes.size() != 530 || d.bytes.at(9) != 0x50)
+                    continue;
+                if (!producible(d.bytes.mid(18))) {
+                    allProducible = false;
+                    qWarning() << "not producible:" << d.bytes.mid(18).toHex();
+                }
+                ++checked;
+            }
+        };
         QElapsedTimer clock;
         clock.start();
         int steps = 0;
-        quint64 checked = 0;
         while (clock.elapsed() < 5000) {
             const int row = int(random() % quint32(data()->generatorCount()));
             GeneratorControls *g = data()->getGenerator(row);
@@ -177,17 +189,12 @@ private slots:
             }
             ++steps;
             QCoreApplication::processEvents();
-            if (steps % 64 == 0) {
-                const QList<DatagramCapture::Datagram> received = capture.take();
-                for (const DatagramCapture::Datagram &d : received) {
-                    if (d.bytes.size() != 530 || d.bytes.at(9) != 0x50)
-                        continue;
-                    const QByteArray frame = d.bytes.mid(18);
-                    QVERIFY2(producible(frame), frame.toHex().constData());
-                    ++checked;
-                }
-            }
+            if (steps % 64 == 0)
+                checkCaptured();
         }
+        // A loaded machine may run few steps: what came meanwhile counts too.
+        checkCaptured();
+        QVERIFY(allProducible);
         QVERIFY2(checked > 1000, qPrintable(QString::number(checked)));
 
         // A removed generator is silent once what it queued has gone out. A
