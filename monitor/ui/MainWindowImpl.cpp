@@ -12,6 +12,7 @@
 #include "ArtNetUniverseWidget.h"
 #include "CommandLine.h"
 #include "DockWindow.h"
+#include "GeneratorControlWidget.h"
 #include "GlobalVar.h"
 #include "LoopwayEngine.h"
 #include "NetworkDeviceData.h"
@@ -139,6 +140,8 @@ MainWindowImpl::~MainWindowImpl()
         delete m_pellionReset;
         m_pellionReset = nullptr;
     }
+    // No generator burst may be queued for an engine that is gone.
+    GlobalVar::instance()->generatorData()->setArtNetEngine(nullptr);
     // Engines first, then the controller that sends through them.
     delete m_artNetEngine;
     m_artNetEngine = nullptr;
@@ -439,6 +442,9 @@ const MainWindowImpl::DockSpec MainWindowImpl::kDocks[] = {
     {"widgetArtNetLog", QT_TRANSLATE_NOOP("MainWindowImpl", "ArtNet Log"), "ArtNetLogWindow",
      Qt::LeftDockWidgetArea, ":/action_icon/log_window", &MainWindowImpl::m_artNetLogDock,
      &MainWindowImpl::createArtNetLogContent},
+    {"widgetDmxGen", QT_TRANSLATE_NOOP("MainWindowImpl", "DMX Generator"), "GeneratorWindow",
+     Qt::LeftDockWidgetArea, ":/action_icon/generator_window", &MainWindowImpl::m_generatorDock,
+     &MainWindowImpl::createGeneratorContent},
     {"widgetNetworkDev", QT_TRANSLATE_NOOP("MainWindowImpl", "Network Devices"), "TessaraDeviceWindow",
      Qt::RightDockWidgetArea, ":/action_icon/netdev_window", &MainWindowImpl::m_networkDevicesDock,
      &MainWindowImpl::createNetworkDevicesContent},
@@ -510,6 +516,13 @@ QWidget *MainWindowImpl::createArtNetLogContent()
     return log;
 }
 
+QWidget *MainWindowImpl::createGeneratorContent()
+{
+    auto *generators = new GeneratorControlWidget;
+    GlobalVar::instance()->generatorData()->setArtNetEngine(m_artNetEngine);
+    return generators;
+}
+
 QWidget *MainWindowImpl::createNetworkDevicesContent()
 {
     return new TessaraDeviceWidget(m_networkDeviceData, nullptr);
@@ -572,6 +585,9 @@ void MainWindowImpl::setupConnections()
     connect(m_rdmControl, &RdmControl::requestArtTod, m_artNetEngine, &ArtNetEngine::sendArtTodRequest);
     connect(m_rdmControl, &RdmControl::requestForceDiscovery, m_artNetEngine, &ArtNetEngine::sendForceDiscovery);
     connect(m_artNetEngine, &ArtNetEngine::receivedArtDmx, m_networkDeviceData, &NetworkDeviceData::processArtDmx);
+    // Generators send whether or not their dock is shown, the ones of the
+    // project loaded next included.
+    GlobalVar::instance()->generatorData()->setArtNetEngine(m_artNetEngine);
 
     if (!m_artNetEngine->connectSocket() && !m_noUsableAddress)
         Prompt::warning(this, tr("ArtNetEngine protocol"), bindFailureText(QStringLiteral("ArtNetEngine"), kArtNetPort));

@@ -60,6 +60,7 @@ public:
     DockWindow *artNetLogDock() const { return m_artNetLogDock; }
     DockWindow *networkDevicesDock() const { return m_networkDevicesDock; }
     DockWindow *networkStatDock() const { return m_networkStatDock; }
+    DockWindow *generatorDock() const { return m_generatorDock; }
 
     // The palette and style sheet of the night style.
     static QPalette nightPalette(const QPalette &base);
@@ -101,6 +102,7 @@ private:
     QWidget *createArtNetLogContent();
     // Universe failures and recoveries reach the log while both docks exist.
     void connectUniverseLog();
+    QWidget *createGeneratorContent();
     QWidget *createNetworkDevicesContent();
     QWidget *createNetworkStatContent();
     void deleteDocks();
@@ -161,6 +163,7 @@ private:
     DockWindow *m_artNetLogDock = nullptr;
     DockWindow *m_networkDevicesDock = nullptr;
     DockWindow *m_networkStatDock = nullptr;
+    DockWindow *m_generatorDock = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;

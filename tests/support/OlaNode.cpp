@@ -5,7 +5,9 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QThread>
 
 #include <sys/stat.h>
@@ -21,26 +23,26 @@ bool run(const QString &program, const QStringList &arguments, QString *error)
     process.start(program, arguments);
     if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         if (error)
-            *error = QStringLiteral("%1 %2: %3").arg(program, arguments.join(QLatin1Char(' ')),
-                                                     QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+            *error = QStringLiteral("%1 %2: %3")
+                         .arg(program, arguments.join(QLatin1Char(' ')),
+                             QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
         return false;
     }
     return true;
 }
 
 // Plugins other than Art-Net stay off: they would probe serial and USB ports.
-const char *const OtherPlugins[] = {"dummy", "e131", "espnet", "ftdidmx", "gpio", "karate", "kinet",
-                                    "milinst", "opendmx", "openpixelcontrol", "osc", "pathport", "renard",
-                                    "sandnet", "shownet", "spi", "stageprofi", "uartdmx", "usbdmx", "usbserial"};
+const char *const OtherPlugins[]
+    = { "dummy", "e131", "espnet", "ftdidmx", "gpio", "karate", "kinet", "milinst", "opendmx", "openpixelcontrol",
+          "osc", "pathport", "renard", "sandnet", "shownet", "spi", "stageprofi", "uartdmx", "usbdmx", "usbserial" };
 
 } // namespace
 
 OlaNode::OlaNode()
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    QObject::connect(&m_process, &QProcess::readyRead, [this] {
-        m_log += QString::fromLocal8Bit(m_process.readAll());
-    });
+    QObject::connect(
+        &m_process, &QProcess::readyRead, [this] { m_log += QString::fromLocal8Bit(m_process.readAll()); });
 }
 
 OlaNode::~OlaNode()
@@ -57,7 +59,7 @@ QString OlaNode::unavailableReason()
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         return QStringLiteral("setpriv is missing (olad must not run as root)");
     QString error;
-    if (!run(QStringLiteral("setpriv"), {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "true"}, &error))
+    if (!run(QStringLiteral("setpriv"), { "--reuid=nobody", "--regid=nogroup", "--clear-groups", "true" }, &error))
         return QStringLiteral("cannot run olad as nobody here: %1").arg(error);
     if (!setUpNetwork(&error))
         return QStringLiteral("cannot give olad an interface: %1").arg(error);
@@ -72,11 +74,11 @@ bool OlaNode::setUpNetwork(QString *error)
         return true;
     // A second node in the same test program finds the pair already there.
     QString ignored;
-    if (!run(QStringLiteral("ip"), {"link", "show", "olaveth1"}, &ignored)) {
-        if (!run(QStringLiteral("ip"), {"link", "add", "olaveth0", "type", "veth", "peer", "name", "olaveth1"}, error)
-            || !run(QStringLiteral("ip"), {"addr", "add", "10.77.0.2/24", "brd", "+", "dev", "olaveth1"}, error)
-            || !run(QStringLiteral("ip"), {"link", "set", "olaveth0", "up"}, error)
-            || !run(QStringLiteral("ip"), {"link", "set", "olaveth1", "up"}, error))
+    if (!run(QStringLiteral("ip"), { "link", "show", "olaveth1" }, &ignored)) {
+        if (!run(QStringLiteral("ip"), { "link", "add", "olaveth0", "type", "veth", "peer", "name", "olaveth1" }, error)
+            || !run(QStringLiteral("ip"), { "addr", "add", "10.77.0.2/24", "brd", "+", "dev", "olaveth1" }, error)
+            || !run(QStringLiteral("ip"), { "link", "set", "olaveth0", "up" }, error)
+            || !run(QStringLiteral("ip"), { "link", "set", "olaveth1", "up" }, error))
             return false;
     }
     m_networkReady = true;
@@ -102,8 +104,8 @@ bool OlaNode::writeConfig(QString *error)
             return false;
         }
     }
-    const QByteArray artnet = "enabled = true\nip = " + NodeAddress.toString().toLatin1() + "\nshort_name = "
-                              + ShortName + "\nlong_name = OLA node of the tests\n";
+    const QByteArray artnet = "enabled = true\nip = " + NodeAddress.toString().toLatin1()
+        + "\nshort_name = " + ShortName + "\nlong_name = OLA node of the tests\n";
     if (!write(QStringLiteral("ola-artnet.conf"), artnet)) {
         *error = QStringLiteral("cannot write olad's configuration");
         return false;
@@ -116,9 +118,13 @@ bool OlaNode::writeConfig(QString *error)
 bool OlaNode::start(QString *error)
 {
     const QString before = m_log;
-    m_process.start(QStringLiteral("setpriv"),
-                    {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "olad", "-c", m_configDir.path(),
-                     "--no-http", "--no-register-with-dns-sd", "-l", "3"});
+    QStringList arguments { "--reuid=nobody", "--regid=nogroup", "--clear-groups", "olad", "-c", m_configDir.path(),
+        "--no-register-with-dns-sd", "-l", "3" };
+    if (m_http)
+        arguments << "--http-port" << QString::number(HttpPort) << "--no-http-quit";
+    else
+        arguments << "--no-http";
+    m_process.start(QStringLiteral("setpriv"), arguments);
     if (!m_process.waitForStarted(10000)) {
         if (error)
             *error = QStringLiteral("olad did not start: %1").arg(m_process.errorString());
@@ -142,6 +148,48 @@ std::unique_ptr<ArtNetEngine> OlaNode::makeEngine()
     if (!engine->connectSocket())
         return nullptr;
     return engine;
+}
+
+bool OlaNode::patchInputs(const QList<int> &universes, QString *error)
+{
+    // The Art-Net device is the only one: the other plugins are off.
+    QProcess info;
+    info.start(QStringLiteral("ola_dev_info"), QStringList());
+    if (!info.waitForFinished(20000)) {
+        if (error)
+            *error = QStringLiteral("ola_dev_info did not answer");
+        return false;
+    }
+    const QString listing = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const QRegularExpressionMatch device = QRegularExpression(QStringLiteral("Device (\\d+):.*ArtNet")).match(listing);
+    if (!device.hasMatch()) {
+        if (error)
+            *error = QStringLiteral("no Art-Net device in:\n%1").arg(listing);
+        return false;
+    }
+    for (int port = 0; port < universes.size(); ++port) {
+        if (!run(QStringLiteral("ola_patch"),
+                { "-d", device.captured(1), "-p", QString::number(port), "-i", "-u",
+                    QString::number(universes.at(port)) },
+                error))
+            return false;
+    }
+    return true;
+}
+
+QByteArray OlaNode::httpGet(const QString &path)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress(QHostAddress::LocalHost), HttpPort);
+    if (!socket.waitForConnected(10000))
+        return QByteArray();
+    socket.write("GET " + path.toLatin1() + " HTTP/1.0\r\nHost: localhost\r\n\r\n");
+    QByteArray reply;
+    while (socket.waitForReadyRead(10000))
+        reply += socket.readAll();
+    reply += socket.readAll();
+    const int body = reply.indexOf("\r\n\r\n");
+    return body < 0 ? QByteArray() : reply.mid(body + 4);
 }
 
 void OlaNode::stop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +29,15 @@ public:
     QString unavailableReason();
     // Starts olad and waits until its Art-Net port is up.
     bool start(QString *error = nullptr);
+    // Before start(): olad also serves HTTP on HttpPort (its DMX and
+    // counters pages); off unless asked for.
+    void enableHttp() { m_http = true; }
+    static constexpr quint16 HttpPort = 9090;
+    // Patches the Art-Net device's input ports 0, 1, ... to these universes
+    // (olad maps universe u to Art-Net port-address u).
+    bool patchInputs(const QList<int> &universes, QString *error = nullptr);
+    // The body of an HTTP GET to olad; empty on failure.
+    static QByteArray httpGet(const QString &path);
     // An engine on 127.0.0.1 whose polls reach olad; bound, not yet polling.
     static std::unique_ptr<ArtNetEngine> makeEngine();
     // Terminates olad and waits for it.
@@ -43,4 +53,5 @@ private:
     QProcess m_process;
     QString m_log;
     bool m_networkReady = false;
+    bool m_http = false;
 };

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ArtNetGeneratorWidget</name>
+    <message>
+        <source>FPS</source>
+        <translation>IPS</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Disable All</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Univers</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Alternate</source>
+        <translation>Alterné</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Blocs</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetLogModel</name>
     <message>
         <source>Time</source>
@@ -180,6 +239,114 @@ Il n&apos;est conservé que dans cette fenêtre jusqu&apos;à la fin du programm
     <message>
         <source>Archieve does not exist %1</source>
         <translation>L&apos;archive n&apos;existe pas : %1</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorControlPanel</name>
+    <message>
+        <source>Page:</source>
+        <translation>Page :</translation>
+    </message>
+    <message>
+        <source>Clear ALL</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorControlWidget</name>
+    <message>
+        <source>Add generator</source>
+        <translation>Ajouter un générateur</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Control panel</source>
+        <translation>Panneau de commande</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorData</name>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Alternate</source>
+        <translation>Alterné</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Marche/Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorTableModel</name>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>IPS</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchro</translation>
+    </message>
+    <message>
+        <source>Generator %1</source>
+        <translation>Générateur %1</translation>
     </message>
 </context>
 <context>
@@ -377,6 +544,10 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>TestLab</source>
         <translation>TestLab</translation>
+    </message>
+    <message>
+        <source>DMX Generator</source>
+        <translation>Générateur DMX</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ArtNetGeneratorWidget</name>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Disable All</source>
+        <translation>すべて無効</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>ユニバース</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>ランプ</translation>
+    </message>
+    <message>
+        <source>Alternate</source>
+        <translation>交互</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>ゼロ</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>フル</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetLogModel</name>
     <message>
         <source>Time</source>
@@ -180,6 +239,114 @@ It is kept only in this window until the program ends.</source>
     <message>
         <source>Archieve does not exist %1</source>
         <translation>アーカイブが存在しません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorControlPanel</name>
+    <message>
+        <source>Page:</source>
+        <translation>ページ:</translation>
+    </message>
+    <message>
+        <source>Clear ALL</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>プリセット:</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorControlWidget</name>
+    <message>
+        <source>Add generator</source>
+        <translation>ジェネレーターを追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Control panel</source>
+        <translation>コントロールパネル</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorData</name>
+    <message>
+        <source>Ramp</source>
+        <translation>ランプ</translation>
+    </message>
+    <message>
+        <source>Alternate</source>
+        <translation>交互</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>サイン</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>オン/オフ</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorTableModel</name>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>優先度</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Generator %1</source>
+        <translation>ジェネレーター %1</translation>
     </message>
 </context>
 <context>
@@ -377,6 +544,10 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>TestLab</source>
         <translation>TestLab</translation>
+    </message>
+    <message>
+        <source>DMX Generator</source>
+        <translation>DMX ジェネレーター</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ArtNetGeneratorWidget</name>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Disable All</source>
+        <translation>Alles uitschakelen</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Helling</translation>
+    </message>
+    <message>
+        <source>Alternate</source>
+        <translation>Afwisselend</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Blok</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Uitschakelen</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetLogModel</name>
     <message>
         <source>Time</source>
@@ -180,6 +239,114 @@ Het blijft alleen in dit venster bewaard tot het programma stopt.</translation>
     <message>
         <source>Archieve does not exist %1</source>
         <translation>Archief bestaat niet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorControlPanel</name>
+    <message>
+        <source>Page:</source>
+        <translation>Pagina:</translation>
+    </message>
+    <message>
+        <source>Clear ALL</source>
+        <translation>ALLES wissen</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Voorinstelling:</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorControlWidget</name>
+    <message>
+        <source>Add generator</source>
+        <translation>Generator toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Control panel</source>
+        <translation>Bedieningspaneel</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorData</name>
+    <message>
+        <source>Ramp</source>
+        <translation>Helling</translation>
+    </message>
+    <message>
+        <source>Alternate</source>
+        <translation>Afwisselend</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Aan/Uit</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorTableModel</name>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioriteit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Functie</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisatie</translation>
+    </message>
+    <message>
+        <source>Generator %1</source>
+        <translation>Generator %1</translation>
     </message>
 </context>
 <context>
@@ -377,6 +544,10 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>TestLab</source>
         <translation>TestLab</translation>
+    </message>
+    <message>
+        <source>DMX Generator</source>
+        <translation>DMX-generator</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,8 @@
 
 namespace {
 
-const QStringList kDockKeys{"widgetArtNetUniv", "widgetArtNetLog", "widgetNetworkDev", "widgetArtNetStats"};
+const QStringList kDockKeys{"widgetArtNetUniv", "widgetArtNetLog", "widgetNetworkDev", "widgetArtNetStats",
+                            "widgetDmxGen"};
 
 // Settings of a start with -nohost on loopback and the given dock keys on.
 void resetSettings(const QStringList &docksOn, const QVariantMap &extra = {})
@@ -112,7 +113,8 @@ QStringList dockTitles(const QStringList &objectNames)
     static const QMap<QString, QString> titles{{"ArtNetUniverseWindow", "ArtNet Universes"},
                                                {"ArtNetLogWindow", "ArtNet Log"},
                                                {"TessaraDeviceWindow", "Network Devices"},
-                                               {"NetworkStatWindow", "Network Statistics"}};
+                                               {"NetworkStatWindow", "Network Statistics"},
+                                               {"GeneratorWindow", "DMX Generator"}};
     QStringList out;
     for (const QString &name : objectNames)
         out << titles.value(name);
@@ -213,8 +215,8 @@ private slots:
         }
         QTest::newRow("Window, docks on")
             << true << "&Window"
-            << QStringList{"Full Screen", "-", "ArtNet Universes", "ArtNet Log", "Network Devices",
-                           "Network Statistics"};
+            << QStringList{"Full Screen", "-", "ArtNet Universes", "ArtNet Log", "DMX Generator",
+                           "Network Devices", "Network Statistics"};
         QTest::newRow("Window, docks off") << false << "&Window" << QStringList{"Full Screen", "-"};
     }
     void menus()
@@ -266,6 +268,8 @@ private slots:
                                  << "TessaraDeviceWidget" << ":/action_icon/netdev_window";
         QTest::newRow("statistics") << "widgetArtNetStats" << "NetworkStatWindow" << int(Qt::RightDockWidgetArea)
                                     << "NetworkStatWidget" << ":/action_icon/stat_window";
+        QTest::newRow("generators") << "widgetDmxGen" << "GeneratorWindow" << int(Qt::LeftDockWidgetArea)
+                                    << "GeneratorControlWidget" << ":/action_icon/generator_window";
     }
     void docks()
     {
