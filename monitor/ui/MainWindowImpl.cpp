@@ -22,6 +22,7 @@
 #include "SelectIpDialog.h"
 #include "TessaraDeviceWidget.h"
 #include "TessaraEngine.h"
+#include "TestLabWidget.h"
 #include "UdpMessageEngine.h"
 #include "VersionDialog.h"
 
@@ -157,6 +158,8 @@ MainWindowImpl::~MainWindowImpl()
     m_versionDialog = nullptr;
     delete m_projectLabel;
     m_projectLabel = nullptr;
+    delete m_testLab;
+    m_testLab = nullptr;
     delete m_commandLine;
     m_commandLine = nullptr;
     delete m_windowToolBar;
@@ -541,6 +544,10 @@ void MainWindowImpl::setupCentralWidget()
     m_centralWidget = new CentralTabWidget;
     setCentralWidget(m_centralWidget);
     m_centralWidget->tabWidget()->clear();
+    if (GlobalVar::instance()->getCmdTest()) {
+        m_testLab = new TestLabWidget(m_artNetEngine, nullptr, Qt::WindowFlags());
+        m_centralWidget->tabWidget()->addTab(m_testLab, tr("TestLab"));
+    }
 }
 
 void MainWindowImpl::setupConnections()

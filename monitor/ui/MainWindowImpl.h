@@ -15,6 +15,7 @@ class PellionReset;
 class RdmControl;
 class RdmDeviceData;
 class TessaraEngine;
+class TestLabWidget;
 class UdpMessageEngine;
 class VersionDialog;
 class QAction;
@@ -163,5 +164,6 @@ private:
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;
+    TestLabWidget *m_testLab = nullptr;
     VersionDialog *m_versionDialog = nullptr;
 };

@@ -316,6 +316,10 @@ or it might be blocked by a firewall.</source>
         <source>ArtNet Universes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TestLab</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -1176,6 +1180,25 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Custom PID (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RbxDuv210Test</name>
+    <message>
+        <source>IP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set all input switches bidirectional %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set all output switches to zone %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2740,6 +2763,81 @@ It is kept only until the program ends.</source>
     <name>TessaraDeviceWidget</name>
     <message>
         <source>Network Devices (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestLab</name>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eth-Railbx4 MKII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stramor 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stramor 14A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stramor 16B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stramor 16C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relaybox8/Truss MkII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRV0100055</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stramor 26D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrix 2.10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrix 1.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

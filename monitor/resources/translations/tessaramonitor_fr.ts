@@ -324,6 +324,10 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>ArtNet Universes</source>
         <translation>Univers ArtNet</translation>
     </message>
+    <message>
+        <source>TestLab</source>
+        <translation>TestLab</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -1188,6 +1192,25 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Custom PID (*.xml)</source>
         <translation>PID personnalisés (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>RbxDuv210Test</name>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Set all input switches bidirectional %1</source>
+        <translation>Mettez tous les commutateurs d&apos;entrée en bidirectionnel %1</translation>
+    </message>
+    <message>
+        <source>Set all output switches to zone %1</source>
+        <translation>Mettez tous les commutateurs de sortie sur la zone %1</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2779,81 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Network Devices (%1)</source>
         <translation>Appareils réseau (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TestLab</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Eth-Railbx4 MKII</source>
+        <translation>Eth-Railbx4 MKII</translation>
+    </message>
+    <message>
+        <source>Stramor 12</source>
+        <translation>Stramor 12</translation>
+    </message>
+    <message>
+        <source>Stramor 14A</source>
+        <translation>Stramor 14A</translation>
+    </message>
+    <message>
+        <source>Stramor 16B</source>
+        <translation>Stramor 16B</translation>
+    </message>
+    <message>
+        <source>Stramor 16C</source>
+        <translation>Stramor 16C</translation>
+    </message>
+    <message>
+        <source>Relaybox8/Truss MkII</source>
+        <translation>Relaybox8/Truss MkII</translation>
+    </message>
+    <message>
+        <source>CRV0100055</source>
+        <translation>CRV0100055</translation>
+    </message>
+    <message>
+        <source>Stramor 26D</source>
+        <translation>Stramor 26D</translation>
+    </message>
+    <message>
+        <source>Kestrix 2.10</source>
+        <translation>Kestrix 2.10</translation>
+    </message>
+    <message>
+        <source>Kestrix 1.6</source>
+        <translation>Kestrix 1.6</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation>Incrément automatique</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

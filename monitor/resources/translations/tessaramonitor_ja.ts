@@ -324,6 +324,10 @@ or it might be blocked by a firewall.</source>
         <source>ArtNet Universes</source>
         <translation>ArtNet ユニバース</translation>
     </message>
+    <message>
+        <source>TestLab</source>
+        <translation>TestLab</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -1188,6 +1192,25 @@ It is kept only until the program ends.</source>
     <message>
         <source>Custom PID (*.xml)</source>
         <translation>カスタム PID (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>RbxDuv210Test</name>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>クイック</translation>
+    </message>
+    <message>
+        <source>Set all input switches bidirectional %1</source>
+        <translation>すべての入力スイッチを双方向に設定: %1</translation>
+    </message>
+    <message>
+        <source>Set all output switches to zone %1</source>
+        <translation>すべての出力スイッチをゾーンに設定: %1</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2779,81 @@ It is kept only until the program ends.</source>
     <message>
         <source>Network Devices (%1)</source>
         <translation>ネットワークデバイス (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TestLab</name>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Eth-Railbx4 MKII</source>
+        <translation>Eth-Railbx4 MKII</translation>
+    </message>
+    <message>
+        <source>Stramor 12</source>
+        <translation>Stramor 12</translation>
+    </message>
+    <message>
+        <source>Stramor 14A</source>
+        <translation>Stramor 14A</translation>
+    </message>
+    <message>
+        <source>Stramor 16B</source>
+        <translation>Stramor 16B</translation>
+    </message>
+    <message>
+        <source>Stramor 16C</source>
+        <translation>Stramor 16C</translation>
+    </message>
+    <message>
+        <source>Relaybox8/Truss MkII</source>
+        <translation>Relaybox8/Truss MkII</translation>
+    </message>
+    <message>
+        <source>CRV0100055</source>
+        <translation>CRV0100055</translation>
+    </message>
+    <message>
+        <source>Stramor 26D</source>
+        <translation>Stramor 26D</translation>
+    </message>
+    <message>
+        <source>Kestrix 2.10</source>
+        <translation>Kestrix 2.10</translation>
+    </message>
+    <message>
+        <source>Kestrix 1.6</source>
+        <translation>Kestrix 1.6</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation>自動インクリメント</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
     </message>
 </context>
 <context>

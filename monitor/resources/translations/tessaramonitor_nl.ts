@@ -324,6 +324,10 @@ of dat een firewall hem blokkeert.</translation>
         <source>ArtNet Universes</source>
         <translation>ArtNet-universes</translation>
     </message>
+    <message>
+        <source>TestLab</source>
+        <translation>TestLab</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -1188,6 +1192,25 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Custom PID (*.xml)</source>
         <translation>Aangepaste PID&apos;s (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>RbxDuv210Test</name>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Snel</translation>
+    </message>
+    <message>
+        <source>Set all input switches bidirectional %1</source>
+        <translation>Zet alle ingangsschakelaars bidirectioneel %1</translation>
+    </message>
+    <message>
+        <source>Set all output switches to zone %1</source>
+        <translation>Zet alle uitgangsschakelaars op zone %1</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2779,81 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Network Devices (%1)</source>
         <translation>Netwerkapparaten (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TestLab</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Eth-Railbx4 MKII</source>
+        <translation>Eth-Railbx4 MKII</translation>
+    </message>
+    <message>
+        <source>Stramor 12</source>
+        <translation>Stramor 12</translation>
+    </message>
+    <message>
+        <source>Stramor 14A</source>
+        <translation>Stramor 14A</translation>
+    </message>
+    <message>
+        <source>Stramor 16B</source>
+        <translation>Stramor 16B</translation>
+    </message>
+    <message>
+        <source>Stramor 16C</source>
+        <translation>Stramor 16C</translation>
+    </message>
+    <message>
+        <source>Relaybox8/Truss MkII</source>
+        <translation>Relaybox8/Truss MkII</translation>
+    </message>
+    <message>
+        <source>CRV0100055</source>
+        <translation>CRV0100055</translation>
+    </message>
+    <message>
+        <source>Stramor 26D</source>
+        <translation>Stramor 26D</translation>
+    </message>
+    <message>
+        <source>Kestrix 2.10</source>
+        <translation>Kestrix 2.10</translation>
+    </message>
+    <message>
+        <source>Kestrix 1.6</source>
+        <translation>Kestrix 1.6</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation>Automatisch verhogen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetten</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,6 @@
+#include "Units.h"
+
+QObject* Units::qmlSingletonFactory(QQmlEngine*, QJSEngine*)
+{
+    return new Units;
+}

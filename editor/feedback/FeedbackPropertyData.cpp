@@ -1,0 +1,6 @@
+#include "FeedbackPropertyData.h"
+
+FeedbackPropertyData::FeedbackPropertyData()
+    : AbstractDataSource(QString(), KUserFeedback::Provider::DetailedUsageStatistics)
+{
+}

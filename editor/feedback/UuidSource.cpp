@@ -1,0 +1,8 @@
+#include "UuidSource.h"
+
+#include "UuidData.h"
+
+UuidSource::UuidSource(QObject* parent)
+    : FeedbackSource(new UuidData, parent)
+{
+}

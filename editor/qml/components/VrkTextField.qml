@@ -1,0 +1,37 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Controls.Material 2.12
+import "../Styled" as Styled
+
+// A text field that shows an error or warning tool tip and underline.
+TextField {
+    id: field
+    property bool errorEnabled: false
+    property bool isWarning: false
+    property string tipText: ""
+    property bool errorTip: false
+    property bool tipEnabled: false
+    readonly property color underlineColor: errorEnabled ? (isWarning ? Material.color(Material.Orange) : Material.color(Material.Red))
+                                                         : (activeFocus ? Material.accentColor : Material.hintTextColor)
+
+    selectByMouse: true
+    hoverEnabled: true
+    Material.accent: underlineColor
+
+    Rectangle {
+        objectName: "underline"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: field.bottomPadding - 8
+        width: parent.width
+        height: field.activeFocus || field.errorEnabled ? 2 : 1
+        color: field.underlineColor
+    }
+
+    Styled.ToolTip {
+        text: field.tipText
+        isWarning: field.isWarning
+        errorEnabled: field.errorEnabled
+        errorTip: field.errorTip
+        tipEnabled: field.tipEnabled
+    }
+}

@@ -1,0 +1,3 @@
+import KUserFeedback 1.0
+
+StandardSource { kind: "StartCount" }

@@ -1,0 +1,57 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "../components" as Components
+
+// A drawer of swipeable tool panels from the top edge of a page. It never
+// closes completely: closed, it comes back at once as far as its indicator,
+// until forceClose makes one close final.
+Drawer {
+    id: bar
+    property alias content: swipe.contentChildren
+    property alias swipeView: swipe
+    property alias indicator: indicator
+    property string popupText: ""
+    property bool forceClose: false
+    readonly property real indicatorRatio: height > 0 ? indicator.height / height : 0
+
+    edge: Qt.TopEdge
+    width: parent ? parent.width : 0
+    dim: false
+    modal: position < 1
+    interactive: true
+    closePolicy: Popup.NoAutoClose
+    dragMargin: parent && parent.visible ? indicator.height : 0
+    background: Item {}
+    enter: Transition { SmoothedAnimation { velocity: 5 } }
+
+    onClosed: {
+        if (forceClose) {
+            forceClose = false
+            return
+        }
+        peek()
+    }
+    // Shows only the indicator strip.
+    function peek() {
+        bar.visible = true
+        bar.position = indicatorRatio
+    }
+
+    Column {
+        anchors.fill: parent
+        SwipeView {
+            id: swipe
+            objectName: "toolBarPanels"
+            width: parent.width
+            height: parent.height - indicator.height
+            clip: true
+        }
+        Components.PageIndicator {
+            id: indicator
+            width: parent.width
+            swipeView: swipe
+            drawer: bar
+            popupText: bar.popupText
+        }
+    }
+}

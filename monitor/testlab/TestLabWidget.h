@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class ArtNetEngine;
+class QIODevice;
+class QNetworkReply;
+class QTimer;
+class RbxTest;
+
+namespace Ui {
+class TestLab;
+}
+
+// The factory test station: the operator or a production script picks the
+// product and the serial number; the window waits for the jig or the device
+// under test, runs the product's test, shows its log and progress, appends
+// each run to the test log file and standard output, and can quit when done.
+class TestLabWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int PollIntervalMs = 1000;
+    static constexpr int StartDelayMs = 5000;
+
+    TestLabWidget(ArtNetEngine *engine, QWidget *parent, Qt::WindowFlags flags);
+    ~TestLabWidget() override;
+
+    // Tests: where the copy of the log lines goes (null: standard output),
+    // and a shorter start delay.
+    static void setStandardOutput(QIODevice *device);
+    void setStartDelay(int ms) { m_startDelayMs = ms; }
+
+    RbxTest *test() const { return currentTest; }
+
+signals:
+    void startTesting();
+    void checkIpTimedOut();
+
+public slots:
+    void testChanged(int row);
+    void testStarted();
+    void testStopped();
+    void testReset();
+    void testFinished();
+    void updateStepProgress(int value, int maximum);
+    void updateTotalProgress(int value, int maximum);
+    void checkIpTimeOut();
+    void checkIp();
+    void checkDut();
+    void checkDutTimeOut();
+    void logTestToFile();
+    void waitForStart();
+    void managerFinished(QNetworkReply *reply);
+    void logToStdout(QString text);
+
+private:
+    void makeConnections();
+    void startTest();
+    void connectTest(RbxTest *test);
+    void disConnectTest(RbxTest *test);
+    void setIdle(bool idle);
+    // A line from a test: plain text, whatever it holds.
+    void appendPlain(const QString &text);
+    void sendDutRequest();
+    void abortDutRequest();
+    // Hands pollTimer over to the start delay.
+    void delayStart(const char *message);
+    void deletePollTimer();
+    RbxTest *createTest(int row);
+
+    Ui::TestLab *ui;
+    QPointer<ArtNetEngine> engine;
+    RbxTest *currentTest = nullptr;
+    QNetworkAccessManager manager;
+    QTimer *pollTimer = nullptr;
+    QDateTime deadline;
+    QPointer<QNetworkReply> m_dutReply;
+    QTimer *m_dutRequestTimer = nullptr;
+    int m_startDelayMs = StartDelayMs;
+    QList<QMetaObject::Connection> m_testConnections;
+};
