@@ -174,6 +174,28 @@ def main():
                 put("fuzz_plancore_json", bytes([2]) + blob)
                 put("fuzz_plancore_json", bytes([3]) + blob)
 
+    # RDM files: byte 0 picks schedule, custom PID file, device log or project
+    # log; the project fixtures of the round-trip test are the richest seeds.
+    rdm_test = os.path.join(top, "tests", "monitor", "core", "tst_GlobalVarRdmProject.cpp")
+    if os.path.exists(rdm_test):
+        texts = {}
+        for name, text in re.findall(r'const char (k\w+)\[\] = R"\((.*?)\)";', open(rdm_test, encoding="utf-8").read(), re.S):
+            texts[name] = text.encode()
+        if "kContainer" in texts:
+            put("fuzz_xml_store", bytes([2]) + texts["kContainer"])
+        if "kSchedule" in texts:
+            put("fuzz_xml_store", bytes([3]) + texts["kSchedule"])
+            put("fuzz_rdm_files", bytes([0]) + texts["kSchedule"])
+    put("fuzz_rdm_files", bytes([1]) + b'<RdmManCustomPid><SupParams><SupParamsList id="7"><SupParam param="32769"/>'
+        b'</SupParamsList></SupParams><SupParamDescrs><SupParamDescrList id="7"><SupParamDescr paramId="32769" '
+        b'pid="32769" getPdl="1" varSetPdlId="3" descr="Fan &amp; pump"/></SupParamDescrList></SupParamDescrs>'
+        b'</RdmManCustomPid>\n')
+    put("fuzz_rdm_files", bytes([2]) + b'<!DOCTYPE RdmDeviceLog>\n<RdmDevLog>\n <LogDev uid="7f:f3:00:12:34:56" '
+        b'state="online" seqNo="1" location="Hall" dateTime="05/03/24 - 14:07:09" projectName="Show">\n'
+        b'  <SensorInfo>\n   <Sensor id="0" value="21"/>\n  </SensorInfo>\n </LogDev>\n</RdmDevLog>\n')
+    put("fuzz_rdm_files", bytes([3]) + b'<!DOCTYPE ProjectLog>\n<ProjLog seqNo="0" dateTime="05/03/24 - 14:07:09" '
+        b'projectName="Show">\n <RdmData/>\n <NetworkData/>\n</ProjLog>\n')
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -313,13 +313,23 @@ bool GlobalVar::installOpenedProject(const QString &unpacked, const QString &asi
 void GlobalVar::loadProjectOpenData()
 {
     const QString folder = m_tempProjectDir;
-    m_networkDeviceData.loadNetworkDeviceData(folder);
-    m_showData.loadLampScheduleData(folder);
+    QStringList unreadable;
+    auto loaded = [&](bool ok, const QString &name) {
+        if (!ok && QFileInfo::exists(XmlStoreFile::filePath(folder, name)))
+            unreadable << name;
+    };
+    loaded(m_networkDeviceData.loadNetworkDeviceData(folder), NetworkDeviceData::fileName());
+    loaded(m_showData.loadLampScheduleData(folder), ShowData::fileName());
     // The registry's devices are described in the dictionary's vocabulary.
-    m_rdmContainer.loadRdmContainerData(folder);
-    m_rdmDeviceData.loadRdmDeviceData(folder);
-    m_generatorData.loadGeneratorData(folder);
-    m_profileMapData.loadProfileMapData(folder);
+    loaded(m_rdmContainer.loadRdmContainerData(folder), RdmContainer::fileName());
+    loaded(m_rdmDeviceData.loadRdmDeviceData(folder), RdmDeviceData::fileName());
+    loaded(m_generatorData.loadGeneratorData(folder), GeneratorData::fileName());
+    loaded(m_profileMapData.loadProfileMapData(folder), ProfileMapData::fileName());
+    // The warning lines say why; the user learns which parts are missing.
+    if (!unreadable.isEmpty())
+        Prompt::warning(promptParent(), tr("Open Project"),
+                        tr("These files of the project could not be read and were left out:\n%1")
+                            .arg(unreadable.join(QLatin1Char('\n'))));
 
     const QFileInfo settingsFile(folder + QLatin1Char('/') + kSettingsFile);
     if (folder.isEmpty() || !settingsFile.isFile() || settingsFile.isSymLink())
@@ -469,14 +479,11 @@ void GlobalVar::logProjectDataFile()
     const QDateTime now = utc ? QDateTime::currentDateTimeUtc() : QDateTime::currentDateTime();
     const QString path = projectLogFileName(folder, now);
 
-    QDomDocument doc(QStringLiteral("ProjectLog"));
-    if (QFileInfo::exists(path)) {
-        QFile existing(path);
-        if (!existing.open(QIODevice::ReadOnly) || !doc.setContent(&existing)) {
-            qWarning() << "cannot read the project log" << path;
-            return;
-        }
-    }
+    std::optional<QDomDocument> log =
+        XmlStoreFile::readLog(path, QStringLiteral("ProjectLog"), QStringLiteral("ProjLog"), "logProjectDataFile");
+    if (!log)
+        return;
+    QDomDocument &doc = *log;
     QDomElement root = doc.documentElement();
     if (root.isNull()) {
         root = doc.createElement(QStringLiteral("ProjLog"));
@@ -486,10 +493,6 @@ void GlobalVar::logProjectDataFile()
         root.setAttribute(QStringLiteral("dateTime"), now.toString(QStringLiteral("dd/MM/yy - hh:mm:ss")));
         root.setAttribute(QStringLiteral("projectName"), XmlStoreFile::projectName());
         doc.appendChild(root);
-    } else if (root.tagName() != QLatin1String("ProjLog")) {
-        // A second root would make the file unreadable; leave a foreign file alone.
-        qWarning() << "not a project log, left as it is:" << path;
-        return;
     }
     root.appendChild(m_rdmDeviceData.logRdmProjectFile(&doc));
     root.appendChild(m_networkDeviceData.logData(&doc));

@@ -9,7 +9,7 @@ MimeText::MimeText(const QString &text)
 
 QByteArray MimeText::toMime() const
 {
-    QByteArray out = "Content-Type: text/plain; charset=utf-8\r\n";
+    QByteArray out = "Content-Type: " + contentType() + "\r\n";
     if (m_encoding == Base64) {
         out += "Content-Transfer-Encoding: base64\r\n\r\n";
         out += MimeEncoding::base64Lines(m_text.toUtf8());

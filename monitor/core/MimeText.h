@@ -10,6 +10,7 @@ public:
     enum Encoding { QuotedPrintable, Base64 };
 
     explicit MimeText(const QString &text = QString());
+    virtual ~MimeText() = default;
 
     void setText(const QString &text) { m_text = text; }
     QString getText() const { return m_text; }
@@ -18,6 +19,10 @@ public:
 
     // The part's headers, an empty line and the encoded body, lines in CRLF.
     QByteArray toMime() const;
+
+protected:
+    // The Content-Type header's value.
+    virtual QByteArray contentType() const { return "text/plain; charset=utf-8"; }
 
 private:
     QString m_text;

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
@@ -109,7 +110,15 @@ bool XmlStoreFile::write(const QString &path, const QDomDocument &doc)
         qWarning() << "cannot write" << path << file.errorString();
         return false;
     }
-    file.write(doc.toByteArray(1));
+    const QByteArray bytes = doc.toByteArray(1);
+    // QSaveFile buffers small writes and does not count an error of the
+    // final flush against the commit: a file cut short by a full disk or a
+    // size limit would replace the old one. Flushed and checked here.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        qWarning() << "cannot write" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         qWarning() << "cannot write" << path << file.errorString();
         return false;
@@ -162,6 +171,29 @@ std::optional<QDomDocument> XmlStoreFile::readRoot(const QString &path, const QS
     if (root.tagName() != rootTag) {
         qWarning().noquote() << QStringLiteral("%1: invalid root element: %2 (%3)")
                                     .arg(QLatin1String(function), root.tagName(), describe(path, {QStringLiteral("expected %1").arg(rootTag), root.lineNumber(), root.columnNumber()}));
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::optional<QDomDocument> XmlStoreFile::readLog(const QString &path, const QString &docType,
+                                                  const QString &rootTag, const char *function)
+{
+    Error error;
+    std::optional<QDomDocument> doc = read(path, &error);
+    if (!doc && error.reason.isEmpty() && !QFileInfo::exists(path))
+        return QDomDocument(docType);
+    if (!doc) {
+        qWarning().noquote() << QStringLiteral("%1: log left as it is: %2").arg(QLatin1String(function), describe(path, error));
+        return std::nullopt;
+    }
+    const QDomElement root = doc->documentElement();
+    if (root.tagName() != rootTag) {
+        qWarning().noquote() << QStringLiteral("%1: log left as it is: %2")
+                                    .arg(QLatin1String(function),
+                                         describe(path, {QStringLiteral("root element %1, expected %2")
+                                                             .arg(root.tagName(), rootTag),
+                                                         root.lineNumber(), root.columnNumber()}));
         return std::nullopt;
     }
     return doc;

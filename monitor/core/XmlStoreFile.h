@@ -66,6 +66,14 @@ public:
     // where the root stands.
     static std::optional<QDomDocument> readRoot(const QString &path, const QString &rootTag, const char *function);
 
+    // A log file about to grow by one entry. A missing file gives a new
+    // document of the type docType without a root (the caller makes it).
+    // A file that does not parse or has another root than rootTag gives
+    // nothing and one warning line under the caller's name: it is left as it
+    // is rather than started anew, so no history is lost.
+    static std::optional<QDomDocument> readLog(const QString &path, const QString &docType, const QString &rootTag,
+                                               const char *function);
+
     // "<file>: <reason> (line L, column C)", the form of every warning above.
     static QString describe(const QString &path, const Error &error);
 };

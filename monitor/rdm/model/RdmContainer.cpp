@@ -3,9 +3,13 @@
 #include "RdmParamDesc.h"
 #include "RdmSensorDef.h"
 #include "RdmSlot.h"
+#include "RdmXmlAttr.h"
 #include "XmlStoreFile.h"
 
 #include <QDebug>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -566,17 +570,499 @@ QString RdmContainer::fileName()
     return QStringLiteral("rdmcontainer.xml");
 }
 
+namespace {
+
+using Attr = RdmXmlAttr;
+
+const QString kId = QStringLiteral("id");
+const QString kDescr = QStringLiteral("descr");
+const QString kName = QStringLiteral("name");
+
+template <typename Hash>
+QList<typename Hash::key_type> sortedKeys(const Hash &hash)
+{
+    QList<typename Hash::key_type> keys = hash.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+QDomElement element(QDomDocument *doc, const QString &tag, const QString &idName, quint64 id)
+{
+    QDomElement e = doc->createElement(tag);
+    e.setAttribute(idName, QString::number(id));
+    return e;
+}
+
+bool isSection(const QDomNode *node, const char *name)
+{
+    return node && !node->isNull() && node->nodeName() == QLatin1String(name);
+}
+
+quint64 modelId(const QDomElement &e)
+{
+    return Attr::number<quint64>(e, kId);
+}
+
+// Labels stored once per model: the file's text never replaces a known one.
+QDomElement storeLabels(QDomDocument *doc, const char *section, const char *item,
+                        const QHash<unsigned long long, QString> &labels)
+{
+    QDomElement s = doc->createElement(QLatin1String(section));
+    for (unsigned long long model : sortedKeys(labels)) {
+        QDomElement e = element(doc, QLatin1String(item), kId, model);
+        e.setAttribute(kName, labels.value(model));
+        s.appendChild(e);
+    }
+    return s;
+}
+
+} // namespace
+
+QDomElement RdmContainer::storeSensorDefinitions(QDomDocument *doc) const
+{
+    QDomElement s = doc->createElement(QStringLiteral("SensorDefinitions"));
+    for (unsigned long long model : sortedKeys(m_sensorDefs)) {
+        QDomElement list = element(doc, QStringLiteral("SensDefList"), kId, model);
+        const auto *subs = m_sensorDefs.value(model);
+        for (unsigned short sub : sortedKeys(*subs)) {
+            QDomElement subList = element(doc, QStringLiteral("SubDevSensList"), QStringLiteral("subId"), sub);
+            const QList<RdmSensorDef *> *defs = subs->value(sub);
+            for (int n = 0; n < defs->size(); ++n) {
+                const RdmSensorDef *d = defs->at(n);
+                QDomElement e = element(doc, QStringLiteral("SensorDefinition"), QStringLiteral("listId"), quint64(n));
+                e.setAttribute(QStringLiteral("type"), int(d->getType()));
+                e.setAttribute(QStringLiteral("unit"), int(d->getUnit()));
+                e.setAttribute(QStringLiteral("prefix"), int(d->getPrefix()));
+                e.setAttribute(QStringLiteral("rangeMin"), int(d->getRangeMin()));
+                e.setAttribute(QStringLiteral("rangeMax"), int(d->getRangeMax()));
+                e.setAttribute(QStringLiteral("normalMin"), int(d->getNormalMin()));
+                e.setAttribute(QStringLiteral("normalMax"), int(d->getNormalMax()));
+                e.setAttribute(QStringLiteral("recVal"), int(d->getRecordSupport()));
+                e.setAttribute(kDescr, d->getDescription());
+                subList.appendChild(e);
+            }
+            list.appendChild(subList);
+        }
+        s.appendChild(list);
+    }
+    return s;
+}
+
+QDomElement RdmContainer::storeStatusMsgIds(QDomDocument *doc) const
+{
+    QDomElement s = doc->createElement(QStringLiteral("StatusMsgIds"));
+    for (unsigned long long model : sortedKeys(m_manStatusMsgIdLookup)) {
+        QDomElement list = element(doc, QStringLiteral("StatusMsgIdList"), kId, model);
+        const auto *texts = m_manStatusMsgIdLookup.value(model);
+        for (unsigned short id : sortedKeys(*texts)) {
+            QDomElement e = element(doc, QStringLiteral("StatusMsgId"), QStringLiteral("statId"), id);
+            e.setAttribute(kDescr, texts->value(id));
+            list.appendChild(e);
+        }
+        s.appendChild(list);
+    }
+    return s;
+}
+
+QDomElement RdmContainer::storeSupParams(QDomDocument *doc) const
+{
+    QDomElement s = doc->createElement(QStringLiteral("SupParams"));
+    for (unsigned long long model : sortedKeys(m_devSupParams)) {
+        QDomElement list = element(doc, QStringLiteral("SupParamsList"), kId, model);
+        for (unsigned int entry : *m_devSupParams.value(model))
+            list.appendChild(element(doc, QStringLiteral("SupParam"), QStringLiteral("param"), entry));
+        s.appendChild(list);
+    }
+    return s;
+}
+
+QDomElement RdmContainer::storeSupParamDescrs(QDomDocument *doc) const
+{
+    QDomElement s = doc->createElement(QStringLiteral("SupParamDescrs"));
+    for (unsigned long long model : sortedKeys(m_devParamDescs)) {
+        QDomElement list = element(doc, QStringLiteral("SupParamDescrList"), kId, model);
+        const auto *descs = m_devParamDescs.value(model);
+        for (unsigned short pid : sortedKeys(*descs)) {
+            const RdmParamDesc *d = descs->value(pid);
+            QDomElement e = element(doc, QStringLiteral("SupParamDescr"), QStringLiteral("paramId"), pid);
+            e.setAttribute(QStringLiteral("pid"), int(d->getPid()));
+            e.setAttribute(QStringLiteral("getPdl"), int(d->getGetPdl()));
+            e.setAttribute(QStringLiteral("getReturnPdl"), int(d->getGetReturnPdl()));
+            e.setAttribute(QStringLiteral("setPdl"), int(d->getSetPdl()));
+            e.setAttribute(QStringLiteral("setReturnPdl"), int(d->getSetReturnPdl()));
+            e.setAttribute(QStringLiteral("dataType"), int(d->getDataType()));
+            e.setAttribute(QStringLiteral("cmdClass"), int(d->getCmdClass()));
+            e.setAttribute(QStringLiteral("type"), int(d->getType()));
+            e.setAttribute(QStringLiteral("unit"), int(d->getUnit()));
+            e.setAttribute(QStringLiteral("prefix"), int(d->getPrefix()));
+            e.setAttribute(QStringLiteral("min"), d->getMin());
+            e.setAttribute(QStringLiteral("max"), d->getMax());
+            e.setAttribute(QStringLiteral("def"), d->getDef());
+            e.setAttribute(kDescr, d->getDescription());
+            list.appendChild(e);
+        }
+        s.appendChild(list);
+    }
+    return s;
+}
+
+QDomElement RdmContainer::storeModels(QDomDocument *doc) const
+{
+    return storeLabels(doc, "Models", "Model", m_devModels);
+}
+
+QDomElement RdmContainer::storeManufacturers(QDomDocument *doc) const
+{
+    return storeLabels(doc, "Manufacturers", "Manufacturer", m_devMans);
+}
+
+QDomElement RdmContainer::storeSoftwareVerLabels(QDomDocument *doc) const
+{
+    return storeLabels(doc, "SoftwareVerLabels", "SoftwareVerLabel", m_devSoftVerLabels);
+}
+
+QDomElement RdmContainer::storeDmxPersFootprints(QDomDocument *doc) const
+{
+    QDomElement s = doc->createElement(QStringLiteral("DmxPersFootprints"));
+    for (unsigned long long model : sortedKeys(m_devDmxPersFootprints)) {
+        QDomElement list = element(doc, QStringLiteral("DmxPersFootprintList"), kId, model);
+        const auto *footprints = m_devDmxPersFootprints.value(model);
+        for (unsigned char pers : sortedKeys(*footprints)) {
+            QDomElement e = element(doc, QStringLiteral("DmxPersFootprint"), QStringLiteral("persId"), pers);
+            e.setAttribute(QStringLiteral("footprint"), int(footprints->value(pers)));
+            e.setAttribute(kName, getDevDmxPersDescr(model, pers));
+            list.appendChild(e);
+        }
+        s.appendChild(list);
+    }
+    return s;
+}
+
+QDomElement RdmContainer::storeDimmerCurves(QDomDocument *doc) const
+{
+    QDomElement s = doc->createElement(QStringLiteral("DimmerCurves"));
+    for (unsigned long long model : sortedKeys(m_dimmerCurveDescrs)) {
+        QDomElement list = element(doc, QStringLiteral("DimCurveDescrList"), kId, model);
+        const auto *pers = m_dimmerCurveDescrs.value(model);
+        for (unsigned char p : sortedKeys(*pers)) {
+            QDomElement persList = element(doc, QStringLiteral("DevPersDimCurveList"), QStringLiteral("persId"), p);
+            const auto *curves = pers->value(p);
+            for (unsigned char curve : sortedKeys(*curves)) {
+                QDomElement e = element(doc, QStringLiteral("DimmerDescr"), QStringLiteral("curveId"), curve);
+                e.setAttribute(kDescr, curves->value(curve));
+                persList.appendChild(e);
+            }
+            list.appendChild(persList);
+        }
+        s.appendChild(list);
+    }
+    return s;
+}
+
+QDomElement RdmContainer::storeLockStates(QDomDocument *doc) const
+{
+    QDomElement s = doc->createElement(QStringLiteral("LockStates"));
+    for (unsigned long long model : sortedKeys(m_lockStateDescrs)) {
+        QDomElement list = element(doc, QStringLiteral("LockStateDescrList"), kId, model);
+        const QStringList *texts = m_lockStateDescrs.value(model);
+        for (int n = 0; n < texts->size(); ++n) {
+            QDomElement e = element(doc, QStringLiteral("LockStateDescr"), QStringLiteral("state"), quint64(n));
+            e.setAttribute(kDescr, texts->at(n));
+            list.appendChild(e);
+        }
+        s.appendChild(list);
+    }
+    return s;
+}
+
+QDomElement RdmContainer::storeSlotInfo(QDomDocument *doc) const
+{
+    QDomElement s = doc->createElement(QStringLiteral("SlotInfo"));
+    for (unsigned long long model : sortedKeys(m_slotInfo)) {
+        QDomElement list = element(doc, QStringLiteral("SubDevList"), kId, model);
+        const auto *subs = m_slotInfo.value(model);
+        for (unsigned short sub : sortedKeys(*subs)) {
+            QDomElement persList = element(doc, QStringLiteral("PersList"), QStringLiteral("subDev"), sub);
+            const auto *pers = subs->value(sub);
+            for (unsigned char p : sortedKeys(*pers)) {
+                QDomElement slotList = element(doc, QStringLiteral("SlotList"), QStringLiteral("pers"), p);
+                const auto *offsets = pers->value(p);
+                for (auto it = offsets->cbegin(); it != offsets->cend(); ++it) {
+                    QDomElement e = element(doc, QStringLiteral("Slot"), QStringLiteral("offset"), it.key());
+                    e.setAttribute(QStringLiteral("type"), int(it.value()->getType()));
+                    e.setAttribute(kId, int(it.value()->getId()));
+                    e.setAttribute(kDescr, it.value()->getDescription());
+                    e.setAttribute(QStringLiteral("defaultVal"), int(it.value()->getDefaultVal()));
+                    slotList.appendChild(e);
+                }
+                persList.appendChild(slotList);
+            }
+            list.appendChild(persList);
+        }
+        s.appendChild(list);
+    }
+    return s;
+}
+
+QDomElement RdmContainer::storeEndpointTiming(QDomDocument *doc) const
+{
+    QDomElement s = doc->createElement(QStringLiteral("EndpointTiming"));
+    for (unsigned long long model : sortedKeys(m_endpointTimingDescrs)) {
+        QDomElement list = element(doc, QStringLiteral("SubDevList"), kId, model);
+        const auto *subs = m_endpointTimingDescrs.value(model);
+        for (unsigned short sub : sortedKeys(*subs)) {
+            QDomElement descrList = element(doc, QStringLiteral("DescrList"), QStringLiteral("subDev"), sub);
+            const auto *timings = subs->value(sub);
+            for (auto it = timings->cbegin(); it != timings->cend(); ++it) {
+                QDomElement e = element(doc, QStringLiteral("Descr"), kId, it.key());
+                e.setAttribute(kDescr, it.value());
+                descrList.appendChild(e);
+            }
+            list.appendChild(descrList);
+        }
+        s.appendChild(list);
+    }
+    return s;
+}
+
+void RdmContainer::loadSensorDefinitions(QDomNode *node)
+{
+    if (!isSection(node, "SensorDefinitions"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("SensDefList"), [this](const QDomElement &list) {
+        const quint64 model = modelId(list);
+        Attr::forEachChild(list, QStringLiteral("SubDevSensList"), [&](const QDomElement &sub) {
+            const auto subId = Attr::number<quint16>(sub, QStringLiteral("subId"));
+            const auto count = quint8(Attr::childCount(sub));
+            addSensorDef(model, subId, count);
+            Attr::forEachChild(sub, QStringLiteral("SensorDefinition"), [&](const QDomElement &e) {
+                const auto listId = quint8(Attr::number<qint32>(e, QStringLiteral("listId")));
+                if (listId >= count)
+                    return;
+                RdmSensorDef *d = getSensorDef(model, subId, listId);
+                if (!d)
+                    return;
+                d->setType(Rdm::rdm_sensor_type(Attr::number<qint32>(e, QStringLiteral("type"))));
+                d->setUnit(Rdm::rdm_sensor_unit(Attr::number<qint32>(e, QStringLiteral("unit"))));
+                d->setPrefix(Rdm::rdm_sensor_unit_prefix(Attr::number<qint32>(e, QStringLiteral("prefix"))));
+                d->setRangeMin(Attr::number<qint16>(e, QStringLiteral("rangeMin")));
+                d->setRangeMax(Attr::number<qint16>(e, QStringLiteral("rangeMax")));
+                d->setNormalMin(Attr::number<qint16>(e, QStringLiteral("normalMin")));
+                d->setNormalMax(Attr::number<qint16>(e, QStringLiteral("normalMax")));
+                d->setRecordSupport(quint8(Attr::number<qint32>(e, QStringLiteral("recVal"))));
+                d->setDescription(e.attribute(kDescr));
+            });
+        });
+    });
+}
+
+void RdmContainer::loadStatusMsgIds(QDomNode *node)
+{
+    if (!isSection(node, "StatusMsgIds"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("StatusMsgIdList"), [this](const QDomElement &list) {
+        const quint64 model = modelId(list);
+        Attr::forEachChild(list, QStringLiteral("StatusMsgId"), [&](const QDomElement &e) {
+            addStatusMsgId(model, Attr::number<quint16>(e, QStringLiteral("statId")), e.attribute(kDescr));
+        });
+    });
+}
+
+void RdmContainer::loadSupParams(QDomNode *node)
+{
+    if (!isSection(node, "SupParams"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("SupParamsList"), [this](const QDomElement &list) {
+        const quint64 model = modelId(list);
+        // Entries already held are found through a set: a long list read
+        // into a long list stays linear.
+        QList<unsigned int> *held = m_devSupParams.value(model);
+        QSet<unsigned int> seen;
+        if (held)
+            seen = QSet<unsigned int>(held->cbegin(), held->cend());
+        Attr::forEachChild(list, QStringLiteral("SupParam"), [&](const QDomElement &e) {
+            const auto entry = Attr::number<quint32>(e, QStringLiteral("param"));
+            if (!held)
+                held = m_devSupParams[model] = new QList<unsigned int>;
+            if (seen.contains(entry))
+                return;
+            seen.insert(entry);
+            held->append(entry);
+        });
+    });
+}
+
+void RdmContainer::loadSupParamDescrs(QDomNode *node)
+{
+    if (!isSection(node, "SupParamDescrs"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("SupParamDescrList"), [this](const QDomElement &list) {
+        const quint64 model = modelId(list);
+        Attr::forEachChild(list, QStringLiteral("SupParamDescr"), [&](const QDomElement &e) {
+            RdmParamDesc *d = addDevParamDesc(model, Attr::number<quint16>(e, QStringLiteral("paramId")));
+            auto byte = [&e](const char *name) { return quint8(Attr::number<qint32>(e, QLatin1String(name))); };
+            auto int32 = [&e](const char *name) { return Attr::number<qint32>(e, QLatin1String(name)); };
+            d->setPid(Attr::number<quint16>(e, QStringLiteral("pid")));
+            d->setGetPdl(byte("getPdl"));
+            d->setGetReturnPdl(byte("getReturnPdl"));
+            d->setSetPdl(byte("setPdl"));
+            d->setSetReturnPdl(byte("setReturnPdl"));
+            d->setVarSetPdlId(byte("varSetPdlId"));
+            d->setVarGetPdlId(byte("varGetPdlId"));
+            d->setDataType(Rdm::rdm_data_type(int32("dataType")));
+            d->setCmdClass(Rdm::rdm_param_cmd(int32("cmdClass")));
+            d->setType(Rdm::rdm_sensor_type(int32("type")));
+            d->setUnit(Rdm::rdm_sensor_unit(int32("unit")));
+            d->setPrefix(Rdm::rdm_sensor_unit_prefix(int32("prefix")));
+            d->setMin(int32("min"));
+            d->setMax(int32("max"));
+            d->setDef(int32("def"));
+            d->setDescription(e.attribute(kDescr));
+        });
+    });
+}
+
+void RdmContainer::loadModels(QDomNode *node)
+{
+    if (!isSection(node, "Models"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("Model"),
+              [this](const QDomElement &e) { addDevModel(modelId(e), e.attribute(kName)); });
+}
+
+void RdmContainer::loadManufacturers(QDomNode *node)
+{
+    if (!isSection(node, "Manufacturers"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("Manufacturer"),
+              [this](const QDomElement &e) { addDevMan(modelId(e), e.attribute(kName)); });
+}
+
+void RdmContainer::loadSoftwareVerLabels(QDomNode *node)
+{
+    if (!isSection(node, "SoftwareVerLabels"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("SoftwareVerLabel"),
+              [this](const QDomElement &e) { addDevSoftVerLabel(modelId(e), e.attribute(kName)); });
+}
+
+void RdmContainer::loadDmxPersFootprints(QDomNode *node)
+{
+    if (!isSection(node, "DmxPersFootprints"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("DmxPersFootprintList"), [this](const QDomElement &list) {
+        const quint64 model = modelId(list);
+        Attr::forEachChild(list, QStringLiteral("DmxPersFootprint"), [&](const QDomElement &e) {
+            addDevDmxPers(model, quint8(Attr::number<quint32>(e, QStringLiteral("persId"))),
+                          Attr::number<quint16>(e, QStringLiteral("footprint")), e.attribute(kName));
+        });
+    });
+}
+
+void RdmContainer::loadDimmerCurves(QDomNode *node)
+{
+    if (!isSection(node, "DimmerCurves"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("DimCurveDescrList"), [this](const QDomElement &list) {
+        const quint64 model = modelId(list);
+        Attr::forEachChild(list, QStringLiteral("DevPersDimCurveList"), [&](const QDomElement &pers) {
+            const auto p = quint8(Attr::number<quint32>(pers, QStringLiteral("persId")));
+            Attr::forEachChild(pers, QStringLiteral("DimmerDescr"), [&](const QDomElement &e) {
+                addDevDimmerCurveDescr(model, p, quint8(Attr::number<quint32>(e, QStringLiteral("curveId"))),
+                                       e.attribute(kDescr));
+            });
+        });
+    });
+}
+
+void RdmContainer::loadLockStates(QDomNode *node)
+{
+    if (!isSection(node, "LockStates"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("LockStateDescrList"), [this](const QDomElement &list) {
+        const quint64 model = modelId(list);
+        Attr::forEachChild(list, QStringLiteral("LockStateDescr"), [&](const QDomElement &e) {
+            addDevLockStateDescr(model, quint8(Attr::number<quint32>(e, QStringLiteral("state"))),
+                                 e.attribute(kDescr));
+        });
+    });
+}
+
+void RdmContainer::loadSlotInfo(QDomNode *node)
+{
+    if (!isSection(node, "SlotInfo"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("SubDevList"), [this](const QDomElement &list) {
+        const quint64 model = modelId(list);
+        Attr::forEachChild(list, QStringLiteral("PersList"), [&](const QDomElement &persList) {
+            const auto sub = Attr::number<quint16>(persList, QStringLiteral("subDev"));
+            Attr::forEachChild(persList, QStringLiteral("SlotList"), [&](const QDomElement &slotList) {
+                const auto pers = quint8(Attr::number<quint32>(slotList, QStringLiteral("pers")));
+                Attr::forEachChild(slotList, QStringLiteral("Slot"), [&](const QDomElement &e) {
+                    auto *slot = new RdmSlot(Rdm::rdm_slot_type(Attr::number<qint32>(e, QStringLiteral("type"))),
+                                             Rdm::rdm_slot_id(Attr::number<qint32>(e, kId)));
+                    slot->setDescription(e.attribute(kDescr));
+                    slot->setDefaultVal(quint8(Attr::number<quint32>(e, QStringLiteral("defaultVal"))));
+                    addDevSlotInfo(model, sub, pers, Attr::number<quint16>(e, QStringLiteral("offset")), slot);
+                });
+            });
+        });
+    });
+}
+
+void RdmContainer::loadEndpointTiming(QDomNode *node)
+{
+    if (!isSection(node, "EndpointTiming"))
+        return;
+    Attr::forEachChild(*node, QStringLiteral("SubDevList"), [this](const QDomElement &list) {
+        const quint64 model = modelId(list);
+        Attr::forEachChild(list, QStringLiteral("DescrList"), [&](const QDomElement &descrList) {
+            const auto sub = Attr::number<quint16>(descrList, QStringLiteral("subDev"));
+            Attr::forEachChild(descrList, QStringLiteral("Descr"), [&](const QDomElement &e) {
+                addDevEndpointTimingDescr(model, sub, quint8(Attr::number<quint32>(e, kId)), e.attribute(kDescr));
+            });
+        });
+    });
+}
+
 bool RdmContainer::saveRdmContainerData(const QString &folder)
 {
-    const QDomDocument doc = XmlStoreFile::createForProject(QStringLiteral("RdmContainerData"), QStringLiteral("RdmContainer"));
+    QDomDocument doc = XmlStoreFile::createForProject(QStringLiteral("RdmContainerData"), QStringLiteral("RdmContainer"));
+    QDomElement root = doc.documentElement();
+    for (const QDomElement &section :
+         {storeSensorDefinitions(&doc), storeStatusMsgIds(&doc), storeSupParams(&doc), storeSupParamDescrs(&doc),
+          storeModels(&doc), storeManufacturers(&doc), storeSoftwareVerLabels(&doc), storeDmxPersFootprints(&doc),
+          storeDimmerCurves(&doc), storeLockStates(&doc), storeSlotInfo(&doc), storeEndpointTiming(&doc)})
+        root.appendChild(section);
     return XmlStoreFile::write(XmlStoreFile::filePath(folder, fileName()), doc);
 }
 
 bool RdmContainer::loadRdmContainerData(const QString &folder)
 {
-    return XmlStoreFile::readRoot(XmlStoreFile::filePath(folder, fileName()), QStringLiteral("RdmContainer"),
-                                  "loadRdmContainerData")
-        .has_value();
+    const auto doc = XmlStoreFile::readRoot(XmlStoreFile::filePath(folder, fileName()), QStringLiteral("RdmContainer"),
+                                            "loadRdmContainerData");
+    if (!doc)
+        return false;
+    loadRdmContainerSections(doc->documentElement());
+    return true;
+}
+
+void RdmContainer::loadRdmContainerSections(const QDomElement &root)
+{
+    using Reader = void (RdmContainer::*)(QDomNode *);
+    static const Reader readers[] = {
+        &RdmContainer::loadSensorDefinitions, &RdmContainer::loadStatusMsgIds,   &RdmContainer::loadSupParams,
+        &RdmContainer::loadSupParamDescrs,    &RdmContainer::loadModels,         &RdmContainer::loadManufacturers,
+        &RdmContainer::loadSoftwareVerLabels, &RdmContainer::loadDmxPersFootprints, &RdmContainer::loadDimmerCurves,
+        &RdmContainer::loadLockStates,        &RdmContainer::loadSlotInfo,       &RdmContainer::loadEndpointTiming,
+    };
+    for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        // Each reader passes over a section not its own.
+        for (Reader read : readers)
+            (this->*read)(&child);
+    }
 }
 
 // --- vocabulary tables ------------------------------------------------------

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+class QDomDocument;
+class QDomElement;
+class QDomNode;
 class RdmParamDesc;
 class RdmSensorDef;
 class RdmSlot;
@@ -123,7 +126,40 @@ public:
     bool saveRdmContainerData(const QString &folder);
     // Reads folder/rdmcontainer.xml into the cache (a project clear does not
     // empty it); false when missing, not XML or not an RdmContainer document.
+    // The whole file is read before anything is merged.
     bool loadRdmContainerData(const QString &folder);
+    // Offers every child of root to the section readers, in document order.
+    void loadRdmContainerSections(const QDomElement &root);
+
+    // The twelve sections of the file, each a new element of doc, not yet
+    // attached.
+    QDomElement storeSensorDefinitions(QDomDocument *doc) const;
+    QDomElement storeStatusMsgIds(QDomDocument *doc) const;
+    QDomElement storeSupParams(QDomDocument *doc) const;
+    QDomElement storeSupParamDescrs(QDomDocument *doc) const;
+    QDomElement storeModels(QDomDocument *doc) const;
+    QDomElement storeManufacturers(QDomDocument *doc) const;
+    QDomElement storeSoftwareVerLabels(QDomDocument *doc) const;
+    QDomElement storeDmxPersFootprints(QDomDocument *doc) const;
+    QDomElement storeDimmerCurves(QDomDocument *doc) const;
+    QDomElement storeLockStates(QDomDocument *doc) const;
+    QDomElement storeSlotInfo(QDomDocument *doc) const;
+    QDomElement storeEndpointTiming(QDomDocument *doc) const;
+
+    // Section readers: each reads only a node of its own section name, so
+    // any node may be offered to any of them. Reading merges into the cache.
+    void loadSensorDefinitions(QDomNode *node);
+    void loadStatusMsgIds(QDomNode *node);
+    void loadSupParams(QDomNode *node);
+    void loadSupParamDescrs(QDomNode *node);
+    void loadModels(QDomNode *node);
+    void loadManufacturers(QDomNode *node);
+    void loadSoftwareVerLabels(QDomNode *node);
+    void loadDmxPersFootprints(QDomNode *node);
+    void loadDimmerCurves(QDomNode *node);
+    void loadLockStates(QDomNode *node);
+    void loadSlotInfo(QDomNode *node);
+    void loadEndpointTiming(QDomNode *node);
 
     static QString fileName();
 

@@ -5,9 +5,12 @@
 #include "NetworkPeer.h"
 #include "RdmContainer.h"
 #include "RdmStatusMessage.h"
+#include "RdmXmlAttr.h"
 #include "TsraNode.h"
 
 #include <QDebug>
+#include <QDomDocument>
+#include <QDomElement>
 #include <algorithm>
 
 namespace {
@@ -236,4 +239,63 @@ void RdmDevice::clearAliveStatus()
         return;
     m_keepAlive = 0;
     markOnline();
+}
+
+// --- device schedule --------------------------------------------------------
+
+QDomElement RdmDevice::storeRdmDevice(QDomDocument *doc) const
+{
+    QDomElement e = doc->createElement(QStringLiteral("RdmDevice"));
+    storeRdmSubDevice(doc, e);
+    e.setAttribute(QStringLiteral("uid"), m_uidText);
+    e.setAttribute(QStringLiteral("ip"), getPeerIp());
+    e.setAttribute(QStringLiteral("universe"), int(m_universe));
+    e.setAttribute(QStringLiteral("outlet"), int(m_outlet));
+    e.setAttribute(QStringLiteral("portNo"), int(m_port));
+    e.setAttribute(QStringLiteral("location"), m_location);
+    if (getSubDeviceCount() != 0) {
+        QDomElement info = doc->createElement(QStringLiteral("RdmSubDeviceInfo"));
+        QList<quint16> ids = m_subDevices.keys();
+        std::sort(ids.begin(), ids.end());
+        for (quint16 id : qAsConst(ids)) {
+            QDomElement sub = doc->createElement(QStringLiteral("RdmSubDevice"));
+            sub.setAttribute(QStringLiteral("id"), int(id));
+            m_subDevices.value(id)->storeRdmSubDevice(doc, sub);
+            info.appendChild(sub);
+        }
+        e.appendChild(info);
+    }
+    return e;
+}
+
+void RdmDevice::loadRdmDevice(QDomNode *node)
+{
+    if (!node || node->isNull() || node->nodeName() != QLatin1String("RdmDevice"))
+        return;
+    loadRdmSubDevice(node);
+    checkCorrectSensorDefPointer(0);
+    const QDomElement e = node->toElement();
+    setLocation(e.attribute(QStringLiteral("location")));
+    RdmXmlAttr::forEachChild(e, QStringLiteral("RdmSubDeviceInfo"), [this](const QDomElement &info) {
+        const int n = RdmXmlAttr::childCount(info);
+        setSubDeviceCount(quint16(n));
+        int index = 0;
+        for (QDomNode child = info.firstChild(); !child.isNull() && index < n; child = child.nextSibling()) {
+            if (child.isText() && child.nodeValue().trimmed().isEmpty())
+                continue;
+            ++index;
+            if (!child.isElement() || child.nodeName() != QLatin1String("RdmSubDevice"))
+                continue;
+            const quint64 id = RdmXmlAttr::toUnsigned(child.toElement(), QStringLiteral("id"));
+            // Sub-devices are read back with their comments, fixture ids and
+            // patch marks; a number no responder can have is passed over.
+            if (id > MaxSubDevice)
+                continue;
+            if (id != 0)
+                addSubDevice(quint16(id));
+            RdmSubDevice *target = getSubDevice(quint16(id));
+            target->loadRdmSubDevice(&child);
+            target->checkCorrectSensorDefPointer(quint16(id));
+        }
+    });
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class NetworkPeer;
+class QDomElement;
 class RdmContainer;
 class RdmStatusMessage;
 
@@ -51,6 +52,9 @@ public:
     void setPortNo(quint8 port) { m_port = port; }
     // The port as the user sees it, with the node's bind offset.
     quint8 getOutletNo() const { return m_outlet; }
+    // A restored device keeps its saved outlet (bind offset included) until
+    // the node's table of devices brings the real port.
+    void setOutletNo(quint8 outlet) { m_outlet = outlet; }
     quint16 getUniverse() const { return m_universe; }
 
     // Known sub-devices plus those still to find.
@@ -104,6 +108,15 @@ public:
     int waitingRequestCount() const { return m_waitingRequests; }
     void requestQueued() { ++m_waitingRequests; }
     void requestLeftQueue() { --m_waitingRequests; }
+
+    // The device's "RdmDevice" element of the device schedule, not attached.
+    QDomElement storeRdmDevice(QDomDocument *doc) const;
+    // Reads the root record, the location and the sub-devices of an
+    // "RdmDevice" element.
+    void loadRdmDevice(QDomNode *node);
+
+    // Sub-device numbers a responder can announce.
+    static constexpr quint16 MaxSubDevice = 512;
 
 signals:
     void addMessage(RdmStatusMessage *message);

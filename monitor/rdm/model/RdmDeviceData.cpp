@@ -10,10 +10,26 @@
 #include "RdmSensor.h"
 #include "RdmUnivPool.h"
 #include "XmlStoreFile.h"
+#include "EmailAddress.h"
+#include "MimeHtml.h"
+#include "MimeMessage.h"
+#include "NetworkDeviceData.h"
+#include "Preferences.h"
+#include "Prompt.h"
+#include "RdmContainer.h"
+#include "RdmSensorDef.h"
+#include "RdmStatusMessage.h"
+#include "RdmXmlAttr.h"
+#include "SmtpClient.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <optional>
 
 RdmDeviceData::RdmDeviceData()
 {
@@ -219,7 +235,48 @@ void RdmDeviceData::clearRdmPool()
     m_pools.clear();
 }
 
-// --- project files (interim) ------------------------------------------------
+// --- device schedule --------------------------------------------------------
+
+namespace {
+
+// Skipped device elements each get a warning line, up to this many per file.
+constexpr int kMaxSkipWarnings = 20;
+
+const QString kRdm = QStringLiteral("Rdm");
+const QString kLogGroup = QStringLiteral("RdmLogPref");
+const QString kMailItem = QStringLiteral("Mail");
+const QString kMailGroup = QStringLiteral("MailAccountPref");
+const QString kDateTimeFormat = QStringLiteral("dd/MM/yy - hh:mm:ss");
+
+QVariant rdmLogPref(const char *key)
+{
+    return Preferences::instance()->getPref(kRdm, kLogGroup, QLatin1String(key));
+}
+
+QVariant mailPref(const char *key)
+{
+    return Preferences::instance()->getPref(kMailItem, kMailGroup, QLatin1String(key));
+}
+
+// Six two-digit hexadecimal bytes joined by colons, either case.
+std::optional<T_Uid> parseUid(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    T_Uid uid;
+    const QStringList parts = text.split(QLatin1Char(':'));
+    for (int n = 0; n < 6; ++n) {
+        const auto byte = quint8(parts.at(n).toUInt(nullptr, 16));
+        if (n < 2)
+            uid.manufacturer[n] = byte;
+        else
+            uid.device[n - 2] = byte;
+    }
+    return uid;
+}
+
+} // namespace
 
 QString RdmDeviceData::fileName()
 {
@@ -228,7 +285,10 @@ QString RdmDeviceData::fileName()
 
 bool RdmDeviceData::saveRdmDeviceData(const QString &folder)
 {
-    const QDomDocument doc = XmlStoreFile::createForProject(QStringLiteral("RdmScheduleData"), QStringLiteral("RdmSchedule"));
+    QDomDocument doc = XmlStoreFile::createForProject(QStringLiteral("RdmScheduleData"), QStringLiteral("RdmSchedule"));
+    QDomElement root = doc.documentElement();
+    for (const RdmDevice *device : qAsConst(m_devList))
+        root.appendChild(device->storeRdmDevice(&doc));
     return XmlStoreFile::write(XmlStoreFile::filePath(folder, fileName()), doc);
 }
 
@@ -238,15 +298,329 @@ bool RdmDeviceData::loadRdmDeviceData(const QString &folder)
                                             "LoadRdmScheduleData");
     if (!doc)
         return false;
-    // The nodes are asked again for their tables of devices, which brings the
-    // devices of the project back as they answer.
+    NetworkDeviceData *nodes = GlobalVar::instance()->networkDeviceData();
+    QSet<QString> read;
+    int skipped = 0;
+    auto skip = [&skipped](const QDomElement &e, const QString &why) {
+        if (++skipped <= kMaxSkipWarnings)
+            qWarning().noquote() << QStringLiteral("LoadRdmScheduleData: device \"%1\" skipped (%2) at line %3")
+                                        .arg(e.attribute(QStringLiteral("uid")), why)
+                                        .arg(e.lineNumber());
+    };
+    RdmXmlAttr::forEachChild(doc->documentElement(), QStringLiteral("RdmDevice"), [&](QDomElement e) {
+        const QString uidText = e.attribute(QStringLiteral("uid"));
+        const auto universe = quint16(RdmXmlAttr::toUnsigned(e, QStringLiteral("universe")));
+        const auto outlet = quint8(RdmXmlAttr::toUnsigned(e, QStringLiteral("outlet")));
+        auto port = quint8(RdmXmlAttr::toUnsigned(e, QStringLiteral("portNo")));
+        if (port == 0)
+            port = outlet & 3;
+        NetworkPeer *peer = nodes->getUniquePeer(QHostAddress(e.attribute(QStringLiteral("ip"))));
+        if (!peer)
+            return;
+        const std::optional<T_Uid> uid = parseUid(uidText);
+        if (!uid)
+            return skip(e, QStringLiteral("not a UID"));
+        if (uid->deviceId() == 0xFFFFFFFF)
+            return skip(e, QStringLiteral("broadcast UID"));
+        // The registry key is the lower-case text, as discovery writes it.
+        const QString key = uidText.toLower();
+        if (read.contains(key) || m_devHash.contains(key))
+            return skip(e, QStringLiteral("UID already read"));
+        read.insert(key);
+
+        auto *device = new RdmDevice(peer, port, universe, key, *uid);
+        device->setOutletNo(outlet);
+        addRdmDevice(key, device);
+        device->loadRdmDevice(&e);
+        device->triggerUpdated();
+        requestRestoredDeviceInfo(device);
+    });
+    if (skipped > kMaxSkipWarnings)
+        qWarning().noquote() << QStringLiteral("LoadRdmScheduleData: %1 device elements skipped in all").arg(skipped);
+    // The nodes are asked again for their tables of devices, which brings
+    // every restored device's real port back.
     if (RdmControl *control = GlobalVar::instance()->rdmController())
         control->refreshRdmTods();
     updateRdmPollSensorList();
     return true;
 }
 
+void RdmDeviceData::requestRestoredDeviceInfo(RdmDevice *device)
+{
+    if (!GlobalVar::instance()->rdmController()
+        || !Preferences::instance()
+                ->getPref(kRdm, QStringLiteral("RdmGeneralPref"), QStringLiteral("defaultInfo"))
+                .toBool())
+        return;
+    // GET DEVICE_INFO for sub-device 0 of the device, without priority, is
+    // queued here once the controller offers its request builder.
+    Q_UNUSED(device)
+}
+
+// --- logs ---------------------------------------------------------------------
+
+QString RdmDeviceData::deviceLogPath(const QString &folder, RdmDevice *device)
+{
+    const T_Uid *uid = device->getRdmUid();
+    QStringList bytes;
+    for (quint8 b : {uid->manufacturer[0], uid->manufacturer[1], uid->device[0], uid->device[1], uid->device[2],
+                     uid->device[3]})
+        bytes << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+    return QDir::cleanPath(folder) + QLatin1Char('/') + bytes.join(QLatin1Char('-')) + QStringLiteral(".xml");
+}
+
+QDomElement RdmDeviceData::logRdmSensor(quint8 sensorNumber, RdmSensor *sensor, QDomDocument *doc)
+{
+    QDomElement e = doc->createElement(QStringLiteral("Sensor"));
+    e.setAttribute(QStringLiteral("id"), int(sensorNumber));
+    // A sensor not yet linked to its definition is logged with its values only.
+    if (const RdmSensorDef *def = sensor->getDefinition()) {
+        const RdmContainer *container = GlobalVar::instance()->rdmContainer();
+        e.setAttribute(QStringLiteral("type"), container->getSensorType(def->getType()));
+        e.setAttribute(QStringLiteral("unit"), container->getSensorUnit(def->getUnit()));
+        e.setAttribute(QStringLiteral("prefix"), container->getSensorUnitPrefix(def->getPrefix()));
+        e.setAttribute(QStringLiteral("description"), def->getDescription());
+        e.setAttribute(QStringLiteral("rangeMin"),
+                       def->getRangeMin() == -32768 ? QStringLiteral("NA") : QString::number(def->getRangeMin()));
+        e.setAttribute(QStringLiteral("rangeMax"),
+                       def->getRangeMax() == 32767 ? QStringLiteral("NA") : QString::number(def->getRangeMax()));
+        e.setAttribute(QStringLiteral("normalMin"), int(def->getNormalMin()));
+        e.setAttribute(QStringLiteral("normalMax"), int(def->getNormalMax()));
+    }
+    e.setAttribute(QStringLiteral("value"), int(sensor->getPresentVal()));
+    e.setAttribute(QStringLiteral("minValue"), int(sensor->getMinVal()));
+    e.setAttribute(QStringLiteral("maxValue"), int(sensor->getMaxVal()));
+    e.setAttribute(QStringLiteral("recvalue"), int(sensor->getRecVal()));
+    e.setAttribute(QStringLiteral("minAlarm"), int(sensor->getMinAlarm()));
+    e.setAttribute(QStringLiteral("maxAlarm"), int(sensor->getMaxAlarm()));
+    e.setAttribute(QStringLiteral("poll"), sensor->getPolling() ? 1 : 0);
+    e.setAttribute(QStringLiteral("updated"), sensor->getUpdated() ? 1 : 0);
+    return e;
+}
+
+QDomElement RdmDeviceData::logRdmStatusMessage(RdmStatusMessage *message, QDomDocument *doc)
+{
+    const bool utc = rdmLogPref("logInUTC").toBool();
+    const QDateTime stamp = utc ? message->getDataTime().toUTC() : message->getDataTime().toLocalTime();
+    QDomElement e = doc->createElement(QStringLiteral("StatusMessage"));
+    e.setAttribute(QStringLiteral("dateTime"), stamp.toString(kDateTimeFormat));
+    e.setAttribute(QStringLiteral("id"), int(message->getMessageId()));
+    e.setAttribute(QStringLiteral("subDev"), int(message->getSubDev()));
+    e.setAttribute(QStringLiteral("type"), int(message->getType()));
+    e.setAttribute(QStringLiteral("val1"), int(message->getVal1()));
+    e.setAttribute(QStringLiteral("val2"), int(message->getVal2()));
+    e.setAttribute(QStringLiteral("transNo"), int(message->getTransNo()));
+    return e;
+}
+
+QDomElement RdmDeviceData::logRdmDevice(RdmDevice *device, QDomDocument *doc)
+{
+    const RdmContainer *container = GlobalVar::instance()->rdmContainer();
+    const quint64 model = device->getUniqueModelId();
+    QDomElement e = doc->createElement(QStringLiteral("LogDev"));
+    e.setAttribute(QStringLiteral("uid"), device->getUid());
+    if (container->devSupParamContains(model, Rdm::pid_device_hours))
+        e.setAttribute(QStringLiteral("devHours"), QString::number(device->getDevHours()));
+    if (container->devSupParamContains(model, Rdm::pid_lamp_hours))
+        e.setAttribute(QStringLiteral("lampHours"), QString::number(device->getLampHours()));
+    const int state = device->getOnlineState();
+    e.setAttribute(QStringLiteral("state"), state == RdmDevice::StateOnline    ? QStringLiteral("online")
+                                            : state == RdmDevice::StateOffline ? QStringLiteral("offline")
+                                                                               : QStringLiteral("unknown"));
+    auto sensorInfo = [this, doc](RdmSubDevice *record) {
+        QDomElement info = doc->createElement(QStringLiteral("SensorInfo"));
+        for (int n = 0; n < record->getSensorCount(); ++n)
+            info.appendChild(logRdmSensor(quint8(n), record->getRdmSensor(quint8(n)), doc));
+        return info;
+    };
+    QList<quint16> ids = device->getSubDeviceIdList();
+    if (!ids.isEmpty()) {
+        std::sort(ids.begin(), ids.end());
+        QDomElement subs = doc->createElement(QStringLiteral("SubDevInfo"));
+        for (quint16 id : qAsConst(ids)) {
+            QDomElement sub = doc->createElement(QStringLiteral("SubDev"));
+            sub.setAttribute(QStringLiteral("id"), int(id));
+            RdmSubDevice *record = device->getSubDevice(id);
+            if (record->getSensorCount() > 0)
+                sub.appendChild(sensorInfo(record));
+            subs.appendChild(sub);
+        }
+        e.appendChild(subs);
+    }
+    if (device->getSensorCount() > 0)
+        e.appendChild(sensorInfo(device));
+    const QList<RdmStatusMessage *> messages = device->getStatusMessages();
+    if (!messages.isEmpty()) {
+        QDomElement list = doc->createElement(QStringLiteral("StatusMessages"));
+        for (RdmStatusMessage *message : messages)
+            list.appendChild(logRdmStatusMessage(message, doc));
+        e.appendChild(list);
+    }
+    return e;
+}
+
 QDomElement RdmDeviceData::logRdmProjectFile(QDomDocument *doc)
 {
-    return doc->createElement(QStringLiteral("RdmData"));
+    QDomElement e = doc->createElement(QStringLiteral("RdmData"));
+    for (RdmDevice *device : qAsConst(m_devList))
+        e.appendChild(logRdmDevice(device, doc));
+    return e;
+}
+
+void RdmDeviceData::logRdmDeviceFile(RdmDevice *device)
+{
+    if (!device)
+        return;
+    const QString folder = rdmLogPref("storageLocation").toString();
+    if (folder.isEmpty()) {
+        // Asked for every device on every snapshot tick: one box until the
+        // user has set a folder.
+        if (!m_logPathWarned) {
+            m_logPathWarned = true;
+            Prompt::critical(nullptr, QCoreApplication::translate("GlobalVar", "Critical Error"),
+                             QCoreApplication::translate("GlobalVar", "RDM log path not defined"));
+        }
+        return;
+    }
+    m_logPathWarned = false;
+    const bool utc = rdmLogPref("logInUTC").toBool();
+    const QString path = deviceLogPath(folder, device);
+    std::optional<QDomDocument> doc =
+        XmlStoreFile::readLog(path, QStringLiteral("RdmDeviceLog"), QStringLiteral("RdmDevLog"), "logRdmDevice");
+    if (!doc)
+        return;
+    QDomElement root = doc->documentElement();
+    if (root.isNull()) {
+        root = doc->createElement(QStringLiteral("RdmDevLog"));
+        doc->appendChild(root);
+    }
+    QDomElement entry = logRdmDevice(device, &*doc);
+    bool ok = false;
+    const uint seqNo = Preferences::instance()->getPref(kLogGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
+    entry.setAttribute(QStringLiteral("seqNo"), ok ? seqNo : 0u);
+    entry.setAttribute(QStringLiteral("location"), rdmLogPref("placeLocation").toString());
+    const QDateTime now = utc ? QDateTime::currentDateTimeUtc() : QDateTime::currentDateTime();
+    entry.setAttribute(QStringLiteral("dateTime"), now.toString(kDateTimeFormat));
+    entry.setAttribute(QStringLiteral("projectName"), XmlStoreFile::projectName());
+    root.appendChild(entry);
+    XmlStoreFile::write(path, *doc);
+}
+
+// --- online report and status mail -------------------------------------------
+
+QString RdmDeviceData::createOnlineLog() const
+{
+    int online = 0;
+    int offline = 0;
+    int other = 0;
+    QList<const RdmDevice *> offlineDevices;
+    for (const RdmDevice *device : m_devList) {
+        switch (device->getOnlineState()) {
+        case RdmDevice::StateOnline:
+            ++online;
+            break;
+        case RdmDevice::StateOffline:
+            ++offline;
+            offlineDevices.append(device);
+            break;
+        default:
+            ++other;
+            break;
+        }
+    }
+    const QString place = rdmLogPref("placeLocation").toString();
+    QString html = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n");
+    html += QStringLiteral("<html>\n <head>\n"
+                           " <meta http-equiv=\"content-type\" content=\"text/html; charset=ISO-8859-1\">\n"
+                           " </head>\n <body bgcolor=\"#ffffff\" text=\"#000000\">\n"
+                           " <font face=\"Helvetica, Arial, sans-serif\">\n");
+    html += tr("<h2>RDM online status report from %1</h2>").arg(place.toHtmlEscaped());
+    html += tr("<h3>Total number of RDM devices: %1</h3>\n").arg(m_devList.size());
+    html += tr("<p><font color=\"green\"><b>Devices online: %1</b></font></p>\n").arg(online);
+    html += tr("<p><font color=\"red\">Devices offline: %1</font><br>\n").arg(offline);
+    if (offline > 0) {
+        html += QStringLiteral("<style type=\"text/css\">\n"
+                               "table.uids { border-width: 1px; border-spacing: 2px; border-style: outset;"
+                               " border-color: red; border-collapse: collapse; background-color: white; }\n"
+                               "table.uids th, table.uids td { border-width: 1px; padding: 4px; border-style: inset;"
+                               " border-color: gray; background-color: white; }\n"
+                               "</style>\n");
+        html += QStringLiteral(" <table class=\"uids\">\n <tr>\n <th>Uid</th>\n <th>Label</th>\n"
+                               " <th>Location</th>\n </tr>\n");
+        // Labels and locations come from the network and the user.
+        for (const RdmDevice *device : qAsConst(offlineDevices)) {
+            html += QStringLiteral(" <tr>\n");
+            for (const QString &cell : {device->getUid(), device->getLabel(), device->getLocation()})
+                html += QStringLiteral(" <td>%1</td>\n").arg(cell.toHtmlEscaped());
+            html += QStringLiteral(" </tr>\n");
+        }
+        html += QStringLiteral(" </table>");
+    }
+    html += tr("</p><p><font color=\"gray\">Devices discovered (not                    complete yet): %1</font></p>\n")
+                .arg(other);
+    html += QStringLiteral(" </font>\n </body>\n</html>\n");
+    return html;
+}
+
+void RdmDeviceData::sendRdmDeviceStatusMail()
+{
+    // The kit's waits run a local event loop, in which the keep-alive tick
+    // can call again.
+    if (m_sendingMail) {
+        qDebug() << "Status mail still being sent: this call is dropped";
+        return;
+    }
+    m_sendingMail = true;
+    struct Done
+    {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{m_sendingMail};
+
+    // The report shows the registry as it is now, not after the waits.
+    const QString report = createOnlineLog();
+    const QString place = rdmLogPref("placeLocation").toString();
+    const QString to = rdmLogPref("dailyOnlineEmailToAddress").toString();
+
+    MimeMessage message(true);
+    const QString subject = tr("RDM online status report from %1").arg(place);
+    message.setSender(EmailAddress(mailPref("senderEmail").toString(), QStringLiteral("TessaraMonitor RDM Log")));
+    message.addRecipient(EmailAddress(to, to), MimeMessage::To);
+    message.setSubject(subject);
+    MimeHtml html{QString()};
+    html.setHtml(report);
+    message.addPart(&html);
+
+    const int security = qBound(0, mailPref("security").toInt(), int(SmtpClient::TlsConnection));
+    SmtpClient client(mailPref("smtpServer").toString(), mailPref("smtpPort").toInt(),
+                      SmtpClient::ConnectionType(security));
+    client.connectToHost();
+    if (!client.waitForReadyConnected(m_mailStepTimeoutMs)) {
+        qDebug() << "Failed to connect to host!";
+        client.quit();
+        return;
+    }
+    if (mailPref("authReq").toBool()) {
+        // The password never crosses the network in the clear.
+        if (security == SmtpClient::TcpConnection) {
+            qDebug() << "Failed to login! Authentication needs an encrypted connection.";
+            client.quit();
+            return;
+        }
+        const int method = qBound(0, mailPref("authMethod").toInt(), int(SmtpClient::AuthLogin));
+        client.login(mailPref("userName").toString(), mailPref("password").toString(), SmtpClient::AuthMethod(method));
+        if (!client.waitForAuthenticated(m_mailStepTimeoutMs)) {
+            qDebug() << "Failed to login!";
+            client.quit();
+            return;
+        }
+    }
+    client.sendMail(message);
+    if (!client.waitForMailSent(m_mailStepTimeoutMs)) {
+        qDebug() << "Failed to send mail!";
+        client.quit();
+        return;
+    }
+    client.quit();
+    qDebug() << "Sent email message";
 }

@@ -14,6 +14,8 @@
 
 class QDomDocument;
 class RdmDevice;
+class RdmSensor;
+class RdmStatusMessage;
 class RdmIpPool;
 class RdmPollSensor;
 class RdmPoolMessage;
@@ -70,13 +72,32 @@ public:
 
     // Writes folder/rdmschedule.xml; false when it could not be written.
     bool saveRdmDeviceData(const QString &folder);
-    // Reads folder/rdmschedule.xml; false when it was missing, not XML or not
-    // an RdmSchedule document.
+    // Reads folder/rdmschedule.xml and recreates its devices on the nodes
+    // the device store knows; false when it was missing, not XML or not an
+    // RdmSchedule document. The whole file is read before a device is made.
     bool loadRdmDeviceData(const QString &folder);
 
+    // Device logs: one file per UID in the RDM log folder, one "LogDev"
+    // entry more per call, written through QSaveFile.
+    void logRdmDeviceFile(RdmDevice *device);
+    QDomElement logRdmDevice(RdmDevice *device, QDomDocument *doc);
+    QDomElement logRdmSensor(quint8 sensorNumber, RdmSensor *sensor, QDomDocument *doc);
+    QDomElement logRdmStatusMessage(RdmStatusMessage *message, QDomDocument *doc);
     // A new "RdmData" element of doc describing the registered devices; the
     // caller appends it.
     QDomElement logRdmProjectFile(QDomDocument *doc);
+    // The log file of a UID text in folder ("7f-f3-00-12-34-56.xml").
+    static QString deviceLogPath(const QString &folder, RdmDevice *device);
+
+    // The HTML online status report of the registered devices.
+    QString createOnlineLog() const;
+    // Mails the report through the account of the Mail preferences. A call
+    // while a mail is on its way returns at once.
+    void sendRdmDeviceStatusMail();
+    // How long each step of the mail may take; tests shorten it.
+    static constexpr int MailStepTimeoutMs = 30000;
+    void setMailStepTimeout(int ms) { m_mailStepTimeoutMs = ms; }
+    bool isSendingMail() const { return m_sendingMail; }
 
     static QString fileName();
 
@@ -86,6 +107,9 @@ signals:
 
 private:
     void clearPollSensors();
+    // The one place where a restored device's GET DEVICE_INFO is to be
+    // queued: the controller's request builder is not part of the model.
+    void requestRestoredDeviceInfo(RdmDevice *device);
 
     QHash<QString, RdmDevice *> m_devHash;
     QList<RdmDevice *> m_devList;
@@ -97,4 +121,8 @@ private:
     // Devices no longer registered but possibly still referred to.
     QList<RdmDevice *> m_unregistered;
     RdmPoolClock m_clock;
+    // The missing-folder box is shown once until a folder is set.
+    bool m_logPathWarned = false;
+    bool m_sendingMail = false;
+    int m_mailStepTimeoutMs = MailStepTimeoutMs;
 };

@@ -47,14 +47,16 @@ void RdmEndpointInfo::setBackgroundDiscoverySupport(bool v) { change(m_backgroun
 void RdmEndpointInfo::clearUidList()
 {
     m_uids.clear();
+    m_uidSet.clear();
     m_devCount = 0;
     emit endpointUpdated(m_id);
 }
 
 void RdmEndpointInfo::addUidToList(const QString &uid)
 {
-    if (m_uids.contains(uid))
+    if (m_uidSet.contains(uid))
         return;
+    m_uidSet.insert(uid);
     m_uids.append(uid);
     ++m_devCount;
     emit endpointUpdated(m_id);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 class QDomDocument;
@@ -106,6 +107,9 @@ private:
     bool m_backgroundDiscovery = false;
     bool m_backgroundDiscoverySupport = false;
     QStringList m_uids;
+    // The same texts, for the duplicate check: a gateway may list tens of
+    // thousands of responders.
+    QSet<QString> m_uidSet;
     quint32 m_listChangeNumber = 0xFFFFFFFF;
     quint32 m_listAgeTime = 0;
     RdmEndpointInfo *m_parentItem = nullptr;

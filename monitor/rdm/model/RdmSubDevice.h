@@ -164,6 +164,15 @@ public:
 
     void triggerUpdated() { emit rdmDeviceUpdated(this); }
 
+    // Device schedule: the record's attributes and record children into
+    // element, and back. A reader does nothing for a node of another name.
+    void storeRdmSubDevice(QDomDocument *doc, QDomNode &element) const;
+    void loadRdmSubDevice(QDomNode *node);
+    void loadRdmSensorInfo(QDomNode *node);
+    void loadRdmEndpointInfo(QDomNode *node);
+    // 0 for a root device, else the number its device holds it under.
+    quint16 subDeviceNumber() const;
+
     // Links every sensor still without a definition to the model's definition.
     void checkCorrectSensorDefPointer(quint16 subDevice);
 

@@ -13,3 +13,13 @@ qint64 RdmXmlAttr::toSigned(const QDomElement &e, const QString &name, qint64 fa
     const qint64 v = e.attribute(name).toLongLong(&ok);
     return ok ? v : fallback;
 }
+
+int RdmXmlAttr::childCount(const QDomNode &node)
+{
+    int n = 0;
+    for (QDomNode c = node.firstChild(); !c.isNull(); c = c.nextSibling()) {
+        if (!c.isText() || !c.nodeValue().trimmed().isEmpty())
+            ++n;
+    }
+    return n;
+}

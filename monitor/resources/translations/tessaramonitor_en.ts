@@ -395,6 +395,11 @@ Do you want to replace it?</source>
         <source>RDM log path not defined</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These files of the project could not be read and were left out:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoopwayEngine</name>
@@ -1446,6 +1451,14 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Custom PIDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom PID (*.xml)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2915,6 +2928,37 @@ It is kept only until the program ends.</source>
     <name>RdmDevice</name>
     <message>
         <source>Undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceData</name>
+    <message>
+        <source>&lt;h2&gt;RDM online status report from %1&lt;/h2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Total number of RDM devices: %1&lt;/h3&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font color=&quot;green&quot;&gt;&lt;b&gt;Devices online: %1&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font color=&quot;red&quot;&gt;Devices offline: %1&lt;/font&gt;&lt;br&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/p&gt;&lt;p&gt;&lt;font color=&quot;gray&quot;&gt;Devices discovered (not                    complete yet): %1&lt;/font&gt;&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM online status report from %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -399,6 +399,12 @@ Voulez-vous le remplacer ?</translation>
         <source>RDM log path not defined</source>
         <translation>Aucun dossier n&apos;est défini pour le journal RDM</translation>
     </message>
+    <message>
+        <source>These files of the project could not be read and were left out:
+%1</source>
+        <translation>Ces fichiers du projet n&apos;ont pas pu être lus et ont été ignorés :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LoopwayEngine</name>
@@ -1461,6 +1467,14 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>On</source>
         <translation>activé</translation>
+    </message>
+    <message>
+        <source>Load Custom PIDs</source>
+        <translation>Charger des PID personnalisés</translation>
+    </message>
+    <message>
+        <source>Custom PID (*.xml)</source>
+        <translation>PID personnalisés (*.xml)</translation>
     </message>
 </context>
 <context>
@@ -2930,6 +2944,41 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Undefined</source>
         <translation>Non défini</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceData</name>
+    <message>
+        <source>&lt;h2&gt;RDM online status report from %1&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Rapport d&apos;état en ligne RDM de %1&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Total number of RDM devices: %1&lt;/h3&gt;
+</source>
+        <translation>&lt;h3&gt;Nombre total d&apos;appareils RDM : %1&lt;/h3&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font color=&quot;green&quot;&gt;&lt;b&gt;Devices online: %1&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;
+</source>
+        <translation>&lt;p&gt;&lt;font color=&quot;green&quot;&gt;&lt;b&gt;Appareils en ligne : %1&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font color=&quot;red&quot;&gt;Devices offline: %1&lt;/font&gt;&lt;br&gt;
+</source>
+        <translation>&lt;p&gt;&lt;font color=&quot;red&quot;&gt;Appareils hors ligne : %1&lt;/font&gt;&lt;br&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;/p&gt;&lt;p&gt;&lt;font color=&quot;gray&quot;&gt;Devices discovered (not                    complete yet): %1&lt;/font&gt;&lt;/p&gt;
+</source>
+        <translation>&lt;/p&gt;&lt;p&gt;&lt;font color=&quot;gray&quot;&gt;Appareils découverts (pas encore complets) : %1&lt;/font&gt;&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>RDM online status report from %1</source>
+        <translation>Rapport d&apos;état en ligne RDM de %1</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,12 @@ Do you want to replace it?</source>
         <source>RDM log path not defined</source>
         <translation>RDM ログの保存先が設定されていません</translation>
     </message>
+    <message>
+        <source>These files of the project could not be read and were left out:
+%1</source>
+        <translation>プロジェクトの次のファイルは読み込めなかったため、除外されました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LoopwayEngine</name>
@@ -1461,6 +1467,14 @@ It is kept only until the program ends.</source>
     <message>
         <source>On</source>
         <translation>オン</translation>
+    </message>
+    <message>
+        <source>Load Custom PIDs</source>
+        <translation>カスタム PID を読み込む</translation>
+    </message>
+    <message>
+        <source>Custom PID (*.xml)</source>
+        <translation>カスタム PID (*.xml)</translation>
     </message>
 </context>
 <context>
@@ -2930,6 +2944,41 @@ It is kept only until the program ends.</source>
     <message>
         <source>Undefined</source>
         <translation>未定義</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceData</name>
+    <message>
+        <source>&lt;h2&gt;RDM online status report from %1&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;%1 の RDM オンライン状態レポート&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Total number of RDM devices: %1&lt;/h3&gt;
+</source>
+        <translation>&lt;h3&gt;RDM 機器の総数: %1&lt;/h3&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font color=&quot;green&quot;&gt;&lt;b&gt;Devices online: %1&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;
+</source>
+        <translation>&lt;p&gt;&lt;font color=&quot;green&quot;&gt;&lt;b&gt;オンラインの機器: %1&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font color=&quot;red&quot;&gt;Devices offline: %1&lt;/font&gt;&lt;br&gt;
+</source>
+        <translation>&lt;p&gt;&lt;font color=&quot;red&quot;&gt;オフラインの機器: %1&lt;/font&gt;&lt;br&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;/p&gt;&lt;p&gt;&lt;font color=&quot;gray&quot;&gt;Devices discovered (not                    complete yet): %1&lt;/font&gt;&lt;/p&gt;
+</source>
+        <translation>&lt;/p&gt;&lt;p&gt;&lt;font color=&quot;gray&quot;&gt;検出された機器 (未完了): %1&lt;/font&gt;&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>RDM online status report from %1</source>
+        <translation>%1 の RDM オンライン状態レポート</translation>
     </message>
 </context>
 <context>

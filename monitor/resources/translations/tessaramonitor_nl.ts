@@ -399,6 +399,12 @@ Wilt u het vervangen?</translation>
         <source>RDM log path not defined</source>
         <translation>Geen map ingesteld voor de RDM-log</translation>
     </message>
+    <message>
+        <source>These files of the project could not be read and were left out:
+%1</source>
+        <translation>Deze bestanden van het project konden niet worden gelezen en zijn weggelaten:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LoopwayEngine</name>
@@ -1461,6 +1467,14 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>On</source>
         <translation>aan</translation>
+    </message>
+    <message>
+        <source>Load Custom PIDs</source>
+        <translation>Aangepaste PID&apos;s laden</translation>
+    </message>
+    <message>
+        <source>Custom PID (*.xml)</source>
+        <translation>Aangepaste PID&apos;s (*.xml)</translation>
     </message>
 </context>
 <context>
@@ -2930,6 +2944,41 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Undefined</source>
         <translation>Niet gedefinieerd</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceData</name>
+    <message>
+        <source>&lt;h2&gt;RDM online status report from %1&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;RDM-onlinestatusrapport van %1&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Total number of RDM devices: %1&lt;/h3&gt;
+</source>
+        <translation>&lt;h3&gt;Totaal aantal RDM-apparaten: %1&lt;/h3&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font color=&quot;green&quot;&gt;&lt;b&gt;Devices online: %1&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;
+</source>
+        <translation>&lt;p&gt;&lt;font color=&quot;green&quot;&gt;&lt;b&gt;Apparaten online: %1&lt;/b&gt;&lt;/font&gt;&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;font color=&quot;red&quot;&gt;Devices offline: %1&lt;/font&gt;&lt;br&gt;
+</source>
+        <translation>&lt;p&gt;&lt;font color=&quot;red&quot;&gt;Apparaten offline: %1&lt;/font&gt;&lt;br&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;/p&gt;&lt;p&gt;&lt;font color=&quot;gray&quot;&gt;Devices discovered (not                    complete yet): %1&lt;/font&gt;&lt;/p&gt;
+</source>
+        <translation>&lt;/p&gt;&lt;p&gt;&lt;font color=&quot;gray&quot;&gt;Ontdekte apparaten (nog niet compleet): %1&lt;/font&gt;&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>RDM online status report from %1</source>
+        <translation>RDM-onlinestatusrapport van %1</translation>
     </message>
 </context>
 <context>
