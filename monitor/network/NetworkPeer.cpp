@@ -7,6 +7,7 @@
 #include "NetworkDeviceData.h"
 #include "NodePatchMapper.h"
 #include "PellionReset.h"
+#include "StramorLoadMonitor.h"
 #include "TsraDmxNode.h"
 #include "TsraNode.h"
 #include "TsraNodeFactory.h"
@@ -64,6 +65,11 @@ NetworkPeer::~NetworkPeer()
         m_resetWindow->close();
         m_resetWindow->deleteLater();
         m_resetWindow = nullptr;
+    }
+    if (m_loadMonitor) {
+        m_loadMonitor->close();
+        m_loadMonitor->deleteLater();
+        m_loadMonitor = nullptr;
     }
 }
 
@@ -228,9 +234,14 @@ QStringList NetworkPeer::contextMenuEntries() const
         return {};
     // The bandwidth monitor and profile lists of switches and nodes join
     // here with the windows of the device web services.
-    if (getDeviceType(m_node->getOem()) == PellionType)
+    switch (getDeviceType(m_node->getOem())) {
+    case SwitchType:
+        return {QStringLiteral("Bandwith monitor")};
+    case PellionType:
         return {QStringLiteral("Reset device")};
-    return {};
+    default:
+        return {};
+    }
 }
 
 void NetworkPeer::rightClicked()
@@ -239,9 +250,26 @@ void NetworkPeer::rightClicked()
     if (entries.isEmpty())
         return;
     QMenu menu;
+    if (entries.contains(QLatin1String("Bandwith monitor")))
+        connect(menu.addAction(tr("Bandwith monitor")), &QAction::triggered, this,
+                &NetworkPeer::openStramorLoadMonitor);
     if (entries.contains(QLatin1String("Reset device")))
         connect(menu.addAction(tr("Reset device")), &QAction::triggered, this, &NetworkPeer::resetPellion);
     menu.exec(QCursor::pos());
+}
+
+void NetworkPeer::openStramorLoadMonitor()
+{
+    if (m_loadMonitor) {
+        m_loadMonitor->show();
+        m_loadMonitor->raise();
+        m_loadMonitor->activateWindow();
+        return;
+    }
+    if (!m_node)
+        return;
+    m_loadMonitor = new StramorLoadMonitor(m_ip, quint16(m_node->getOem()), nullptr);
+    m_loadMonitor->show();
 }
 
 void NetworkPeer::resetPellion()

@@ -14,6 +14,7 @@
 class ArtNetDeviceData;
 class QDomDocument;
 class PellionReset;
+class StramorLoadMonitor;
 class QDomNode;
 class TsraNode;
 
@@ -54,6 +55,7 @@ public:
     // The entries of the context menu of a connected node (untranslated).
     QStringList contextMenuEntries() const;
     PellionReset *getPellionReset() const { return m_resetWindow; }
+    StramorLoadMonitor *getStramorLoadMonitor() const { return m_loadMonitor; }
 
     // Ages the records against the store's clock; a record silent for longer
     // than its time-out goes offline and is reported "failed".
@@ -73,6 +75,9 @@ public:
     void rightClicked() override;
 
 public slots:
+    // Shows the switch's load monitor, made on first use with the node's
+    // model id.
+    void openStramorLoadMonitor();
     // Shows the reset window of this device's MAC address, made on first use.
     void resetPellion();
 
@@ -86,4 +91,5 @@ private:
     QHash<quint16, ArtNetDeviceData *> m_artNetData;
     TsraNode *m_node = nullptr;
     PellionReset *m_resetWindow = nullptr;
+    StramorLoadMonitor *m_loadMonitor = nullptr;
 };
