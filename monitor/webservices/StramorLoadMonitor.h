@@ -81,6 +81,10 @@ public:
     void setPollInterval(int ms);
     void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
 
+    // Ends the chain: the poll timer stops and the request in flight is
+    // aborted (closing does this).
+    void stopChain();
+
     int portCount() const { return m_portCount; }
     StramorPort *port(int key) const { return m_ports.value(key, nullptr); }
     int requestType() const { return m_requestType; }
@@ -98,7 +102,6 @@ protected:
 
 private:
     void send(RequestType type, const QString &path, const QByteArray &body = QByteArray());
-    void stopChain();
     void replyTimedOut();
     static QString bodyText(QNetworkReply *reply);
     void setLabel(class QLabel *label, const QString &text);
