@@ -18,10 +18,13 @@ const QString kLampLibraryKey = QStringLiteral("Lamp library/library_path_new");
 // The one list of the keys a project never carries or sets. An entry ending
 // in "/" names a whole group, one ending in "*" every key beginning so, any
 // other exactly one key. Archives come from anyone: these keys decide who may
-// drive the nodes, where mail and its password go, which folder is written.
+// drive the nodes, where mail and its password go, which folder is written;
+// device passwords of older versions (StramorTM, NodeTM) stay on this computer.
 const char *const kLocalSettings[] = {
     "Network/",
     "MailAccountPref/",
+    "StramorTM/",
+    "NodeTM/",
     "RdmLogPref/storageLocation",
     "RdmLogPref/dailyOnlineEmail*",
     "RdmLogPref/logSequenceNo",

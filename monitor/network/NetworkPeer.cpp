@@ -6,8 +6,10 @@
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
 #include "NodePatchMapper.h"
+#include "NodeProfileList.h"
 #include "PellionReset.h"
 #include "StramorLoadMonitor.h"
+#include "StramorProfileList.h"
 #include "TsraDmxNode.h"
 #include "TsraNode.h"
 #include "TsraNodeFactory.h"
@@ -70,6 +72,16 @@ NetworkPeer::~NetworkPeer()
         m_loadMonitor->close();
         m_loadMonitor->deleteLater();
         m_loadMonitor = nullptr;
+    }
+    if (m_stramorProfileList) {
+        m_stramorProfileList->close();
+        m_stramorProfileList->deleteLater();
+        m_stramorProfileList = nullptr;
+    }
+    if (m_nodeProfileList) {
+        m_nodeProfileList->close();
+        m_nodeProfileList->deleteLater();
+        m_nodeProfileList = nullptr;
     }
 }
 
@@ -232,15 +244,11 @@ QStringList NetworkPeer::contextMenuEntries() const
 {
     if (!m_node || !m_node->isConnected())
         return {};
-    // The bandwidth monitor and profile lists of switches and nodes join
-    // here with the windows of the device web services.
     switch (getDeviceType(m_node->getOem())) {
-    case SwitchType:
-        return {QStringLiteral("Bandwith monitor")};
-    case PellionType:
-        return {QStringLiteral("Reset device")};
-    default:
-        return {};
+    case SwitchType: return {QStringLiteral("Bandwith monitor"), QStringLiteral("List Profiles")};
+    case NodeType: return {QStringLiteral("List Profiles")};
+    case PellionType: return {QStringLiteral("Reset device")};
+    default: return {};
     }
 }
 
@@ -253,6 +261,13 @@ void NetworkPeer::rightClicked()
     if (entries.contains(QLatin1String("Bandwith monitor")))
         connect(menu.addAction(tr("Bandwith monitor")), &QAction::triggered, this,
                 &NetworkPeer::openStramorLoadMonitor);
+    if (entries.contains(QLatin1String("List Profiles"))) {
+        QAction *list = menu.addAction(tr("List Profiles"));
+        if (getDeviceType(m_node->getOem()) == SwitchType)
+            connect(list, &QAction::triggered, this, &NetworkPeer::openStramorProfileList);
+        else
+            connect(list, &QAction::triggered, this, &NetworkPeer::openNodeProfileList);
+    }
     if (entries.contains(QLatin1String("Reset device")))
         connect(menu.addAction(tr("Reset device")), &QAction::triggered, this, &NetworkPeer::resetPellion);
     menu.exec(QCursor::pos());
@@ -281,4 +296,32 @@ void NetworkPeer::resetPellion()
     m_resetWindow->show();
     m_resetWindow->raise();
     m_resetWindow->activateWindow();
+}
+
+void NetworkPeer::createStramorProfileList()
+{
+    if (!m_stramorProfileList)
+        m_stramorProfileList = new StramorProfileList(m_ip, nullptr);
+}
+
+void NetworkPeer::openStramorProfileList()
+{
+    createStramorProfileList();
+    m_stramorProfileList->show();
+    m_stramorProfileList->raise();
+    m_stramorProfileList->activateWindow();
+}
+
+void NetworkPeer::createNodeProfileList()
+{
+    if (!m_nodeProfileList)
+        m_nodeProfileList = new NodeProfileList(m_ip, nullptr);
+}
+
+void NetworkPeer::openNodeProfileList()
+{
+    createNodeProfileList();
+    m_nodeProfileList->show();
+    m_nodeProfileList->raise();
+    m_nodeProfileList->activateWindow();
 }

@@ -13,8 +13,10 @@
 
 class ArtNetDeviceData;
 class QDomDocument;
+class NodeProfileList;
 class PellionReset;
 class StramorLoadMonitor;
+class StramorProfileList;
 class QDomNode;
 class TsraNode;
 
@@ -57,6 +59,13 @@ public:
     PellionReset *getPellionReset() const { return m_resetWindow; }
     StramorLoadMonitor *getStramorLoadMonitor() const { return m_loadMonitor; }
 
+    // The profile windows of a switch or node at this address, made once
+    // (without showing them) and kept until the address goes.
+    void createStramorProfileList();
+    StramorProfileList *getStramorProfileList() const { return m_stramorProfileList; }
+    void createNodeProfileList();
+    NodeProfileList *getNodeProfileList() const { return m_nodeProfileList; }
+
     // Ages the records against the store's clock; a record silent for longer
     // than its time-out goes offline and is reported "failed".
     void ArtNetTimerTimedOut();
@@ -78,6 +87,9 @@ public slots:
     // Shows the switch's load monitor, made on first use with the node's
     // model id.
     void openStramorLoadMonitor();
+    // Create the window when needed, then show, raise and activate it.
+    void openStramorProfileList();
+    void openNodeProfileList();
     // Shows the reset window of this device's MAC address, made on first use.
     void resetPellion();
 
@@ -92,4 +104,6 @@ private:
     TsraNode *m_node = nullptr;
     PellionReset *m_resetWindow = nullptr;
     StramorLoadMonitor *m_loadMonitor = nullptr;
+    StramorProfileList *m_stramorProfileList = nullptr;
+    NodeProfileList *m_nodeProfileList = nullptr;
 };

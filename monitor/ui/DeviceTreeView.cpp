@@ -1,8 +1,12 @@
 #include "DeviceTreeView.h"
 
+#include "DeviceWebLogin.h"
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
 #include "NetworkPeer.h"
+#include "NodeProfileList.h"
+#include "Prompt.h"
+#include "StramorProfileList.h"
 #include "TessaraDeviceModel.h"
 #include "TsraNode.h"
 #include "ui_ProfileListDialog.h"
@@ -13,10 +17,12 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
 namespace {
@@ -159,16 +165,103 @@ DeviceTreeView::Road DeviceTreeView::collectTargets(QList<NetworkPeer *> *addres
     return Road::None;
 }
 
+QStringList DeviceTreeView::logLines(Road road, const QString &address, const QByteArray &reply, bool custom)
+{
+    const QString text = DeviceWebLogin::bodyText(reply);
+    const QString prefix = address + QLatin1String(": ");
+    QStringList lines;
+    if (road == Road::Switch) {
+        static const QRegularExpression status(QStringLiteral("<status>(.*?)</status>"));
+        static const QRegularExpression info(QStringLiteral("<text>(.*?)</text>"));
+        const QString statusText = status.match(text).captured(1);
+        if (!statusText.isEmpty()) {
+            const QRegularExpressionMatch match = info.match(text);
+            lines << prefix + statusText + (match.hasMatch() ? QLatin1String(": ") + match.captured(1) : QString());
+        }
+    }
+    // The switch's profile road shows its own lines too: a failed upload
+    // would otherwise leave the log empty.
+    if (custom)
+        lines << prefix + text;
+    return lines;
+}
+
+int DeviceTreeView::runListDialog()
+{
+    const int result = Prompt::exec(m_dialog);
+    m_dialog->hide();
+    return result;
+}
+
+void DeviceTreeView::runUploads(Road road, const QList<NetworkPeer *> &addresses,
+                                const std::function<void(NetworkPeer *)> &upload)
+{
+    showListDialog(true, road == Road::Switch);
+    QList<QMetaObject::Connection> connections;
+    for (NetworkPeer *peer : addresses) {
+        const QString address = peer->getIp().toString();
+        auto log = [this, road, address](const QByteArray &reply, bool custom) {
+            m_list->addItems(logLines(road, address, reply, custom));
+        };
+        if (road == Road::Switch)
+            connections << connect(peer->getStramorProfileList(), &StramorProfileList::updateLog, this, log);
+        else
+            connections << connect(peer->getNodeProfileList(), &NodeProfileList::updateLog, this, log);
+        upload(peer);
+    }
+    runListDialog();
+    for (const QMetaObject::Connection &c : qAsConst(connections))
+        disconnect(c);
+}
+
 void DeviceTreeView::dropEvent(QDropEvent *event)
 {
     const QMimeData *mime = event->mimeData();
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
         return;
     QList<NetworkPeer *> addresses;
-    if (collectTargets(&addresses) == Road::None)
+    const Road road = collectTargets(&addresses);
+    if (road == Road::None)
         return;
-    // The uploads themselves go through the devices' web clients, which this
-    // program does not have yet: the drop is not taken, so no drag source
-    // believes the file was delivered.
-    event->ignore();
+    event->acceptProposedAction();
+    for (NetworkPeer *peer : qAsConst(addresses)) {
+        if (road == Road::Switch) {
+            peer->createStramorProfileList();
+            peer->getStramorProfileList()->checkAuthenticated();
+        } else {
+            peer->createNodeProfileList();
+            peer->getNodeProfileList()->checkAuthenticated();
+        }
+    }
+
+    const QString path = mime->urls().first().toLocalFile();
+    const QString suffix = QFileInfo(path).suffix();
+    const bool firmware = road == Road::Switch ? suffix == QLatin1String("vrk") : suffix == QLatin1String("bin");
+    const bool profile = road == Road::Switch ? suffix.isEmpty() : suffix == QLatin1String("prf");
+    if (firmware) {
+        runUploads(road, addresses, [road, path](NetworkPeer *peer) {
+            if (road == Road::Switch)
+                peer->getStramorProfileList()->uploadFirmware(path);
+            else
+                peer->getNodeProfileList()->uploadFirmware(path);
+        });
+        return;
+    }
+    if (!profile)
+        return;
+    showListDialog(false, road == Road::Switch);
+    if (runListDialog() != QDialog::Accepted)
+        return;
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QListWidgetItem *chosen = selected.first();
+    const QString slotName = chosen->text();
+    const int profileNumber = m_list->row(chosen) + 1;
+    runUploads(road, addresses, [road, path, slotName, profileNumber](NetworkPeer *peer) {
+        if (road == Road::Switch)
+            peer->getStramorProfileList()->uploadProfile(path, slotName);
+        else
+            peer->getNodeProfileList()->uploadProfile(path, profileNumber);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QTreeView>
+#include <functional>
 
 class NetworkPeer;
 class QDialog;
@@ -35,6 +36,9 @@ public:
     // (deselecting those that cannot take part) and picks the road.
     Road collectTargets(QList<NetworkPeer *> *addresses);
 
+    // The progress log's rows for one updateLog of a device's window.
+    static QStringList logLines(Road road, const QString &address, const QByteArray &reply, bool custom);
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -42,6 +46,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Runs the dialog (chooser or progress log) through the prompt seam.
+    int runListDialog();
+    void runUploads(Road road, const QList<NetworkPeer *> &addresses, const std::function<void(NetworkPeer *)> &upload);
+
     QListWidget *m_list;
     QHBoxLayout *m_layout;
     QDialog *m_dialog;

@@ -1,5 +1,7 @@
 #include "MainWindowImpl.h"
 
+#include "DeviceWebLogin.h"
+
 #include "ArtNetEngine.h"
 #include "ArtNetRecords.h"
 #include "BuildVersion.h"
@@ -89,6 +91,9 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     // First use of the global state: its stores and the settings store come
     // into being here, before the interface is chosen.
     setInterfacePref(true);
+    // As the mail password: device passwords older versions kept in the
+    // settings go to the credential store.
+    DeviceWebLogin::moveOldPasswords();
     setWindowState(windowState() | Qt::WindowMaximized);
 
     setupStatusBar();

@@ -95,6 +95,37 @@ Nombre de paquets : </translation>
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Please provide the password of the following device:</source>
+        <translation>Veuillez indiquer le mot de passe de l&apos;appareil suivant :</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Remember password for other devices</source>
+        <translation>Retenir le mot de passe pour les autres appareils</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Authentification requise</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -106,6 +137,31 @@ Nombre de paquets : </translation>
     <message>
         <source>Command:</source>
         <translation>Commande :</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWebLogin</name>
+    <message>
+        <source>Device password</source>
+        <translation>Mot de passe de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system&apos;s credential store.
+It is kept only in this window until the program ends.</source>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré dans le trousseau du système.
+Il n&apos;est conservé que dans cette fenêtre jusqu&apos;à la fin du programme.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was sent</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1 is empty; nothing was sent</source>
+        <translation>%1 est vide ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; nothing was sent</source>
+        <translation>%1 dépasse %2 Mio ; rien n&apos;a été envoyé</translation>
     </message>
 </context>
 <context>
@@ -383,6 +439,10 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>Bandwith monitor</source>
         <translation>Moniteur de bande passante</translation>
     </message>
+    <message>
+        <source>List Profiles</source>
+        <translation>Liste des profils</translation>
+    </message>
 </context>
 <context>
     <name>NetworkStat</name>
@@ -421,6 +481,43 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>1Gbps</source>
         <translation>1 Gbit/s</translation>
+    </message>
+</context>
+<context>
+    <name>NodeProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>Erreur : aucune réponse de l&apos;appareil.
+Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <source>Profiles (*.prf)</source>
+        <translation>Profils (*.prf)</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>Envoi du micrologiciel.
+Veuillez patienter, cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>Mise à jour du micrologiciel.
+Cela peut prendre jusqu&apos;à 3 minutes.</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1232,21 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Get Nodes</source>
         <translation>Obtenir les nœuds</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileList</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2979,39 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>%1 dropped</source>
         <translation>%1 perdus</translation>
+    </message>
+</context>
+<context>
+    <name>StramorProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>Erreur : aucune réponse de l&apos;appareil.
+Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>Envoi du micrologiciel.
+Veuillez patienter, cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>Mise à jour du micrologiciel.
+Cela peut prendre jusqu&apos;à 3 minutes.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,37 @@ Packet count: </source>
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Please provide the password of the following device:</source>
+        <translation>次の機器のパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>機器:</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Remember password for other devices</source>
+        <translation>他の機器にもこのパスワードを記憶する</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>認証が必要です</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -106,6 +137,31 @@ Packet count: </source>
     <message>
         <source>Command:</source>
         <translation>コマンド:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWebLogin</name>
+    <message>
+        <source>Device password</source>
+        <translation>機器のパスワード</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system&apos;s credential store.
+It is kept only in this window until the program ends.</source>
+        <translation>パスワードをシステムの資格情報ストアに保存できませんでした。
+プログラムの終了まで、このウィンドウでのみ保持されます。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was sent</source>
+        <translation>%1 は通常のファイルではありません。何も送信されませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is empty; nothing was sent</source>
+        <translation>%1 は空です。何も送信されませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; nothing was sent</source>
+        <translation>%1 は %2 MiB を超えています。何も送信されませんでした</translation>
     </message>
 </context>
 <context>
@@ -383,6 +439,10 @@ or it might be blocked by a firewall.</source>
         <source>Bandwith monitor</source>
         <translation>帯域幅モニター</translation>
     </message>
+    <message>
+        <source>List Profiles</source>
+        <translation>プロファイル一覧</translation>
+    </message>
 </context>
 <context>
     <name>NetworkStat</name>
@@ -421,6 +481,43 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>1Gbps</source>
         <translation>1Gbps</translation>
+    </message>
+</context>
+<context>
+    <name>NodeProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>エラー: 機器から応答がありません。
+もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>プロファイルを選択</translation>
+    </message>
+    <message>
+        <source>Profiles (*.prf)</source>
+        <translation>プロファイル (*.prf)</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>ファイル %1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>ファームウェアを送信しています。
+しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>ファームウェアを更新しています。
+最大 3 分かかることがあります。</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1232,21 @@ It is kept only until the program ends.</source>
     <message>
         <source>Get Nodes</source>
         <translation>ノードを取得</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileList</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2979,39 @@ It is kept only until the program ends.</source>
     <message>
         <source>%1 dropped</source>
         <translation>%1 破棄</translation>
+    </message>
+</context>
+<context>
+    <name>StramorProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>エラー: 機器から応答がありません。
+もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>プロファイルを選択</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>ファイル %1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>ファームウェアを送信しています。
+しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>ファームウェアを更新しています。
+最大 3 分かかることがあります。</translation>
     </message>
 </context>
 <context>

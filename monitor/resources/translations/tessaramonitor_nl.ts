@@ -95,6 +95,37 @@ Aantal pakketten: </translation>
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Please provide the password of the following device:</source>
+        <translation>Geef het wachtwoord van het volgende apparaat:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Apparaat:</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Remember password for other devices</source>
+        <translation>Wachtwoord onthouden voor andere apparaten</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Aanmelding vereist</translation>
+    </message>
+</context>
+<context>
     <name>CentralTabWidgetClass</name>
     <message>
         <source>Fixture Plan</source>
@@ -106,6 +137,31 @@ Aantal pakketten: </translation>
     <message>
         <source>Command:</source>
         <translation>Opdracht:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWebLogin</name>
+    <message>
+        <source>Device password</source>
+        <translation>Apparaatwachtwoord</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system&apos;s credential store.
+It is kept only in this window until the program ends.</source>
+        <translation>Het wachtwoord kon niet in de sleutelbos van het systeem worden opgeslagen.
+Het blijft alleen in dit venster bewaard tot het programma stopt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was sent</source>
+        <translation>%1 is geen gewoon bestand; er is niets verzonden</translation>
+    </message>
+    <message>
+        <source>%1 is empty; nothing was sent</source>
+        <translation>%1 is leeg; er is niets verzonden</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB; nothing was sent</source>
+        <translation>%1 is groter dan %2 MiB; er is niets verzonden</translation>
     </message>
 </context>
 <context>
@@ -383,6 +439,10 @@ of dat een firewall hem blokkeert.</translation>
         <source>Bandwith monitor</source>
         <translation>Bandbreedtemonitor</translation>
     </message>
+    <message>
+        <source>List Profiles</source>
+        <translation>Profielen tonen</translation>
+    </message>
 </context>
 <context>
     <name>NetworkStat</name>
@@ -421,6 +481,43 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>1Gbps</source>
         <translation>1 Gbit/s</translation>
+    </message>
+</context>
+<context>
+    <name>NodeProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>Fout: geen antwoord van het apparaat.
+Probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>Kies een profiel</translation>
+    </message>
+    <message>
+        <source>Profiles (*.prf)</source>
+        <translation>Profielen (*.prf)</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>Kan bestand %1 niet openen</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>Firmware wordt verzonden.
+Even geduld, dit kan even duren.</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>Firmware wordt bijgewerkt.
+Dit kan tot 3 minuten duren.</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1232,21 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Get Nodes</source>
         <translation>Nodes ophalen</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileList</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2979,39 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>%1 dropped</source>
         <translation>%1 verworpen</translation>
+    </message>
+</context>
+<context>
+    <name>StramorProfileList</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>Error: Got no reply from device.
+Please try again</source>
+        <translation>Fout: geen antwoord van het apparaat.
+Probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Select a profile</source>
+        <translation>Kies een profiel</translation>
+    </message>
+    <message>
+        <source>Could not open file %1</source>
+        <translation>Kan bestand %1 niet openen</translation>
+    </message>
+    <message>
+        <source>Uploading firmware.
+Please wait, this may take a while.</source>
+        <translation>Firmware wordt verzonden.
+Even geduld, dit kan even duren.</translation>
+    </message>
+    <message>
+        <source>Updating firmware.
+This may take up to 3 minutes.</source>
+        <translation>Firmware wordt bijgewerkt.
+Dit kan tot 3 minuten duren.</translation>
     </message>
 </context>
 <context>

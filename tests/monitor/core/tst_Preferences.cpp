@@ -416,13 +416,14 @@ private slots:
         QTest::newRow("project copy: lamp library") << true << "Lamp library/library_path_new" << false;
         QTest::newRow("project copy: device password") << true << "NodeTM/password" << false;
         QTest::newRow("project copy: mail password") << true << "MailAccountPref/password" << false;
-        QTest::newRow("project copy: key ending in password") << true << "NodeTM/adminpassword" << true;
+        QTest::newRow("project copy: key ending in password") << true << "GeneralProjInfoPref/adminpassword" << true;
         QTest::newRow("into store: plain key") << false << "DmxViewPref/alignVal" << true;
         QTest::newRow("into store: lamp library") << false << "Lamp library/library_path_new" << false;
         QTest::newRow("into store: lamp library, other case") << false << "Lamp library/Library_path_new" << true;
-        // An older archive's device passwords still come back; the mail
-        // account, the interface and the command senders are this computer's.
-        QTest::newRow("into store: device password") << false << "NodeTM/password" << true;
+        // The mail account, the device passwords of older versions, the
+        // interface and the command senders are this computer's.
+        QTest::newRow("into store: device password") << false << "NodeTM/password" << false;
+        QTest::newRow("into store: switch password") << false << "StramorTM/password" << false;
         QTest::newRow("into store: mail password") << false << "MailAccountPref/password" << false;
         QTest::newRow("into store: mail server") << false << "MailAccountPref/smtpServer" << false;
         QTest::newRow("into store: command senders") << false << "Network/commandAllowList" << false;

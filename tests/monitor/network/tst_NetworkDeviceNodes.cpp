@@ -8,7 +8,9 @@
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
 #include "NetworkPeer.h"
+#include "NodeProfileList.h"
 #include "PellionReset.h"
+#include "StramorProfileList.h"
 #include "TessaraDetect.h"
 #include "TsraDmxNode.h"
 #include "TsraNode.h"
@@ -88,6 +90,7 @@ private slots:
     void logElementOfAConnectedNode();
     void contextMenu_data();
     void contextMenu();
+    void profileWindows();
 };
 
 void tst_NetworkDeviceNodes::relayboxConnectsAtTheSecondDetect()
@@ -464,6 +467,10 @@ void tst_NetworkDeviceNodes::contextMenu_data()
     QTest::newRow("Pellion, connected") << quint16(71) << true << QStringList{"Reset device"};
     QTest::newRow("Pellion, not connected") << quint16(71) << false << QStringList{};
     QTest::newRow("generic switch") << quint16(1) << true << QStringList{};
+    QTest::newRow("switch, connected") << quint16(38) << true << QStringList{"Bandwith monitor", "List Profiles"};
+    QTest::newRow("switch, not connected") << quint16(38) << false << QStringList{};
+    QTest::newRow("node, connected") << quint16(40) << true << QStringList{"List Profiles"};
+    QTest::newRow("other model") << quint16(35) << true << QStringList{};
 }
 
 void tst_NetworkDeviceNodes::contextMenu()
@@ -476,7 +483,7 @@ void tst_NetworkDeviceNodes::contextMenu()
     auto *peer = static_cast<NetworkPeer *>(store.getNetworkDevice(kMacText)->child(0));
     peer->getTessaraDeviceData()->setConnected(connected);
     QCOMPARE(peer->contextMenuEntries(), entries);
-    if (entries.isEmpty())
+    if (entries != QStringList{"Reset device"})
         return;
     // The reset window is made once, for this device's MAC address.
     peer->resetPellion();
@@ -486,6 +493,33 @@ void tst_NetworkDeviceNodes::contextMenu()
     peer->resetPellion();
     QCOMPARE(peer->getPellionReset(), window);
     QVERIFY(window->isVisible());
+}
+
+// One profile window per address and kind, made without showing it, shown
+// by open, kept when closed and gone with the address.
+void tst_NetworkDeviceNodes::profileWindows()
+{
+    auto *store = new NetworkDeviceData;
+    store->processTessaraDetect(detect(38, "127.0.0.51"), QHostAddress("127.0.0.51"));
+    auto *peer = static_cast<NetworkPeer *>(store->getNetworkDevice(kMacText)->child(0));
+    QVERIFY(!peer->getStramorProfileList() && !peer->getNodeProfileList());
+    peer->createStramorProfileList();
+    QPointer<StramorProfileList> window = peer->getStramorProfileList();
+    QVERIFY(window && !window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("127.0.0.51"));
+    peer->createStramorProfileList();
+    QCOMPARE(peer->getStramorProfileList(), window.data());
+    peer->openStramorProfileList();
+    QVERIFY(window->isVisible());
+    window->close();
+    peer->openStramorProfileList();
+    QCOMPARE(peer->getStramorProfileList(), window.data());
+    QVERIFY(window->isVisible());
+    peer->createNodeProfileList();
+    QPointer<NodeProfileList> node = peer->getNodeProfileList();
+    QVERIFY(node && !node->isVisible());
+    delete store;
+    QTRY_VERIFY(!window && !node);
 }
 
 QTEST_MAIN(tst_NetworkDeviceNodes)

@@ -229,6 +229,8 @@ private slots:
                                      << "spoof@elsewhere.test";
         QTest::newRow("mail user") << "MailAccountPref/userName" << QVariant("me") << "them";
         QTest::newRow("older mail password") << "MailAccountPref/password" << QVariant() << "planted-pw";
+        QTest::newRow("older switch password") << "StramorTM/password" << QVariant() << "cGxhbnRlZA==";
+        QTest::newRow("older node password") << "NodeTM/password" << QVariant() << "cGxhbnRlZA==";
         QTest::newRow("log folder") << "RdmLogPref/storageLocation" << QVariant("/var/tmp/rdmlog") << "/etc";
         QTest::newRow("daily mail on") << "RdmLogPref/dailyOnlineEmail" << QVariant(false) << "true";
         QTest::newRow("daily mail address") << "RdmLogPref/dailyOnlineEmailToAddress" << QVariant("me@local.test")

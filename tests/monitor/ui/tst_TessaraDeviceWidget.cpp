@@ -12,6 +12,10 @@
 #include "NetworkPeer.h"
 #include "OlaNode.h"
 #include "PopupMenuAnswer.h"
+#include "PromptQueue.h"
+#include "DeviceWebServer.h"
+#include "NodeProfileList.h"
+#include "StramorProfileList.h"
 #include "TessaraDetect.h"
 #include "TessaraNodePeer.h"
 #include "TessaraDeviceModel.h"
@@ -199,6 +203,8 @@ private slots:
     void dropNeedsExactlyOneUrl();
     void slotDialog_data();
     void slotDialog();
+    void dropUploads_data();
+    void dropUploads();
 };
 
 void tst_TessaraDeviceWidget::emptyStore()
@@ -433,12 +439,15 @@ void tst_TessaraDeviceWidget::dropNeedsExactlyOneUrl()
     QVERIFY(!drop(&text));
     QCOMPARE(tree.selectedIps(), QStringList({"127.0.1.4", "127.0.1.7"}));
 
-    // One file: the targets are chosen (the other model is deselected), but
-    // nothing can take the file, so the drop is not taken.
+    // One file: the targets are chosen (the other model is deselected), the
+    // drop is taken and the slot asked for.
+    PromptQueue prompts;
     QMimeData oneFile;
     oneFile.setUrls({QUrl::fromLocalFile("/tmp/a.prf")});
-    QVERIFY(!drop(&oneFile));
+    QVERIFY(drop(&oneFile));
     QCOMPARE(tree.selectedIps(), QStringList{"127.0.1.4"});
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests.first().title, QStringLiteral("Choose a profile slot"));
 
     // Every drag is welcome while it moves over the view, whatever it carries.
     QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
@@ -486,6 +495,160 @@ void tst_TessaraDeviceWidget::slotDialog()
         shown << view.listWidget()->item(i)->text();
     QCOMPARE(shown, entries);
     dialog->reject();
+}
+
+void tst_TessaraDeviceWidget::dropUploads_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("slot");     // the chooser's answer; empty: cancelled
+    QTest::addColumn<int>("status");       // of the devices' upload replies
+    QTest::addColumn<QString>("uploadPath");
+    QTest::addColumn<QString>("slotPart"); // part name and value naming the slot
+    QTest::addColumn<QStringList>("rows"); // the progress log, sorted; %1 the address
+
+    const QStringList switches{"127.0.1.1", "127.0.1.2"};
+    const QStringList nodes{"127.0.1.4", "127.0.1.5"};
+    const QString uploading = "%1: Uploading firmware.\nPlease wait, this may take a while.";
+    const QString error = "%1: Error: Got no reply from device.\nPlease try again";
+    QTest::newRow("switch firmware")
+        << switches << "sm.vrk" << "" << 200 << "/config/vrk_firmware" << ""
+        << QStringList{"%1: OK: Done", uploading, "%1: Updating firmware.\nThis may take up to 3 minutes."};
+    QTest::newRow("switch profile into SlotA")
+        << switches << "studio" << "SlotA" << 200 << "/config/icfg_profile_upload" << "slot_name=SlotA"
+        << QStringList{"%1: OK: Done"};
+    QTest::newRow("switch profile, 500") << switches << "studio" << "Slot3" << 500 << "/config/icfg_profile_upload"
+                                         << "slot_name=Slot3" << QStringList{error};
+    QTest::newRow("switch profile, chooser cancelled")
+        << switches << "studio" << "" << 200 << "" << "" << QStringList();
+    QTest::newRow("switch, other suffix") << switches << "studio.prf" << "" << 200 << "" << "" << QStringList();
+    QTest::newRow("node profile into Slot40") << nodes << "club.prf" << "Slot40" << 200 << "/cgi-bin/toolbox_profile.cgi"
+                                              << "profile=40" << QStringList{"%1: Done"};
+    QTest::newRow("node firmware") << nodes << "node.bin" << "" << 200 << "/cgi-bin/toolbox_firmware.cgi" << ""
+                                   << QStringList{"%1: Done", uploading};
+    QTest::newRow("node firmware, 500")
+        << nodes << "node.bin" << "" << 500 << "/cgi-bin/toolbox_firmware.cgi" << "" << QStringList{error, uploading};
+    QTest::newRow("node, switch suffix") << nodes << "node.vrk" << "" << 200 << "" << "" << QStringList();
+}
+
+// A file dropped on selected devices: each device's login trigger, the
+// slot chooser, the uploads as the devices received them and the progress
+// log's rows.
+void tst_TessaraDeviceWidget::dropUploads()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QString, file);
+    QFETCH(QString, slot);
+    QFETCH(int, status);
+    QFETCH(QString, uploadPath);
+    QFETCH(QString, slotPart);
+    QFETCH(QStringList, rows);
+    if (!qEnvironmentVariableIsSet("TESSARA_TEST_NETNS"))
+        QSKIP("needs a network namespace of its own (port 80 on loopback addresses)");
+
+    DeviceWebServer server;
+    QVERIFY(server.start(selected));
+    const bool switchRoad = selected.first() == QLatin1String("127.0.1.1");
+    for (const QString &ip : selected) {
+        DeviceWebServer::Device device;
+        device.address = ip;
+        device.kind = switchRoad ? "switch" : "node";
+        QVERIFY(server.setDevice(device));
+        DeviceWebServer::Reply reply;
+        reply.status = status;
+        reply.body = switchRoad ? "<response><status>OK</status><text>Done</text></response>"
+                                : "<html><span>\nDone</span></html>";
+        for (const QString &path : {QStringLiteral("/config/vrk_firmware"), QStringLiteral("/config/icfg_profile_upload"),
+                                    QStringLiteral("/cgi-bin/toolbox_profile.cgi"), QStringLiteral("/cgi-bin/toolbox_firmware.cgi")})
+            QVERIFY(server.setReply(ip, "POST", path, reply));
+    }
+    QTemporaryDir dir;
+    const QByteArray bytes = QByteArray("line one\r\n--\r\n\0end", 18).repeated(1000);
+    const QString path = dir.filePath(file);
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+
+    Tree tree(DropDevices);
+    DeviceTreeView *view = tree.widget->treeView();
+    tree.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree.widget.get()));
+    tree.select(selected);
+
+    QStringList expected;
+    for (const QString &ip : selected)
+        for (const QString &row : rows)
+            expected << row.arg(ip);
+    expected.sort();
+    QStringList titles;
+    const int uploads = uploadPath.isEmpty() ? 0 : selected.size();
+    Prompt::setHandler([&](const Prompt::Request &request) -> Prompt::Answer {
+        titles << request.title;
+        Prompt::Answer answer;
+        answer.dialogResult = QDialog::Rejected;
+        if (request.title == QLatin1String("Choose a profile slot")) {
+            const QList<QListWidgetItem *> found = view->listWidget()->findItems(slot, Qt::MatchExactly);
+            if (!slot.isEmpty() && !found.isEmpty()) {
+                view->listWidget()->setCurrentItem(found.first());
+                answer.dialogResult = QDialog::Accepted;
+            }
+        } else {
+            // The log stays open until the devices have the file and answered.
+            QElapsedTimer waited;
+            waited.start();
+            while (view->listWidget()->count() < expected.size() && waited.elapsed() < 30000)
+                QTest::qWait(50);
+            answer.dialogResult = QDialog::Accepted;
+        }
+        return answer;
+    });
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = view->visualRect(tree.row(selected.first())).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+    Prompt::setHandler({});
+    QVERIFY(event.isAccepted());
+
+    const QString trigger = switchRoad ? "/" : "/cgi-bin/toolbox_profile.cgi";
+    for (const QString &ip : selected) {
+        QVERIFY(server.waitForRequests(1, ip, trigger));
+        NetworkPeer *peer = tree.peer(ip);
+        QVERIFY(switchRoad ? peer->getStramorProfileList() != nullptr : peer->getNodeProfileList() != nullptr);
+        QVERIFY(switchRoad ? !peer->getStramorProfileList()->isVisible() : !peer->getNodeProfileList()->isVisible());
+        if (uploadPath.isEmpty())
+            continue;
+        QList<DeviceWebServer::Request> received;
+        for (const auto &request : server.requests(ip, uploadPath))
+            if (request.method == "POST")
+                received << request;
+        QCOMPARE(received.size(), 1);
+        const DeviceWebServer::Part *filePart = nullptr;
+        for (const auto &part : received.first().parts)
+            if (!part.filename.isEmpty())
+                filePart = &part;
+        QVERIFY(filePart);
+        QCOMPARE(filePart->filename, file);
+        QVERIFY(filePart->data == bytes);
+        if (!slotPart.isEmpty()) {
+            const DeviceWebServer::Part *named = received.first().part(slotPart.section('=', 0, 0));
+            QVERIFY(named);
+            QCOMPARE(QString::fromLatin1(named->data), slotPart.section('=', 1));
+        }
+    }
+    const bool chooser = !switchRoad ? file.endsWith(".prf") : !file.contains('.');
+    QCOMPARE(titles.contains("Choose a profile slot"), chooser);
+    QCOMPARE(titles.contains("Progress log"), uploads > 0);
+    QStringList shown;
+    if (uploads > 0) {
+        for (int i = 0; i < view->listWidget()->count(); ++i)
+            shown << view->listWidget()->item(i)->text();
+        shown.sort();
+    }
+    QCOMPARE(shown, expected);
 }
 
 QTEST_MAIN(tst_TessaraDeviceWidget)

@@ -1,0 +1,351 @@
+#include "DeviceWebLogin.h"
+
+#include "AuthDialog.h"
+#include "CredentialStore.h"
+#include "Prompt.h"
+
+#include <QAuthenticator>
+#include <QCheckBox>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSettings>
+
+const QString DeviceWebLogin::SwitchGroup = QStringLiteral("StramorTM");
+const QString DeviceWebLogin::NodeGroup = QStringLiteral("NodeTM");
+const QString DeviceWebLogin::UserName = QStringLiteral("admin");
+
+namespace {
+const QString kPasswordKey = QStringLiteral("password");
+const char kTooLarge[] = "tessaraReplyTooLarge";
+constexpr int kBoundaryLength = 40;
+
+QString entryName(const QString &group)
+{
+    return group + QLatin1Char('/') + kPasswordKey;
+}
+
+// A failed "remember" is said once per kind of device and run.
+QSet<QString> &reportedGroups()
+{
+    static QSet<QString> groups;
+    return groups;
+}
+} // namespace
+
+DeviceWebLogin::DeviceWebLogin(const QHostAddress &address, const QString &group, QObject *parent)
+    : QObject(parent)
+    , m_host(address.toString())
+    , m_group(group)
+    , m_manager(new QNetworkAccessManager)
+{
+    m_manager->setProxy(QNetworkProxy::NoProxy);
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+DeviceWebLogin::~DeviceWebLogin()
+{
+    delete m_manager;
+}
+
+QUrl DeviceWebLogin::url(const QString &path) const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(m_host);
+    url.setPath(path.isEmpty() ? QStringLiteral("/") : path);
+    return url;
+}
+
+QNetworkRequest DeviceWebLogin::request(const QString &path) const
+{
+    QNetworkRequest request(url(path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return request;
+}
+
+namespace {
+// Cuts a reply off once it grows past the cap; its handler sees the abort
+// as a failure.
+void capReply(QNetworkReply *reply)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > DeviceWebLogin::MaxReplySize && !reply->property(kTooLarge).toBool()) {
+            reply->setProperty(kTooLarge, true);
+            reply->abort();
+        }
+    });
+}
+} // namespace
+
+QNetworkReply *DeviceWebLogin::get(const QString &path)
+{
+    QNetworkReply *reply = m_manager->get(request(path));
+    capReply(reply);
+    return reply;
+}
+
+QNetworkReply *DeviceWebLogin::post(const QString &path, const QByteArray &formBody)
+{
+    QNetworkReply *reply = m_manager->post(request(path), formBody);
+    capReply(reply);
+    return reply;
+}
+
+QNetworkReply *DeviceWebLogin::post(const QString &path, QHttpMultiPart *multiPart)
+{
+    QNetworkRequest req = request(path);
+    // Unquoted, as the devices expect it; the boundary holds only letters and digits.
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=") + multiPart->boundary());
+    QNetworkReply *reply = m_manager->post(req, multiPart);
+    multiPart->setParent(reply);
+    capReply(reply);
+    return reply;
+}
+
+bool DeviceWebLogin::readReply(QNetworkReply *reply, QByteArray *body)
+{
+    *body = reply->readAll();
+    if (reply->property(kTooLarge).toBool() || body->size() > MaxReplySize) {
+        body->clear();
+        return false;
+    }
+    return reply->error() == QNetworkReply::NoError;
+}
+
+QString DeviceWebLogin::bodyText(const QByteArray &body)
+{
+    const int zero = body.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? body : body.left(zero));
+}
+
+void DeviceWebLogin::forgetChallenged(QObject *reply)
+{
+    m_challenged.remove(reply);
+}
+
+void DeviceWebLogin::answerChallenge(QNetworkReply *reply, QAuthenticator *authenticator,
+                                     const QString &deviceInfoText, bool mayAsk)
+{
+    // Credentials go to the chosen device only, never to another host.
+    if (!reply || !authenticator || reply->url().host() != m_host)
+        return;
+    if (!m_challenged.contains(reply)) {
+        m_challenged.insert(reply);
+        connect(reply, &QObject::destroyed, this, &DeviceWebLogin::forgetChallenged);
+        // The window's password answers a request's first challenge.
+        if (!m_password.isEmpty()) {
+            authenticator->setUser(UserName);
+            authenticator->setPassword(m_password);
+            return;
+        }
+    }
+
+    if (!m_rememberedOffered) {
+        bool fromSettings = false;
+        const QString remembered = rememberedPassword(m_group, &fromSettings);
+        if (!remembered.isEmpty()) {
+            authenticator->setUser(UserName);
+            m_password = remembered;
+            authenticator->setPassword(m_password);
+            if (fromSettings)
+                remember(m_group, remembered);
+            m_rememberedOffered = true;
+            return;
+        }
+    }
+    if (!mayAsk)
+        return;
+
+    AuthDialog dialog;
+    dialog.adjustSize();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const QString realm = authenticator->realm().left(MaxDeviceInfoLength);
+    dialog.setDeviceInfo(QString(deviceInfoText).arg(realm, reply->url().host(QUrl::FullyDecoded)));
+    if (Prompt::exec(&dialog) != QDialog::Accepted)
+        return;
+    authenticator->setUser(UserName);
+    m_password = dialog.passwordEdit->text();
+    authenticator->setPassword(m_password);
+    if (dialog.savePassBox->isChecked() && !remember(m_group, m_password)) {
+        if (!reportedGroups().contains(m_group)) {
+            reportedGroups().insert(m_group);
+            Prompt::warning(nullptr, tr("Device password"),
+                            tr("The password could not be stored in the system's credential store.\n"
+                               "It is kept only in this window until the program ends."));
+        }
+    }
+}
+
+void DeviceWebLogin::sendLoginTrigger(const QString &path)
+{
+    QNetworkReply *reply = get(path);
+    ++m_pendingTriggers;
+    connect(reply, &QNetworkReply::finished, reply, [this, reply]() {
+        reply->readAll();
+        reply->deleteLater();
+        if (--m_pendingTriggers > 0)
+            return;
+        const auto waiting = m_waiting;
+        m_waiting.clear();
+        for (const auto &entry : waiting) {
+            if (entry.first)
+                entry.second();
+        }
+    });
+}
+
+void DeviceWebLogin::whenLoggedIn(QObject *context, std::function<void()> send)
+{
+    if (m_pendingTriggers == 0) {
+        send();
+        return;
+    }
+    m_waiting.append({QPointer<QObject>(context), std::move(send)});
+}
+
+DeviceWebLogin::FileCheck DeviceWebLogin::openUploadFile(const QString &path, QObject *parent, QFile **file)
+{
+    *file = nullptr;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileCheck::CannotOpen;
+    // A FIFO or device would block or never end; checked before opening.
+    if (!info.isFile())
+        return FileCheck::NotRegular;
+    if (info.size() == 0)
+        return FileCheck::Empty;
+    if (info.size() > MaxUploadSize)
+        return FileCheck::TooLarge;
+    auto *opened = new QFile(info.absoluteFilePath(), parent);
+    if (!opened->open(QIODevice::ReadOnly)) {
+        delete opened;
+        return FileCheck::CannotOpen;
+    }
+    *file = opened;
+    return FileCheck::Ok;
+}
+
+QString DeviceWebLogin::fileCheckText(FileCheck check, const QString &path)
+{
+    switch (check) {
+    case FileCheck::NotRegular: return tr("%1 is not a regular file; nothing was sent").arg(path);
+    case FileCheck::Empty: return tr("%1 is empty; nothing was sent").arg(path);
+    case FileCheck::TooLarge:
+        return tr("%1 is larger than %2 MiB; nothing was sent").arg(path).arg(MaxUploadSize / (1024 * 1024));
+    case FileCheck::Ok:
+    case FileCheck::CannotOpen: break;
+    }
+    return QString();
+}
+
+QHttpMultiPart *DeviceWebLogin::newMultiPart(QObject *parent)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray boundary;
+    for (int i = 0; i < kBoundaryLength; ++i)
+        boundary += alphabet[QRandomGenerator::system()->bounded(int(sizeof(alphabet) - 1))];
+    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType, parent);
+    multiPart->setBoundary(boundary);
+    return multiPart;
+}
+
+QHttpPart DeviceWebLogin::formPart(const QByteArray &name, const QByteArray &value)
+{
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", "form-data; name=\"" + name + '"');
+    part.setBody(value);
+    return part;
+}
+
+QHttpPart DeviceWebLogin::filePart(const QByteArray &name, QFile *file)
+{
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", "form-data; name=\"" + name + "\"; filename=\""
+                                                 + dispositionFileName(QFileInfo(file->fileName()).fileName()) + '"');
+    part.setRawHeader("Content-Type", "application/octet-stream");
+    part.setBodyDevice(file);
+    return part;
+}
+
+QByteArray DeviceWebLogin::dispositionFileName(const QString &fileName)
+{
+    QByteArray out;
+    const QByteArray utf8 = fileName.toUtf8();
+    for (const char c : utf8) {
+        switch (c) {
+        case '"': out += "%22"; break;
+        case '\r': out += "%0D"; break;
+        case '\n': out += "%0A"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+QString DeviceWebLogin::decodeOldPassword(const QString &value)
+{
+    const QByteArray bytes = QByteArray::fromBase64(value.toLatin1());
+    const int zero = bytes.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+}
+
+QString DeviceWebLogin::rememberedPassword(const QString &group, bool *fromSettings)
+{
+    if (fromSettings)
+        *fromSettings = false;
+    const CredentialStore::ReadResult read = CredentialStore::instance()->read(entryName(group));
+    if (read.status == CredentialStore::Status::Ok)
+        return read.value;
+    if (read.status == CredentialStore::Status::Failed)
+        qWarning() << "Cannot read the remembered" << group << "password from the credential store:" << read.error;
+    QSettings settings;
+    const QString old = decodeOldPassword(settings.value(entryName(group)).toString());
+    if (fromSettings && !old.isEmpty())
+        *fromSettings = true;
+    return old;
+}
+
+bool DeviceWebLogin::remember(const QString &group, const QString &password)
+{
+    CredentialStore *store = CredentialStore::instance();
+    QString error;
+    const bool ok = password.isEmpty() ? store->remove(entryName(group), &error)
+                                       : store->write(entryName(group), password, &error);
+    if (!ok) {
+        qWarning() << "Cannot keep the" << group << "password in the credential store:" << error;
+        return false;
+    }
+    QSettings settings;
+    settings.remove(entryName(group));
+    return true;
+}
+
+void DeviceWebLogin::moveOldPasswords()
+{
+    for (const QString &group : {SwitchGroup, NodeGroup}) {
+        QSettings settings;
+        if (!settings.contains(entryName(group)))
+            continue;
+        const QString old = decodeOldPassword(settings.value(entryName(group)).toString());
+        const CredentialStore::ReadResult kept = CredentialStore::instance()->read(entryName(group));
+        if (kept.status == CredentialStore::Status::Failed)
+            continue;
+        // A password the store holds already is newer than the settings' copy.
+        if (kept.status == CredentialStore::Status::Ok && !kept.value.isEmpty()) {
+            settings.remove(entryName(group));
+            continue;
+        }
+        if (old.isEmpty())
+            settings.remove(entryName(group));
+        else
+            remember(group, old);
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QList>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class QAuthenticator;
+class QFile;
+class QHttpMultiPart;
+class QHttpPart;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// What one device web window (switch load monitor, switch or node profile
+// list) shares: the device's host text, the user "admin", the password of
+// the last login, the network access manager, and the answer to the
+// device's login challenge with the login form and the password remembered
+// per kind of device.
+//
+// Credentials never travel in a URL: a password holding "@", "/" or "#"
+// would move the host, and every logged URL would carry it. They reach the
+// network layer only through the QAuthenticator, and only for the window's
+// own address; requests go through no proxy and follow no redirect.
+class DeviceWebLogin : public QObject
+{
+    Q_OBJECT
+public:
+    // Settings group (older settings) and credential-store entry prefix.
+    static const QString SwitchGroup; // "StramorTM"
+    static const QString NodeGroup;   // "NodeTM"
+    static const QString UserName;    // "admin"
+
+    // A reply body larger than this is aborted and handled as failed.
+    static constexpr qint64 MaxReplySize = 1024 * 1024;
+    // An upload file larger than this is not sent.
+    static constexpr qint64 MaxUploadSize = 64 * 1024 * 1024;
+    // The realm shown in the login form is cut to this many characters.
+    static constexpr int MaxDeviceInfoLength = 200;
+
+    enum class FileCheck { Ok, CannotOpen, NotRegular, Empty, TooLarge };
+
+    DeviceWebLogin(const QHostAddress &address, const QString &group, QObject *parent = nullptr);
+    ~DeviceWebLogin() override;
+
+    QString host() const { return m_host; }
+    QString user() const { return UserName; }
+    QString group() const { return m_group; }
+    bool hasPassword() const { return !m_password.isEmpty(); }
+    bool rememberedOffered() const { return m_rememberedOffered; }
+    QNetworkAccessManager *manager() const { return m_manager; }
+
+    // http://<host><path>, without user-info.
+    QUrl url(const QString &path) const;
+    // A request on the path: Content-Type application/x-www-form-urlencoded,
+    // redirects not followed.
+    QNetworkRequest request(const QString &path) const;
+    QNetworkReply *get(const QString &path);
+    QNetworkReply *post(const QString &path, const QByteArray &formBody);
+    // Multipart POST; the multipart object becomes a child of the reply.
+    QNetworkReply *post(const QString &path, QHttpMultiPart *multiPart);
+
+    // The steps of a login, for the window's handleAuthenticationRequired.
+    // deviceInfoText is the window's translation of "%1 at %2"; with mayAsk
+    // false the form is not shown and the challenge stays unanswered.
+    void answerChallenge(QNetworkReply *reply, QAuthenticator *authenticator, const QString &deviceInfoText,
+                         bool mayAsk = true);
+
+    // The login trigger: a GET whose body is dropped; a device that wants a
+    // password challenges now.
+    void sendLoginTrigger(const QString &path);
+    bool loginPending() const { return m_pendingTriggers > 0; }
+    // Runs send once no login trigger is pending any more (at once when
+    // none is), unless context is gone by then.
+    void whenLoggedIn(QObject *context, std::function<void()> send);
+
+    // The whole body of a finished reply; false on any reply error, also
+    // for a reply that was cut off at MaxReplySize.
+    static bool readReply(QNetworkReply *reply, QByteArray *body);
+    // A body as text: its bytes up to the first zero byte, as UTF-8.
+    static QString bodyText(const QByteArray &body);
+
+    // Checks an upload file: a regular file (links followed), not empty,
+    // at most MaxUploadSize, and opens it (parent: the given object).
+    static FileCheck openUploadFile(const QString &path, QObject *parent, QFile **file);
+    // The line for a failed check other than CannotOpen.
+    static QString fileCheckText(FileCheck check, const QString &path);
+    // A multipart form-data object with a boundary of random letters and digits.
+    static QHttpMultiPart *newMultiPart(QObject *parent);
+    static QHttpPart formPart(const QByteArray &name, const QByteArray &value);
+    // A file part; the file goes with the multipart object.
+    static QHttpPart filePart(const QByteArray &name, QFile *file);
+    // The file name as a browser writes it in Content-Disposition: '"' as
+    // %22, CR as %0D, LF as %0A, everything else UTF-8.
+    static QByteArray dispositionFileName(const QString &fileName);
+
+    // The password remembered for a kind of device: the credential-store
+    // entry, else (also while the store cannot be reached) an older
+    // settings value. Empty: nothing remembered.
+    static QString rememberedPassword(const QString &group, bool *fromSettings = nullptr);
+    // Stores it (an empty password clears it); false when the store did
+    // not confirm. Removes an older settings value once it did.
+    static bool remember(const QString &group, const QString &password);
+    // At start: moves older settings values into the credential store.
+    static void moveOldPasswords();
+    // The password an older settings value holds (Base64 of UTF-8).
+    static QString decodeOldPassword(const QString &value);
+
+private:
+    void forgetChallenged(QObject *reply);
+
+    QString m_host;
+    QString m_group;
+    QString m_password;
+    bool m_rememberedOffered = false;
+    QNetworkAccessManager *m_manager;
+    int m_pendingTriggers = 0;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> m_waiting;
+    QSet<QObject *> m_challenged;
+};

@@ -1,0 +1,383 @@
+#include "DeviceWebLogin.h"
+#include "DeviceWebServer.h"
+#include "LoginPrompt.h"
+#include "MemoryCredentialStore.h"
+
+#include <QAuthenticator>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+const QString kSwitch = QStringLiteral("127.0.0.5");
+const QString kSwitch2 = QStringLiteral("127.0.0.6");
+const QString kNode = QStringLiteral("127.0.0.7");
+const QString kElsewhere = QStringLiteral("127.0.0.9");
+
+// One window's worth of login: the helper with its challenge answered as a
+// window does.
+struct Client {
+    DeviceWebLogin login;
+    Client(const QString &address, const QString &group)
+        : login(QHostAddress(address), group)
+    {
+        QObject::connect(login.manager(), &QNetworkAccessManager::authenticationRequired, &login,
+                         [this](QNetworkReply *reply, QAuthenticator *authenticator) {
+                             login.answerChallenge(reply, authenticator, QStringLiteral("%1 at %2"));
+                         });
+    }
+    // GET and wait; the reply's error.
+    QNetworkReply::NetworkError get(const QString &path, QByteArray *body = nullptr)
+    {
+        QNetworkReply *reply = login.get(path);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!finished.wait(30000))
+            return QNetworkReply::TimeoutError;
+        QByteArray data;
+        const bool ok = DeviceWebLogin::readReply(reply, &data);
+        if (body)
+            *body = data;
+        const QNetworkReply::NetworkError error = reply->error();
+        delete reply;
+        return ok ? QNetworkReply::NoError : (error == QNetworkReply::NoError ? QNetworkReply::UnknownContentError : error);
+    }
+};
+
+QByteArray settingsFileText()
+{
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class tst_DeviceWebLogin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!qEnvironmentVariableIsSet("TESSARA_TEST_NETNS"))
+            QSKIP("needs a network namespace of its own (port 80 on several loopback addresses)");
+        QCoreApplication::setOrganizationName(QStringLiteral("CorvaneCo"));
+        QCoreApplication::setApplicationName(QStringLiteral("TessaraMonitor"));
+        CredentialStore::setInstance(&m_store);
+        QVERIFY(m_server.start({kSwitch, kSwitch2, kNode}));
+    }
+
+    void init()
+    {
+        m_store = MemoryCredentialStore();
+        QSettings().clear();
+        m_server.clearRequests();
+    }
+
+    void cleanupTestCase() { CredentialStore::setInstance(nullptr); }
+
+    void login_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("passwordSet");
+        QTest::addColumn<QStringList>("typed");     // one entry per form; "!" cancels
+        QTest::addColumn<int>("forms");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("no challenge") << "Basic" << false << QStringList() << 0 << true;
+        QTest::newRow("basic answered") << "Basic" << true << QStringList{"pw1"} << 1 << true;
+        QTest::newRow("digest answered") << "Digest" << true << QStringList{"pw1"} << 1 << true;
+        QTest::newRow("wrong then right") << "Basic" << true << QStringList{"nope", "pw1"} << 2 << true;
+        QTest::newRow("digest wrong then right") << "Digest" << true << QStringList{"nope", "pw1"} << 2 << true;
+        QTest::newRow("cancel") << "Basic" << true << QStringList{"!"} << 1 << false;
+        QTest::newRow("wrong then cancel") << "Basic" << true << QStringList{"nope", "!"} << 2 << false;
+    }
+
+    void login()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, passwordSet);
+        QFETCH(QStringList, typed);
+        QFETCH(int, forms);
+        QFETCH(bool, succeeds);
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        device.scheme = scheme;
+        device.passwordSet = passwordSet;
+        device.password = QStringLiteral("pw1");
+        device.realm = QStringLiteral("SM26D");
+        QVERIFY(m_server.setDevice(device));
+
+        LoginPrompt prompt;
+        for (const QString &t : typed) {
+            if (t == QLatin1String("!"))
+                prompt.queueCancel();
+            else
+                prompt.queue(t);
+        }
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        QByteArray body;
+        const QNetworkReply::NetworkError error = client.get(QStringLiteral("/config/icfg_protect_reset"), &body);
+        QCOMPARE(error == QNetworkReply::NoError, succeeds);
+        QCOMPARE(prompt.forms.size(), forms);
+        for (const QString &text : prompt.forms)
+            QCOMPARE(text, QStringLiteral("SM26D at ") + kSwitch);
+        if (succeeds)
+            QCOMPARE(body, QByteArray("0|0"));
+        const auto requests = m_server.requests(kSwitch);
+        QVERIFY(!requests.isEmpty());
+        if (!passwordSet) {
+            for (const auto &r : requests)
+                QVERIFY(r.header("Authorization").isEmpty());
+        }
+        // Never the password in the URL, never a remembered one without the box.
+        for (const auto &r : requests)
+            QVERIFY(!r.path.contains(QLatin1String("pw1")));
+        QVERIFY(m_store.entries().isEmpty());
+        QVERIFY(!settingsFileText().contains("password"));
+    }
+
+    // A second window of the same kind uses the remembered password once,
+    // without a form; a node window asks.
+    void rememberedPerKind()
+    {
+        for (const QString &address : {kSwitch, kSwitch2, kNode}) {
+            DeviceWebServer::Device device;
+            device.address = address;
+            device.kind = address == kNode ? QStringLiteral("node") : QStringLiteral("switch");
+            device.passwordSet = true;
+            device.password = QStringLiteral("pw1");
+            device.realm = QStringLiteral("realm");
+            QVERIFY(m_server.setDevice(device));
+        }
+        LoginPrompt prompt;
+        prompt.queue(QStringLiteral("pw1"), true);
+        Client first(kSwitch, DeviceWebLogin::SwitchGroup);
+        QCOMPARE(first.get(QStringLiteral("/")), QNetworkReply::NoError);
+        QCOMPARE(m_store.entries().value(QStringLiteral("StramorTM/password")), QStringLiteral("pw1"));
+
+        Client second(kSwitch2, DeviceWebLogin::SwitchGroup);
+        QCOMPARE(second.get(QStringLiteral("/")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms.size(), 1);
+        QVERIFY(second.login.rememberedOffered());
+
+        prompt.queue(QStringLiteral("pw1"));
+        Client node(kNode, DeviceWebLogin::NodeGroup);
+        QCOMPARE(node.get(QStringLiteral("/cgi-bin/toolbox_profile.cgi")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms.size(), 2);
+        QVERIFY(!settingsFileText().contains("pw1"));
+    }
+
+    // A remembered password the device refuses is offered once; then the form.
+    void rememberedRefused()
+    {
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        device.passwordSet = true;
+        device.password = QStringLiteral("new");
+        QVERIFY(m_server.setDevice(device));
+        QVERIFY(m_store.write(QStringLiteral("StramorTM/password"), QStringLiteral("old")));
+        LoginPrompt prompt;
+        prompt.queue(QStringLiteral("new"));
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        QCOMPARE(client.get(QStringLiteral("/")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms.size(), 1);
+        QCOMPARE(m_store.entries().value(QStringLiteral("StramorTM/password")), QStringLiteral("old"));
+        // The window's password answers its next requests without a form.
+        QCOMPARE(client.get(QStringLiteral("/config/icfg_profile_list")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms.size(), 1);
+    }
+
+    void oldSettingsValue_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << QByteArray("cHcx") << "pw1";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("p\xc3\xa4ss").toUtf8().toBase64() << QString::fromUtf8("p\xc3\xa4ss");
+        QTest::newRow("zero byte ends it") << QByteArray("pw1\0tail", 8).toBase64() << "pw1";
+        QTest::newRow("outside the alphabet skipped") << QByteArray("cH*cx") << "pw1";
+    }
+
+    // Moved at start into the store; the settings then hold no password.
+    void oldSettingsValue()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, password);
+        QSettings().setValue(QStringLiteral("NodeTM/password"), QString::fromLatin1(stored));
+        DeviceWebLogin::moveOldPasswords();
+        QCOMPARE(m_store.entries().value(QStringLiteral("NodeTM/password")), password);
+        QVERIFY(!QSettings().contains(QStringLiteral("NodeTM/password")));
+    }
+
+    // While the store cannot be reached the old value still logs in, and
+    // stays where it is.
+    void oldSettingsValueStoreDown()
+    {
+        DeviceWebServer::Device device;
+        device.address = kNode;
+        device.kind = QStringLiteral("node");
+        device.passwordSet = true;
+        device.password = QStringLiteral("pw1");
+        QVERIFY(m_server.setDevice(device));
+        QSettings().setValue(QStringLiteral("NodeTM/password"), QStringLiteral("cHcx"));
+        m_store.setFailing(true);
+        DeviceWebLogin::moveOldPasswords();
+        QVERIFY(QSettings().contains(QStringLiteral("NodeTM/password")));
+        LoginPrompt prompt;
+        Client client(kNode, DeviceWebLogin::NodeGroup);
+        QCOMPARE(client.get(QStringLiteral("/cgi-bin/toolbox_profile.cgi")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms.size(), 0);
+        QVERIFY(QSettings().contains(QStringLiteral("NodeTM/password")));
+        m_store.setFailing(false);
+        // First challenge of a fresh window once the store is back: moved.
+        Client later(kNode, DeviceWebLogin::NodeGroup);
+        QCOMPARE(later.get(QStringLiteral("/cgi-bin/toolbox_profile.cgi")), QNetworkReply::NoError);
+        QCOMPARE(m_store.entries().value(QStringLiteral("NodeTM/password")), QStringLiteral("pw1"));
+        QVERIFY(!QSettings().contains(QStringLiteral("NodeTM/password")));
+    }
+
+    // "Remember" against a failing store: said once, kept in the window only.
+    void failingStore()
+    {
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        device.passwordSet = true;
+        device.password = QStringLiteral("pw1");
+        QVERIFY(m_server.setDevice(device));
+        m_store.setFailing(true);
+        LoginPrompt prompt;
+        prompt.queue(QStringLiteral("pw1"), true);
+        prompt.queue(QStringLiteral("pw1"), true);
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        QCOMPARE(client.get(QStringLiteral("/")), QNetworkReply::NoError);
+        Client other(kSwitch, DeviceWebLogin::SwitchGroup);
+        QCOMPARE(other.get(QStringLiteral("/")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms.size(), 2);
+        QCOMPARE(prompt.others.size(), 1);
+        QCOMPARE(prompt.others.first().kind, Prompt::Kind::Warning);
+        QVERIFY(!settingsFileText().contains("pw1"));
+        QVERIFY(!settingsFileText().contains(QByteArray("pw1").toBase64()));
+    }
+
+    // An empty password remembered clears what was remembered.
+    void emptyRememberedClears()
+    {
+        QVERIFY(m_store.write(QStringLiteral("StramorTM/password"), QStringLiteral("old")));
+        QVERIFY(DeviceWebLogin::remember(DeviceWebLogin::SwitchGroup, QString()));
+        QVERIFY(DeviceWebLogin::rememberedPassword(DeviceWebLogin::SwitchGroup).isEmpty());
+    }
+
+    // A password that would move the host of a URL logs in on the device;
+    // the address it names sees nothing.
+    void passwordIsNotAUrl()
+    {
+        QTcpServer elsewhere;
+        QVERIFY(elsewhere.listen(QHostAddress(kElsewhere), 80));
+        const QString password = QStringLiteral("x@127.0.0.9/#");
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        device.passwordSet = true;
+        device.password = password;
+        QVERIFY(m_server.setDevice(device));
+        LoginPrompt prompt;
+        prompt.queue(password);
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        QCOMPARE(client.get(QStringLiteral("/config/icfg_profile_list")), QNetworkReply::NoError);
+        QCOMPARE(client.get(QStringLiteral("/config/icfg_protect_reset")), QNetworkReply::NoError);
+        QTest::qWait(200);
+        QVERIFY(!elsewhere.hasPendingConnections());
+        QVERIFY(m_server.requests(kSwitch).last().authorized);
+    }
+
+    // A redirect is not followed, so a device cannot send the login elsewhere.
+    void redirectNotFollowed()
+    {
+        QTcpServer elsewhere;
+        QVERIFY(elsewhere.listen(QHostAddress(kElsewhere), 80));
+        DeviceWebServer::Reply moved;
+        moved.status = 302;
+        moved.reason = "Found";
+        moved.headers = {{"Location", "http://127.0.0.9/"}};
+        QVERIFY(m_server.setReply(kSwitch, "GET", QStringLiteral("/moved"), moved));
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        QVERIFY(m_server.setDevice(device));
+        LoginPrompt prompt;
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        client.get(QStringLiteral("/moved"));
+        QTest::qWait(200);
+        QVERIFY(!elsewhere.hasPendingConnections());
+    }
+
+    // The device's realm is text, shown as written and cut to length.
+    void realmIsPlainText()
+    {
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        device.passwordSet = true;
+        device.password = QStringLiteral("pw1");
+        device.realm = QStringLiteral("<img src=x>") + QString(300, QLatin1Char('r'));
+        QVERIFY(m_server.setDevice(device));
+        LoginPrompt prompt;
+        prompt.queue(QStringLiteral("pw1"));
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        QCOMPARE(client.get(QStringLiteral("/")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms.size(), 1);
+        QVERIFY(prompt.plainText.first());
+        QCOMPARE(prompt.forms.first(), device.realm.left(DeviceWebLogin::MaxDeviceInfoLength) + " at " + kSwitch);
+    }
+
+    void emptyRealm()
+    {
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        device.passwordSet = true;
+        device.password = QStringLiteral("pw1");
+        QVERIFY(m_server.setDevice(device));
+        LoginPrompt prompt;
+        prompt.queue(QStringLiteral("pw1"));
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        QCOMPARE(client.get(QStringLiteral("/")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms, QList<QString>{QStringLiteral(" at ") + kSwitch});
+    }
+
+    // A reply past the cap is cut off and counts as failed.
+    void replyCap()
+    {
+        DeviceWebServer::Reply big;
+        big.body = "0123456789abcdef";
+        big.size = 2 * 1024 * 1024;
+        QVERIFY(m_server.setReply(kSwitch, "GET", QStringLiteral("/big"), big));
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        QVERIFY(m_server.setDevice(device));
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        QByteArray body;
+        QVERIFY(client.get(QStringLiteral("/big"), &body) != QNetworkReply::NoError);
+        QVERIFY(body.isEmpty());
+    }
+
+    void dispositionFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("plain") << "profile" << QByteArray("profile");
+        QTest::newRow("quote") << "a\"b" << QByteArray("a%22b");
+        QTest::newRow("line break") << "a\r\nb" << QByteArray("a%0D%0Ab");
+        QTest::newRow("non-ASCII") << QString::fromUtf8("pr\xc3\xb6""f\xe6\x97\xa5") << QByteArray("pr\xc3\xb6""f\xe6\x97\xa5");
+    }
+
+    void dispositionFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, written);
+        QCOMPARE(DeviceWebLogin::dispositionFileName(name), written);
+    }
+
+private:
+    MemoryCredentialStore m_store;
+    DeviceWebServer m_server;
+};
+
+QTEST_MAIN(tst_DeviceWebLogin)
+#include "tst_DeviceWebLogin.moc"
