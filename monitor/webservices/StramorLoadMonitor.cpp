@@ -1,5 +1,6 @@
 #include "StramorLoadMonitor.h"
 
+#include "DeviceWebLogin.h"
 #include "StramorPort.h"
 
 #include "ui_StramorLoadMonitor.h"
@@ -8,9 +9,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
@@ -19,8 +18,7 @@
 StramorLoadMonitor::StramorLoadMonitor(const QHostAddress &address, unsigned short modelCode, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::StramorLoadMonitor)
-    , m_manager(new QNetworkAccessManager)
-    , m_host(address.toString())
+    , m_login(new DeviceWebLogin(address, DeviceWebLogin::SwitchGroup, this))
     , m_modelCode(modelCode)
     , m_pollTimer(new QTimer(this))
     , m_replyTimer(new QTimer(this))
@@ -28,13 +26,14 @@ StramorLoadMonitor::StramorLoadMonitor(const QHostAddress &address, unsigned sho
     ui->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // Only the switch itself: never through a proxy.
-    m_manager->setProxy(QNetworkProxy::NoProxy);
-    connect(m_manager, &QNetworkAccessManager::finished, this, &StramorLoadMonitor::managerFinished);
-    connect(m_manager, &QNetworkAccessManager::authenticationRequired, this,
+    connect(m_login->manager(), &QNetworkAccessManager::finished, this, &StramorLoadMonitor::managerFinished);
+    connect(m_login->manager(), &QNetworkAccessManager::authenticationRequired, this,
             &StramorLoadMonitor::handleAuthenticationRequired);
 
     m_pollTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; a poll never comes sooner
+    // than the interval after the previous reply.
+    m_pollTimer->setTimerType(Qt::PreciseTimer);
     m_pollTimer->setInterval(m_pollInterval);
     connect(m_pollTimer, &QTimer::timeout, this, &StramorLoadMonitor::refreshStats);
     m_replyTimer->setSingleShot(true);
@@ -61,17 +60,20 @@ StramorLoadMonitor::StramorLoadMonitor(const QHostAddress &address, unsigned sho
 
 StramorLoadMonitor::~StramorLoadMonitor()
 {
-    m_manager->disconnect(this);
+    // The login helper, a child, deletes the manager with its replies.
+    m_login->manager()->disconnect(this);
     stopChain();
-    // Deleted here rather than later: a window destroyed after the event
-    // loop has ended would otherwise leave its manager behind.
-    delete m_manager;
     delete ui;
+}
+
+QString StramorLoadMonitor::host() const
+{
+    return m_login->host();
 }
 
 void StramorLoadMonitor::setWindowTitelInfo()
 {
-    setWindowTitle(m_host);
+    setWindowTitle(host());
 }
 
 void StramorLoadMonitor::setPollInterval(int ms)
@@ -88,8 +90,12 @@ bool StramorLoadMonitor::chainRunning() const
 void StramorLoadMonitor::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (event->isAccepted() && !chainRunning())
+    if (event->isAccepted() && !chainRunning()) {
+        // The counter holds the polls since the last full read, and a new
+        // chain starts with one.
+        m_pollCounter = 0;
         getConfigPorts();
+    }
 }
 
 void StramorLoadMonitor::closeEvent(QCloseEvent *event)
@@ -111,27 +117,19 @@ void StramorLoadMonitor::stopChain()
 
 void StramorLoadMonitor::send(RequestType type, const QString &path, const QByteArray &body)
 {
-    // The address, not a text with the credentials in it: user and password
-    // reach the switch only through the authenticator.
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(m_host);
-    url.setPath(path);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-
+    // The login helper builds the request: the switch's address without
+    // credentials, no proxy, no redirect, the reply capped.
     m_requestType = type;
-    QNetworkReply *reply = type == ClearCounters ? m_manager->post(request, body) : m_manager->get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
-        if (reply != m_reply)
-            return;
-        if (received > MaxReplyBytes || total > MaxReplyBytes) {
-            reply->abort();
-            return;
-        }
-        m_replyTimer->start(m_transferTimeoutMs);
+    m_reply = type == ClearCounters ? m_login->post(path, body) : m_login->get(path);
+    armReplyTimer(m_reply);
+}
+
+void StramorLoadMonitor::armReplyTimer(QNetworkReply *reply)
+{
+    // Every byte that arrives starts the silence limit again.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply] {
+        if (reply == m_reply)
+            m_replyTimer->start(m_transferTimeoutMs);
     });
     m_replyTimer->start(m_transferTimeoutMs);
 }
@@ -242,19 +240,22 @@ void StramorLoadMonitor::managerFinished(QNetworkReply *reply)
 
 void StramorLoadMonitor::handleAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator)
 {
-    // Only the chain's own request to this switch gets an answer.
-    if (reply != m_reply || reply->url().host() != m_host)
+    // Only the chain's own request gets an answer.
+    if (reply != m_reply)
         return;
-    Q_UNUSED(authenticator);
-    if (!isVisible())
-        return;
+    // The user's typing is no silence of the switch. A hidden window asks
+    // nothing: the request fails and the chain ends.
+    m_replyTimer->stop();
+    m_login->answerChallenge(reply, authenticator, tr("%1 at %2"), isVisible());
+    if (reply == m_reply)
+        m_replyTimer->start(m_transferTimeoutMs);
 }
 
 QString StramorLoadMonitor::bodyText(QNetworkReply *reply)
 {
-    const QByteArray bytes = reply->read(MaxReplyBytes);
-    const int nul = bytes.indexOf('\0');
-    return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
+    QByteArray body;
+    DeviceWebLogin::readReply(reply, &body);
+    return DeviceWebLogin::bodyText(body);
 }
 
 void StramorLoadMonitor::setLabel(QLabel *label, const QString &text)

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class DeviceWebLogin;
 class QAuthenticator;
-class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 class StramorPort;
@@ -43,8 +43,6 @@ public:
     // showing its last loads as live: a request without a byte for this
     // long fails, and the window closes.
     static constexpr int TransferTimeoutMs = 10000;
-    // Replies larger than this are aborted and count as failed.
-    static constexpr qint64 MaxReplyBytes = 1024 * 1024;
     // Switches have at most 52 ports; a larger count is refused.
     static constexpr int MaxPorts = 128;
 
@@ -89,7 +87,7 @@ public:
     StramorPort *port(int key) const { return m_ports.value(key, nullptr); }
     int requestType() const { return m_requestType; }
     bool chainRunning() const;
-    QString host() const { return m_host; }
+    QString host() const;
 
 public slots:
     void managerFinished(QNetworkReply *reply);
@@ -104,16 +102,14 @@ private:
     void send(RequestType type, const QString &path, const QByteArray &body = QByteArray());
     void replyTimedOut();
     static QString bodyText(QNetworkReply *reply);
+    void armReplyTimer(QNetworkReply *reply);
     void setLabel(class QLabel *label, const QString &text);
     void makeTiles(int count);
 
     Ui::StramorLoadMonitor *ui;
-    QNetworkAccessManager *m_manager;
+    // Host, user, password and network access manager of the window.
+    DeviceWebLogin *m_login;
     int m_portCount = 0;
-    QString m_host;
-    QString m_userName = QStringLiteral("admin");
-    QString m_password;
-    bool m_rememberedPasswordOffered = false;
     unsigned short m_modelCode;
     int m_requestType = NoRequest;
     QHash<int, StramorPort *> m_ports;
