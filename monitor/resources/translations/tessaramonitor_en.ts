@@ -2907,6 +2907,10 @@ It is kept only until the program ends.</source>
         <source>Fan speed fan 4 (PoE)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StramorPort</name>

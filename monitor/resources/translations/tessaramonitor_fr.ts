@@ -2921,6 +2921,10 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
         <source>Fan speed fan 4 (PoE)</source>
         <translation>Vitesse du ventilateur 4 (PoE)</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>StramorPort</name>

@@ -2921,6 +2921,10 @@ It is kept only until the program ends.</source>
         <source>Fan speed fan 4 (PoE)</source>
         <translation>ファン 4 の回転数 (PoE)</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>StramorPort</name>

@@ -2921,6 +2921,10 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
         <source>Fan speed fan 4 (PoE)</source>
         <translation>Toerental ventilator 4 (PoE)</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 op %2</translation>
+    </message>
 </context>
 <context>
     <name>StramorPort</name>
