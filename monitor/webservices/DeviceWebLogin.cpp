@@ -120,6 +120,17 @@ bool DeviceWebLogin::readReply(QNetworkReply *reply, QByteArray *body)
     return reply->error() == QNetworkReply::NoError;
 }
 
+void DeviceWebLogin::onFinished(QNetworkReply *reply, QObject *context,
+                                std::function<void(bool, QByteArray &)> handler)
+{
+    connect(reply, &QNetworkReply::finished, context, [reply, handler]() {
+        QByteArray body;
+        const bool ok = readReply(reply, &body);
+        reply->deleteLater();
+        handler(ok, body);
+    });
+}
+
 QString DeviceWebLogin::bodyText(const QByteArray &body)
 {
     const int zero = body.indexOf('\0');
@@ -244,6 +255,17 @@ QString DeviceWebLogin::fileCheckText(FileCheck check, const QString &path)
     case FileCheck::CannotOpen: break;
     }
     return QString();
+}
+
+QFile *DeviceWebLogin::openUpload(const QString &path, QObject *parent, const QString &cannotOpenText,
+                                  QString *problem)
+{
+    QFile *file = nullptr;
+    const FileCheck check = openUploadFile(path, parent, &file);
+    if (check == FileCheck::Ok)
+        return file;
+    *problem = check == FileCheck::CannotOpen ? cannotOpenText : fileCheckText(check, path);
+    return nullptr;
 }
 
 QHttpMultiPart *DeviceWebLogin::newMultiPart(QObject *parent)

@@ -83,6 +83,9 @@ public:
     // The whole body of a finished reply; false on any reply error, also
     // for a reply that was cut off at MaxReplySize.
     static bool readReply(QNetworkReply *reply, QByteArray *body);
+    // Runs handler(ok, body) when the reply finishes (while context lives),
+    // then deletes the reply later.
+    static void onFinished(QNetworkReply *reply, QObject *context, std::function<void(bool, QByteArray &)> handler);
     // A body as text: its bytes up to the first zero byte, as UTF-8.
     static QString bodyText(const QByteArray &body);
 
@@ -91,6 +94,9 @@ public:
     static FileCheck openUploadFile(const QString &path, QObject *parent, QFile **file);
     // The line for a failed check other than CannotOpen.
     static QString fileCheckText(FileCheck check, const QString &path);
+    // openUploadFile with the line to show when the file is unfit
+    // (cannotOpenText when it cannot be opened); null then.
+    static QFile *openUpload(const QString &path, QObject *parent, const QString &cannotOpenText, QString *problem);
     // A multipart form-data object with a boundary of random letters and digits.
     static QHttpMultiPart *newMultiPart(QObject *parent);
     static QHttpPart formPart(const QByteArray &name, const QByteArray &value);

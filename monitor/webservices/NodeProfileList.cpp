@@ -65,16 +65,6 @@ void NodeProfileList::checkAuthenticated()
     m_login->sendLoginTrigger(kProfilePath);
 }
 
-void NodeProfileList::onFinished(QNetworkReply *reply, std::function<void(bool, QByteArray &)> handler)
-{
-    connect(reply, &QNetworkReply::finished, this, [reply, handler]() {
-        QByteArray body;
-        const bool ok = DeviceWebLogin::readReply(reply, &body);
-        reply->deleteLater();
-        handler(ok, body);
-    });
-}
-
 void NodeProfileList::logFailure()
 {
     emit updateLog(tr("Error: Got no reply from device.\nPlease try again").toUtf8(), true);
@@ -82,7 +72,7 @@ void NodeProfileList::logFailure()
 
 void NodeProfileList::getProfileList()
 {
-    onFinished(m_login->get(kProfilePath), [this](bool ok, QByteArray &body) {
+    DeviceWebLogin::onFinished(m_login->get(kProfilePath), this, [this](bool ok, QByteArray &body) {
         if (ok)
             processProfileList(body);
     });
@@ -119,7 +109,7 @@ void NodeProfileList::processDelete()
         form.addQueryItem(QStringLiteral("pr_submitted"), QStringLiteral("1"));
         form.addQueryItem(QStringLiteral("profile"), QString::number(row + 1));
         form.addQueryItem(QStringLiteral("delete_profile"), QStringLiteral("Delete"));
-        onFinished(m_login->post(kProfilePath, form.query(QUrl::FullyEncoded).toUtf8()), [this](bool ok, QByteArray &body) {
+        DeviceWebLogin::onFinished(m_login->post(kProfilePath, form.query(QUrl::FullyEncoded).toUtf8()), this, [this](bool ok, QByteArray &body) {
             if (!ok)
                 return;
             emit updateLog(body, false);
@@ -145,21 +135,19 @@ void NodeProfileList::processReplace()
     }
 }
 
-bool NodeProfileList::checkFile(const QString &fileName, QFile **file)
+QFile *NodeProfileList::openUpload(const QString &fileName)
 {
-    const DeviceWebLogin::FileCheck check = DeviceWebLogin::openUploadFile(fileName, this, file);
-    if (check == DeviceWebLogin::FileCheck::Ok)
-        return true;
-    const QString text = check == DeviceWebLogin::FileCheck::CannotOpen ? tr("Could not open file %1").arg(fileName)
-                                                                         : DeviceWebLogin::fileCheckText(check, fileName);
-    emit updateLog(text.toUtf8(), true);
-    return false;
+    QString problem;
+    QFile *file = DeviceWebLogin::openUpload(fileName, this, tr("Could not open file %1").arg(fileName), &problem);
+    if (!file)
+        emit updateLog(problem.toUtf8(), true);
+    return file;
 }
 
 bool NodeProfileList::uploadProfile(QString fileName, int profileNumber)
 {
-    QFile *file = nullptr;
-    if (!checkFile(fileName, &file))
+    QFile *file = openUpload(fileName);
+    if (!file)
         return false;
     QHttpMultiPart *multiPart = DeviceWebLogin::newMultiPart(this);
     file->setParent(multiPart);
@@ -167,7 +155,7 @@ bool NodeProfileList::uploadProfile(QString fileName, int profileNumber)
     multiPart->append(DeviceWebLogin::formPart("profile", QByteArray::number(profileNumber)));
     multiPart->append(DeviceWebLogin::formPart("import_profile", "Import"));
     m_login->whenLoggedIn(multiPart, [this, multiPart]() {
-        onFinished(m_login->post(kProfilePath, multiPart), [this](bool ok, QByteArray &body) {
+        DeviceWebLogin::onFinished(m_login->post(kProfilePath, multiPart), this, [this](bool ok, QByteArray &body) {
             if (!ok) {
                 logFailure();
                 return;
@@ -181,8 +169,8 @@ bool NodeProfileList::uploadProfile(QString fileName, int profileNumber)
 
 bool NodeProfileList::uploadFirmware(QString fileName)
 {
-    QFile *file = nullptr;
-    if (!checkFile(fileName, &file))
+    QFile *file = openUpload(fileName);
+    if (!file)
         return false;
     QHttpMultiPart *multiPart = DeviceWebLogin::newMultiPart(this);
     file->setParent(multiPart);
@@ -190,7 +178,7 @@ bool NodeProfileList::uploadFirmware(QString fileName)
     multiPart->append(DeviceWebLogin::formPart("upgrade", "Upgrade"));
     emit updateLog(tr("Uploading firmware.\nPlease wait, this may take a while.").toUtf8(), true);
     m_login->whenLoggedIn(multiPart, [this, multiPart]() {
-        onFinished(m_login->post(kFirmwarePath, multiPart), [this](bool ok, QByteArray &body) {
+        DeviceWebLogin::onFinished(m_login->post(kFirmwarePath, multiPart), this, [this](bool ok, QByteArray &body) {
             if (!ok) {
                 logFailure();
                 return;

@@ -77,16 +77,6 @@ void StramorProfileList::checkAuthenticated()
     m_login->sendLoginTrigger(kRootPath);
 }
 
-void StramorProfileList::onFinished(QNetworkReply *reply, std::function<void(bool, QByteArray &)> handler)
-{
-    connect(reply, &QNetworkReply::finished, this, [reply, handler]() {
-        QByteArray body;
-        const bool ok = DeviceWebLogin::readReply(reply, &body);
-        reply->deleteLater();
-        handler(ok, body);
-    });
-}
-
 void StramorProfileList::logFailure()
 {
     emit updateLog(tr("Error: Got no reply from device.\nPlease try again").toUtf8(), true);
@@ -94,7 +84,7 @@ void StramorProfileList::logFailure()
 
 void StramorProfileList::getLockStatus()
 {
-    onFinished(m_login->get(kLockPath), [this](bool ok, QByteArray &body) {
+    DeviceWebLogin::onFinished(m_login->get(kLockPath), this, [this](bool ok, QByteArray &body) {
         if (ok)
             processLockStatus(body);
         else
@@ -111,7 +101,7 @@ void StramorProfileList::processLockStatus(QByteArray &body)
 
 void StramorProfileList::getProfileList()
 {
-    onFinished(m_login->get(kListPath), [this](bool ok, QByteArray &body) {
+    DeviceWebLogin::onFinished(m_login->get(kListPath), this, [this](bool ok, QByteArray &body) {
         if (ok)
             processProfileList(body);
         else
@@ -157,7 +147,7 @@ void StramorProfileList::processDelete()
             continue;
         QUrlQuery form;
         form.addQueryItem(QStringLiteral("slot_name"), names.at(row));
-        onFinished(m_login->post(kDeletePath, form.query(QUrl::FullyEncoded).toUtf8()), [this](bool ok, QByteArray &) {
+        DeviceWebLogin::onFinished(m_login->post(kDeletePath, form.query(QUrl::FullyEncoded).toUtf8()), this, [this](bool ok, QByteArray &) {
             if (ok)
                 getLockStatus();
         });
@@ -181,28 +171,26 @@ void StramorProfileList::processReplace()
     }
 }
 
-bool StramorProfileList::checkFile(const QString &fileName, QFile **file)
+QFile *StramorProfileList::openUpload(const QString &fileName)
 {
-    const DeviceWebLogin::FileCheck check = DeviceWebLogin::openUploadFile(fileName, this, file);
-    if (check == DeviceWebLogin::FileCheck::Ok)
-        return true;
-    const QString text = check == DeviceWebLogin::FileCheck::CannotOpen ? tr("Could not open file %1").arg(fileName)
-                                                                         : DeviceWebLogin::fileCheckText(check, fileName);
-    emit updateLog(text.toUtf8(), true);
-    return false;
+    QString problem;
+    QFile *file = DeviceWebLogin::openUpload(fileName, this, tr("Could not open file %1").arg(fileName), &problem);
+    if (!file)
+        emit updateLog(problem.toUtf8(), true);
+    return file;
 }
 
 bool StramorProfileList::uploadProfile(QString fileName, QString slotName)
 {
-    QFile *file = nullptr;
-    if (!checkFile(fileName, &file))
+    QFile *file = openUpload(fileName);
+    if (!file)
         return false;
     QHttpMultiPart *multiPart = DeviceWebLogin::newMultiPart(this);
     file->setParent(multiPart);
     multiPart->append(DeviceWebLogin::formPart("slot_name", slotName.toLatin1()));
     multiPart->append(DeviceWebLogin::filePart("source_file", file));
     m_login->whenLoggedIn(multiPart, [this, multiPart]() {
-        onFinished(m_login->post(kUploadPath, multiPart), [this](bool ok, QByteArray &body) {
+        DeviceWebLogin::onFinished(m_login->post(kUploadPath, multiPart), this, [this](bool ok, QByteArray &body) {
             if (!ok) {
                 logFailure();
                 return;
@@ -216,15 +204,15 @@ bool StramorProfileList::uploadProfile(QString fileName, QString slotName)
 
 bool StramorProfileList::uploadFirmware(QString fileName)
 {
-    QFile *file = nullptr;
-    if (!checkFile(fileName, &file))
+    QFile *file = openUpload(fileName);
+    if (!file)
         return false;
     QHttpMultiPart *multiPart = DeviceWebLogin::newMultiPart(this);
     file->setParent(multiPart);
     multiPart->append(DeviceWebLogin::filePart("firmware", file));
     emit updateLog(tr("Uploading firmware.\nPlease wait, this may take a while.").toUtf8(), true);
     m_login->whenLoggedIn(multiPart, [this, multiPart]() {
-        onFinished(m_login->post(kFirmwarePath, multiPart), [this](bool ok, QByteArray &body) {
+        DeviceWebLogin::onFinished(m_login->post(kFirmwarePath, multiPart), this, [this](bool ok, QByteArray &body) {
             if (!ok) {
                 logFailure();
                 return;

@@ -59,10 +59,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Runs handler(ok, body) when the reply finishes, then deletes it.
-    void onFinished(QNetworkReply *reply, std::function<void(bool, QByteArray &)> handler);
     void logFailure();
-    bool checkFile(const QString &fileName, QFile **file);
+    // The file of an upload, or null after its log line.
+    QFile *openUpload(const QString &fileName);
 
     Ui::ProfileList *m_form;
     QListWidget *m_list;

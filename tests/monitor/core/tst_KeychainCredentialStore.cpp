@@ -1,4 +1,5 @@
 #include "KeychainCredentialStore.h"
+#include "KeyringSession.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -36,29 +37,15 @@ private slots:
     // Against a real Secret Service: gnome-keyring in a D-Bus session of our own.
     void secretServiceRoundTrip()
     {
-        if (qEnvironmentVariableIsSet("TESSARA_KEYRING_CHILD")) {
+        if (KeyringSession::isChild()) {
             keychainChecks();
             return;
         }
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
-            QSKIP("dbus-run-session or gnome-keyring-daemon is not installed");
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TESSARA_KEYRING_CHILD"), QStringLiteral("1"));
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("dbus-run-session"),
-                    {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                     QStringLiteral("printf keyring-pw | gnome-keyring-daemon --unlock --components=secrets "
-                                    ">/dev/null || exit 77; exec \"$0\" secretServiceRoundTrip"),
-                     QCoreApplication::applicationFilePath()});
-        QVERIFY(child.waitForFinished(120000));
-        const QByteArray output = child.readAll();
-        if (child.exitCode() == 77)
-            QSKIP(qPrintable("gnome-keyring-daemon could not be started: " + QString::fromLocal8Bit(output)));
-        QVERIFY2(child.exitCode() == 0, output.constData());
+        QByteArray output;
+        const KeyringSession::Result result = KeyringSession::run(QStringLiteral("secretServiceRoundTrip"), &output);
+        if (result == KeyringSession::Unavailable)
+            QSKIP(output.constData());
+        QVERIFY2(result == KeyringSession::Passed, output.constData());
         QVERIFY2(output.contains("PASS   : tst_KeychainCredentialStore::secretServiceRoundTrip()"), output.constData());
     }
 

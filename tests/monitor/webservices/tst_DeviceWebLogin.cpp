@@ -1,5 +1,6 @@
 #include "DeviceWebLogin.h"
 #include "DeviceWebServer.h"
+#include "KeyringSession.h"
 #include "LoginPrompt.h"
 #include "MemoryCredentialStore.h"
 
@@ -7,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QDirIterator>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -65,7 +67,9 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("CorvaneCo"));
         QCoreApplication::setApplicationName(QStringLiteral("TessaraMonitor"));
         CredentialStore::setInstance(&m_store);
-        QVERIFY(m_server.start({kSwitch, kSwitch2, kNode}));
+        // The keyring case's child uses its parent's server.
+        if (!KeyringSession::isChild())
+            QVERIFY(m_server.start({kSwitch, kSwitch2, kNode}));
     }
 
     void init()
@@ -355,6 +359,45 @@ private slots:
         QByteArray body;
         QVERIFY(client.get(QStringLiteral("/big"), &body) != QNetworkReply::NoError);
         QVERIFY(body.isEmpty());
+    }
+
+    // Against a real Secret Service (gnome-keyring in a D-Bus session of its
+    // own): a password remembered by one switch window logs in the next one,
+    // and no file holds it.
+    void rememberedInKeyring()
+    {
+        const QString password = QStringLiteral("kr-pw@1");
+        if (KeyringSession::isChild()) {
+            CredentialStore::setInstance(nullptr);
+            LoginPrompt prompt;
+            prompt.queue(password, true);
+            Client first(kSwitch, DeviceWebLogin::SwitchGroup);
+            QCOMPARE(first.get(QStringLiteral("/")), QNetworkReply::NoError);
+            Client second(kSwitch2, DeviceWebLogin::SwitchGroup);
+            QCOMPARE(second.get(QStringLiteral("/")), QNetworkReply::NoError);
+            QCOMPARE(prompt.forms.size(), 1);
+            QCOMPARE(DeviceWebLogin::rememberedPassword(DeviceWebLogin::SwitchGroup), password);
+            QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (file.open(QIODevice::ReadOnly))
+                    QVERIFY2(!file.readAll().contains(password.toUtf8()), qPrintable(file.fileName()));
+            }
+            return;
+        }
+        for (const QString &address : {kSwitch, kSwitch2}) {
+            DeviceWebServer::Device device;
+            device.address = address;
+            device.passwordSet = true;
+            device.password = password;
+            QVERIFY(m_server.setDevice(device));
+        }
+        QByteArray output;
+        const KeyringSession::Result result = KeyringSession::run(QStringLiteral("rememberedInKeyring"), &output);
+        if (result == KeyringSession::Unavailable)
+            QSKIP(output.constData());
+        QVERIFY2(result == KeyringSession::Passed, output.constData());
+        QVERIFY2(output.contains("PASS   : tst_DeviceWebLogin::rememberedInKeyring()"), output.constData());
     }
 
     void dispositionFileName_data()

@@ -4,10 +4,13 @@
 #include "LoginPrompt.h"
 #include "MemoryCredentialStore.h"
 #include "NodeProfileList.h"
+#include "WebTestFiles.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace WebTestFiles;
 
 namespace {
 const QString kNode = QStringLiteral("127.0.0.7");
@@ -33,19 +36,6 @@ QByteArray page(int options, const QByteArray &extra = QByteArray())
     return body + extra + "</select></form></body></html>";
 }
 
-QStringList rows(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
-}
 } // namespace
 
 class tst_NodeProfileList : public QObject
@@ -155,7 +145,7 @@ private slots:
         QVERIFY(m_server.setReply(kNode, "POST", kPage, imported));
         QByteArray bytes("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
         bytes += QByteArray(5000, '\0') + "\r\n--\r\n";
-        const QString path = writeFile(m_dir.filePath(QStringLiteral("club.prf")), bytes);
+        const QString path = write(m_dir.filePath(QStringLiteral("club.prf")), bytes);
         NodeProfileList window{QHostAddress(kNode)};
         LogSpy log(&window);
         QVERIFY(window.uploadProfile(path, 17));
@@ -199,7 +189,7 @@ private slots:
         upgraded.body = reply;
         QVERIFY(m_server.setReply(kNode, "POST", kFirmware, upgraded));
         const QByteArray bytes = QByteArray("\0\x01\r\n--x\r\n", 10).repeated(100000);
-        const QString path = writeFile(m_dir.filePath(QStringLiteral("node.bin")), bytes);
+        const QString path = write(m_dir.filePath(QStringLiteral("node.bin")), bytes);
         NodeProfileList window{QHostAddress(kNode)};
         LogSpy log(&window);
         QVERIFY(window.uploadFirmware(path));
@@ -229,7 +219,7 @@ private slots:
         QVERIFY(m_server.setDevice(device));
         LoginPrompt prompt;
         prompt.queue(QStringLiteral("n0de"));
-        const QString path = writeFile(m_dir.filePath(QStringLiteral("n.bin")), "firmware bytes");
+        const QString path = write(m_dir.filePath(QStringLiteral("n.bin")), "firmware bytes");
         NodeProfileList window{QHostAddress(kNode)};
         LogSpy log(&window);
         QVERIFY(window.uploadFirmware(path));
@@ -250,7 +240,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.listWidget()->count(), 40, 20000);
         LoginPrompt prompt;
         window.listWidget()->setCurrentRow(39);
-        const QString path = writeFile(m_dir.filePath(QStringLiteral("r.prf")), "archive");
+        const QString path = write(m_dir.filePath(QStringLiteral("r.prf")), "archive");
         prompt.other = [path](const Prompt::Request &) {
             Prompt::Answer a;
             a.path = path;

@@ -6,6 +6,7 @@
 #include "LoginPrompt.h"
 #include "MemoryCredentialStore.h"
 #include "StramorProfileList.h"
+#include "WebTestFiles.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+using namespace WebTestFiles;
 
 namespace {
 const QString kSwitch = QStringLiteral("127.0.0.5");
@@ -29,32 +32,9 @@ struct LogSpy {
     }
 };
 
-// A literal with its zero bytes, without the terminating one.
-template <int N>
-QByteArray bytesOf(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
-
 QByteArray errorLine()
 {
     return QByteArray("Error: Got no reply from device.\nPlease try again");
-}
-
-QStringList rows(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
 }
 
 // 20 MB that a sloppy multipart writer or reader would damage: CR LF,
@@ -238,7 +218,7 @@ private slots:
     // Replace asks for a file; a cancelled choice sends nothing.
     void replaceSlot()
     {
-        const QString profile = writeFile(m_dir.filePath(QStringLiteral("show")), bytesOf("hostname x\n\0"));
+        const QString profile = write(m_dir.filePath(QStringLiteral("show")), bytesOf("hostname x\n\0"));
         StramorProfileList window{QHostAddress(kSwitch)};
         window.show();
         QTRY_COMPARE_WITH_TIMEOUT(window.listWidget()->count(), 10, 20000);
@@ -282,7 +262,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, written);
         const QByteArray bytes = bytesOf("interface 1\r\n--\r\n description \"x\"\n\0");
-        const QString path = writeFile(m_dir.filePath(name), bytes);
+        const QString path = write(m_dir.filePath(name), bytes);
         QVERIFY(!path.isEmpty());
         StramorProfileList window{QHostAddress(kSwitch)};
         LogSpy log(&window);
@@ -307,7 +287,7 @@ private slots:
     void firmwareUpload()
     {
         const QByteArray bytes = firmwareBytes();
-        const QString path = writeFile(m_dir.filePath(QStringLiteral("sm26d.vrk")), bytes);
+        const QString path = write(m_dir.filePath(QStringLiteral("sm26d.vrk")), bytes);
         StramorProfileList window{QHostAddress(kSwitch)};
         LogSpy log(&window);
         QVERIFY(window.uploadFirmware(path));
@@ -355,7 +335,7 @@ private slots:
         reply.size = size;
         QVERIFY(m_server.setReply(kSwitch, "POST", QStringLiteral("/config/vrk_firmware"), reply));
         const QByteArray bytes = bytesOf("\x7f" "firmware\r\n--\0");
-        const QString path = writeFile(m_dir.filePath(QStringLiteral("fw.vrk")), bytes);
+        const QString path = write(m_dir.filePath(QStringLiteral("fw.vrk")), bytes);
         StramorProfileList window{QHostAddress(kSwitch)};
         LogSpy log(&window);
         QVERIFY(window.uploadFirmware(path));
@@ -378,7 +358,7 @@ private slots:
         DeviceWebServer::Reply reply;
         reply.misbehave = QStringLiteral("silence");
         QVERIFY(m_server.setReply(kSwitch, "POST", QStringLiteral("/config/vrk_firmware"), reply));
-        const QString path = writeFile(m_dir.filePath(QStringLiteral("fw.vrk")), "firmware");
+        const QString path = write(m_dir.filePath(QStringLiteral("fw.vrk")), "firmware");
         auto *window = new StramorProfileList(QHostAddress(kSwitch));
         LogSpy log(window);
         QVERIFY(window->uploadFirmware(path));
@@ -406,7 +386,7 @@ private slots:
         QFETCH(QString, line);
         const QString path = m_dir.filePath(QStringLiteral("unfit-") + kind);
         if (kind == QLatin1String("empty")) {
-            QVERIFY(!writeFile(path, QByteArray()).isEmpty());
+            QVERIFY(!write(path, QByteArray()).isEmpty());
         } else if (kind == QLatin1String("directory")) {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == QLatin1String("fifo")) {
@@ -439,7 +419,7 @@ private slots:
         LoginPrompt prompt;
         prompt.queue(QStringLiteral("pw1"));
         const QByteArray bytes(256 * 1024, 'f');
-        const QString path = writeFile(m_dir.filePath(QStringLiteral("big.vrk")), bytes);
+        const QString path = write(m_dir.filePath(QStringLiteral("big.vrk")), bytes);
         StramorProfileList window{QHostAddress(kSwitch)};
         LogSpy log(&window);
         window.checkAuthenticated();
@@ -463,7 +443,7 @@ private slots:
         QVERIFY(m_server.setDevice(device));
         LoginPrompt prompt;
         prompt.queueCancel();
-        const QString path = writeFile(m_dir.filePath(QStringLiteral("p")), "profile");
+        const QString path = write(m_dir.filePath(QStringLiteral("p")), "profile");
         StramorProfileList window{QHostAddress(kSwitch)};
         LogSpy log(&window);
         QVERIFY(window.uploadProfile(path, QStringLiteral("Slot2")));
