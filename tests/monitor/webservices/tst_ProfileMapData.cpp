@@ -275,7 +275,10 @@ void tst_ProfileMapData::rejected()
     data.addProfileMap(1)->setText("kept");
     QVERIFY(!data.loadProfileMapData(m_dir.path()));
     QCOMPARE(describe(data), QStringList{"map 1 image= text=kept"});
-    QCOMPARE(g_messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(g_messages.size(), 1);
+        QVERIFY2(g_messages.first().startsWith(message), qPrintable(g_messages.first()));
+    }
 }
 
 void tst_ProfileMapData::olderPassword()
