@@ -28,7 +28,7 @@
 
 namespace {
 
-enum Store { Network, LampSchedule, RdmContainerFile, RdmSchedule, Generators, ProfileMap, LampLibrary, StoreCount };
+enum Store { Network, LampSchedule, RdmContainerFile, RdmSchedule, Generators, ProfileMaps, LampLibrary, StoreCount };
 
 const char *const fileNames[StoreCount] = {
     "networkdata.xml", "lampschedule.xml", "rdmcontainer.xml", "rdmschedule.xml",
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case Generators:
         load(&GeneratorData::loadGeneratorData, dir);
         break;
-    case ProfileMap:
+    case ProfileMaps:
         load(&ProfileMapData::loadProfileMapData, dir);
         break;
     case LampLibrary: {

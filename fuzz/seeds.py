@@ -128,7 +128,10 @@ def main():
         b'<!DOCTYPE RdmContainerData>\n<RdmContainer projectName="Show"/>\n',
         b'<!DOCTYPE RdmScheduleData>\n<RdmSchedule projectName="Show"><RdmData/></RdmSchedule>\n',
         b'<!DOCTYPE GeneratorData>\n<Generators projectName="Show"><GeneratorThread/></Generators>\n',
-        b'<!DOCTYPE ProfileMapData>\n<ProfileMaps projectName="Show"/>\n',
+        b'<!DOCTYPE ProfileMapData>\n<ProfileMaps>\n <ProfileMap mapId="3" imagePath="/a.png" text="Stage">\n'
+        b'  <ProfileMapItem ip="10.0.0.8" profileId="7" user="ops" netRecall="1" url="u" waitSecs="70000" passwd="old">\n'
+        b'   <Param param="p" value="1"/>\n   <Param param="p" value="1"/>\n  </ProfileMapItem>\n'
+        b'  <ProfileMapItem ip="node-a"/>\n </ProfileMap>\n <ProfileMap mapId="-1"/>\n</ProfileMaps>\n',
     ]
     for i, text in enumerate(stores):
         put("fuzz_xml_store", bytes([i]) + text)

@@ -8,6 +8,7 @@
 #include "NodePatchMapper.h"
 #include "NodeProfileList.h"
 #include "PellionReset.h"
+#include "StramorLoadMonitor.h"
 #include "StramorProfileList.h"
 #include "TsraDmxNode.h"
 #include "TsraNode.h"
@@ -66,6 +67,11 @@ NetworkPeer::~NetworkPeer()
         m_resetWindow->close();
         m_resetWindow->deleteLater();
         m_resetWindow = nullptr;
+    }
+    if (m_loadMonitor) {
+        m_loadMonitor->close();
+        m_loadMonitor->deleteLater();
+        m_loadMonitor = nullptr;
     }
     if (m_stramorProfileList) {
         m_stramorProfileList->close();
@@ -239,7 +245,7 @@ QStringList NetworkPeer::contextMenuEntries() const
     if (!m_node || !m_node->isConnected())
         return {};
     switch (getDeviceType(m_node->getOem())) {
-    case SwitchType:
+    case SwitchType: return {QStringLiteral("Bandwith monitor"), QStringLiteral("List Profiles")};
     case NodeType: return {QStringLiteral("List Profiles")};
     case PellionType: return {QStringLiteral("Reset device")};
     default: return {};
@@ -252,6 +258,9 @@ void NetworkPeer::rightClicked()
     if (entries.isEmpty())
         return;
     QMenu menu;
+    if (entries.contains(QLatin1String("Bandwith monitor")))
+        connect(menu.addAction(tr("Bandwith monitor")), &QAction::triggered, this,
+                &NetworkPeer::openStramorLoadMonitor);
     if (entries.contains(QLatin1String("List Profiles"))) {
         QAction *list = menu.addAction(tr("List Profiles"));
         if (getDeviceType(m_node->getOem()) == SwitchType)
@@ -262,6 +271,20 @@ void NetworkPeer::rightClicked()
     if (entries.contains(QLatin1String("Reset device")))
         connect(menu.addAction(tr("Reset device")), &QAction::triggered, this, &NetworkPeer::resetPellion);
     menu.exec(QCursor::pos());
+}
+
+void NetworkPeer::openStramorLoadMonitor()
+{
+    if (m_loadMonitor) {
+        m_loadMonitor->show();
+        m_loadMonitor->raise();
+        m_loadMonitor->activateWindow();
+        return;
+    }
+    if (!m_node)
+        return;
+    m_loadMonitor = new StramorLoadMonitor(m_ip, quint16(m_node->getOem()), nullptr);
+    m_loadMonitor->show();
 }
 
 void NetworkPeer::resetPellion()

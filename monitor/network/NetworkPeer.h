@@ -15,6 +15,7 @@ class ArtNetDeviceData;
 class QDomDocument;
 class NodeProfileList;
 class PellionReset;
+class StramorLoadMonitor;
 class StramorProfileList;
 class QDomNode;
 class TsraNode;
@@ -56,6 +57,7 @@ public:
     // The entries of the context menu of a connected node (untranslated).
     QStringList contextMenuEntries() const;
     PellionReset *getPellionReset() const { return m_resetWindow; }
+    StramorLoadMonitor *getStramorLoadMonitor() const { return m_loadMonitor; }
 
     // The profile windows of a switch or node at this address, made once
     // (without showing them) and kept until the address goes.
@@ -82,6 +84,9 @@ public:
     void rightClicked() override;
 
 public slots:
+    // Shows the switch's load monitor, made on first use with the node's
+    // model id.
+    void openStramorLoadMonitor();
     // Create the window when needed, then show, raise and activate it.
     void openStramorProfileList();
     void openNodeProfileList();
@@ -98,6 +103,7 @@ private:
     QHash<quint16, ArtNetDeviceData *> m_artNetData;
     TsraNode *m_node = nullptr;
     PellionReset *m_resetWindow = nullptr;
+    StramorLoadMonitor *m_loadMonitor = nullptr;
     StramorProfileList *m_stramorProfileList = nullptr;
     NodeProfileList *m_nodeProfileList = nullptr;
 };

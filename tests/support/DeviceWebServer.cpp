@@ -120,6 +120,17 @@ bool DeviceWebServer::setReply(const QString &address, const QByteArray &method,
                                {"once", reply.once}});
 }
 
+bool DeviceWebServer::setSwitchLoad(const QString &address, int ports, qint64 rate, const QString &groups,
+                                    const QString &vrk)
+{
+    QJsonObject o{{"cmd", "switch_load"}, {"address", address}, {"ports", ports}, {"rate", rate}};
+    if (!groups.isNull())
+        o.insert(QStringLiteral("groups"), groups);
+    if (!vrk.isNull())
+        o.insert(QStringLiteral("vrk"), vrk);
+    return command(o);
+}
+
 void DeviceWebServer::readOutput()
 {
     m_buffer += m_process.readAllStandardOutput();
@@ -138,6 +149,7 @@ void DeviceWebServer::readOutput()
         } else if (event == QLatin1String("request")) {
             Request r;
             r.seq = o.value(QStringLiteral("seq")).toInt();
+            r.time = o.value(QStringLiteral("time")).toDouble();
             r.address = o.value(QStringLiteral("address")).toString();
             r.method = o.value(QStringLiteral("method")).toString().toLatin1();
             r.path = o.value(QStringLiteral("path")).toString();

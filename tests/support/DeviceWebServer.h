@@ -56,6 +56,7 @@ public:
 
     struct Request {
         int seq = 0;
+        double time = 0; // seconds on the server's monotonic clock
         QString address;
         QByteArray method;
         QString path;
@@ -75,6 +76,11 @@ public:
     bool start(const QStringList &addresses);
     bool setDevice(const Device &device);
     bool setReply(const QString &address, const QByteArray &method, const QString &path, const Reply &reply);
+    // The switch's load pages: `ports` ports whose counters rise by `rate`
+    // octets a second; `groups` (the /config/groups text) and `vrk` (the
+    // sensors) replace the defaults when not null.
+    bool setSwitchLoad(const QString &address, int ports, qint64 rate, const QString &groups = QString(),
+                       const QString &vrk = QString());
 
     // Requests logged so far, optionally only those of one address and path.
     QList<Request> requests(const QString &address = QString(), const QString &path = QString()) const;

@@ -19,10 +19,18 @@ Commands come on standard input, one JSON object a line; each is answered by
       then close), "trickle" (one byte every 100 ms), "close_mid_body",
       "length_longer", "length_shorter", "silence" (read, never answer).
   {"cmd": "clear"}  forget the logged requests (not the script)
+  {"cmd": "switch_load", "address": a, "ports": n, "rate": octets/s,
+   "groups": text, "vrk": text}
+      the switch's load pages (/config/ports, /stat/poe_status,
+      /config/portlegend, /config/vrk, /config/groups, /stat/vrk_ports and
+      POST /stat/ports, which clears the counters): n ports whose receive
+      counters rise by rate octets a second (transmit by half of it) from
+      the command on, time stamps in units of 10 ms. The command drops the
+      address's scripted replies of these paths; replies scripted later win.
 Events on standard output, one JSON object a line:
   "PORT 80" once every address listens;
   {"event": "request", "seq": n, "address": a, "method": m, "path": p,
-   "headers": [[k, v], ...], "authorized": bool, "complete": bool,
+   "headers": [[k, v], ...], "authorized": bool, "complete": bool, "time": s,
    "body_file": path, "parts": [{"name", "filename", "content_type",
    "disposition", "data_file"}]}
 The raw body and each multipart part (parsed by Python's email parser,
@@ -90,12 +98,68 @@ def find_reply(address, method, path):
             return queue.pop(0)
         if key in replies:
             return replies[key]
+        page = switch_load_page(address, method, path)
+        if page is not None:
+            return page
         device = devices.get(address, {})
         kind = device.get("kind", "switch")
         table = switch_defaults() if kind == "switch" else node_defaults()
         if (method, path) in table:
             return table[(method, path)]
     return {"status": 404, "reason": "Not Found", "body": b"not found"}
+
+
+switch_loads = {}  # address -> the switch's ports, rate and counter base
+
+
+SWITCH_LOAD_PAGES = [("GET", "/config/ports"), ("GET", "/stat/poe_status"), ("GET", "/config/portlegend"),
+                     ("GET", "/config/vrk"), ("GET", "/config/groups"), ("GET", "/stat/vrk_ports"),
+                     ("POST", "/stat/ports")]
+
+
+def set_switch_load(cmd):
+    for method, path in SWITCH_LOAD_PAGES:
+        replies.pop((cmd["address"], method, path), None)
+        once_replies.pop((cmd["address"], method, path), None)
+    switch_loads[cmd["address"]] = {
+        "ports": int(cmd.get("ports", 26)),
+        "rate": int(cmd.get("rate", 125000)),
+        "groups": cmd.get("groups"),
+        "vrk": cmd.get("vrk", "Tloc/45|Trem/50|Tphy/52|fan1/3000|fan2/3100|fan3/0|fan4/0"),
+        "start": time.monotonic(),
+    }
+
+
+def switch_load_page(address, method, path):
+    """The load pages of a switch set up by switch_load (caller holds the lock)."""
+    load = switch_loads.get(address)
+    if load is None:
+        return None
+    n = load["ports"]
+    if method == "POST" and path == "/stat/ports":
+        load["start"] = time.monotonic()
+        return {"body": b"OK"}
+    if method != "GET":
+        return None
+    if path == "/config/ports":
+        text = "".join("%d/1/x/x/x/x/x/x/x/Up/1Gfdx/x/x/x/x/x/x/x/x|" % i for i in range(1, n + 1))
+    elif path == "/stat/poe_status":
+        text = "".join("%d/on/0/x/x/Searching|" % i for i in range(1, n + 1))
+    elif path == "/config/portlegend":
+        text = "/".join("Port %d" % i for i in range(1, n + 1))
+    elif path == "/config/vrk":
+        text = load["vrk"]
+    elif path == "/config/groups":
+        text = load["groups"] if load["groups"] is not None else \
+            "1/x/Default/%s/x/#ff8000/0/x/x/x" % ",".join(str(i) for i in range(1, n + 1))
+    elif path == "/stat/vrk_ports":
+        elapsed = time.monotonic() - load["start"]
+        stamp = int(elapsed * 100) + 1
+        rx = int(load["rate"] * elapsed)
+        text = "|".join("%d/%d/x/x/%d/%d/x/x/0" % (i, stamp, rx, rx // 2) for i in range(1, n + 1))
+    else:
+        return None
+    return {"body": text.encode()}
 
 
 def parse_auth_params(text):
@@ -228,7 +292,7 @@ def log_request(address, method, path, header_list, body, complete, is_authorize
     except Exception as e:  # a broken body is logged, not fatal
         sys.stderr.write("multipart parse error: %s\n" % e)
         parts = []
-    emit({"event": "request", "seq": seq, "address": address, "method": method, "path": path,
+    emit({"event": "request", "seq": seq, "time": time.monotonic(), "address": address, "method": method, "path": path,
           "headers": header_list, "authorized": is_authorized, "complete": complete,
           "body_file": body_file, "parts": parts})
 
@@ -364,6 +428,9 @@ def handle_command(cmd):
                 once_replies.setdefault(key, []).append(reply)
             else:
                 replies[key] = reply
+    elif kind == "switch_load":
+        with lock:
+            set_switch_load(cmd)
     elif kind == "clear":
         pass
     emit({"event": "ack", "seq": cmd.get("seq", 0)})

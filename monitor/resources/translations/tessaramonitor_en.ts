@@ -608,6 +608,10 @@ or it might be blocked by a firewall.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bandwith monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>List Profiles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1386,6 +1390,17 @@ It is kept only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>ProfileIpMapDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProfileList</name>
     <message>
         <source>Form</source>
@@ -1408,6 +1423,63 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Progress log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManagerButton</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManagerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMapModel</name>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3024,6 +3096,116 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StramorLoadMonitor</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stramor Load Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp (C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phy temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phy 2 temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan (rpm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan speed fan 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan speed fan 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan speed fan 3 (PoE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan speed fan 4 (PoE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StramorPort</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Rx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Tx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -617,6 +617,10 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <translation>Réinitialiser l&apos;appareil</translation>
     </message>
     <message>
+        <source>Bandwith monitor</source>
+        <translation>Moniteur de bande passante</translation>
+    </message>
+    <message>
         <source>List Profiles</source>
         <translation>Liste des profils</translation>
     </message>
@@ -1401,6 +1405,17 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     </message>
 </context>
 <context>
+    <name>ProfileIpMapDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Get Nodes</source>
+        <translation>Obtenir les nœuds</translation>
+    </message>
+</context>
+<context>
     <name>ProfileList</name>
     <message>
         <source>Form</source>
@@ -1424,6 +1439,63 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Progress log</source>
         <translation>Journal de progression</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManagerButton</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Text...</source>
+        <translation>Texte...</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Image...</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Images (*.png *.xpm *.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManagerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMapModel</name>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attente</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3116,116 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation>Réponse inattendue avant la négociation TLS</translation>
+    </message>
+</context>
+<context>
+    <name>StramorLoadMonitor</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Stramor Load Monitor</source>
+        <translation>Moniteur de charge Stramor</translation>
+    </message>
+    <message>
+        <source>Temp (C)</source>
+        <translation>Temp. (C)</translation>
+    </message>
+    <message>
+        <source>Board temperature</source>
+        <translation>Température de la carte</translation>
+    </message>
+    <message>
+        <source>Phy temperature</source>
+        <translation>Température du PHY</translation>
+    </message>
+    <message>
+        <source>Phy 2 temperature</source>
+        <translation>Température du PHY 2</translation>
+    </message>
+    <message>
+        <source>Fan (rpm)</source>
+        <translation>Ventil. (tr/min)</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 1</source>
+        <translation>Vitesse du ventilateur 1</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 2</source>
+        <translation>Vitesse du ventilateur 2</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 3 (PoE)</source>
+        <translation>Vitesse du ventilateur 3 (PoE)</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 4 (PoE)</source>
+        <translation>Vitesse du ventilateur 4 (PoE)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>StramorPort</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>0 dropped</source>
+        <translation>0 perdus</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>%1 Rx</source>
+        <translation>%1 Rx</translation>
+    </message>
+    <message>
+        <source>%1 Tx</source>
+        <translation>%1 Tx</translation>
+    </message>
+    <message>
+        <source>bits</source>
+        <translation>bits</translation>
+    </message>
+    <message>
+        <source>Kb</source>
+        <translation>Kb</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Tb</source>
+        <translation>Tb</translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <translation>%1 perdus</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,10 @@ or it might be blocked by a firewall.</source>
         <translation>機器をリセット</translation>
     </message>
     <message>
+        <source>Bandwith monitor</source>
+        <translation>帯域幅モニター</translation>
+    </message>
+    <message>
         <source>List Profiles</source>
         <translation>プロファイル一覧</translation>
     </message>
@@ -1401,6 +1405,17 @@ It is kept only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>ProfileIpMapDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Get Nodes</source>
+        <translation>ノードを取得</translation>
+    </message>
+</context>
+<context>
     <name>ProfileList</name>
     <message>
         <source>Form</source>
@@ -1424,6 +1439,63 @@ It is kept only until the program ends.</source>
     <message>
         <source>Progress log</source>
         <translation>進行ログ</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManagerButton</name>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Text...</source>
+        <translation>テキスト...</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>画像...</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>画像 (*.png *.xpm *.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManagerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMapModel</name>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>待機</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3116,116 @@ It is kept only until the program ends.</source>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation>TLS ハンドシェイクの前に予期しない応答がありました</translation>
+    </message>
+</context>
+<context>
+    <name>StramorLoadMonitor</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Stramor Load Monitor</source>
+        <translation>Stramor 負荷モニター</translation>
+    </message>
+    <message>
+        <source>Temp (C)</source>
+        <translation>温度 (C)</translation>
+    </message>
+    <message>
+        <source>Board temperature</source>
+        <translation>基板温度</translation>
+    </message>
+    <message>
+        <source>Phy temperature</source>
+        <translation>PHY 温度</translation>
+    </message>
+    <message>
+        <source>Phy 2 temperature</source>
+        <translation>PHY 2 温度</translation>
+    </message>
+    <message>
+        <source>Fan (rpm)</source>
+        <translation>ファン (rpm)</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 1</source>
+        <translation>ファン 1 の回転数</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 2</source>
+        <translation>ファン 2 の回転数</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 3 (PoE)</source>
+        <translation>ファン 3 の回転数 (PoE)</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 4 (PoE)</source>
+        <translation>ファン 4 の回転数 (PoE)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>StramorPort</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>0 dropped</source>
+        <translation>0 破棄</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>%1 Rx</source>
+        <translation>%1 Rx</translation>
+    </message>
+    <message>
+        <source>%1 Tx</source>
+        <translation>%1 Tx</translation>
+    </message>
+    <message>
+        <source>bits</source>
+        <translation>ビット</translation>
+    </message>
+    <message>
+        <source>Kb</source>
+        <translation>Kb</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Tb</source>
+        <translation>Tb</translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <translation>%1 破棄</translation>
     </message>
 </context>
 <context>

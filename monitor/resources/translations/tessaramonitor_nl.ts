@@ -617,6 +617,10 @@ of dat een firewall hem blokkeert.</translation>
         <translation>Apparaat resetten</translation>
     </message>
     <message>
+        <source>Bandwith monitor</source>
+        <translation>Bandbreedtemonitor</translation>
+    </message>
+    <message>
         <source>List Profiles</source>
         <translation>Profielen tonen</translation>
     </message>
@@ -1401,6 +1405,17 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileIpMapDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoog</translation>
+    </message>
+    <message>
+        <source>Get Nodes</source>
+        <translation>Nodes ophalen</translation>
+    </message>
+</context>
+<context>
     <name>ProfileList</name>
     <message>
         <source>Form</source>
@@ -1424,6 +1439,63 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Progress log</source>
         <translation>Voortgangslog</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManagerButton</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Text...</source>
+        <translation>Tekst...</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Afbeelding...</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Afbeeldingen (*.png *.xpm *.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileManagerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMapModel</name>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profiel</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wachten</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3116,116 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Unexpected reply before the TLS handshake</source>
         <translation>Onverwacht antwoord vóór de TLS-handshake</translation>
+    </message>
+</context>
+<context>
+    <name>StramorLoadMonitor</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Stramor Load Monitor</source>
+        <translation>Stramor-belastingmonitor</translation>
+    </message>
+    <message>
+        <source>Temp (C)</source>
+        <translation>Temp. (C)</translation>
+    </message>
+    <message>
+        <source>Board temperature</source>
+        <translation>Temperatuur van de print</translation>
+    </message>
+    <message>
+        <source>Phy temperature</source>
+        <translation>Temperatuur van de PHY</translation>
+    </message>
+    <message>
+        <source>Phy 2 temperature</source>
+        <translation>Temperatuur van PHY 2</translation>
+    </message>
+    <message>
+        <source>Fan (rpm)</source>
+        <translation>Ventilator (tpm)</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 1</source>
+        <translation>Toerental ventilator 1</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 2</source>
+        <translation>Toerental ventilator 2</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 3 (PoE)</source>
+        <translation>Toerental ventilator 3 (PoE)</translation>
+    </message>
+    <message>
+        <source>Fan speed fan 4 (PoE)</source>
+        <translation>Toerental ventilator 4 (PoE)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+</context>
+<context>
+    <name>StramorPort</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>0 dropped</source>
+        <translation>0 verworpen</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>%1 Rx</source>
+        <translation>%1 Rx</translation>
+    </message>
+    <message>
+        <source>%1 Tx</source>
+        <translation>%1 Tx</translation>
+    </message>
+    <message>
+        <source>bits</source>
+        <translation>bits</translation>
+    </message>
+    <message>
+        <source>Kb</source>
+        <translation>Kb</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Tb</source>
+        <translation>Tb</translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <translation>%1 verworpen</translation>
     </message>
 </context>
 <context>

@@ -467,7 +467,7 @@ void tst_NetworkDeviceNodes::contextMenu_data()
     QTest::newRow("Pellion, connected") << quint16(71) << true << QStringList{"Reset device"};
     QTest::newRow("Pellion, not connected") << quint16(71) << false << QStringList{};
     QTest::newRow("generic switch") << quint16(1) << true << QStringList{};
-    QTest::newRow("switch, connected") << quint16(38) << true << QStringList{"List Profiles"};
+    QTest::newRow("switch, connected") << quint16(38) << true << QStringList{"Bandwith monitor", "List Profiles"};
     QTest::newRow("switch, not connected") << quint16(38) << false << QStringList{};
     QTest::newRow("node, connected") << quint16(40) << true << QStringList{"List Profiles"};
     QTest::newRow("other model") << quint16(35) << true << QStringList{};

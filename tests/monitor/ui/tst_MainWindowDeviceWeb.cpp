@@ -163,7 +163,7 @@ private slots:
         QVERIFY(prompt.forms.isEmpty()); // the probe asks nobody
 
         // "List Profiles" by kind.
-        QCOMPARE(peerAt(kSwitch)->contextMenuEntries(), QStringList{"List Profiles"});
+        QCOMPARE(peerAt(kSwitch)->contextMenuEntries(), (QStringList{"Bandwith monitor", "List Profiles"}));
         QCOMPARE(peerAt(kNode)->contextMenuEntries(), QStringList{"List Profiles"});
         prompt.queue(kSwitchPassword, true);
         PopupMenuAnswer menu;
