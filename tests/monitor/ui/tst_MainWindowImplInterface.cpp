@@ -4,8 +4,10 @@
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
+#include "Preferences.h"
 #include "Prompt.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QtTest>
 
@@ -17,6 +19,8 @@ private slots:
     {
         MonitorApplication::setIdentity();
         QVERIFY(!QCoreApplication::arguments().contains("-nohost"));
+        // A stored library folder: the first-run library dialog is not the subject here.
+        Preferences::instance()->setLampLibraryPath(QDir::home().filePath("lamplibrary"));
     }
 
     void cleanupTestCase()
