@@ -49,20 +49,20 @@ bool put(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-// slots channel slots: 16-bit channels written master first, then 8-bit ones.
-QByteArray description(int slots, int seed)
+// slotCount channel slotCount: 16-bit channels written master first, then 8-bit ones.
+QByteArray description(int slotCount, int seed)
 {
     QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceDescription>\n"
                       " <ManufacturerInfo Manufacturer=\"Maker\" Model=\"Part " + QByteArray::number(seed) + "\"/>\n"
-                      " <ChannelDefinition Align=\"" + QByteArray::number(slots) + "\">\n";
+                      " <ChannelDefinition Align=\"" + QByteArray::number(slotCount) + "\">\n";
     int no = 1;
     int word = 0;
     auto line = [&](const QByteArray &attributes) { text += "  <Channel " + attributes + "/>\n"; };
-    while (no <= slots) {
+    while (no <= slotCount) {
         const QByteArray name = kNames[word % 8];
         const QByteArray category = kCategories[word % 5];
         ++word;
-        if (no + 1 <= slots && no <= slots / 2) {
+        if (no + 1 <= slotCount && no <= slotCount / 2) {
             line("ChannelNo=\"" + QByteArray::number(no) + "\" BitRes=\"16\" ByteNo=\"1\" Name=\"" + name
                  + "\" Category=\"" + category + "\" Semantic=\"" + name + "\" DefaultValue=\"128\"");
             line("ChannelNo=\"" + QByteArray::number(no + 1) + "\" MasterChannelNo=\"" + QByteArray::number(no)
