@@ -1,6 +1,7 @@
 // The project's XML store files, each read through the load its store offers
-// the project open, into a fresh store per input; and the lamp library's
-// schema through its parser.
+// the project open, into a fresh store per input; and any lamp library file
+// (indexes, manufacturer, type, device description, schema) through its
+// reader and the fixture type built from it.
 //
 // Input: byte 0 picks the file, the rest is its content.
 
@@ -9,6 +10,7 @@
 #include "CredentialStore.h"
 #include "GeneratorData.h"
 #include "GlobalVar.h"
+#include "LampDeviceType.h"
 #include "LampLibraryParser.h"
 #include "MemoryCredentialStore.h"
 #include "MonitorApplication.h"
@@ -60,6 +62,57 @@ void load(bool (Store::*read)(const QString &), const QString &dir)
     (store.*read)(dir);
 }
 
+// Every reading the program makes of a library file, whatever its kind.
+void readLampLibraryFile(const QString &path)
+{
+    LampLibraryParser parser;
+    const int kind = parser.parseXmlFile(path);
+    // Words a description may use, so that channels get past the word checks.
+    static const QHash<QString, int> categories{{QStringLiteral("Intensity"), 0}, {QStringLiteral("Beam"), 1}};
+    static const QHash<QString, int> names{{QStringLiteral("Dimmer"), 0}, {QStringLiteral("Pan"), 1}};
+    switch (kind) {
+    case LampLibraryParser::ManufacturerListFile:
+        while (parser.getNextManufacturerIndex() != -1) {
+            parser.getActualManufacturerName();
+            parser.getActualManufacturerPath();
+        }
+        break;
+    case LampLibraryParser::TypeListFile:
+        while (parser.getNextTypeIndex() != -1) {
+            parser.getActualTypeName();
+            parser.getActualTypePath();
+        }
+        break;
+    case LampLibraryParser::MainDeviceFile:
+        while (parser.getNextSubDeviceIndex() != -1) {
+            parser.getActualSubDeviceXml();
+            parser.getActualSubdeviceName();
+            parser.getActualSubDevicePatch();
+            parser.getActualSubdeviceToBePatched();
+        }
+        Q_FALLTHROUGH();
+    case LampLibraryParser::DeviceDescriptionFile: {
+        LampDeviceType type(&categories, &names);
+        parser.parseXmlFile(path);
+        type.setLampDeviceType(parser);
+        for (int i = 0; i < type.channelCount(); ++i) {
+            if (LampChannelItem *channel = type.getChannel(unsigned(i)))
+                channel->getSemantic(LampChannelItem::DmxChannel::HighByte);
+        }
+        break;
+    }
+    case LampLibraryParser::SchemaFile: {
+        QHash<QString, int> values;
+        // The two lists the program reads from the library's schema.
+        parser.getEnumeration(QStringLiteral("Category"), &values);
+        parser.getEnumeration(QStringLiteral("ChanNameType"), &values);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 FUZZ_SET_UP(folder())
@@ -100,18 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case ProfileMaps:
         load(&ProfileMapData::loadProfileMapData, dir);
         break;
-    case LampLibrary: {
-        LampLibraryParser parser;
-        if (parser.parseXmlFile(path) == LampLibraryParser::Schema) {
-            QHash<QString, int> values;
-            // The two lists the program reads from the library's schema.
-            for (const char *type : {"Category", "ChanNameType"}) {
-                QString name = QLatin1String(type);
-                parser.getEnumeration(name, &values);
-            }
-        }
+    case LampLibrary:
+        readLampLibraryFile(path);
         break;
-    }
     case StoreCount:
         break;
     }

@@ -138,6 +138,24 @@ def main():
     xsd = os.path.join(top, "tests", "monitor", "core", "data", "declarations.xsd")
     if os.path.exists(xsd):
         put("fuzz_xml_store", bytes([6]) + open(xsd, "rb").read())
+    # The other lamp library files: indexes, manufacturer, type, description.
+    lamp_files = [
+        b'<ManufacturerList>\n <Manufacturer Name="Acme" Location="acme/"/>\n <!-- c -->\n'
+        b' <Manufacturer Name="Up" Location="../x/"/>\n</ManufacturerList>\n',
+        b'<TypeList Name="Acme">\n <Type Name="Spot" Location="spot/"/>\n</TypeList>\n',
+        b'<Manufacturer Name="Acme"/>\n',
+        b'<MainDevice Name="Spot">\n <SubDevice XmlFile="head.xml" Name="A" Patch="true"/>\n'
+        b' <SubDevice XmlFile="/etc/x" Name="B" Patch="1"/>\n</MainDevice>\n',
+        b'<DeviceDescription>\n <ManufacturerInfo Manufacturer="Acme" Model="Head"/>\n'
+        b' <ChannelDefinition Align="4">\n'
+        b'  <Channel ChannelNo="1" Name="Dimmer" Category="Intensity" DefaultValue="255"/>\n'
+        b'  <Channel ChannelNo="3" MasterChannelNo="2" ByteNo="0" BitRes="16" Semantic="fine"/>\n'
+        b'  <Channel ChannelNo="2" ByteNo="1" BitRes="16" Name="Pan" Category="Beam" HighlightValue="9"/>\n'
+        b'  <Channel ChannelNo="4" ByteNo="2" BitRes="24" Name="Pan" Category="Beam"/>\n'
+        b' </ChannelDefinition>\n</DeviceDescription>\n',
+    ]
+    for text in lamp_files:
+        put("fuzz_xml_store", bytes([6]) + text)
 
     # Archives: a project as the program writes it, and the entries the
     # unpacker must refuse (climbing names, absolute names, links).

@@ -30,6 +30,7 @@ const char *const kLocalSettings[] = {
     "RdmLogPref/logSequenceNo",
     "LogMessages/",
     "Lamp library/library_path_new",
+    "Lamp library/download_server",
 };
 } // namespace
 

@@ -14,6 +14,8 @@
 #include "DockWindow.h"
 #include "GeneratorControlWidget.h"
 #include "GlobalVar.h"
+#include "LampLibraryDialog.h"
+#include "LampLibraryInitializationDialog.h"
 #include "LoopwayEngine.h"
 #include "NetworkDeviceData.h"
 #include "NetworkStatWidget.h"
@@ -105,6 +107,11 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     }
     initSettings();
     createActions();
+
+    if (!Preferences::instance()->isLampLibraryPathSet()) {
+        LampLibraryInitializationDialog dialog(this);
+        Prompt::exec(&dialog);
+    }
 
     if (!Preferences::instance()->getPref(QStringLiteral("Env"), QStringLiteral("Environment"),
                                           QStringLiteral("widgetSet")).isValid()) {
@@ -352,6 +359,12 @@ void MainWindowImpl::createActions()
     }
 }
 
+void MainWindowImpl::openLampLibraryManager()
+{
+    LampLibraryDialog dialog(this);
+    Prompt::exec(&dialog);
+}
+
 void MainWindowImpl::setupMenuBar()
 {
     // Menus are built once: later changes of the preferences leave them.
@@ -368,6 +381,12 @@ void MainWindowImpl::setupMenuBar()
     m_toolbarsMenu = m_viewMenu->addMenu(tr("&Toolbars"));
 
     QMenu *tools = menuBar()->addMenu(tr("&Tools"));
+    if (envPref(kEnvironment, QStringLiteral("widgetLampLib")).toBool()) {
+        m_lampLibraryAction = makeAction(this, tr("Lamp Library Manager"), QKeySequence(),
+                                         QStringLiteral(":/action_icon/library_icon"), QAction::NoRole);
+        connect(m_lampLibraryAction, &QAction::triggered, this, &MainWindowImpl::openLampLibraryManager);
+        tools->addAction(m_lampLibraryAction);
+    }
     tools->addAction(m_resetNodeAction);
     tools->addAction(m_preferencesAction);
 

@@ -88,6 +88,7 @@ public slots:
     void projectFileNameChanged();
     // Shows the node reset window, created on first use with no MAC.
     void resetPellion();
+    void openLampLibraryManager();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -149,6 +150,7 @@ private:
     QAction *m_preferencesAction = nullptr;
     QAction *m_aboutAction = nullptr;
     QAction *m_resetNodeAction = nullptr;
+    QAction *m_lampLibraryAction = nullptr;
 
     QMenu *m_viewMenu = nullptr;
     QMenu *m_toolbarsMenu = nullptr;

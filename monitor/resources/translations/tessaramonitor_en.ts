@@ -402,6 +402,109 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>LampLibraryDialog</name>
+    <message>
+        <source>Lamp Directory details:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use another directory containing a Lamp library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check online for updated versions of the Lamp library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close this dialog menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no directory has been set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no valid Lamp Library found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download and install the this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify a directory first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Lamp Library Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded Lamp Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succesfully reloaded the Lamp library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloading Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to reload the Lamp library!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoopwayEngine</name>
     <message>
         <source>LoopwayEngine protocol</source>
@@ -544,6 +647,10 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>DMX Generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp Library Manager</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1480,6 +1587,49 @@ It is kept only until the program ends.</source>
     </message>
     <message>
         <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>The Lamp Library has not yet been installed.&lt;br&gt;&lt;br&gt;Do you wish to download and install the latest version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not connect to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to retrieve the latest version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Lamp Library installation directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing the Lamp library failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to parse the Lamp library!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -407,6 +407,109 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>LampLibraryDialog</name>
+    <message>
+        <source>Lamp Directory details:</source>
+        <translation>Détails du dossier de la bibliothèque :</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Online version:</source>
+        <translation>Version en ligne :</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Latest version:</source>
+        <translation>Dernière version :</translation>
+    </message>
+    <message>
+        <source>Last check:</source>
+        <translation>Dernière vérification :</translation>
+    </message>
+    <message>
+        <source>Set directory</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Use another directory containing a Lamp library</source>
+        <translation>Utiliser un autre dossier contenant une bibliothèque de lampes</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Check online for updated versions of the Lamp library</source>
+        <translation>Rechercher en ligne une version plus récente de la bibliothèque de lampes</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Close this dialog menu</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>no directory has been set</source>
+        <translation>aucun dossier n&apos;a été choisi</translation>
+    </message>
+    <message>
+        <source>no valid Lamp Library found!</source>
+        <translation>aucune bibliothèque de lampes valide trouvée !</translation>
+    </message>
+    <message>
+        <source>Download and install the this version.</source>
+        <translation>Télécharger et installer cette version.</translation>
+    </message>
+    <message>
+        <source>Re-install</source>
+        <translation>Réinstaller</translation>
+    </message>
+    <message>
+        <source>Specify a directory first</source>
+        <translation>Choisissez d&apos;abord un dossier</translation>
+    </message>
+    <message>
+        <source>Downloading ...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>Parsing...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>Select Lamp Library Directory</source>
+        <translation>Choisir le dossier de la bibliothèque de lampes</translation>
+    </message>
+    <message>
+        <source>Reloaded Lamp Library</source>
+        <translation>Bibliothèque de lampes rechargée</translation>
+    </message>
+    <message>
+        <source>Succesfully reloaded the Lamp library.</source>
+        <translation>La bibliothèque de lampes a été rechargée.</translation>
+    </message>
+    <message>
+        <source>Reloading Failed</source>
+        <translation>Échec du rechargement</translation>
+    </message>
+    <message>
+        <source>Failed to reload the Lamp library!</source>
+        <translation>Impossible de recharger la bibliothèque de lampes !</translation>
+    </message>
+</context>
+<context>
     <name>LoopwayEngine</name>
     <message>
         <source>LoopwayEngine protocol</source>
@@ -554,6 +657,10 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>DMX Generator</source>
         <translation>Générateur DMX</translation>
+    </message>
+    <message>
+        <source>Lamp Library Manager</source>
+        <translation>Gestionnaire de la bibliothèque de lampes</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1603,49 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>The Lamp Library has not yet been installed.&lt;br&gt;&lt;br&gt;Do you wish to download and install the latest version?</source>
+        <translation>La bibliothèque de lampes n&apos;est pas encore installée.&lt;br&gt;&lt;br&gt;Voulez-vous télécharger et installer la dernière version ?</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Change Directory</source>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>could not connect to </source>
+        <translation>impossible de se connecter à </translation>
+    </message>
+    <message>
+        <source> to retrieve the latest version</source>
+        <translation> pour obtenir la dernière version</translation>
+    </message>
+    <message>
+        <source>Select Lamp Library installation directory</source>
+        <translation>Choisir le dossier d&apos;installation de la bibliothèque de lampes</translation>
+    </message>
+    <message>
+        <source>Parsing the Lamp library failed!</source>
+        <translation>L&apos;analyse de la bibliothèque de lampes a échoué !</translation>
+    </message>
+    <message>
+        <source>Failed to parse the Lamp library!</source>
+        <translation>Impossible d&apos;analyser la bibliothèque de lampes !</translation>
     </message>
 </context>
 <context>

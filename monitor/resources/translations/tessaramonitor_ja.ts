@@ -407,6 +407,109 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>LampLibraryDialog</name>
+    <message>
+        <source>Lamp Directory details:</source>
+        <translation>ランプライブラリのフォルダー:</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>フォルダー:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Online version:</source>
+        <translation>オンライン版:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Latest version:</source>
+        <translation>最新バージョン:</translation>
+    </message>
+    <message>
+        <source>Last check:</source>
+        <translation>最終確認:</translation>
+    </message>
+    <message>
+        <source>Set directory</source>
+        <translation>フォルダーを設定</translation>
+    </message>
+    <message>
+        <source>Use another directory containing a Lamp library</source>
+        <translation>ランプライブラリを含む別のフォルダーを使用します</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Check online for updated versions of the Lamp library</source>
+        <translation>ランプライブラリの新しいバージョンをオンラインで確認します</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>Close this dialog menu</source>
+        <translation>このダイアログを閉じます</translation>
+    </message>
+    <message>
+        <source>no directory has been set</source>
+        <translation>フォルダーが設定されていません</translation>
+    </message>
+    <message>
+        <source>no valid Lamp Library found!</source>
+        <translation>有効なランプライブラリが見つかりません!</translation>
+    </message>
+    <message>
+        <source>Download and install the this version.</source>
+        <translation>このバージョンをダウンロードしてインストールします。</translation>
+    </message>
+    <message>
+        <source>Re-install</source>
+        <translation>再インストール</translation>
+    </message>
+    <message>
+        <source>Specify a directory first</source>
+        <translation>先にフォルダーを指定してください</translation>
+    </message>
+    <message>
+        <source>Downloading ...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Parsing...</source>
+        <translation>解析中...</translation>
+    </message>
+    <message>
+        <source>Select Lamp Library Directory</source>
+        <translation>ランプライブラリのフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Reloaded Lamp Library</source>
+        <translation>ランプライブラリを再読み込みしました</translation>
+    </message>
+    <message>
+        <source>Succesfully reloaded the Lamp library.</source>
+        <translation>ランプライブラリを再読み込みしました。</translation>
+    </message>
+    <message>
+        <source>Reloading Failed</source>
+        <translation>再読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to reload the Lamp library!</source>
+        <translation>ランプライブラリを再読み込みできませんでした!</translation>
+    </message>
+</context>
+<context>
     <name>LoopwayEngine</name>
     <message>
         <source>LoopwayEngine protocol</source>
@@ -554,6 +657,10 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>DMX Generator</source>
         <translation>DMX ジェネレーター</translation>
+    </message>
+    <message>
+        <source>Lamp Library Manager</source>
+        <translation>ランプライブラリマネージャー</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1603,49 @@ It is kept only until the program ends.</source>
     <message>
         <source>Password</source>
         <translation>パスワード</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>The Lamp Library has not yet been installed.&lt;br&gt;&lt;br&gt;Do you wish to download and install the latest version?</source>
+        <translation>ランプライブラリはまだインストールされていません。&lt;br&gt;&lt;br&gt;最新バージョンをダウンロードしてインストールしますか?</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>フォルダー:</translation>
+    </message>
+    <message>
+        <source>Change Directory</source>
+        <translation>フォルダーを変更</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>could not connect to </source>
+        <translation>接続できませんでした: </translation>
+    </message>
+    <message>
+        <source> to retrieve the latest version</source>
+        <translation> (最新バージョンを取得できません)</translation>
+    </message>
+    <message>
+        <source>Select Lamp Library installation directory</source>
+        <translation>ランプライブラリのインストール先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Parsing the Lamp library failed!</source>
+        <translation>ランプライブラリの解析に失敗しました!</translation>
+    </message>
+    <message>
+        <source>Failed to parse the Lamp library!</source>
+        <translation>ランプライブラリを解析できませんでした!</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,109 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>LampLibraryDialog</name>
+    <message>
+        <source>Lamp Directory details:</source>
+        <translation>Details van de bibliotheekmap:</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Map:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>Online version:</source>
+        <translation>Online versie:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>Latest version:</source>
+        <translation>Nieuwste versie:</translation>
+    </message>
+    <message>
+        <source>Last check:</source>
+        <translation>Laatste controle:</translation>
+    </message>
+    <message>
+        <source>Set directory</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>Use another directory containing a Lamp library</source>
+        <translation>Een andere map met een lampbibliotheek gebruiken</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Check online for updated versions of the Lamp library</source>
+        <translation>Online controleren op nieuwe versies van de lampbibliotheek</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Opnieuw laden</translation>
+    </message>
+    <message>
+        <source>Close this dialog menu</source>
+        <translation>Dit venster sluiten</translation>
+    </message>
+    <message>
+        <source>no directory has been set</source>
+        <translation>er is geen map ingesteld</translation>
+    </message>
+    <message>
+        <source>no valid Lamp Library found!</source>
+        <translation>geen geldige lampbibliotheek gevonden!</translation>
+    </message>
+    <message>
+        <source>Download and install the this version.</source>
+        <translation>Deze versie downloaden en installeren.</translation>
+    </message>
+    <message>
+        <source>Re-install</source>
+        <translation>Opnieuw installeren</translation>
+    </message>
+    <message>
+        <source>Specify a directory first</source>
+        <translation>Kies eerst een map</translation>
+    </message>
+    <message>
+        <source>Downloading ...</source>
+        <translation>Downloaden ...</translation>
+    </message>
+    <message>
+        <source>Parsing...</source>
+        <translation>Inlezen...</translation>
+    </message>
+    <message>
+        <source>Select Lamp Library Directory</source>
+        <translation>Map van de lampbibliotheek kiezen</translation>
+    </message>
+    <message>
+        <source>Reloaded Lamp Library</source>
+        <translation>Lampbibliotheek opnieuw geladen</translation>
+    </message>
+    <message>
+        <source>Succesfully reloaded the Lamp library.</source>
+        <translation>De lampbibliotheek is opnieuw geladen.</translation>
+    </message>
+    <message>
+        <source>Reloading Failed</source>
+        <translation>Opnieuw laden mislukt</translation>
+    </message>
+    <message>
+        <source>Failed to reload the Lamp library!</source>
+        <translation>De lampbibliotheek kon niet opnieuw worden geladen!</translation>
+    </message>
+</context>
+<context>
     <name>LoopwayEngine</name>
     <message>
         <source>LoopwayEngine protocol</source>
@@ -554,6 +657,10 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>DMX Generator</source>
         <translation>DMX-generator</translation>
+    </message>
+    <message>
+        <source>Lamp Library Manager</source>
+        <translation>Lampbibliotheekbeheer</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1603,49 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Password</source>
         <translation>Wachtwoord</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>The Lamp Library has not yet been installed.&lt;br&gt;&lt;br&gt;Do you wish to download and install the latest version?</source>
+        <translation>De lampbibliotheek is nog niet geïnstalleerd.&lt;br&gt;&lt;br&gt;Wilt u de nieuwste versie downloaden en installeren?</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Map:</translation>
+    </message>
+    <message>
+        <source>Change Directory</source>
+        <translation>Map wijzigen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>could not connect to </source>
+        <translation>kon geen verbinding maken met </translation>
+    </message>
+    <message>
+        <source> to retrieve the latest version</source>
+        <translation> om de nieuwste versie op te halen</translation>
+    </message>
+    <message>
+        <source>Select Lamp Library installation directory</source>
+        <translation>Installatiemap van de lampbibliotheek kiezen</translation>
+    </message>
+    <message>
+        <source>Parsing the Lamp library failed!</source>
+        <translation>Het inlezen van de lampbibliotheek is mislukt!</translation>
+    </message>
+    <message>
+        <source>Failed to parse the Lamp library!</source>
+        <translation>De lampbibliotheek kon niet worden ingelezen!</translation>
     </message>
 </context>
 <context>

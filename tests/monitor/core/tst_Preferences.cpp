@@ -420,6 +420,8 @@ private slots:
         QTest::newRow("into store: plain key") << false << "DmxViewPref/alignVal" << true;
         QTest::newRow("into store: lamp library") << false << "Lamp library/library_path_new" << false;
         QTest::newRow("into store: lamp library, other case") << false << "Lamp library/Library_path_new" << true;
+        QTest::newRow("project copy: library server") << true << "Lamp library/download_server" << false;
+        QTest::newRow("into store: library server") << false << "Lamp library/download_server" << false;
         // The mail account, the device passwords of older versions, the
         // interface and the command senders are this computer's.
         QTest::newRow("into store: device password") << false << "NodeTM/password" << false;

@@ -124,13 +124,13 @@ private slots:
     {
         ShowData *show = GlobalVar::instance()->showData();
         LampChannelItem dimmer;
-        dimmer.setSemantic(LampChannelItem::DmxChannel::Coarse, "Dimmer");
-        dimmer.setSemantic(LampChannelItem::DmxChannel::Fine, "Dimmer fine");
+        dimmer.addDmxChannel(1, LampChannelItem::DmxChannel::HighByte, "Dimmer");
+        dimmer.addDmxChannel(2, LampChannelItem::DmxChannel::MiddleByte, "Dimmer fine");
         auto *port = new OutputPort;
-        port->setLampPatchChannel(0, {5, &dimmer, LampChannelItem::DmxChannel::Coarse});
-        port->setLampPatchChannel(1, {5, &dimmer, LampChannelItem::DmxChannel::Fine});
-        port->setLampPatchChannel(2, {5, &dimmer, LampChannelItem::DmxChannel::Ultra});
-        port->setLampPatchChannel(511, {6, nullptr, LampChannelItem::DmxChannel::Coarse});
+        port->setLampPatchChannel(0, {5, &dimmer, LampChannelItem::DmxChannel::HighByte});
+        port->setLampPatchChannel(1, {5, &dimmer, LampChannelItem::DmxChannel::MiddleByte});
+        port->setLampPatchChannel(2, {5, &dimmer, LampChannelItem::DmxChannel::LowByte});
+        port->setLampPatchChannel(511, {6, nullptr, LampChannelItem::DmxChannel::HighByte});
         auto early = makeItem(0x0103);
         show->setOutputPort(258, port);
         auto item = makeItem(0x0102);
@@ -148,7 +148,7 @@ private slots:
 
         show->setOutputPort(0x0103, new OutputPort);
         auto *late = new OutputPort;
-        late->setLampPatchChannel(0, {9, nullptr, LampChannelItem::DmxChannel::Coarse});
+        late->setLampPatchChannel(0, {9, nullptr, LampChannelItem::DmxChannel::HighByte});
         show->setOutputPort(0x0103, late);
         std::unique_ptr<UniverseDmxView> earlyView(early->viewDmx());
         QCOMPARE(early->bars().at(0)->getLampId(), 0u);

@@ -4,8 +4,11 @@
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
+#include "PreferenceDialog.h"
+#include "Preferences.h"
 #include "Prompt.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QtTest>
 
@@ -17,6 +20,8 @@ private slots:
     {
         MonitorApplication::setIdentity();
         QVERIFY(!QCoreApplication::arguments().contains("-nohost"));
+        // A stored library folder: the first-run library dialog is not the subject here.
+        Preferences::instance()->setLampLibraryPath(QDir::home().filePath("lamplibrary"));
     }
 
     void cleanupTestCase()
@@ -42,8 +47,11 @@ private slots:
             // Preselects loopback's address row in the dialog.
             settings.setValue("Network/ip", "127.0.0.1");
             settings.setValue("Network/limited", false);
+            // A stored lamp library folder: no first-run library dialog.
+            settings.setValue("Lamp library/library_path_new", QDir::home().filePath("lamplibrary"));
             settings.setValue("Environment/widgetSet", 1);
         }
+        Preferences::instance()->dialog()->readPreferences();
         QStringList dialogs;
         Prompt::setHandler([&](const Prompt::Request &r) {
             Prompt::Answer a;

@@ -167,6 +167,8 @@ private slots:
                                << int(QAction::ApplicationSpecificRole) << false;
         QTest::newRow("Reset node") << "Reset Pellion" << QKeySequence() << QString() << int(QAction::NoRole)
                                     << false;
+        QTest::newRow("Lamp library") << "Lamp Library Manager" << QKeySequence() << ":/action_icon/library_icon"
+                                      << int(QAction::NoRole) << false;
     }
     void actions()
     {
@@ -210,7 +212,8 @@ private slots:
             QTest::addRow("View, %s", state) << on << "&View" << QStringList{"&Toolbars"};
             QTest::addRow("Toolbars, %s", state)
                 << on << "&Toolbars" << QStringList{"File toolbar", "Window toolbar", "Project toolbar"};
-            QTest::addRow("Tools, %s", state) << on << "&Tools" << QStringList{"Reset Pellion", "Preferences"};
+            QTest::addRow("Tools, %s", state)
+                << on << "&Tools" << QStringList{"Lamp Library Manager", "Reset Pellion", "Preferences"};
             QTest::addRow("Help, %s", state) << on << "&Help" << QStringList{"About &TessaraMonitor"};
         }
         QTest::newRow("Window, docks on")
@@ -437,6 +440,29 @@ private slots:
             full->trigger();
             QCOMPARE(window.isFullScreen(), expected);
         }
+    }
+
+    // The manager's entry follows the lamp library dock's key as the window
+    // is built, and runs its dialog through the prompt seam.
+    void lampLibraryEntry()
+    {
+        resetSettings({}, {{"Environment/widgetLampLib", false}});
+        {
+            MainWindowImpl window;
+            QVERIFY(!action(window, "Lamp Library Manager"));
+            QCOMPARE(entries(menu(window, "&Tools")->actions()), QStringList({"Reset Pellion", "Preferences"}));
+        }
+        resetSettings({}, {{"Environment/widgetLampLib", true}});
+        Preferences::instance()->setPref("Lamp library", "download_server", "http://127.0.0.1:1/");
+        MainWindowImpl window;
+        m_prompts->requests.clear();
+        action(window, "Lamp Library Manager")->trigger();
+        QCOMPARE(m_prompts->requests.size(), 1);
+        QCOMPARE(m_prompts->requests.first().kind, Prompt::Kind::Dialog);
+        QCOMPARE(m_prompts->requests.first().title, QString("Lamp Library Manager"));
+        QCOMPARE(m_prompts->requests.first().text, QString("LampLibraryDialog"));
+        // The dialog's version check answers after it is gone.
+        QTest::qWait(500);
     }
 
     void preferencesAndResetEntries()

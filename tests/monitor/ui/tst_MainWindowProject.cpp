@@ -240,6 +240,11 @@ private slots:
         QTest::newRow("log sound") << "LogMessages/sound/1" << QVariant("/usr/share/sounds/a.wav")
                                    << "/tmp/b.wav";
         QTest::newRow("lamp library") << "Lamp library/library_path_new" << QVariant("/srv/lamps") << "/tmp/x";
+        // No archive may point the next library install elsewhere.
+        QTest::newRow("library server") << "Lamp library/download_server" << QVariant("https://lamps.local.test/")
+                                        << "http://elsewhere.test/";
+        QTest::newRow("library server, default") << "Lamp library/download_server" << QVariant()
+                                                 << "http://elsewhere.test/";
     }
     void localSettingsStay()
     {

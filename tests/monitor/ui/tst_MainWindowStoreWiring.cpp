@@ -13,6 +13,9 @@
 #include "TessaraDetect.h"
 
 #include <QNetworkDatagram>
+#include "Preferences.h"
+#include "PreferenceDialog.h"
+#include <QDir>
 #include <QSettings>
 #include <QUdpSocket>
 #include <QtTest>
@@ -61,8 +64,12 @@ private slots:
         settings.setValue("Network/ip", kProgram.toString());
         settings.setValue("Network/subnet", "255.0.0.0");
         settings.setValue("Network/bcast", "127.255.255.255");
+        // A stored lamp library folder: no first-run library dialog.
+        settings.setValue("Lamp library/library_path_new", QDir::home().filePath("lamplibrary"));
         settings.setValue("Environment/widgetSet", 1);
         settings.sync();
+        // The pages keep what they hold until they read the store again.
+        Preferences::instance()->dialog()->readPreferences();
         // Started with "-nohost": the stored address is taken as it is.
         QList<Prompt::Request> prompts;
         Prompt::setHandler([&prompts](const Prompt::Request &r) {
@@ -70,7 +77,7 @@ private slots:
             return Prompt::Answer();
         });
         MainWindowImpl window;
-        QCOMPARE(prompts.size(), 0);
+        QVERIFY2(prompts.isEmpty(), prompts.isEmpty() ? "" : qPrintable(prompts.first().title + "/" + prompts.first().text));
         QCOMPARE(window.localAddress(), kProgram.toString());
         QVERIFY(!window.startCancelled());
         NetworkDeviceData *store = GlobalVar::instance()->networkDeviceData();

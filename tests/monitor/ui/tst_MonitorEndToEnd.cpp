@@ -86,6 +86,7 @@ private slots:
     void terminateCloses();
 
 private:
+    // Stores a lamp library folder unless extra holds the key (invalid: none).
     void writeSettings(const QVariantMap &extra = {});
     void start(const QStringList &arguments);
     void stop();
@@ -140,8 +141,15 @@ void tst_MonitorEndToEnd::writeSettings(const QVariantMap &extra)
     settings.setValue("Network/bcast", kBroadcast);
     settings.setValue("Network/limited", false);
     settings.setValue("Network/commandAllowList", QStringList{kPeerAddress.toString()});
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        settings.setValue(it.key(), it.value());
+    settings.setValue("Lamp library/library_path_new", m_dir.filePath(QStringLiteral("lamplibrary")));
+    // The first-run library dialog asks a server that is never there.
+    settings.setValue("Lamp library/download_server", "http://127.0.0.1:1/");
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        if (it.value().isValid())
+            settings.setValue(it.key(), it.value());
+        else
+            settings.remove(it.key());
+    }
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
 }
@@ -303,30 +311,47 @@ void tst_MonitorEndToEnd::artNetPortTaken()
 void tst_MonitorEndToEnd::firstStart_data()
 {
     QTest::addColumn<QVariant>("widgetSet");
-    QTest::addColumn<bool>("dialogShown");
-    QTest::newRow("first start") << QVariant() << true;
-    QTest::newRow("after a first start") << QVariant(1) << false;
-    QTest::newRow("any stored value counts") << QVariant(0) << false;
+    QTest::addColumn<bool>("library"); // a lamp library folder is stored
+    QTest::addColumn<QStringList>("firstRun");
+    QTest::addColumn<QStringList>("secondRun");
+    const QString libraryDialog = QStringLiteral("|LampLibraryInitializationDialog");
+    const QString preferences = QStringLiteral("|PreferenceDialog");
+    // Skipping the library dialog stores nothing: it comes again, before
+    // the preferences dialog of a first start.
+    QTest::newRow("first start") << QVariant() << false << QStringList{libraryDialog, preferences}
+                                 << QStringList{libraryDialog};
+    QTest::newRow("first start, library stored") << QVariant() << true << QStringList{preferences} << QStringList();
+    QTest::newRow("after a first start") << QVariant(1) << true << QStringList() << QStringList();
+    QTest::newRow("any stored value counts") << QVariant(0) << true << QStringList() << QStringList();
+    QTest::newRow("no library after a first start") << QVariant(1) << false << QStringList{libraryDialog}
+                                                    << QStringList{libraryDialog};
 }
 
 void tst_MonitorEndToEnd::firstStart()
 {
     QFETCH(QVariant, widgetSet);
-    QFETCH(bool, dialogShown);
-    writeSettings(widgetSet.isValid() ? QVariantMap{{"Environment/widgetSet", widgetSet}} : QVariantMap{});
+    QFETCH(bool, library);
+    QFETCH(QStringList, firstRun);
+    QFETCH(QStringList, secondRun);
+    QVariantMap extra;
+    if (widgetSet.isValid())
+        extra.insert("Environment/widgetSet", widgetSet);
+    if (!library)
+        extra.insert("Lamp library/library_path_new", QVariant());
+    writeSettings(extra);
     for (int run = 0; run < 2; ++run) {
         QFile::remove(m_dir.filePath(QStringLiteral("prompts.log")));
         start({"-nohost"});
         QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
         stop();
         const QStringList dialogs = promptLog().filter(QRegularExpression(QStringLiteral("^dialog\\|")));
-        // The preferences dialog runs on the first start only.
-        const bool expected = run == 0 && dialogShown;
-        QCOMPARE(dialogs.size(), expected ? 1 : 0);
-        if (expected)
-            QVERIFY2(dialogs.first().endsWith(QLatin1String("|PreferenceDialog")), qPrintable(dialogs.first()));
+        const QStringList expected = run == 0 ? firstRun : secondRun;
+        QCOMPARE(dialogs.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(dialogs.at(i).endsWith(expected.at(i)), qPrintable(dialogs.at(i)));
         QSettings settings(confPath(), QSettings::IniFormat);
         QCOMPARE(settings.value("Environment/widgetSet"), widgetSet.isValid() ? widgetSet : QVariant(1));
+        QCOMPARE(settings.contains("Lamp library/library_path_new"), library);
     }
 }
 
