@@ -1,29 +1,32 @@
-// Discovery and full read of 50 RDM responders behind one Art-Net port:
-// olad's Dummy responders, from the ArtTodRequest until the request queue is
-// empty and every responder's DEVICE_INFO, DEVICE_LABEL and its model's
-// SUPPORTED_PARAMETERS are held. On one port every request waits for its
-// tick, so the reference is the queue's own floor, counted in the same run:
-// requests sent x tick interval, plus the part of each port hold (100 ms
-// after SUPPORTED_PARAMETERS, ACK_TIMER estimates) beyond the interval.
-// Goal: at most 1.10 x the floor at a 20 ms tick; also printed at the default
-// 200 ms. Needs a network namespace of its own and olad:
-//   TESSARA_TEST_NETNS=1 unshare -n sh -c 'ip link set lo up; exec build/bench/bench/bench_RdmControl'
+// Discovery and full read of 50 RDM responders behind one Art-Net port, from
+// the ArtTodRequest until the request queue is empty and every responder's
+// DEVICE_INFO, DEVICE_LABEL and its model's SUPPORTED_PARAMETERS are held.
+// The responders are the tests' scripted Art-Net node on 127.0.0.2 (olad's
+// Dummy responders leave this controller's ArtRdm unanswered in a test
+// namespace). On one port every request waits for its tick, so the reference
+// is the queue's own floor, counted in the same run: requests sent x tick
+// interval, plus the part of each port hold (100 ms after
+// SUPPORTED_PARAMETERS, ACK_TIMER estimates) beyond the interval. Goal: at
+// most 1.10 x the floor at a 20 ms tick; also printed at the default 200 ms.
+// Needs a network namespace of its own:
+//   unshare -rn sh -c 'ip link set lo up; exec build/bench/bench/bench_RdmControl'
 
 #include "ArtNetEngine.h"
 #include "GlobalVar.h"
 #include "NetworkDeviceData.h"
-#include "OlaNode.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "RdmContainer.h"
 #include "RdmControl.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
+#include "ScriptedArtNetNode.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSet>
+#include <QFile>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -36,33 +39,24 @@ constexpr int kResponders = 50;
 constexpr int kUniverse = 1;
 constexpr qint64 kSupportedParametersHoldMs = 100;
 
-struct Peer
-{
-    OlaNode ola;
-    QString error;
-    bool ready = false;
+const QHostAddress kNode(QStringLiteral("127.0.0.2"));
 
-    Peer()
-    {
-        ola.enableRdmResponders(0, kResponders);
-        error = ola.unavailableReason();
-        if (!error.isEmpty())
-            return;
-        if (!ola.start(&error))
-            return;
-        const QStringList uids = ola.patchRdmUniverse(kUniverse, &error);
-        if (uids.size() != kResponders) {
-            error = QStringLiteral("olad found %1 responders %2").arg(uids.size()).arg(error);
-            return;
-        }
-        ready = true;
+// One model of responder: DEVICE_INFO, SUPPORTED_PARAMETERS and DEVICE_LABEL;
+// everything else is NACKed as an unknown PID.
+std::unique_ptr<ScriptedArtNetNode> makeNode()
+{
+    auto node = std::make_unique<ScriptedArtNetNode>(kNode);
+    if (!node->listen())
+        return nullptr;
+    node->setUniverse(kUniverse);
+    for (int i = 0; i < kResponders; ++i) {
+        const T_Uid uid = T_Uid::fromIds(0x7A70, quint32(0x100 + i));
+        node->addResponder(uid, 1);
+        node->answer(uid, 0x0060, ScriptedArtNetNode::deviceInfo(0x0300, 0x0101, 1, 4, 1, 1, quint16(1 + 4 * i), 0, 0));
+        node->answer(uid, 0x0050, ScriptedArtNetNode::pids({0x0082}));
+        node->answer(uid, 0x0082, QByteArray("Responder ") + QByteArray::number(i));
     }
-};
-
-Peer &peer()
-{
-    static Peer p;
-    return p;
+    return node;
 }
 
 struct Figures
@@ -83,12 +77,15 @@ Figures readAll(int tickMs)
     prefs->setPref("RdmTimingPref", "keepAlive", false);
     prefs->dialog()->readPreferences();
 
-    auto engine = OlaNode::makeEngine();
+    auto node = makeNode();
+    auto engine = std::make_unique<ArtNetEngine>(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
+    engine->connectSocket();
     NetworkDeviceData store;
     RdmDeviceData *registry = GlobalVar::instance()->rdmDeviceData();
     RdmContainer *container = GlobalVar::instance()->rdmContainer();
     registry->clearData();
     RdmControl control(&store, registry);
+    engine->setMac(QStringLiteral("02:11:22:33:44:55"));
     control.setUid(engine->getRdmUid());
     QObject::connect(engine.get(), &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
     QObject::connect(engine.get(), &ArtNetEngine::receivedArtTodData, &control, &RdmControl::processArtTodData);
@@ -117,22 +114,18 @@ Figures readAll(int tickMs)
     });
 
     // The node must be known before its table of devices can be asked.
-    engine->startAutoPoll();
+    node->announce(QHostAddress(QStringLiteral("127.0.0.1")));
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (store.getUniquePeer(OlaNode::NodeAddress))
+        if (store.getUniquePeer(kNode))
             loop.quit();
     });
     poll.start();
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
     poll.stop();
-
-    // olad answers a table request only a while after it last sent its table.
-    QTimer::singleShot(4000, &loop, &QEventLoop::quit);
-    loop.exec();
 
     QElapsedTimer wall;
     wall.start();
@@ -166,8 +159,8 @@ Figures g_figures[2];
 
 void BM_ReadFiftyResponders(benchmark::State &state)
 {
-    if (!peer().ready) {
-        state.SkipWithError(qPrintable(peer().error));
+    if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS") && !QFile::exists("/proc/self/ns/net")) {
+        state.SkipWithError("needs a network namespace of its own");
         return;
     }
     const int tickMs = int(state.range(0));
@@ -206,7 +199,6 @@ int main(int argc, char **argv)
                     ticks[i], f.wallMs, f.floorMs, f.wallMs / f.floorMs, f.requests, double(f.requests) / kResponders,
                     f.repeated, f.answered, f.errors);
     }
-    peer().ola.stop();
     GlobalVar::instance()->shutdown();
     benchmark::Shutdown();
     return 0;

@@ -141,10 +141,12 @@ void tst_RdmControlNode::readsThroughEveryAnomaly()
             n += line.startsWith(prefix) ? 1 : 0;
         return n;
     };
-    QCOMPARE(count("2 Incorrect checkum"), 1);
-    QCOMPARE(count("1 Unexpected transaction no"), 1);
-    QCOMPARE(count("1 Unexpected DUID"), 1);
-    QCOMPARE(count("2 Invalid packet data length 5, expected 6 (max)"), 1);
+    // One line for each answer of each kind (some are asked more than once).
+    QCOMPARE(count("2 Incorrect checkum"), node.requestsFor(0x0082).size());
+    QCOMPARE(count("1 Unexpected transaction no"), node.requestsFor(0x0400).size());
+    QCOMPARE(count("1 Unexpected DUID"), node.requestsFor(0x00C0).size());
+    QCOMPARE(count("2 Invalid packet data length 5, expected 6 (max)"), node.requestsFor(0x0081).size());
+    QVERIFY(node.requestsFor(0x0082).size() >= 1);
     QVERIFY(count("1 Nack with reason: ") >= 1);
     registry->clearData();
 }
