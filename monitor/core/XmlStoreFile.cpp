@@ -6,6 +6,89 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamReader>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<qint64> s_maxFileSize{XmlStoreFile::DefaultMaxFileSize};
+
+XmlStoreFile::Error errorAt(const QString &reason, const QXmlStreamReader &xml)
+{
+    return {reason, xml.lineNumber(), xml.columnNumber()};
+}
+
+// The stream pass that decides whether the DOM parser may see the bytes.
+std::optional<XmlStoreFile::Error> refusal(const QByteArray &bytes)
+{
+    if (bytes.size() > XmlStoreFile::maxFileSize())
+        return XmlStoreFile::Error{QStringLiteral("file larger than %1 bytes").arg(XmlStoreFile::maxFileSize())};
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            // Parameter entities are not listed in entityDeclarations().
+            if (!xml.entityDeclarations().isEmpty() || xml.text().contains(QLatin1String("<!ENTITY")))
+                return errorAt(QStringLiteral("entity declarations are not accepted"), xml);
+            break;
+        case QXmlStreamReader::StartElement:
+            if (++depth > XmlStoreFile::MaxDepth)
+                return errorAt(QStringLiteral("elements nested deeper than %1").arg(XmlStoreFile::MaxDepth), xml);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        return errorAt(xml.errorString(), xml);
+    return std::nullopt;
+}
+
+} // namespace
+
+qint64 XmlStoreFile::maxFileSize()
+{
+    return s_maxFileSize.load();
+}
+
+void XmlStoreFile::setMaxFileSize(qint64 bytes)
+{
+    s_maxFileSize.store(bytes);
+}
+
+std::optional<QDomDocument> XmlStoreFile::parse(const QByteArray &bytes, Error *error)
+{
+    if (std::optional<Error> refused = refusal(bytes)) {
+        if (error)
+            *error = *refused;
+        return std::nullopt;
+    }
+    // Built from a stream reader: several times faster than from a device.
+    QXmlStreamReader xml(bytes);
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc.setContent(&xml, false, &message, &line, &column)) {
+        if (error)
+            *error = {message, line, column};
+        return std::nullopt;
+    }
+    return doc;
+}
+
+QString XmlStoreFile::describe(const QString &path, const Error &error)
+{
+    return QStringLiteral("%1: %2 (line %3, column %4)")
+        .arg(QDir::toNativeSeparators(path), error.reason)
+        .arg(error.line)
+        .arg(error.column);
+}
 
 QDomDocument XmlStoreFile::create(const QString &docType, const QString &rootTag)
 {
@@ -34,25 +117,51 @@ bool XmlStoreFile::write(const QString &path, const QDomDocument &doc)
     return true;
 }
 
-std::optional<QDomDocument> XmlStoreFile::read(const QString &path)
+std::optional<QDomDocument> XmlStoreFile::read(const QString &path, Error *error)
 {
+    if (error)
+        *error = Error();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return std::nullopt;
-    QDomDocument doc;
-    if (!doc.setContent(&file))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = {file.errorString()};
         return std::nullopt;
+    }
+    // One byte more than the limit is enough to refuse.
+    const QByteArray bytes = file.read(maxFileSize() + 1);
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = {file.errorString()};
+        return std::nullopt;
+    }
+    return parse(bytes, error);
+}
+
+std::optional<QDomDocument> XmlStoreFile::read(const QString &path, const char *function)
+{
+    Error error;
+    std::optional<QDomDocument> doc = read(path, &error);
+    if (!doc && !error.reason.isEmpty()) {
+        const QString line = describe(path, error);
+        if (function)
+            qWarning().noquote() << QLatin1String(function) + QStringLiteral(": ") + line;
+        else
+            qWarning().noquote() << line;
+    }
     return doc;
 }
 
 std::optional<QDomDocument> XmlStoreFile::readRoot(const QString &path, const QString &rootTag, const char *function)
 {
-    std::optional<QDomDocument> doc = read(path);
+    std::optional<QDomDocument> doc = read(path, function);
     if (!doc)
         return std::nullopt;
-    const QString tag = doc->documentElement().tagName();
-    if (tag != rootTag) {
-        qDebug().noquote() << QStringLiteral("%1: invalid root element: %2").arg(QLatin1String(function), tag);
+    const QDomElement root = doc->documentElement();
+    if (root.tagName() != rootTag) {
+        qWarning().noquote() << QStringLiteral("%1: invalid root element: %2 (%3)")
+                                    .arg(QLatin1String(function), root.tagName(), describe(path, {QStringLiteral("expected %1").arg(rootTag), root.lineNumber(), root.columnNumber()}));
         return std::nullopt;
     }
     return doc;

@@ -238,13 +238,15 @@ void tst_GlobalVar::storeFiles()
     QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
     written.write("<Other/>");
     written.close();
-    QTest::ignoreMessage(QtDebugMsg, qPrintable(loader + ": invalid root element: Other"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + loader + ": invalid root element: Other \\(.*" + fileName
+                                                          + ": expected " + root + " \\(line 1, column 8\\)\\)$"));
     QVERIFY(!load(folder.path()));
 
-    // Not XML at all: refused quietly.
+    // Not XML at all: refused with the file and the place.
     QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
     written.write("<" + root.toUtf8());
     written.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + loader + ": .*" + fileName + ": .* \\(line 1, column \\d+\\)$"));
     QVERIFY(!load(folder.path()));
 
     // A folder that does not exist cannot be written to, and says so.

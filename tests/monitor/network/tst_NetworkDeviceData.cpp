@@ -694,10 +694,12 @@ void tst_NetworkDeviceData::networkFileFailures_data()
     QTest::addColumn<QByteArray>("content"); // empty: no file
     QTest::addColumn<QString>("debugLine");
     QTest::newRow("missing") << QByteArray() << QString();
-    QTest::newRow("not XML") << QByteArray("<NetworkData><NetworkDeviceList>") << QString();
+    QTest::newRow("not XML") << QByteArray("<NetworkData><NetworkDeviceList>")
+                             << "loadNetworkDeviceData: .*networkdata.xml: Premature end of document. \\(line 1, column 32\\)";
     QTest::newRow("wrong root") << QByteArray("<Networkdata><NetworkDeviceList><NetworkDevice mac=\"a\"/>"
                                               "</NetworkDeviceList></Networkdata>")
-                                << "loadNetworkDeviceData: invalid root element: Networkdata";
+                                << "loadNetworkDeviceData: invalid root element: Networkdata \\(.*networkdata.xml: "
+                                   "expected NetworkData \\(line 1, column 13\\)\\)";
 }
 
 void tst_NetworkDeviceData::networkFileFailures()
@@ -712,7 +714,7 @@ void tst_NetworkDeviceData::networkFileFailures()
     }
     NetworkDeviceData store;
     if (!debugLine.isEmpty())
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(debugLine));
     QVERIFY(!store.loadNetworkDeviceData(dir.path()));
     QCOMPARE(store.childCount(), 0);
 
