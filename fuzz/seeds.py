@@ -180,6 +180,28 @@ def main():
                                      ("TessaraData/ok.txt", b"ok", 0)]))
     put("fuzz_zip_archive", archive([("TessaraData/d/e/f.xml", b"<a/>", 0), ("TessaraData/d/e", b"dup", 0)]))
 
+    # RDM responses: [control][length][message from the sub-start code]; the
+    # control byte 0x0F lets the harness fix lengths, checksum, UIDs and the
+    # transaction number, 0x08 only ticks.
+    def rdm(cc, pid, pd, sub=0, rtype=0, count=0, control=0x0F):
+        msg = bytes([1, 24 + len(pd)]) + bytes(12) + bytes([0, rtype, count]) + struct.pack(">HBHB", sub, cc, pid, len(pd)) + pd
+        return bytes([control, len(msg)]) + msg
+    info = struct.pack(">HHHIHBBHHB", 0x0100, 0x0101, 0x0101, 7, 24, 1, 3, 1, 2, 2)
+    put("fuzz_rdm_response", rdm(0x21, 0x0060, info))
+    put("fuzz_rdm_response", rdm(0x21, 0x0060, info) + rdm(0x21, 0x0050, struct.pack(">HHH", 0x0082, 0x8001, 0x0120), rtype=3)
+        + rdm(0x21, 0x0050, struct.pack(">H", 0x0200)) + rdm(0x21, 0x0050, struct.pack(">H", 0x0340), sub=1))
+    put("fuzz_rdm_response", rdm(0x21, 0x0030, bytes.fromhex("000002800100010002") * 3, count=2)
+        + rdm(0x21, 0x0031, b"Fan stalled") + rdm(0x21, 0x0031, b"x" * 33))
+    put("fuzz_rdm_response", rdm(0x21, 0x0082, b"\x00\x0a", rtype=1) * 16 + rdm(0x21, 0x0082, b"Label"))
+    put("fuzz_rdm_response", rdm(0x21, 0x0050, b"\x00\x05", sub=4, rtype=2) + rdm(0x31, 0x00F0, b"", control=0x0D))
+    put("fuzz_rdm_response", rdm(0x21, 0x0060, info) + rdm(0x21, 0x0200, bytes.fromhex("0000010000000064000a005003") + b"Temp")
+        + rdm(0x21, 0x0201, bytes.fromhex("000019fff600320000")) + rdm(0x21, 0x0120, bytes.fromhex("0005010002000600000100"), rtype=3)
+        + rdm(0x21, 0x0121, b"\x00\x05Red") + rdm(0x21, 0x0122, bytes.fromhex("000580")))
+    put("fuzz_rdm_response", rdm(0x21, 0x0641, bytes.fromhex("00ff")) + rdm(0x21, 0x0642, b"\x01Locked")
+        + rdm(0x21, 0x1041, bytes(range(32))) + rdm(0x21, 0x0141, bytes(7)) + rdm(0x21, 0x00E1, b"\x01\x00\x18Mode")
+        + rdm(0x21, 0x0051, struct.pack(">HBBBBBBiii", 0x8001, 2, 1, 3, 0, 0, 0, 0, 10, 5) + b"Speed"))
+    put("fuzz_rdm_response", rdm(0x21, 0x0082, b"bad", control=0x00) + rdm(0x21, 0x0082, b"", control=0x08))
+
     # JSON documents of the editor's tests; byte 0 picks switch (even) or node (odd).
     raw = re.compile(r'R"\((.*?)\)"', re.S)
     for path in test_sources("plancore"):

@@ -32,9 +32,9 @@ bool run(const QString &program, const QStringList &arguments, QString *error)
 }
 
 // Plugins other than Art-Net stay off: they would probe serial and USB ports.
-const char *const OtherPlugins[]
-    = { "dummy", "e131", "espnet", "ftdidmx", "gpio", "karate", "kinet", "milinst", "opendmx", "openpixelcontrol",
-          "osc", "pathport", "renard", "sandnet", "shownet", "spi", "stageprofi", "uartdmx", "usbdmx", "usbserial" };
+const char *const OtherPlugins[] = {"e131", "espnet", "ftdidmx", "gpio", "karate", "kinet",
+                                    "milinst", "opendmx", "openpixelcontrol", "osc", "pathport", "renard",
+                                    "sandnet", "shownet", "spi", "stageprofi", "uartdmx", "usbdmx", "usbserial"};
 
 } // namespace
 
@@ -104,8 +104,23 @@ bool OlaNode::writeConfig(QString *error)
             return false;
         }
     }
-    const QByteArray artnet = "enabled = true\nip = " + NodeAddress.toString().toLatin1()
-        + "\nshort_name = " + ShortName + "\nlong_name = OLA node of the tests\n";
+    QByteArray dummy = "enabled = false\n";
+    if (m_onlyDummies > 0) {
+        dummy = "enabled = true\nack_timer_count = 0\nadvanced_dimmer_count = 0\ndimmer_count = 0\n"
+                "dummy_device_count = " + QByteArray::number(m_onlyDummies)
+                + "\nmoving_light_count = 0\nnetwork_device_count = 0\nsensor_device_count = 0\n";
+    } else if (m_rdmResponders >= 0) {
+        dummy = "enabled = true\nack_timer_count = 1\nadvanced_dimmer_count = 1\ndimmer_count = 1\n"
+                "dimmer_subdevice_count = " + QByteArray::number(m_rdmResponders)
+                + "\ndummy_device_count = 1\nmoving_light_count = 1\nnetwork_device_count = 1\n"
+                  "sensor_device_count = 1\n";
+    }
+    if (!write(QStringLiteral("ola-dummy.conf"), dummy)) {
+        *error = QStringLiteral("cannot write olad's configuration");
+        return false;
+    }
+    const QByteArray artnet = "enabled = true\nip = " + NodeAddress.toString().toLatin1() + "\nshort_name = "
+                              + ShortName + "\nlong_name = OLA node of the tests\n";
     if (!write(QStringLiteral("ola-artnet.conf"), artnet)) {
         *error = QStringLiteral("cannot write olad's configuration");
         return false;
@@ -117,6 +132,13 @@ bool OlaNode::writeConfig(QString *error)
 
 bool OlaNode::start(QString *error)
 {
+    // The responders are chosen by the configuration written here.
+    QString configError;
+    if (!writeConfig(&configError)) {
+        if (error)
+            *error = configError;
+        return false;
+    }
     const QString before = m_log;
     QStringList arguments { "--reuid=nobody", "--regid=nogroup", "--clear-groups", "olad", "-c", m_configDir.path(),
         "--no-register-with-dns-sd", "-l", "3" };
@@ -201,4 +223,80 @@ void OlaNode::stop()
         m_process.kill();
         m_process.waitForFinished(5000);
     }
+}
+
+namespace {
+
+QString output(const QString &program, const QStringList &arguments, bool *ok = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool done = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+                      && process.exitCode() == 0;
+    if (ok)
+        *ok = done;
+    return done ? QString::fromLocal8Bit(process.readAllStandardOutput()) : QString();
+}
+
+// The id of the first device whose ola_dev_info line contains name.
+int deviceId(const QString &info, const QString &name)
+{
+    for (const QString &line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Device ")) && line.contains(name))
+            return line.mid(7, line.indexOf(QLatin1Char(':')) - 7).toInt();
+    }
+    return -1;
+}
+
+} // namespace
+
+QStringList OlaNode::patchRdmUniverse(int universe, QString *error)
+{
+    QString info;
+    QDeadlineTimer deadline(20000);
+    // The plugins register their devices shortly after the Art-Net port is up.
+    while (!deadline.hasExpired()) {
+        info = output(QStringLiteral("ola_dev_info"), {});
+        if (deviceId(info, QStringLiteral("Dummy")) > 0 && deviceId(info, QStringLiteral("ArtNet")) > 0)
+            break;
+        QThread::msleep(200);
+    }
+    const int dummy = deviceId(info, QStringLiteral("Dummy"));
+    const int artnet = deviceId(info, QStringLiteral("ArtNet"));
+    const QString u = QString::number(universe);
+    if (dummy < 0 || artnet < 0
+        || !run(QStringLiteral("ola_patch"), {"-d", QString::number(dummy), "-p", "0", "-u", u}, error)
+        || !run(QStringLiteral("ola_patch"), {"-d", QString::number(artnet), "-p", "0", "-u", u, "-i"}, error)) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("olad has no Dummy or Art-Net device:\n%1").arg(info);
+        return {};
+    }
+    bool ok = false;
+    const QString found = output(QStringLiteral("ola_rdm_discover"), {"-u", u, "--full"}, &ok);
+    if (!ok && error)
+        *error = QStringLiteral("ola_rdm_discover failed");
+    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString OlaNode::rdmGet(int universe, const QString &uid, const QStringList &args, int subDevice)
+{
+    return output(QStringLiteral("ola_rdm_get"),
+                  QStringList{"-u", QString::number(universe), "--uid", uid, "-d", QString::number(subDevice)} + args);
+}
+
+bool OlaNode::rdmSet(int universe, const QString &uid, const QStringList &args, int subDevice)
+{
+    bool ok = false;
+    output(QStringLiteral("ola_rdm_set"),
+           QStringList{"-u", QString::number(universe), "--uid", uid, "-d", QString::number(subDevice)} + args, &ok);
+    return ok;
+}
+
+QString OlaNode::field(const QString &text, const QString &key)
+{
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(key + QLatin1String(": ")))
+            return line.mid(key.size() + 2).trimmed();
+    }
+    return QString();
 }

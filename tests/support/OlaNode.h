@@ -27,6 +27,23 @@ public:
 
     // Empty when olad can run here; otherwise why not (the test skips).
     QString unavailableReason();
+    // Before start: olad also runs its Dummy RDM responders: one of each
+    // kind (the dimmer with dimmerSubDevices sub-devices), or with
+    // onlyDummies that many plain dummy responders and nothing else.
+    void enableRdmResponders(int dimmerSubDevices = 3, int onlyDummies = 0)
+    {
+        m_rdmResponders = dimmerSubDevices;
+        m_onlyDummies = onlyDummies;
+    }
+    // After start: patches the Dummy port and Art-Net input port 0 to
+    // universe (Art-Net port-address universe - 1 + 1), runs RDM discovery
+    // and returns the UIDs olad found ("7a70:ffffff00" ...).
+    QStringList patchRdmUniverse(int universe, QString *error = nullptr);
+    // ola_rdm_get / ola_rdm_set output for one parameter; empty on failure.
+    static QString rdmGet(int universe, const QString &uid, const QStringList &args, int subDevice = 0);
+    static bool rdmSet(int universe, const QString &uid, const QStringList &args, int subDevice = 0);
+    // The value behind "key: " in ola_rdm_get's output.
+    static QString field(const QString &output, const QString &key);
     // Starts olad and waits until its Art-Net port is up.
     bool start(QString *error = nullptr);
     // Before start(): olad also serves HTTP on HttpPort (its DMX and
@@ -54,4 +71,6 @@ private:
     QString m_log;
     bool m_networkReady = false;
     bool m_http = false;
+    int m_rdmResponders = -1;
+    int m_onlyDummies = 0;
 };

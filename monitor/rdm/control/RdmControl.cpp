@@ -1,22 +1,113 @@
 #include "RdmControl.h"
 
+#include "ArtNetDeviceData.h"
 #include "GlobalVar.h"
+#include "NetworkDevice.h"
+#include "NetworkDeviceData.h"
+#include "NetworkPeer.h"
 #include "Preferences.h"
+#include "RdmContainer.h"
+#include "RdmDevice.h"
+#include "RdmDeviceData.h"
+#include "RdmDmxModeInfo.h"
+#include "RdmParamDesc.h"
+#include "RdmPoolMessage.h"
+#include "RdmPresetInfo.h"
+#include "RdmSensor.h"
+#include "RdmSensorDef.h"
+#include "RdmSlot.h"
+#include "RdmStatusMessage.h"
+
+#include <QDebug>
 
 #include <cstring>
+
+namespace {
+
+// Field offsets inside the ArtRdm packet.
+constexpr int kLengthOffset = 25;
+constexpr int kDudOffset = 26;
+constexpr int kSudOffset = 32;
+constexpr int kPortIdOffset = 39;
+constexpr int kSubDeviceOffset = 41;
+constexpr int kCmdClassOffset = 43;
+constexpr int kPidOffset = 44;
+constexpr int kPdlOffset = 46;
+
+constexpr quint16 kChecksumStart = 0xCC; // the start code the packet does not carry
+constexpr quint16 kManufacturerPidFirst = 0x8000;
+constexpr quint16 kManufacturerPidLast = 0xFFDF;
+constexpr int kStatusRecordSize = 9;
+constexpr int kStatusMessagesMaxPdl = 234;
+constexpr int kTodMaxUids = 200;
+constexpr int kPollReplyMaxPorts = 4;
+
+quint8 *bytes(_ArtRdm *packet)
+{
+    return reinterpret_cast<quint8 *>(packet);
+}
+
+const quint8 *bytes(const _ArtRdm *packet)
+{
+    return reinterpret_cast<const quint8 *>(packet);
+}
+
+void putU16(QByteArray &pd, quint16 v)
+{
+    pd.append(char(v >> 8));
+    pd.append(char(v & 0xFF));
+}
+
+void putU32(QByteArray &pd, quint32 v)
+{
+    putU16(pd, quint16(v >> 16));
+    putU16(pd, quint16(v & 0xFFFF));
+}
+
+QByteArray u8(quint8 v)
+{
+    return QByteArray(1, char(v));
+}
+
+QByteArray u16(quint16 v)
+{
+    QByteArray pd;
+    putU16(pd, v);
+    return pd;
+}
+
+QByteArray u32(quint32 v)
+{
+    QByteArray pd;
+    putU32(pd, v);
+    return pd;
+}
+
+bool isManufacturerPid(quint16 pid)
+{
+    return pid >= kManufacturerPidFirst && pid <= kManufacturerPidLast;
+}
+
+} // namespace
 
 RdmControl::RdmControl(NetworkDeviceData *networkData, RdmDeviceData *rdmData, QObject *parent)
     : QObject(parent)
     , m_networkData(networkData)
     , m_rdmData(rdmData)
+    , m_container(GlobalVar::instance()->rdmContainer())
 {
     m_rdmEnabled = boolPref(QStringLiteral("RdmGeneralPref"), QStringLiteral("enableRdmStartup"), true);
+    m_trafficBeforeSaving = m_rdmEnabled;
+    m_mailDate = QDate::currentDate();
+    m_doubleClearDate = QDate::currentDate();
     m_ignoreDuid = boolPref(QStringLiteral("RdmGeneralPref"), QStringLiteral("ignoreDuid"), false);
 
-    connect(&m_queueTimer, &QTimer::timeout, this, &RdmControl::handleQueueTimeOut);
+    connect(&m_queueTimer, &QTimer::timeout, this, &RdmControl::handleRdmPoolTimeOut);
     connect(&m_keepAliveTimer, &QTimer::timeout, this, &RdmControl::handleRdmKeepAliveTimeOut);
     connect(&m_snapshotTimer, &QTimer::timeout, this, &RdmControl::handleRdmSnapShotTimeOut);
-    connect(GlobalVar::instance(), &GlobalVar::savingData, this, &RdmControl::savingData);
+    connect(GlobalVar::instance(), &GlobalVar::savingData, this, &RdmControl::savingData, Qt::DirectConnection);
+    if (m_rdmData)
+        connect(m_rdmData, &RdmDeviceData::rdmDeviceDataCleared, this, &RdmControl::forgetDevices);
 
     setRdmTimers();
 }
@@ -47,6 +138,13 @@ void RdmControl::setUid(const T_Uid *uid)
     if (uid)
         std::memcpy(&m_uid, uid, sizeof(T_Uid));
 }
+
+void RdmControl::forgetDevices()
+{
+    m_statusIdSent.clear();
+}
+
+// ---------------------------------------------------------------- timers
 
 void RdmControl::setRdmTimers()
 {
@@ -86,41 +184,90 @@ void RdmControl::handleSettingsChanged()
     m_ignoreDuid = boolPref(QStringLiteral("RdmGeneralPref"), QStringLiteral("ignoreDuid"), false);
 }
 
+void RdmControl::enableRdmTraffic(bool on)
+{
+    if (on == m_rdmEnabled)
+        return;
+    m_rdmEnabled = on;
+    if (m_rdmData)
+        m_rdmData->clearRdmPool();
+    if (on)
+        refreshRdmTods();
+    enableTimers();
+}
+
 void RdmControl::savingData(bool saving)
 {
     if (saving == m_saving)
         return;
     m_saving = saving;
     if (saving) {
-        m_timersRanBeforeSave = m_queueTimer.isActive();
-        m_queueTimer.stop();
-        m_keepAliveTimer.stop();
-        m_snapshotTimer.stop();
-    } else if (m_timersRanBeforeSave) {
-        m_timersRanBeforeSave = false;
+        m_trafficBeforeSaving = m_rdmEnabled;
+        if (m_rdmEnabled) {
+            m_rdmEnabled = false;
+            enableTimers();
+        }
+    } else if (m_trafficBeforeSaving != m_rdmEnabled) {
+        m_rdmEnabled = m_trafficBeforeSaving;
         enableTimers();
     }
 }
 
-void RdmControl::refreshRdmTods()
+void RdmControl::identifyAllOff()
 {
-    // Needs the Art-Net node records of the device store; none are held yet.
+    _ArtRdm packet;
+    prepareArtRdmPacket(&packet, nullptr, 0, Rdm::set_command, Rdm::pid_identify_device);
+    const T_Uid everyone = T_Uid::fromIds(0xFFFF, 0xFFFFFFFF);
+    setDud(&packet, &everyone);
+    bytes(&packet)[kPdlOffset] = 1;
+    bytes(&packet)[kPdOffset] = 0;
+    setMessageLength(&packet);
+    RdmPoolMessage message(&packet, nullptr, false);
+    m_rdmData->addRdmPoolMessageToAll(&message, true);
 }
 
-void RdmControl::processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port)
+void RdmControl::forceRdmDiscovery()
 {
-    // Replies are matched to requests; none is sent yet.
-    Q_UNUSED(rdm)
-    Q_UNUSED(sender)
-    Q_UNUSED(port)
+    emit requestForceDiscovery();
 }
 
-void RdmControl::processArtTodData(ArtTodData tod, QHostAddress sender, quint16 port)
+void RdmControl::handleRdmPoolTimeOut()
 {
-    // Devices are registered with the RDM device records.
-    Q_UNUSED(tod)
-    Q_UNUSED(sender)
-    Q_UNUSED(port)
+    // The interval counts from the end of a tick, so ticks never pile up on a
+    // slow machine.
+    m_queueTimer.stop();
+    const QList<RdmPoolMessage *> due = m_rdmData->getRdmPoolMessages(QDateTime::currentDateTime());
+    emit rdmPoolCount(m_rdmData->getRdmPoolCount());
+    emit rdmMsgProcessCount(due.size());
+    emit rdmMsgCount(m_rdmData->getRdmMessageCount());
+    for (RdmPoolMessage *message : due) {
+        _ArtRdm *packet = message->getArtRdm();
+        RdmDevice *device = message->getRdmDevice();
+        setCheckSum(packet);
+        if (device && message->pid() == Rdm::pid_status_id_description) {
+            const quint8 *b = bytes(packet);
+            m_statusIdSent.insert(device, qMakePair(quint16(b[kPdOffset] << 8 | b[kPdOffset + 1]),
+                                                    b[RdmPoolMessage::transNoOffset]));
+        }
+        emit sendArtRdm(*packet, device ? device->getPeerHost() : message->getPoolHost());
+        S_RdmStd msg;
+        std::memcpy(&msg, packet->RdmData, sizeof msg);
+        emit sendRdmErrorMsg(tr("%1").arg(formatErrorMsgHearder(&msg, device)), 0);
+        delete message;
+    }
+    if (m_rdmEnabled)
+        m_queueTimer.start();
+}
+
+void RdmControl::handleRdmKeepAliveTimeOut()
+{
+    // Keep-alive polling comes with the keep-alive timers.
+}
+
+void RdmControl::handleRdmSnapShotTimeOut()
+{
+    // The snapshot logs come with the RDM logs; until then no sequence number
+    // is used up.
 }
 
 void RdmControl::processUdpRdmMsg(QStringList fields, QHostAddress sender)
@@ -130,18 +277,1445 @@ void RdmControl::processUdpRdmMsg(QStringList fields, QHostAddress sender)
     Q_UNUSED(sender)
 }
 
-void RdmControl::handleRdmKeepAliveTimeOut()
+// ---------------------------------------------------------------- framing
+
+void RdmControl::prepareArtRdmPacket(_ArtRdm *packet, RdmDevice *device, quint16 subDevice, Rdm::rdm_cmd cc,
+                                     Rdm::rdm_pid pid)
 {
-    // No device is registered, so there is nobody to poll.
+    quint8 *b = bytes(packet);
+    std::memset(b, 0, sizeof(_ArtRdm));
+    std::memcpy(b, "Art-Net", 8);
+    b[8] = quint8(ArtNet::OpRdm & 0xFF);
+    b[9] = quint8(ArtNet::OpRdm >> 8);
+    b[10] = 0;
+    b[11] = 14;
+    b[12] = 1;
+    if (device) {
+        packet->Net = quint8((device->getUniverse() >> 8) & 0x7F);
+        packet->Address = quint8(device->getUniverse() & 0xFF);
+        b[kPortIdOffset] = device->getPortNo();
+        setDud(packet, device->getRdmUid());
+    }
+    b[kMsgOffset] = 0x01;
+    setSud(packet, &m_uid);
+    b[kSubDeviceOffset] = quint8(subDevice >> 8);
+    b[kSubDeviceOffset + 1] = quint8(subDevice & 0xFF);
+    b[kCmdClassOffset] = quint8(cc);
+    b[kPidOffset] = quint8(quint16(pid) >> 8);
+    b[kPidOffset + 1] = quint8(quint16(pid) & 0xFF);
 }
 
-void RdmControl::handleRdmSnapShotTimeOut()
+void RdmControl::setDud(_ArtRdm *packet, const T_Uid *uid)
 {
-    // The snapshot logs come with the RDM logs; until then no sequence number
-    // is used up.
+    std::memcpy(bytes(packet) + kDudOffset, uid, sizeof(T_Uid));
 }
 
-void RdmControl::handleQueueTimeOut()
+void RdmControl::setSud(_ArtRdm *packet, const T_Uid *uid)
 {
-    // The request queue is empty until requests are built.
+    std::memcpy(bytes(packet) + kSudOffset, uid, sizeof(T_Uid));
+}
+
+void RdmControl::setMessageLength(_ArtRdm *packet)
+{
+    bytes(packet)[kLengthOffset] = quint8(bytes(packet)[kPdlOffset] + kMsgHeaderLength);
+}
+
+quint16 RdmControl::calculateCheckSum(const uchar *data, int length)
+{
+    quint16 sum = kChecksumStart;
+    for (int i = 0; i < length; ++i)
+        sum = quint16(sum + data[i]);
+    return sum;
+}
+
+quint16 RdmControl::calculateCheckSum(const _ArtRdm *packet)
+{
+    // L is one byte, so the sum never leaves the 303-byte packet.
+    return calculateCheckSum(bytes(packet) + kMsgOffset, packet->messageLength() - 1);
+}
+
+quint16 RdmControl::getCheckSum(const _ArtRdm *packet)
+{
+    const int at = 23 + packet->messageLength();
+    return quint16(bytes(packet)[at] << 8 | bytes(packet)[at + 1]);
+}
+
+void RdmControl::setCheckSum(_ArtRdm *packet)
+{
+    const quint16 sum = calculateCheckSum(packet);
+    const int at = 23 + packet->messageLength();
+    bytes(packet)[at] = quint8(sum >> 8);
+    bytes(packet)[at + 1] = quint8(sum & 0xFF);
+}
+
+bool RdmControl::isCheckSumOk(const _ArtRdm *packet)
+{
+    const quint16 computed = calculateCheckSum(packet);
+    const quint16 carried = getCheckSum(packet);
+    if (computed == carried)
+        return true;
+    S_RdmStd msg;
+    std::memcpy(&msg, packet->RdmData, sizeof msg);
+    emit sendRdmErrorMsg(tr("%1Incorrect checkum 0x%2, expected 0x%3")
+                             .arg(formatErrorMsgHearder(&msg, nullptr), QStringLiteral("%1").arg(computed, 4, 16),
+                                  QStringLiteral("%1").arg(carried, 4, 16)),
+                         2);
+    return false;
+}
+
+QString RdmControl::formatErrorMsgHearder(const S_RdmStd *msg, RdmDevice *device) const
+{
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy - hh:mm:ss"));
+    const QString uid = device ? device->getUid() : tr("Undefined");
+    const quint16 pid = msg->pidNo();
+    return now + QStringLiteral("<br/>") + QStringLiteral("UID: %1<br/>").arg(uid)
+           + QStringLiteral("PID: 0x%1  ->  %2<br/>")
+                 .arg(QStringLiteral("%1").arg(pid, 4, 16, QLatin1Char('0')),
+                      m_container->getPidName(Rdm::rdm_pid(pid)))
+           + QStringLiteral("CMD: 0x%1  ->  %2<br/>")
+                 .arg(QStringLiteral("%1").arg(msg->cmdClass, 2, 16, QLatin1Char('0')),
+                      m_container->getCmdName(Rdm::rdm_cmd(msg->cmdClass)));
+}
+
+QString RdmControl::InvalidLengthMsg(uchar expected, uchar received)
+{
+    return tr("Invalid packet data length %1, expected %2 (max)").arg(received).arg(expected);
+}
+
+// ---------------------------------------------------------------- requests
+
+void RdmControl::queueRequest(RdmDevice *device, quint16 subDevice, Rdm::rdm_cmd cc, Rdm::rdm_pid pid,
+                              const QByteArray &pd, bool priority, bool check)
+{
+    _ArtRdm packet;
+    prepareArtRdmPacket(&packet, device, subDevice, cc, pid);
+    bytes(&packet)[kPdlOffset] = quint8(pd.size());
+    std::memcpy(bytes(&packet) + kPdOffset, pd.constData(), size_t(pd.size()));
+    setMessageLength(&packet);
+    m_rdmData->addRdmPoolMessage(device, &packet, priority, check);
+}
+
+void RdmControl::queueGet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid pid, bool priority, const QByteArray &pd)
+{
+    queueRequest(device, subDevice, Rdm::get_command, pid, pd, priority);
+}
+
+void RdmControl::queueSet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid pid, const QByteArray &pd, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, pid, pd, priority);
+}
+
+RdmSubDevice *RdmControl::pendingTarget(RdmDevice *device, quint16 subDevice) const
+{
+    return device ? device->getSubDevice(subDevice) : nullptr;
+}
+
+void RdmControl::rdmGetDeviceInfo(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    // Every responder and sub-device must answer DEVICE_INFO, and sub-devices
+    // do not list it among their parameters: checked against that list, the
+    // sub-device search would never read a sub-device it found.
+    queueRequest(device, subDevice, Rdm::get_command, Rdm::pid_device_info, QByteArray(), priority, false);
+}
+
+void RdmControl::rdmGetSupportedParameters(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    if (subDevice > kMaxSubDevice && subDevice != 0xFFFF)
+        return;
+    queueGet(device, subDevice, Rdm::pid_supported_parameters, priority);
+}
+
+void RdmControl::rdmGetDefaultInfo(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    rdmGetDevModelDescr(device, subDevice, priority);
+    rdmGetSoftVerLabel(device, subDevice, priority);
+    rdmGetManLabel(device, subDevice, priority);
+    rdmGetSlotInfo(device, subDevice, priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice)) {
+        const int count = sub->getDmxPersTot();
+        for (int personality = 1; personality <= count; ++personality)
+            rdmGetDmxPersDescr(quint8(personality), device, subDevice, priority);
+    }
+}
+
+void RdmControl::rdmGetProxiedDevices(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_proxied_devices, priority);
+}
+
+void RdmControl::rdmGetProxiedDeviceCount(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_proxied_device_count, priority);
+}
+
+void RdmControl::rdmGetQueuedMessage(RdmDevice *device, bool priority)
+{
+    queueGet(device, 0, Rdm::pid_queued_message, priority, u8(Rdm::status_advisory));
+}
+
+void RdmControl::rdmGetParameterDesciption(quint16 pid, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    // Asked once per model, for the sub-device that named the PID: a
+    // sub-device does not list PARAMETER_DESCRIPTION itself, and a dropped
+    // request would leave the description empty for good.
+    queueRequest(device, subDevice, Rdm::get_command, Rdm::pid_parameter_description, u16(pid), priority, false);
+}
+
+void RdmControl::rdmGetProductDetailIdList(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_product_detail_id_list, priority);
+}
+
+void RdmControl::rdmGetDevModelDescr(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_device_model_description, priority);
+}
+
+void RdmControl::rdmGetManLabel(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_manufacturer_label, priority);
+}
+
+void RdmControl::rdmGetDevLabel(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_device_label, priority);
+}
+
+void RdmControl::rdmSetDevLabel(QString &label, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    // 31 characters and the terminating zero fill the 32 bytes of a label.
+    label.truncate(kMaxTextLength - 1);
+    QByteArray pd = label.toLatin1();
+    pd.append('\0');
+    queueSet(device, subDevice, Rdm::pid_device_label, pd, priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingLabel = label;
+}
+
+void RdmControl::rdmGetFactDef(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_factory_defaults, priority);
+}
+
+void RdmControl::rdmSetFactDef(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_factory_defaults, QByteArray(), priority);
+}
+
+void RdmControl::rdmGetSoftVerLabel(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_software_version_label, priority);
+}
+
+void RdmControl::rdmGetDmxPers(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_dmx_personality, priority);
+}
+
+void RdmControl::rdmSetDmxPers(quint8 personality, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_dmx_personality, u8(personality), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingPersonality = personality;
+}
+
+void RdmControl::rdmGetDmxPersDescr(quint8 personality, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_dmx_personality_description, priority, u8(personality));
+}
+
+void RdmControl::rdmGetDmxStartAddr(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_dmx_start_address, priority);
+}
+
+void RdmControl::rdmSetDmxStartAddr(quint16 address, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_dmx_start_address, u16(address), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingDmxStartAddr = address;
+}
+
+void RdmControl::rdmGetSlotInfo(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_slot_info, priority);
+}
+
+void RdmControl::rdmGetSlotDescription(quint16 slot, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_slot_description, priority, u16(slot));
+}
+
+void RdmControl::rdmGetDefaultSlotValue(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_default_slot_value, priority);
+}
+
+void RdmControl::rdmGetDmxBlockAddr(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_dmx_block_address, priority);
+}
+
+void RdmControl::rdmSetDmxBlockAddr(quint16 base, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_dmx_block_address, u16(base), priority);
+}
+
+void RdmControl::rdmGetDmxFailMode(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_dmx_fail_mode, priority);
+}
+
+void RdmControl::rdmSetDmxFailMode(quint16 scene, quint16 delay, quint16 hold, quint16 level, RdmDevice *device,
+                                   quint16 subDevice, bool priority)
+{
+    QByteArray pd;
+    putU16(pd, scene);
+    putU16(pd, delay);
+    putU16(pd, hold);
+    pd.append(char(level & 0xFF));
+    queueSet(device, subDevice, Rdm::pid_dmx_fail_mode, pd, priority);
+}
+
+void RdmControl::rdmGetDmxStartUpMode(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_dmx_startup_mode, priority);
+}
+
+void RdmControl::rdmSetDmxStartUpMode(quint16 scene, quint16 delay, quint16 hold, quint16 level, RdmDevice *device,
+                                      quint16 subDevice, bool priority)
+{
+    QByteArray pd;
+    putU16(pd, scene);
+    putU16(pd, delay);
+    putU16(pd, hold);
+    pd.append(char(level & 0xFF));
+    queueSet(device, subDevice, Rdm::pid_dmx_startup_mode, pd, priority);
+}
+
+void RdmControl::rdmGetDevHours(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_device_hours, priority);
+}
+
+void RdmControl::rdmSetDevHours(quint32 hours, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_device_hours, u32(hours), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingDevHours = hours;
+}
+
+void RdmControl::rdmGetLampHours(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_lamp_hours, priority);
+}
+
+void RdmControl::rdmSetLampHours(quint32 hours, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_lamp_hours, u32(hours), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingLampHours = hours;
+}
+
+void RdmControl::rdmGetLampStrikes(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_lamp_strikes, priority);
+}
+
+void RdmControl::rdmSetLampStrikes(quint32 strikes, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_lamp_strikes, u32(strikes), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingLampStrikes = strikes;
+}
+
+void RdmControl::rdmGetLampState(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_lamp_state, priority);
+}
+
+void RdmControl::rdmSetLampState(Rdm::rdm_lamp_state state, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_lamp_state, u8(quint8(state)), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingLampState = state;
+}
+
+void RdmControl::rdmGetLampOnMode(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_lamp_on_mode, priority);
+}
+
+void RdmControl::rdmSetLampOnMode(Rdm::rdm_lamp_on_mode mode, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_lamp_on_mode, u8(quint8(mode)), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingLampOnMode = mode;
+}
+
+void RdmControl::rdmGetDevPowerCycles(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_device_power_cycles, priority);
+}
+
+void RdmControl::rdmSetDevPowerCycles(quint32 cycles, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_device_power_cycles, u32(cycles), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingPowerCycles = cycles;
+}
+
+void RdmControl::rdmGetDisplayInvert(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_display_invert, priority);
+}
+
+void RdmControl::rdmSetDisplayInvert(quint8 invert, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_display_invert, u8(invert), priority);
+}
+
+void RdmControl::rdmGetDisplayLevel(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_display_level, priority);
+}
+
+void RdmControl::rdmSetDisplayLevel(quint8 level, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_display_level, u8(level), priority);
+}
+
+void RdmControl::rdmGetPanInvert(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_pan_invert, priority);
+}
+
+void RdmControl::rdmSetPanInvert(bool on, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_pan_invert, u8(on ? 1 : 0), priority);
+}
+
+void RdmControl::rdmGetTiltInvert(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_tilt_invert, priority);
+}
+
+void RdmControl::rdmSetTiltInvert(bool on, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_tilt_invert, u8(on ? 1 : 0), priority);
+}
+
+void RdmControl::rdmGetPanTiltSwap(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_pan_tilt_swap, priority);
+}
+
+void RdmControl::rdmSetPanTiltSwap(bool on, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_pan_tilt_swap, u8(on ? 1 : 0), priority);
+}
+
+void RdmControl::rdmGetRealTimeClock(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_real_time_clock, priority);
+}
+
+void RdmControl::rdmSetRealTimeClock(QDateTime &when, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    Q_UNUSED(subDevice)
+    const QDate date = when.date();
+    const QTime time = when.time();
+    QByteArray pd;
+    putU16(pd, quint16(date.year()));
+    pd.append(char(date.month()));
+    pd.append(char(date.day()));
+    pd.append(char(time.hour()));
+    pd.append(char(time.minute()));
+    pd.append(char(time.second()));
+    queueSet(device, 0, Rdm::pid_real_time_clock, pd, priority);
+}
+
+void RdmControl::rdmGetLockPin(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_lock_pin, priority);
+}
+
+void RdmControl::rdmSetLockPin(quint16 currentPin, quint16 newPin, RdmDevice *device, quint16 subDevice,
+                               bool priority)
+{
+    QByteArray pd;
+    putU16(pd, newPin);
+    putU16(pd, currentPin);
+    queueSet(device, subDevice, Rdm::pid_lock_pin, pd, priority);
+}
+
+void RdmControl::rdmGetLockState(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_lock_state, priority);
+}
+
+void RdmControl::rdmSetLockState(quint16 pin, quint8 state, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    QByteArray pd;
+    putU16(pd, pin);
+    pd.append(char(state));
+    queueSet(device, subDevice, Rdm::pid_lock_state, pd, priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingLockState = state;
+}
+
+void RdmControl::rdmGetLockStateDescr(quint8 state, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_lock_state_description, priority, u8(state));
+}
+
+void RdmControl::rdmGetIdentifyDevice(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_identify_device, priority);
+}
+
+void RdmControl::rdmSetIdentifyDevice(bool on, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_identify_device, u8(on ? 1 : 0), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingIdentify = on;
+}
+
+void RdmControl::rdmSetResetDevice(quint8 type, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_reset_device, u8(type), priority);
+}
+
+void RdmControl::rdmGetPowerState(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_power_state, priority);
+}
+
+void RdmControl::rdmSetPowerState(quint8 state, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_power_state, u8(state), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingPowerState = Rdm::rdm_power_state(state);
+}
+
+void RdmControl::rdmGetPerformSelfTest(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_perform_selftest, priority);
+}
+
+void RdmControl::rdmSetPerformSelfTest(quint8 test, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_perform_selftest, u8(test), priority);
+}
+
+void RdmControl::rdmSetCapturePreset(quint16 scene, quint16 upFade, quint16 downFade, quint16 wait,
+                                     RdmDevice *device, quint16 subDevice, bool priority)
+{
+    QByteArray pd;
+    putU16(pd, scene);
+    putU16(pd, upFade);
+    putU16(pd, downFade);
+    putU16(pd, wait);
+    queueSet(device, subDevice, Rdm::pid_capture_preset, pd, priority);
+}
+
+void RdmControl::rdmGetIdentifyMode(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_identify_mode, priority);
+}
+
+void RdmControl::rdmSetIdentifyMode(Rdm::rdm_identify_mode mode, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_identify_mode, u8(quint8(mode)), priority);
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice))
+        sub->pendingIdentifyMode = mode;
+}
+
+void RdmControl::rdmGetPresetInfo(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_preset_info, priority);
+}
+
+void RdmControl::rdmGetDimmerInfo(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_dimmer_info, priority);
+}
+
+void RdmControl::rdmGetDimmerMinLevel(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_minimum_level, priority);
+}
+
+void RdmControl::rdmGetDimmerMaxLevel(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_maximum_level, priority);
+}
+
+void RdmControl::rdmGetDimmerCurve(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_curve, priority);
+}
+
+void RdmControl::rdmGetEndpointList(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    const bool approved = !device || device->useApproved_E1_37_7_Version();
+    queueGet(device, subDevice, approved ? Rdm::pid_endpoint_list : Rdm::pid_draft_endpoint_list, priority);
+}
+
+void RdmControl::rdmGetStatusMessages(RdmDevice *device, Rdm::rdm_status_type type, bool priority)
+{
+    queueGet(device, 0, Rdm::pid_status_messages, priority, u8(quint8(type)));
+    if (device)
+        device->setStatusType(type);
+}
+
+void RdmControl::rdmGetStatusIdDescription(RdmDevice *device, quint16 statusMessageId, bool priority)
+{
+    // The answer is matched by the transaction number noted when the request
+    // leaves (handleRdmPoolTimeOut), not by the order of the requests.
+    queueGet(device, 0, Rdm::pid_status_id_description, priority, u16(statusMessageId));
+}
+
+void RdmControl::rdmSetClearStatusId(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_clear_status_id, QByteArray(), priority);
+}
+
+void RdmControl::rdmGetSensDef(quint8 sensor, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_sensor_definition, priority, u8(sensor));
+}
+
+void RdmControl::rdmGetSensVal(quint8 sensor, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    RdmSubDevice *sub = pendingTarget(device, subDevice);
+    RdmSensor *record = sub ? sub->getRdmSensor(sensor) : nullptr;
+    if (!record)
+        return;
+    record->setUpdated(false);
+    queueGet(device, subDevice, Rdm::pid_sensor_value, priority, u8(sensor));
+}
+
+void RdmControl::rdmSetSensVal(quint8 sensor, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_sensor_value, u8(sensor), priority);
+}
+
+void RdmControl::rdmSetRecordSens(quint8 sensor, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueSet(device, subDevice, Rdm::pid_record_sensors, u8(sensor), priority);
+}
+
+// ---------------------------------------------------------------- discovery
+
+void RdmControl::refreshRdmTods()
+{
+    if (m_networkData) {
+        const QStringList macs = m_networkData->getMacList();
+        for (const QString &mac : macs) {
+            NetworkDevice *networkDevice = m_networkData->getNetworkDevice(mac);
+            if (!networkDevice)
+                continue;
+            const QList<NetworkPeer *> peers = networkDevice->getPeerData();
+            for (NetworkPeer *peer : peers) {
+                for (ArtNetDeviceData *artNet : peer->getArtNetDeviceDataHash()) {
+                    for (const ArtPollReply &reply : artNet->getReplyData()) {
+                        QList<quint8> addresses;
+                        const int ports = qMin<int>(reply.numPorts(), kPollReplyMaxPorts);
+                        for (int k = 0; k < ports; ++k) {
+                            if (reply.PortTypes[k] & 0x80)
+                                addresses.append(quint8((reply.SwOut[k] & 0x0F) | (reply.SubSwitch << 4)));
+                        }
+                        emit requestArtTod(addresses, quint8(reply.NetSwitch & 0x7F), peer->getIp());
+                    }
+                }
+            }
+        }
+    }
+    if (m_rdmData && boolPref(QStringLiteral("RdmGeneralPref"), QStringLiteral("defaultInfo"), true)) {
+        const QList<RdmDevice *> devices = *m_rdmData->getRdmDevList();
+        for (RdmDevice *device : devices)
+            rdmGetDeviceInfo(device, 0, false);
+    }
+}
+
+void RdmControl::processArtTodData(ArtTodData tod, QHostAddress sender, quint16 port)
+{
+    Q_UNUSED(port)
+    NetworkPeer *peer = m_networkData ? m_networkData->getUniquePeer(sender) : nullptr;
+    if (!peer) {
+        qDebug().noquote() << "Peer is not unique: " + sender.toString();
+        return;
+    }
+    const quint16 universe = quint16(tod.Net << 8 | tod.Address);
+    const int count = qMin<int>(tod.UidCount, kTodMaxUids);
+    for (int i = 0; i < count; ++i) {
+        const T_Uid &uid = tod.ToD[i];
+        const QString text = uid.toString();
+        if (RdmDevice *known = m_rdmData->getRdmDevice(text)) {
+            known->update(peer, tod.Port, universe);
+            continue;
+        }
+        auto *device = new RdmDevice(peer, tod.Port, universe, text, uid);
+        m_rdmData->addRdmDevice(text, device);
+        rdmGetDeviceInfo(device, 0, false);
+    }
+}
+
+void RdmControl::procRdmGetDevInfoResp(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl != 19) {
+        logLength(msg, device, 19);
+        return;
+    }
+    if (!sub)
+        return;
+    const quint16 n = msg->subDeviceNo();
+    sub->setRdmProtocolVersion(msg->pdU16(0));
+    sub->setDeviceModelId(msg->pdU16(2));
+    sub->setProductCategory(Rdm::rdm_product_category(msg->pdU16(4)));
+    sub->setSoftwareVersionId(msg->pdU32(6));
+    sub->setDmxFootprint(msg->pdU16(10));
+    sub->setDmxPersAct(msg->pd[12]);
+    sub->setDmxPersTot(msg->pd[13]);
+    sub->setDmxStartAddr(msg->pdU16(14));
+    sub->setSensorCount(msg->pd[18]);
+    sub->setUniqueModelId();
+
+    const quint64 rootModel = device->getUniqueModelId();
+    const bool created = m_container->addSensorDef(rootModel, n, sub->getSensorCount());
+    for (int i = 0; i < sub->getSensorCount(); ++i) {
+        if (created)
+            rdmGetSensDef(quint8(i), device, n);
+        if (RdmSensor *sensor = sub->getRdmSensor(quint8(i)))
+            sensor->setDefinition(m_container->getSensorDef(rootModel, n, quint8(i)));
+        rdmGetSensVal(quint8(i), device, n);
+    }
+    rdmGetDimmerInfo(device, n);
+    rdmGetDimmerMinLevel(device, n);
+    rdmGetDimmerMaxLevel(device, n);
+    rdmGetDimmerCurve(device, n);
+    rdmGetLockState(device, n);
+    rdmGetDmxFailMode(device, n);
+    rdmGetDmxStartUpMode(device, n);
+    rdmGetPresetInfo(device, n);
+    rdmGetLockPin(device, n);
+    rdmGetEndpointList(device, n);
+    if (!m_container->getDevSlotInfo(sub->getUniqueModelId(), n, sub->getDmxPersAct()))
+        rdmGetSlotInfo(device, n);
+
+    if (sub != device)
+        return;
+    device->setSubDeviceCount(msg->pdU16(16));
+    if (device->getSubDeviceCount() != 0)
+        rdmGetSupportedParameters(device, 1, true);
+    const quint64 model = device->getUniqueModelId();
+    if (!m_container->devSupParamContains(model)) {
+        m_container->addDevSupParam(model);
+        // Queued last with priority, so it leaves before sub-device 1's.
+        rdmGetSupportedParameters(device, 0, true);
+    }
+    rdmGetDevLabel(device);
+    rdmGetDevHours(device);
+    rdmGetLampHours(device);
+    rdmGetLampStrikes(device);
+    rdmGetLampState(device);
+    rdmGetLampOnMode(device);
+    rdmGetIdentifyDevice(device);
+    rdmGetIdentifyMode(device);
+    rdmGetDevPowerCycles(device);
+    rdmGetPowerState(device);
+    rdmGetDisplayInvert(device);
+    rdmGetDisplayLevel(device);
+    rdmGetPanInvert(device);
+    rdmGetTiltInvert(device);
+    rdmGetFactDef(device);
+    rdmGetStatusMessages(device, Rdm::status_get_last_message);
+}
+
+void RdmControl::procRdmGetSupParamResp(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    const quint16 n = msg->subDeviceNo();
+    if (!sub) {
+        if (n > kMaxSubDevice)
+            return;
+        device->addSubDevice(n);
+        if (device->getNoSubDevToFind() != 0)
+            rdmGetSupportedParameters(device, quint16(n + 1), true);
+        rdmGetDeviceInfo(device, n, true);
+    }
+    const quint64 model = device->getUniqueModelId();
+    for (int i = 0; i + 1 < msg->pdl; i += 2) {
+        const quint16 pid = msg->pdU16(i);
+        m_container->addDevSupParam(model, n != 0 ? (quint32(pid) | 0x10000) : pid);
+        if (isManufacturerPid(pid) && !m_container->getDevParamDesc(model, pid)) {
+            m_container->addDevParamDesc(model, pid);
+            rdmGetParameterDesciption(pid, device, n);
+        }
+    }
+    rdmGetDefaultInfo(device, n, true);
+}
+
+void RdmControl::procRdmGetParamDescr(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (msg->pdl < 20 || msg->pdl > 52) {
+        logLength(msg, device, 52);
+        return;
+    }
+    const quint16 pid = msg->pdU16(0);
+    if (!isManufacturerPid(pid))
+        return;
+    RdmParamDesc *desc = m_container->getDevParamDesc(device->getUniqueModelId(), pid);
+    if (!desc) {
+        emit sendRdmErrorMsg(tr("%1Received Parameter description of unknown PID: %2")
+                                 .arg(formatErrorMsgHearder(msg, device), QString::number(pid)),
+                             1);
+        return;
+    }
+    desc->setPid(pid);
+    desc->setPdl(msg->pd[2]);
+    desc->setDataType(Rdm::rdm_data_type(msg->pd[3]));
+    desc->setCmdClass(Rdm::rdm_param_cmd(msg->pd[4]));
+    desc->setType(Rdm::rdm_sensor_type(msg->pd[5]));
+    desc->setUnit(Rdm::rdm_sensor_unit(msg->pd[6]));
+    desc->setPrefix(Rdm::rdm_sensor_unit_prefix(msg->pd[7]));
+    if (msg->pd[3] == 0x01) {
+        desc->setMin(0);
+        desc->setMax(1);
+        desc->setDef(0);
+    } else {
+        desc->setMin(qint32(msg->pdU32(8)));
+        desc->setMax(qint32(msg->pdU32(12)));
+        desc->setDef(qint32(msg->pdU32(16)));
+    }
+    if (msg->pdl > 20)
+        desc->setDescription(pdText(msg, 20, msg->pdl));
+    desc->debugInfo();
+}
+
+// ---------------------------------------------------------------- validation
+
+void RdmControl::processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port)
+{
+    Q_UNUSED(sender)
+    Q_UNUSED(port)
+    S_RdmStd msg;
+    std::memcpy(&msg, rdm.RdmData, sizeof msg);
+
+    if (msg.subStartCode != 0x01)
+        return;
+    if (msg.cmdClass != Rdm::get_command_response && msg.cmdClass != Rdm::set_command_response)
+        return;
+    if (!isCheckSumOk(&rdm))
+        return;
+    // The checksum covers L - 1 bytes, the handlers read PDL bytes: a message
+    // whose two lengths disagree hands them bytes nobody checked.
+    if (msg.msgLength < kMsgHeaderLength || msg.pdl != msg.msgLength - kMsgHeaderLength) {
+        const uchar expected = uchar(msg.msgLength >= kMsgHeaderLength ? msg.msgLength - kMsgHeaderLength : 0);
+        emit sendRdmErrorMsg(QStringLiteral("%1%2").arg(formatErrorMsgHearder(&msg, nullptr),
+                                                         InvalidLengthMsg(expected, msg.pdl)),
+                             2);
+        return;
+    }
+
+    const quint16 pid = msg.pidNo();
+    const quint8 responseType = msg.portIdRespType;
+    RdmDevice *device = m_rdmData->getRdmDevice(msg.sud.toString());
+    if (!device)
+        return;
+    RdmSubDevice *sub = device->getSubDevice(msg.subDeviceNo());
+    const bool isGet = msg.cmdClass == Rdm::get_command_response;
+
+    if (msg.dud != m_uid) {
+        emit sendRdmErrorMsg(
+            tr("%1Unexpected DUID, not equal to this controller UID").arg(formatErrorMsgHearder(&msg, device)), 1);
+        if (responseType != Rdm::response_type_ack)
+            return;
+        if (isGet) {
+            if (pid == Rdm::pid_device_info && !m_ignoreDuid)
+                return;
+        } else {
+            // Another controller's SET: read the value back.
+            if (pid == Rdm::pid_dmx_start_address && sub)
+                sub->setPatched(RdmSubDevice::PatchedByOther);
+            scheduleIdenticalGetRequest(device, &rdm);
+            return;
+        }
+    }
+
+    if (msg.transNo != device->getExpectedTransNo()) {
+        emit sendRdmErrorMsg(tr("%1Unexpected transaction no %2, expected %3")
+                                 .arg(formatErrorMsgHearder(&msg, device), QString::number(msg.transNo),
+                                      QString::number(device->getExpectedTransNo())),
+                             1);
+        device->clearAliveStatus();
+        if (!isGet && responseType != Rdm::response_type_ack)
+            return;
+    }
+
+    if (responseType == Rdm::response_type_ack_timer) {
+        handleAckTimer(&msg, device, sub);
+        return;
+    }
+    if (sub)
+        sub->ackTimerCount = 0;
+    if (responseType == Rdm::response_type_nack_reason) {
+        handleNack(&msg, device);
+        return;
+    }
+
+    if (isGet)
+        dispatchGet(&msg, device, sub);
+    else
+        dispatchSet(&msg, device, sub);
+
+    device->clearAliveStatus();
+    if (responseType == Rdm::response_type_ack_overflow)
+        scheduleIdenticalGetRequest(device, &rdm);
+    if (msg.msgCount > 0)
+        rdmGetQueuedMessage(device, true);
+}
+
+void RdmControl::handleAckTimer(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    const quint8 count = sub ? ++sub->ackTimerCount : 1;
+    if (count >= kMaxAckTimer) {
+        emit sendRdmErrorMsg(QStringLiteral("%1%2").arg(formatErrorMsgHearder(msg, device),
+                                                         tr("Unexpected large number of ACK_TIMER count: %1")
+                                                             .arg(count)),
+                             2);
+        device->clearAliveStatus();
+        if (sub)
+            sub->ackTimerCount = kMaxAckTimer;
+        return;
+    }
+    if (msg->pdl != 2) {
+        logLength(msg, device, 2);
+        device->clearAliveStatus();
+        return;
+    }
+    scheduleQueuedMessage(device, qint64(msg->pdU16(0)) * kAckTimerUnitMs);
+}
+
+void RdmControl::handleNack(const S_RdmStd *msg, RdmDevice *device)
+{
+    // A NACK without its reason code names an unknown reason.
+    const quint16 reason = msg->pdl >= 2 ? msg->pdU16(0) : 0xFFFF;
+    emit sendRdmErrorMsg(tr("%1Nack with reason: %2")
+                             .arg(formatErrorMsgHearder(msg, device),
+                                  m_container->getNackReason(Rdm::rdm_nack_reason_nr(reason))),
+                         1);
+    device->clearAliveStatus();
+    const quint16 pid = msg->pidNo();
+    if (pid == Rdm::pid_supported_parameters && device->getNoSubDevToFind() != 0)
+        rdmGetSupportedParameters(device, quint16(msg->subDeviceNo() + 1), true);
+    else if (pid == Rdm::pid_lock_state)
+        qDebug() << "LOCK_STATE refused, reason" << reason;
+}
+
+void RdmControl::scheduleQueuedMessage(RdmDevice *device, qint64 ms)
+{
+    m_rdmData->delayPoolMessages(device->getPeerHost(), device->getUniverse(), device->getPortNo(), ms);
+    rdmGetQueuedMessage(device, true);
+}
+
+void RdmControl::scheduleIdenticalGetRequest(RdmDevice *device, const _ArtRdm *packet)
+{
+    const quint8 *b = bytes(packet);
+    const quint16 pid = quint16(b[kPidOffset] << 8 | b[kPidOffset + 1]);
+    const quint16 n = quint16(b[kSubDeviceOffset] << 8 | b[kSubDeviceOffset + 1]);
+    switch (pid) {
+    case Rdm::pid_proxied_devices: rdmGetProxiedDevices(device, n, true); break;
+    case Rdm::pid_status_messages: rdmGetStatusMessages(device, device->getStatusType(), true); break;
+    case Rdm::pid_status_id_description:
+        if (m_statusIdSent.contains(device))
+            rdmGetStatusIdDescription(device, m_statusIdSent.value(device).first, true);
+        break;
+    case Rdm::pid_supported_parameters: rdmGetSupportedParameters(device, n, true); break;
+    case Rdm::pid_device_info: rdmGetDeviceInfo(device, n, true); break;
+    case Rdm::pid_product_detail_id_list: rdmGetProductDetailIdList(device, n, true); break;
+    case Rdm::pid_factory_defaults: rdmGetFactDef(device, n, true); break;
+    case Rdm::pid_dmx_personality: rdmGetDmxPers(device, n, true); break;
+    case Rdm::pid_dmx_start_address: rdmGetDmxStartAddr(device, n, true); break;
+    case Rdm::pid_slot_info: rdmGetSlotInfo(device, n, true); break;
+    case Rdm::pid_default_slot_value: rdmGetDefaultSlotValue(device, n, true); break;
+    case Rdm::pid_dmx_block_address: rdmGetDmxBlockAddr(device, n, true); break;
+    case Rdm::pid_dmx_fail_mode: rdmGetDmxFailMode(device, n, true); break;
+    case Rdm::pid_dmx_startup_mode: rdmGetDmxStartUpMode(device, n, true); break;
+    case Rdm::pid_minimum_level: rdmGetDimmerMinLevel(device, n, true); break;
+    case Rdm::pid_maximum_level: rdmGetDimmerMaxLevel(device, n, true); break;
+    case Rdm::pid_curve: rdmGetDimmerCurve(device, n, true); break;
+    case Rdm::pid_device_hours: rdmGetDevHours(device, n, true); break;
+    case Rdm::pid_lamp_hours: rdmGetLampHours(device, n, true); break;
+    case Rdm::pid_lamp_strikes: rdmGetLampStrikes(device, n, true); break;
+    case Rdm::pid_lamp_state: rdmGetLampState(device, n, true); break;
+    case Rdm::pid_lamp_on_mode: rdmGetLampOnMode(device, n, true); break;
+    case Rdm::pid_device_power_cycles: rdmGetDevPowerCycles(device, n, true); break;
+    case Rdm::pid_display_invert: rdmGetDisplayInvert(device, n, true); break;
+    case Rdm::pid_display_level: rdmGetDisplayLevel(device, n, true); break;
+    case Rdm::pid_pan_invert: rdmGetPanInvert(device, n, true); break;
+    case Rdm::pid_tilt_invert: rdmGetTiltInvert(device, n, true); break;
+    case Rdm::pid_pan_tilt_swap: rdmGetPanTiltSwap(device, n, true); break;
+    case Rdm::pid_real_time_clock: rdmGetRealTimeClock(device, n, true); break;
+    case Rdm::pid_lock_pin: rdmGetLockPin(device, n, true); break;
+    case Rdm::pid_lock_state: rdmGetLockState(device, n, true); break;
+    case Rdm::pid_endpoint_list:
+    case Rdm::pid_draft_endpoint_list: rdmGetEndpointList(device, n, true); break;
+    case Rdm::pid_identify_device: rdmGetIdentifyDevice(device, n, true); break;
+    case Rdm::pid_power_state: rdmGetPowerState(device, n, true); break;
+    case Rdm::pid_perform_selftest: rdmGetPerformSelfTest(device, n, true); break;
+    case Rdm::pid_identify_mode: rdmGetIdentifyMode(device, n, true); break;
+    case Rdm::pid_preset_info: rdmGetPresetInfo(device, n, true); break;
+    default: break;
+    }
+}
+
+void RdmControl::dispatchGet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    switch (msg->pidNo()) {
+    case Rdm::pid_proxied_device_count: procRdmGetProxiedDeviceCount(msg, device); break;
+    case Rdm::pid_status_messages: procRdmStatusMsgResp(msg, device); break;
+    case Rdm::pid_status_id_description: procRdmStatusIdDescr(msg, device); break;
+    case Rdm::pid_supported_parameters: procRdmGetSupParamResp(msg, device, sub); break;
+    case Rdm::pid_parameter_description: procRdmGetParamDescr(msg, device); break;
+    case Rdm::pid_device_info: procRdmGetDevInfoResp(msg, device, sub); break;
+    case Rdm::pid_device_model_description:
+    case Rdm::pid_manufacturer_label:
+    case Rdm::pid_software_version_label:
+    case Rdm::pid_device_label: procRdmGetText(msg, device, sub, Rdm::rdm_pid(msg->pidNo())); break;
+    case Rdm::pid_dmx_personality: procRdmGetDmxPers(msg, device, sub); break;
+    case Rdm::pid_dmx_personality_description: procRdmGetDmxPersDescr(msg, device, sub); break;
+    case Rdm::pid_dmx_start_address: procRdmGetDmxStartAddr(msg, device, sub); break;
+    case Rdm::pid_slot_info: procRdmGetSlotInfo(msg, device, sub); break;
+    case Rdm::pid_slot_description: procRdmGetSlotDescription(msg, device, sub); break;
+    case Rdm::pid_default_slot_value: procRdmGetDefaultSlotValue(msg, device, sub); break;
+    case Rdm::pid_dmx_block_address: procRdmGetDmxBlockAddr(msg, device); break;
+    case Rdm::pid_dmx_fail_mode: procRdmGetDmxMode(msg, device, sub, true); break;
+    case Rdm::pid_dmx_startup_mode: procRdmGetDmxMode(msg, device, sub, false); break;
+    case Rdm::pid_sensor_definition: procRdmGetSensDef(msg, device); break;
+    case Rdm::pid_sensor_value: procRdmGetSensVal(msg, device, sub); break;
+    case Rdm::pid_factory_defaults:
+    case Rdm::pid_device_hours:
+    case Rdm::pid_lamp_hours:
+    case Rdm::pid_lamp_strikes:
+    case Rdm::pid_lamp_state:
+    case Rdm::pid_lamp_on_mode:
+    case Rdm::pid_device_power_cycles:
+    case Rdm::pid_display_invert:
+    case Rdm::pid_display_level:
+    case Rdm::pid_pan_invert:
+    case Rdm::pid_tilt_invert:
+    case Rdm::pid_pan_tilt_swap:
+    case Rdm::pid_lock_pin:
+    case Rdm::pid_identify_device:
+    case Rdm::pid_power_state:
+    case Rdm::pid_perform_selftest:
+    case Rdm::pid_identify_mode: procRdmGetSingleValue(msg, device, sub); break;
+    case Rdm::pid_lock_state: procRdmGetLockState(msg, device, sub); break;
+    case Rdm::pid_lock_state_description: procRdmGetLockStateDescr(msg, device, sub); break;
+    case Rdm::pid_preset_info: procRdmGetPresetInfo(msg, device, sub); break;
+    default:
+        // Dimmer, network, endpoint and manufacturer parameters have no
+        // reader yet: only the common tail runs.
+        break;
+    }
+}
+
+void RdmControl::dispatchSet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    const quint16 pid = msg->pidNo();
+    const quint16 n = msg->subDeviceNo();
+    switch (pid) {
+    case Rdm::pid_clear_status_id: procRdmClearStatusId(msg, device); break;
+    case Rdm::pid_device_label:
+    case Rdm::pid_device_hours:
+    case Rdm::pid_lamp_hours:
+    case Rdm::pid_lamp_strikes:
+    case Rdm::pid_lamp_state:
+    case Rdm::pid_lamp_on_mode:
+    case Rdm::pid_device_power_cycles:
+    case Rdm::pid_lock_state:
+    case Rdm::pid_identify_device:
+    case Rdm::pid_power_state:
+    case Rdm::pid_identify_mode: procRdmSetCommit(msg, sub); break;
+    case Rdm::pid_factory_defaults: rdmGetFactDef(device, n); break;
+    case Rdm::pid_display_invert: rdmGetDisplayInvert(device, n); break;
+    case Rdm::pid_display_level: rdmGetDisplayLevel(device, n); break;
+    case Rdm::pid_pan_invert: rdmGetPanInvert(device, n); break;
+    case Rdm::pid_tilt_invert: rdmGetTiltInvert(device, n); break;
+    case Rdm::pid_pan_tilt_swap: rdmGetPanTiltSwap(device, n); break;
+    case Rdm::pid_dmx_personality: procRdmSetDmxPers(msg, device, sub); break;
+    case Rdm::pid_dmx_start_address: procRdmSetDmxStartAddr(msg, device, sub); break;
+    case Rdm::pid_dmx_block_address: procRdmSetDmxBlockAddr(msg, device); break;
+    case Rdm::pid_sensor_value: procRdmGetSensVal(msg, device, sub); break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void RdmControl::logLength(const S_RdmStd *msg, RdmDevice *device, uchar expected, quint8 level)
+{
+    emit sendRdmErrorMsg(
+        QStringLiteral("%1%2").arg(formatErrorMsgHearder(msg, device), InvalidLengthMsg(expected, msg->pdl)), level);
+}
+
+bool RdmControl::lengthAtLeast(const S_RdmStd *msg, RdmDevice *device, uchar n)
+{
+    if (msg->pdl >= n)
+        return true;
+    logLength(msg, device, n);
+    return false;
+}
+
+bool RdmControl::lengthAtMost(const S_RdmStd *msg, RdmDevice *device, uchar n)
+{
+    if (msg->pdl <= n)
+        return true;
+    logLength(msg, device, n);
+    return false;
+}
+
+bool RdmControl::lengthExactly(const S_RdmStd *msg, RdmDevice *device, uchar n)
+{
+    if (msg->pdl == n)
+        return true;
+    logLength(msg, device, n);
+    return false;
+}
+
+QString RdmControl::pdText(const S_RdmStd *msg, int from, int to)
+{
+    to = qMin(qMin(to, int(msg->pdl)), from + kMaxTextLength);
+    int end = from;
+    while (end < to && msg->pd[end] != 0)
+        ++end;
+    return end > from ? QString::fromLatin1(reinterpret_cast<const char *>(msg->pd + from), end - from) : QString();
+}
+
+void RdmControl::procRdmGetProxiedDeviceCount(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (msg->pdl != 3)
+        logLength(msg, device, 3, 3);
+}
+
+void RdmControl::procRdmGetText(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, Rdm::rdm_pid pid)
+{
+    if (!lengthAtMost(msg, device, kMaxTextLength) || !sub)
+        return;
+    const QString text = pdText(msg, 0, msg->pdl);
+    switch (pid) {
+    case Rdm::pid_device_model_description: sub->setModelDescription(text); break;
+    case Rdm::pid_manufacturer_label: sub->setManLabel(text); break;
+    case Rdm::pid_software_version_label: sub->setSoftVerLabel(text); break;
+    default: sub->setLabel(text); break;
+    }
+}
+
+void RdmControl::procRdmGetSingleValue(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    const quint16 pid = msg->pidNo();
+    uchar need = 1;
+    switch (pid) {
+    case Rdm::pid_device_hours:
+    case Rdm::pid_lamp_hours:
+    case Rdm::pid_lamp_strikes:
+    case Rdm::pid_device_power_cycles: need = 4; break;
+    case Rdm::pid_lock_pin: need = 2; break;
+    default: break;
+    }
+    if (!lengthAtLeast(msg, device, need) || !sub)
+        return;
+    const quint8 b = msg->pd[0];
+    switch (pid) {
+    case Rdm::pid_factory_defaults: sub->setFactDef(b != 0); break;
+    case Rdm::pid_device_hours: sub->setDevHours(msg->pdU32(0)); break;
+    case Rdm::pid_lamp_hours: sub->setLampHours(msg->pdU32(0)); break;
+    case Rdm::pid_lamp_strikes: sub->setLampStrikes(msg->pdU32(0)); break;
+    case Rdm::pid_lamp_state: sub->setLampState(Rdm::rdm_lamp_state(b)); break;
+    case Rdm::pid_lamp_on_mode: sub->setLampOnMode(Rdm::rdm_lamp_on_mode(b)); break;
+    case Rdm::pid_device_power_cycles: sub->setPowerCycles(msg->pdU32(0)); break;
+    case Rdm::pid_display_invert: sub->setDisplayInvert(b); break;
+    case Rdm::pid_display_level: sub->setDisplayLevel(b); break;
+    case Rdm::pid_pan_invert: sub->setPanInvert(b != 0); break;
+    case Rdm::pid_tilt_invert: sub->setTiltInvert(b != 0); break;
+    case Rdm::pid_pan_tilt_swap: sub->setPanTiltSwap(b != 0); break;
+    case Rdm::pid_lock_pin: sub->setLockPin(msg->pdU16(0)); break;
+    case Rdm::pid_identify_device: sub->setIdentifyState(b != 0); break;
+    case Rdm::pid_power_state: sub->setPowerState(Rdm::rdm_power_state(b)); break;
+    case Rdm::pid_perform_selftest: sub->setPerformSelfTestActive(b != 0); break;
+    case Rdm::pid_identify_mode: sub->setIdentifyMode(Rdm::rdm_identify_mode(b)); break;
+    default: break;
+    }
+}
+
+void RdmControl::procRdmSetCommit(const S_RdmStd *msg, RdmSubDevice *sub)
+{
+    if (!sub)
+        return;
+    switch (msg->pidNo()) {
+    case Rdm::pid_device_label: sub->setLabel(sub->pendingLabel); break;
+    case Rdm::pid_device_hours: sub->setDevHours(sub->pendingDevHours); break;
+    case Rdm::pid_lamp_hours: sub->setLampHours(sub->pendingLampHours); break;
+    case Rdm::pid_lamp_strikes: sub->setLampStrikes(sub->pendingLampStrikes); break;
+    case Rdm::pid_lamp_state: sub->setLampState(sub->pendingLampState); break;
+    case Rdm::pid_lamp_on_mode: sub->setLampOnMode(sub->pendingLampOnMode); break;
+    case Rdm::pid_device_power_cycles: sub->setPowerCycles(sub->pendingPowerCycles); break;
+    case Rdm::pid_lock_state: sub->setLockState(sub->pendingLockState); break;
+    case Rdm::pid_identify_device: sub->setIdentifyState(sub->pendingIdentify); break;
+    case Rdm::pid_power_state: sub->setPowerState(sub->pendingPowerState); break;
+    case Rdm::pid_identify_mode: sub->setIdentifyMode(sub->pendingIdentifyMode); break;
+    default: break;
+    }
+}
+
+void RdmControl::procRdmGetDmxPers(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthAtLeast(msg, device, 2) || !sub)
+        return;
+    sub->setDmxPersAct(msg->pd[0]);
+    sub->setDmxPersTot(msg->pd[1]);
+}
+
+void RdmControl::procRdmSetDmxPers(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!sub)
+        return;
+    sub->setDmxPersAct(sub->pendingPersonality);
+    sub->setDmxFootprint(m_container->getDevDmxPersFootprint(device->getUniqueModelId(), sub->pendingPersonality));
+    const quint16 n = msg->subDeviceNo();
+    if (!m_container->getDevSlotInfo(sub->getUniqueModelId(), n, sub->getDmxPersAct()))
+        rdmGetSlotInfo(device, n, true);
+}
+
+void RdmControl::procRdmGetDmxPersDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthAtMost(msg, device, 35) || msg->pdl < 3)
+        return;
+    // Personalities are kept under the root's model; a sub-device's own list
+    // would overwrite them.
+    if (sub != device)
+        return;
+    m_container->addDevDmxPers(device->getUniqueModelId(), msg->pd[0], msg->pdU16(1), pdText(msg, 3, msg->pdl));
+}
+
+void RdmControl::procRdmGetDmxStartAddr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthAtLeast(msg, device, 2) || !sub)
+        return;
+    sub->setDmxStartAddr(msg->pdU16(0));
+}
+
+void RdmControl::procRdmSetDmxStartAddr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    // The device has acknowledged: a wrong length is reported, the value kept.
+    if (msg->pdl != 0)
+        logLength(msg, device, 0);
+    if (!sub)
+        return;
+    sub->setDmxStartAddr(sub->pendingDmxStartAddr);
+    sub->setPatched(RdmSubDevice::Patched);
+}
+
+void RdmControl::procRdmGetSlotInfo(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!sub)
+        return;
+    const quint64 model = sub->getUniqueModelId();
+    const quint8 personality = sub->getDmxPersAct();
+    const quint16 n = msg->subDeviceNo();
+    for (int at = 0; at + 5 <= msg->pdl; at += 5) {
+        const quint16 offset = msg->pdU16(at);
+        auto *slot = new RdmSlot(Rdm::rdm_slot_type(msg->pd[at + 2]), Rdm::rdm_slot_id(msg->pdU16(at + 3)));
+        m_container->addDevSlotInfo(model, n, personality, offset, slot);
+        rdmGetSlotDescription(offset, device, n);
+    }
+    if (msg->portIdRespType == Rdm::response_type_ack)
+        rdmGetDefaultSlotValue(device, n);
+}
+
+void RdmControl::procRdmGetSlotDescription(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthAtMost(msg, device, 34) || msg->pdl < 2 || !sub)
+        return;
+    RdmSlot *slot = m_container->getDevSlotInfoSlot(sub->getUniqueModelId(), msg->subDeviceNo(),
+                                                    sub->getDmxPersAct(), msg->pdU16(0));
+    if (slot)
+        slot->setDescription(pdText(msg, 2, msg->pdl));
+}
+
+void RdmControl::procRdmGetDefaultSlotValue(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    Q_UNUSED(device)
+    if (!sub)
+        return;
+    for (int at = 0; at + 3 <= msg->pdl; at += 3) {
+        RdmSlot *slot = m_container->getDevSlotInfoSlot(sub->getUniqueModelId(), msg->subDeviceNo(),
+                                                        sub->getDmxPersAct(), msg->pdU16(at));
+        if (slot)
+            slot->setDefaultVal(msg->pd[at + 2]);
+    }
+}
+
+void RdmControl::procRdmGetDmxBlockAddr(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (!lengthAtLeast(msg, device, 4))
+        return;
+    const quint16 footprint = msg->pdU16(0);
+    const quint16 base = msg->pdU16(2);
+    if (base == 0xFFFF) {
+        emit sendRdmErrorMsg(
+            QStringLiteral("%1%2").arg(formatErrorMsgHearder(msg, device),
+                                       tr("sub-devices are not currently linearly addressed as a contiguous block")),
+            2);
+        return;
+    }
+    device->setDmxBlockAddress(footprint, base);
+}
+
+void RdmControl::procRdmSetDmxBlockAddr(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (msg->pdl != 0)
+        logLength(msg, device, 0);
+}
+
+void RdmControl::procRdmGetDmxMode(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool failMode)
+{
+    if (!lengthAtLeast(msg, device, 7) || !sub)
+        return;
+    RdmDmxModeInfo *info = failMode ? sub->getRdmDmxFailModeInfo() : sub->getRdmDmxStartupModeInfo();
+    if (!info)
+        info = new RdmDmxModeInfo;
+    info->setScene(msg->pdU16(0));
+    info->setDelay(msg->pdU16(2));
+    info->setHold(msg->pdU16(4));
+    info->setLvl(msg->pd[6]);
+    if (failMode)
+        sub->setRdmDmxFailModeInfo(info);
+    else
+        sub->setRdmDmxStartupModeInfo(info);
+}
+
+void RdmControl::procRdmGetLockState(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    // Exactly the two bytes the handler reads: state and count.
+    if (!lengthExactly(msg, device, 2) || !sub)
+        return;
+    const int count = msg->pd[1];
+    const quint16 n = device->getSubDeviceId(sub);
+    if (m_container->setDevNoLockStates(sub->getUniqueModelId(), quint8(count)) && count != 0) {
+        for (int state = 1; state <= count; ++state)
+            rdmGetLockStateDescr(quint8(state), device, n, true);
+    }
+    sub->setLockState(msg->pd[0]);
+}
+
+void RdmControl::procRdmGetLockStateDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthAtMost(msg, device, 33) || msg->pdl == 0 || !sub)
+        return;
+    m_container->addDevLockStateDescr(sub->getUniqueModelId(), msg->pd[0], pdText(msg, 1, msg->pdl));
+}
+
+void RdmControl::procRdmGetPresetInfo(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 32) || !sub)
+        return;
+    RdmPresetInfo *info = sub->rdmPresetInfo ? sub->rdmPresetInfo : new RdmPresetInfo;
+    bool *flags[] = {&info->lvlSup, &info->seqSup, &info->splitTimeSup, &info->dmxFailInfDelaySup,
+                     &info->dmxFailInfHoldSup, &info->dmxStartupInfHoldSup};
+    for (int i = 0; i < 6; ++i)
+        *flags[i] = msg->pd[i] != 0;
+    quint16 *fields[] = {&info->maxSceneNo, &info->minFadeTime, &info->maxFadeTime,
+                         &info->minWaitTime, &info->maxWaitTime, &info->minDmxFailDelayTime,
+                         &info->maxDmxFailDelayTime, &info->minDmxFailHoldTime, &info->maxDmxFailHoldTime,
+                         &info->minStartupDelayTime, &info->maxStartupDelayTime, &info->minStartupHoldTime,
+                         &info->maxStartupHoldTime};
+    for (int i = 0; i < 13; ++i)
+        *fields[i] = msg->pdU16(6 + 2 * i);
+    sub->rdmPresetInfo = info;
+}
+
+// ---------------------------------------------------------------- sensors and status
+
+void RdmControl::procRdmGetSensDef(const S_RdmStd *msg, RdmDevice *device)
+{
+    // The thirteen fixed bytes must all be there before any is read.
+    if (msg->pdl < 13) {
+        logLength(msg, device, 13);
+        return;
+    }
+    if (!lengthAtMost(msg, device, 45))
+        return;
+    const quint64 model = device->getUniqueModelId();
+    RdmSensorDef *def = m_container->getSensorDef(model, msg->subDeviceNo(), msg->pd[0]);
+    if (!def)
+        return;
+    def->setType(Rdm::rdm_sensor_type(msg->pd[1]));
+    def->setUnit(Rdm::rdm_sensor_unit(msg->pd[2]));
+    def->setPrefix(Rdm::rdm_sensor_unit_prefix(msg->pd[3]));
+    def->setRangeMin(msg->pdS16(4));
+    def->setRangeMax(msg->pdS16(6));
+    def->setNormalMin(msg->pdS16(8));
+    def->setNormalMax(msg->pdS16(10));
+    def->setRecordSupport(msg->pd[12]);
+    def->setDescription(pdText(msg, 13, msg->pdl));
+    qDebug().noquote() << QStringLiteral("%6 sensor %7: %1 - %2 / %3 - %4 : %5")
+                              .arg(def->getRangeMin())
+                              .arg(def->getNormalMin())
+                              .arg(def->getNormalMax())
+                              .arg(def->getRangeMax())
+                              .arg(def->getDescription())
+                              .arg(model)
+                              .arg(msg->pd[0]);
+}
+
+void RdmControl::procRdmGetSensVal(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 9) || !sub)
+        return;
+    RdmSensor *sensor = sub->getRdmSensor(msg->pd[0]);
+    if (!sensor)
+        return;
+    sensor->updateValues(msg->pdS16(1), msg->pdS16(3), msg->pdS16(5), msg->pdS16(7));
+    qDebug().noquote() << QStringLiteral("%1 sensor %2 / %3 : %4 : %5")
+                              .arg(msg->pd[0])
+                              .arg(sensor->getMinVal())
+                              .arg(sensor->getMaxVal())
+                              .arg(sensor->getPresentVal())
+                              .arg(sensor->getRecVal());
+}
+
+void RdmControl::procRdmStatusMsgResp(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (msg->pdl < kStatusRecordSize || msg->pdl >= kStatusMessagesMaxPdl)
+        return;
+    const quint64 model = device->getUniqueModelId();
+    for (int at = 0; at + kStatusRecordSize <= msg->pdl; at += kStatusRecordSize) {
+        const quint16 id = msg->pdU16(at + 3);
+        device->addStatusMessage(new RdmStatusMessage(msg->pdU16(at), Rdm::rdm_status_type(msg->pd[at + 2]), id,
+                                                      msg->pdS16(at + 5), msg->pdS16(at + 7), msg->transNo));
+        if (!m_container->statusMsgIdLkupContains(model, id))
+            rdmGetStatusIdDescription(device, id, true);
+    }
+}
+
+void RdmControl::procRdmStatusIdDescr(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (!lengthAtMost(msg, device, kMaxTextLength))
+        return;
+    const auto sent = m_statusIdSent.constFind(device);
+    if (sent == m_statusIdSent.constEnd() || sent->second != msg->transNo)
+        return;
+    const quint16 id = sent->first;
+    m_statusIdSent.remove(device);
+    const quint64 model = device->getUniqueModelId();
+    if (!m_container->statusMsgIdLkupContains(model, id))
+        m_container->addStatusMsgId(model, id, pdText(msg, 0, msg->pdl));
+}
+
+void RdmControl::procRdmClearStatusId(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (msg->pdl != 0)
+        logLength(msg, device, 0);
 }

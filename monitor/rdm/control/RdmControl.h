@@ -1,41 +1,95 @@
 #pragma once
 
 #include "ArtNetRecords.h"
+#include "Rdm.h"
 #include "T_Uid.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 class NetworkDeviceData;
+class RdmContainer;
+class RdmDevice;
 class RdmDeviceData;
+class RdmSubDevice;
 
-// The RDM controller: builds RDM requests, sends them as ArtRdm through the
-// Art-Net engine, parses the replies and keeps devices polled. This is its
-// frame for the main window: the timers follow the RDM settings, but no
-// request is built or sent yet.
+// The RDM message as it lies in an ArtRdm packet from the sub-start code on
+// (the start code 0xCC is implied). Multi-byte fields are big-endian.
+#pragma pack(push, 1)
+struct S_RdmStd
+{
+    quint8 subStartCode;
+    quint8 msgLength;
+    T_Uid dud;
+    T_Uid sud;
+    quint8 transNo;
+    quint8 portIdRespType;
+    quint8 msgCount;
+    quint8 subDevice[2];
+    quint8 cmdClass;
+    quint8 pid[2];
+    quint8 pdl;
+    quint8 pd[256];
+
+    quint16 subDeviceNo() const { return quint16(subDevice[0] << 8 | subDevice[1]); }
+    quint16 pidNo() const { return quint16(pid[0] << 8 | pid[1]); }
+    quint16 pdU16(int at) const { return quint16(pd[at] << 8 | pd[at + 1]); }
+    qint16 pdS16(int at) const { return qint16(pdU16(at)); }
+    quint32 pdU32(int at) const { return quint32(pdU16(at)) << 16 | pdU16(at + 2); }
+};
+#pragma pack(pop)
+
+static_assert(sizeof(S_RdmStd) == sizeof(_ArtRdm::RdmData), "the RDM message fills the ArtRdm data area");
+static_assert(offsetof(S_RdmStd, transNo) == 14 && offsetof(S_RdmStd, subDevice) == 17
+                  && offsetof(S_RdmStd, cmdClass) == 19 && offsetof(S_RdmStd, pdl) == 22 && offsetof(S_RdmStd, pd) == 23,
+              "RDM message layout");
+
+// The RDM controller: builds RDM requests, paces them through the request
+// queue, sends them as ArtRdm through the Art-Net engine, validates and
+// dispatches the responses and asks the nodes for their tables of devices.
 class RdmControl : public QObject
 {
     Q_OBJECT
 public:
+    // Packet offsets of the RDM fields (the message starts at 24).
+    static constexpr int kMsgOffset = 24;
+    static constexpr int kPdOffset = 47;
+    static constexpr int kMsgHeaderLength = 24; // L of a message without parameter data
+    // Consecutive ACK_TIMER answers after which a responder is given up.
+    static constexpr quint8 kMaxAckTimer = 15;
+    // Received texts are at most this long.
+    static constexpr int kMaxTextLength = 32;
+    // The highest sub-device number.
+    static constexpr quint16 kMaxSubDevice = 512;
+
     RdmControl(NetworkDeviceData *networkData, RdmDeviceData *rdmData, QObject *parent = nullptr);
     ~RdmControl() override;
 
     // Copies the program's own UID, the source of every request.
     void setUid(const T_Uid *uid);
     T_Uid uid() const { return m_uid; }
+    RdmDeviceData *getRdmDeviceData() const { return m_rdmData; }
+    NetworkDeviceData *getNetworkDeviceData() const { return m_networkData; }
 
     // Reads the queue tick, keep-alive and snapshot periods, then enableTimers().
     void setRdmTimers();
     // Runs or stops the three timers as RDM traffic and the settings say.
     void enableTimers();
 
-    // Asks every known Art-Net node again for its table of RDM devices.
+    // Asks every known Art-Net node for its tables of RDM devices and, with
+    // defaultInfo on, every registered device for DEVICE_INFO again.
     void refreshRdmTods();
+    // Asks the nodes to run RDM discovery again.
+    void forceRdmDiscovery();
 
     bool isRdmEnabled() const { return m_rdmEnabled; }
     bool ignoreDuid() const { return m_ignoreDuid; }
@@ -44,12 +98,33 @@ public:
     const QTimer *keepAliveTimer() const { return &m_keepAliveTimer; }
     const QTimer *snapshotTimer() const { return &m_snapshotTimer; }
 
+    // Framing.
+    void prepareArtRdmPacket(_ArtRdm *packet, RdmDevice *device, quint16 subDevice, Rdm::rdm_cmd cc, Rdm::rdm_pid pid);
+    static void setDud(_ArtRdm *packet, const T_Uid *uid);
+    static void setSud(_ArtRdm *packet, const T_Uid *uid);
+    static void setMessageLength(_ArtRdm *packet);
+    static quint16 calculateCheckSum(const _ArtRdm *packet);
+    static quint16 calculateCheckSum(const uchar *data, int length);
+    static quint16 getCheckSum(const _ArtRdm *packet);
+    static void setCheckSum(_ArtRdm *packet);
+    // Logs a mismatch at level 2.
+    bool isCheckSumOk(const _ArtRdm *packet);
+    QString formatErrorMsgHearder(const S_RdmStd *msg, RdmDevice *device) const;
+    static QString InvalidLengthMsg(uchar expected, uchar received);
+
+    // Response follow-ups.
+    void scheduleIdenticalGetRequest(RdmDevice *device, const _ArtRdm *packet);
+    void scheduleQueuedMessage(RdmDevice *device, qint64 ms);
+
 signals:
     void sendArtRdm(ArtRdm rdm, QHostAddress address);
+    void sendRdmErrorMsg(QString text, quint8 level);
     void requestArtTod(QList<quint8> addresses, quint8 net, QHostAddress address);
     void requestForceDiscovery();
+    void rdmPoolCount(int count);
+    void rdmMsgProcessCount(int count);
+    void rdmMsgCount(int count);
     void sendUdpMessage(QByteArray message, QHostAddress address);
-    void sendRdmErrorMsg(QString text, quint8 level);
 
 public slots:
     // Replies and tables of devices read by the Art-Net engine.
@@ -60,28 +135,190 @@ public slots:
     void handleRdmKeepAliveTimeOut();
     void handleRdmSnapShotTimeOut();
     void savingData(bool saving);
+    void enableRdmTraffic(bool on);
+    // Broadcasts SET IDENTIFY_DEVICE off on every known port.
+    void identifyAllOff();
+    // One queue tick: at most one due request per port leaves.
+    void handleRdmPoolTimeOut();
+
+    // Discovery and device information.
+    void rdmGetDeviceInfo(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetSupportedParameters(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDefaultInfo(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+
+    // Standard parameters.
+    void rdmGetProxiedDevices(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetProxiedDeviceCount(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetQueuedMessage(RdmDevice *device, bool priority = false);
+    void rdmGetParameterDesciption(quint16 pid, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetProductDetailIdList(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDevModelDescr(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetManLabel(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDevLabel(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDevLabel(QString &label, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetFactDef(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetFactDef(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetSoftVerLabel(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDmxPers(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDmxPers(quint8 personality, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDmxPersDescr(quint8 personality, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDmxStartAddr(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDmxStartAddr(quint16 address, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetSlotInfo(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetSlotDescription(quint16 slot, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDefaultSlotValue(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDmxBlockAddr(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDmxBlockAddr(quint16 base, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDmxFailMode(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDmxFailMode(quint16 scene, quint16 delay, quint16 hold, quint16 level, RdmDevice *device,
+                           quint16 subDevice = 0, bool priority = false);
+    void rdmGetDmxStartUpMode(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDmxStartUpMode(quint16 scene, quint16 delay, quint16 hold, quint16 level, RdmDevice *device,
+                              quint16 subDevice = 0, bool priority = false);
+    void rdmGetDevHours(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDevHours(quint32 hours, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetLampHours(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetLampHours(quint32 hours, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetLampStrikes(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetLampStrikes(quint32 strikes, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetLampState(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetLampState(Rdm::rdm_lamp_state state, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetLampOnMode(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetLampOnMode(Rdm::rdm_lamp_on_mode mode, RdmDevice *device, quint16 subDevice = 0,
+                          bool priority = false);
+    void rdmGetDevPowerCycles(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDevPowerCycles(quint32 cycles, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDisplayInvert(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDisplayInvert(quint8 invert, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDisplayLevel(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDisplayLevel(quint8 level, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetPanInvert(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetPanInvert(bool on, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetTiltInvert(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetTiltInvert(bool on, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetPanTiltSwap(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetPanTiltSwap(bool on, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetRealTimeClock(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetRealTimeClock(QDateTime &when, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetLockPin(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetLockPin(quint16 currentPin, quint16 newPin, RdmDevice *device, quint16 subDevice = 0,
+                       bool priority = false);
+    void rdmGetLockState(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetLockState(quint16 pin, quint8 state, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetLockStateDescr(quint8 state, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetIdentifyDevice(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetIdentifyDevice(bool on, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetResetDevice(quint8 type, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetPowerState(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetPowerState(quint8 state, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetPerformSelfTest(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetPerformSelfTest(quint8 test, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetCapturePreset(quint16 scene, quint16 upFade, quint16 downFade, quint16 wait, RdmDevice *device,
+                             quint16 subDevice = 0, bool priority = false);
+    void rdmGetIdentifyMode(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetIdentifyMode(Rdm::rdm_identify_mode mode, RdmDevice *device, quint16 subDevice = 0,
+                            bool priority = false);
+    void rdmGetPresetInfo(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+
+    // GETs of the dimmer and endpoint families that the device-information
+    // chain asks.
+    void rdmGetDimmerInfo(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDimmerMinLevel(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDimmerMaxLevel(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetDimmerCurve(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetEndpointList(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+
+    // Sensors and status messages.
+    void rdmGetStatusMessages(RdmDevice *device, Rdm::rdm_status_type type, bool priority = false);
+    void rdmGetStatusIdDescription(RdmDevice *device, quint16 statusMessageId, bool priority = false);
+    void rdmSetClearStatusId(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetSensDef(quint8 sensor, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetSensVal(quint8 sensor, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetSensVal(quint8 sensor, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetRecordSens(quint8 sensor, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
 
 private slots:
-    void handleQueueTimeOut();
+    void forgetDevices();
 
 private:
     // Page defaults, used when a key cannot be read.
     static constexpr int kDefaultOutletTrafficMs = 200;
     static constexpr int kDefaultKeepAliveSeconds = 2;
     static constexpr int kDefaultSnapshotSeconds = 10;
+    // The hold of an ACK_TIMER estimate unit.
+    static constexpr qint64 kAckTimerUnitMs = 100;
 
     static QVariant pref(const QString &group, const QString &key);
     static int positivePref(const QString &group, const QString &key, int fallback);
     static bool boolPref(const QString &group, const QString &key, bool fallback);
 
+    // One request: the parameter data bytes go behind the header, L follows.
+    void queueRequest(RdmDevice *device, quint16 subDevice, Rdm::rdm_cmd cc, Rdm::rdm_pid pid,
+                      const QByteArray &pd, bool priority, bool check = true);
+    void queueGet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid pid, bool priority,
+                  const QByteArray &pd = QByteArray());
+    void queueSet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid pid, const QByteArray &pd, bool priority);
+    RdmSubDevice *pendingTarget(RdmDevice *device, quint16 subDevice) const;
+
+    void logLength(const S_RdmStd *msg, RdmDevice *device, uchar expected, quint8 level = 2);
+    bool lengthAtLeast(const S_RdmStd *msg, RdmDevice *device, uchar n);
+    bool lengthAtMost(const S_RdmStd *msg, RdmDevice *device, uchar n);
+    bool lengthExactly(const S_RdmStd *msg, RdmDevice *device, uchar n);
+    static QString pdText(const S_RdmStd *msg, int from, int to);
+
+    void handleAckTimer(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void handleNack(const S_RdmStd *msg, RdmDevice *device);
+    void dispatchGet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void dispatchSet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+
+    // Handlers.
+    void procRdmGetDevInfoResp(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetSupParamResp(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetParamDescr(const S_RdmStd *msg, RdmDevice *device);
+    void procRdmGetProxiedDeviceCount(const S_RdmStd *msg, RdmDevice *device);
+    void procRdmGetText(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, Rdm::rdm_pid pid);
+    void procRdmGetDmxPers(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmSetDmxPers(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetDmxPersDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetDmxStartAddr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmSetDmxStartAddr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetSlotInfo(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetSlotDescription(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetDefaultSlotValue(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetDmxBlockAddr(const S_RdmStd *msg, RdmDevice *device);
+    void procRdmSetDmxBlockAddr(const S_RdmStd *msg, RdmDevice *device);
+    void procRdmGetDmxMode(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool failMode);
+    void procRdmGetSingleValue(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetLockState(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetLockStateDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetPresetInfo(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmSetCommit(const S_RdmStd *msg, RdmSubDevice *sub);
+    void procRdmGetSensDef(const S_RdmStd *msg, RdmDevice *device);
+    void procRdmGetSensVal(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmStatusMsgResp(const S_RdmStd *msg, RdmDevice *device);
+    void procRdmStatusIdDescr(const S_RdmStd *msg, RdmDevice *device);
+    void procRdmClearStatusId(const S_RdmStd *msg, RdmDevice *device);
+
     NetworkDeviceData *m_networkData;
     RdmDeviceData *m_rdmData;
     T_Uid m_uid{};
-    bool m_rdmEnabled = false;
-    bool m_ignoreDuid = false;
-    bool m_saving = false;
-    bool m_timersRanBeforeSave = false;
+    QStringList m_doubleClearUids;
     QTimer m_queueTimer;
     QTimer m_keepAliveTimer;
     QTimer m_snapshotTimer;
+    RdmContainer *m_container;
+    QDate m_mailDate;
+    QDate m_doubleClearDate;
+    bool m_doubleClearDue = false;
+    bool m_doubleClearForList = false;
+    bool m_rdmEnabled = false;
+    bool m_trafficBeforeSaving = false;
+    // A save in progress: a repeated start must not take the paused state for
+    // the state before the save.
+    bool m_saving = false;
+    bool m_ignoreDuid = false;
+    // The STATUS_ID_DESCRIPTION request last sent to each device: its id and
+    // transaction number. A description is kept only under the id of the
+    // request it answers, so a lost answer cannot shift later texts.
+    QHash<RdmDevice *, QPair<quint16, quint8>> m_statusIdSent;
 };

@@ -3147,6 +3147,49 @@ It is kept only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>RdmControl</name>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Incorrect checkum 0x%2, expected 0x%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid packet data length %1, expected %2 (max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Received Parameter description of unknown PID: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Unexpected DUID, not equal to this controller UID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Unexpected transaction no %2, expected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected large number of ACK_TIMER count: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Nack with reason: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sub-devices are not currently linearly addressed as a contiguous block</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RdmDevice</name>
     <message>
         <source>Undefined</source>

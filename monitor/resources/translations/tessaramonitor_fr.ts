@@ -3162,6 +3162,49 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     </message>
 </context>
 <context>
+    <name>RdmControl</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1Incorrect checkum 0x%2, expected 0x%3</source>
+        <translation>%1Somme de contrôle incorrecte 0x%2, attendue 0x%3</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Invalid packet data length %1, expected %2 (max)</source>
+        <translation>Longueur de données de paquet invalide %1, attendue %2 (max)</translation>
+    </message>
+    <message>
+        <source>%1Received Parameter description of unknown PID: %2</source>
+        <translation>%1Description de paramètre reçue pour un PID inconnu : %2</translation>
+    </message>
+    <message>
+        <source>%1Unexpected DUID, not equal to this controller UID</source>
+        <translation>%1DUID inattendu, différent de l&apos;UID de ce contrôleur</translation>
+    </message>
+    <message>
+        <source>%1Unexpected transaction no %2, expected %3</source>
+        <translation>%1Numéro de transaction inattendu %2, attendu %3</translation>
+    </message>
+    <message>
+        <source>Unexpected large number of ACK_TIMER count: %1</source>
+        <translation>Nombre anormalement élevé d&apos;ACK_TIMER : %1</translation>
+    </message>
+    <message>
+        <source>%1Nack with reason: %2</source>
+        <translation>%1NACK avec le motif : %2</translation>
+    </message>
+    <message>
+        <source>sub-devices are not currently linearly addressed as a contiguous block</source>
+        <translation>les sous-appareils ne sont pas actuellement adressés linéairement en un bloc contigu</translation>
+    </message>
+</context>
+<context>
     <name>RdmDevice</name>
     <message>
         <source>Undefined</source>

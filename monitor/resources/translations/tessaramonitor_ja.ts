@@ -3162,6 +3162,49 @@ It is kept only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>RdmControl</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1Incorrect checkum 0x%2, expected 0x%3</source>
+        <translation>%1チェックサムが正しくありません 0x%2（期待値 0x%3）</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Invalid packet data length %1, expected %2 (max)</source>
+        <translation>パケットデータ長 %1 が無効です（期待値 %2、最大）</translation>
+    </message>
+    <message>
+        <source>%1Received Parameter description of unknown PID: %2</source>
+        <translation>%1不明な PID のパラメータ説明を受信しました: %2</translation>
+    </message>
+    <message>
+        <source>%1Unexpected DUID, not equal to this controller UID</source>
+        <translation>%1予期しない DUID です（このコントローラの UID と一致しません）</translation>
+    </message>
+    <message>
+        <source>%1Unexpected transaction no %2, expected %3</source>
+        <translation>%1予期しないトランザクション番号 %2（期待値 %3）</translation>
+    </message>
+    <message>
+        <source>Unexpected large number of ACK_TIMER count: %1</source>
+        <translation>ACK_TIMER の回数が異常に多すぎます: %1</translation>
+    </message>
+    <message>
+        <source>%1Nack with reason: %2</source>
+        <translation>%1NACK（理由: %2）</translation>
+    </message>
+    <message>
+        <source>sub-devices are not currently linearly addressed as a contiguous block</source>
+        <translation>サブデバイスは現在、連続したブロックとして直線的にアドレス指定されていません</translation>
+    </message>
+</context>
+<context>
     <name>RdmDevice</name>
     <message>
         <source>Undefined</source>

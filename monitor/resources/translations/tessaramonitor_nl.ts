@@ -3162,6 +3162,49 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     </message>
 </context>
 <context>
+    <name>RdmControl</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1Incorrect checkum 0x%2, expected 0x%3</source>
+        <translation>%1Onjuiste checksum 0x%2, verwacht 0x%3</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Niet gedefinieerd</translation>
+    </message>
+    <message>
+        <source>Invalid packet data length %1, expected %2 (max)</source>
+        <translation>Ongeldige lengte van pakketgegevens %1, verwacht %2 (max)</translation>
+    </message>
+    <message>
+        <source>%1Received Parameter description of unknown PID: %2</source>
+        <translation>%1Parameterbeschrijving ontvangen van onbekende PID: %2</translation>
+    </message>
+    <message>
+        <source>%1Unexpected DUID, not equal to this controller UID</source>
+        <translation>%1Onverwachte DUID, niet gelijk aan de UID van deze controller</translation>
+    </message>
+    <message>
+        <source>%1Unexpected transaction no %2, expected %3</source>
+        <translation>%1Onverwacht transactienummer %2, verwacht %3</translation>
+    </message>
+    <message>
+        <source>Unexpected large number of ACK_TIMER count: %1</source>
+        <translation>Onverwacht groot aantal ACK_TIMER-antwoorden: %1</translation>
+    </message>
+    <message>
+        <source>%1Nack with reason: %2</source>
+        <translation>%1NACK met reden: %2</translation>
+    </message>
+    <message>
+        <source>sub-devices are not currently linearly addressed as a contiguous block</source>
+        <translation>subapparaten zijn momenteel niet lineair geadresseerd als aaneengesloten blok</translation>
+    </message>
+</context>
+<context>
     <name>RdmDevice</name>
     <message>
         <source>Undefined</source>

@@ -1,0 +1,205 @@
+// Discovery and full read of 50 RDM responders behind one Art-Net port, from
+// the ArtTodRequest until the request queue is empty and every responder's
+// DEVICE_INFO, DEVICE_LABEL and its model's SUPPORTED_PARAMETERS are held.
+// The responders are the tests' scripted Art-Net node on 127.0.0.2 (olad's
+// Dummy responders leave this controller's ArtRdm unanswered in a test
+// namespace). On one port every request waits for its tick, so the reference
+// is the queue's own floor, counted in the same run: requests sent x tick
+// interval, plus the part of each port hold (100 ms after
+// SUPPORTED_PARAMETERS, ACK_TIMER estimates) beyond the interval. Goal: at
+// most 1.10 x the floor at a 20 ms tick; also printed at the default 200 ms.
+// Needs a network namespace of its own:
+//   unshare -rn sh -c 'ip link set lo up; exec build/bench/bench/bench_RdmControl'
+
+#include "ArtNetEngine.h"
+#include "GlobalVar.h"
+#include "NetworkDeviceData.h"
+#include "PreferenceDialog.h"
+#include "Preferences.h"
+#include "RdmContainer.h"
+#include "RdmControl.h"
+#include "RdmDevice.h"
+#include "RdmDeviceData.h"
+#include "ScriptedArtNetNode.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSet>
+#include <QFile>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kResponders = 50;
+constexpr int kUniverse = 1;
+constexpr qint64 kSupportedParametersHoldMs = 100;
+
+const QHostAddress kNode(QStringLiteral("127.0.0.2"));
+
+// One model of responder: DEVICE_INFO, SUPPORTED_PARAMETERS and DEVICE_LABEL;
+// everything else is NACKed as an unknown PID.
+std::unique_ptr<ScriptedArtNetNode> makeNode()
+{
+    auto node = std::make_unique<ScriptedArtNetNode>(kNode);
+    if (!node->listen())
+        return nullptr;
+    node->setUniverse(kUniverse);
+    for (int i = 0; i < kResponders; ++i) {
+        const T_Uid uid = T_Uid::fromIds(0x7A70, quint32(0x100 + i));
+        node->addResponder(uid, 1);
+        node->answer(uid, 0x0060, ScriptedArtNetNode::deviceInfo(0x0300, 0x0101, 1, 4, 1, 1, quint16(1 + 4 * i), 0, 0));
+        node->answer(uid, 0x0050, ScriptedArtNetNode::pids({0x0082}));
+        node->answer(uid, 0x0082, QByteArray("Responder ") + QByteArray::number(i));
+    }
+    return node;
+}
+
+struct Figures
+{
+    double floorMs = 0;
+    double wallMs = 0;
+    int requests = 0;
+    int repeated = 0;
+    int errors = 0;
+    int answered = 0;
+};
+
+Figures readAll(int tickMs)
+{
+    Figures f;
+    Preferences *prefs = Preferences::instance();
+    prefs->setPref("RdmTimingPref", "outletTrafficTime", tickMs);
+    prefs->setPref("RdmTimingPref", "keepAlive", false);
+    prefs->dialog()->readPreferences();
+
+    auto node = makeNode();
+    auto engine = std::make_unique<ArtNetEngine>(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
+    engine->connectSocket();
+    NetworkDeviceData store;
+    RdmDeviceData *registry = GlobalVar::instance()->rdmDeviceData();
+    RdmContainer *container = GlobalVar::instance()->rdmContainer();
+    registry->clearData();
+    RdmControl control(&store, registry);
+    engine->setMac(QStringLiteral("02:11:22:33:44:55"));
+    control.setUid(engine->getRdmUid());
+    QObject::connect(engine.get(), &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
+    QObject::connect(engine.get(), &ArtNetEngine::receivedArtTodData, &control, &RdmControl::processArtTodData);
+    QObject::connect(engine.get(), &ArtNetEngine::receivedArtRdm, &control, &RdmControl::processArtRdm);
+    QObject::connect(&control, &RdmControl::requestArtTod, engine.get(), &ArtNetEngine::sendArtTodRequest);
+    QObject::connect(&control, &RdmControl::sendArtRdm, engine.get(), &ArtNetEngine::sendArtRdm);
+
+    QSet<QByteArray> seen;
+    QObject::connect(&control, &RdmControl::sendArtRdm, [&](const ArtRdm &p, const QHostAddress &) {
+        ++f.requests;
+        // The same request again (transaction number and checksum aside).
+        QByteArray key(reinterpret_cast<const char *>(p.RdmData), 24 + p.RdmData[22]);
+        key[14] = 0;
+        if (seen.contains(key))
+            ++f.repeated;
+        seen.insert(key);
+        if (quint16(p.RdmData[20] << 8 | p.RdmData[21]) == 0x0050)
+            f.floorMs += qMax<qint64>(0, kSupportedParametersHoldMs - tickMs);
+    });
+    int answers = 0;
+    QObject::connect(engine.get(), &ArtNetEngine::receivedArtRdm, [&answers](const ArtRdm &, const QHostAddress &,
+                                                                              quint16) { ++answers; });
+    QObject::connect(&control, &RdmControl::sendRdmErrorMsg, [&f](const QString &text, quint8 level) {
+        if (level == 2 && (text.contains("checkum") || text.contains("Invalid packet data length")))
+            ++f.errors;
+    });
+
+    // The node must be known before its table of devices can be asked.
+    node->announce(QHostAddress(QStringLiteral("127.0.0.1")));
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (store.getUniquePeer(kNode))
+            loop.quit();
+    });
+    poll.start();
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    poll.stop();
+
+    QElapsedTimer wall;
+    wall.start();
+    control.refreshRdmTods();
+    auto done = [&] {
+        if (registry->deviceCount() < kResponders || registry->getRdmMessageCount() > 0)
+            return false;
+        for (RdmDevice *d : *registry->getRdmDevList()) {
+            if (d->getDeviceModelId() == 0 || d->getLabel().isEmpty()
+                || !container->devSupParamContains(d->getUniqueModelId(), 0x0082))
+                return false;
+        }
+        return true;
+    };
+    QObject::disconnect(&poll, nullptr, nullptr, nullptr);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start();
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    loop.exec();
+    f.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    f.floorMs += double(f.requests) * tickMs;
+    f.answered = answers;
+    registry->clearData();
+    return f;
+}
+
+Figures g_figures[2];
+
+void BM_ReadFiftyResponders(benchmark::State &state)
+{
+    if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS") && !QFile::exists("/proc/self/ns/net")) {
+        state.SkipWithError("needs a network namespace of its own");
+        return;
+    }
+    const int tickMs = int(state.range(0));
+    Figures f;
+    for (auto _ : state) {
+        f = readAll(tickMs);
+        state.SetIterationTime(f.wallMs / 1000.0);
+    }
+    g_figures[tickMs == 20 ? 0 : 1] = f;
+    state.SetItemsProcessed(int64_t(f.requests));
+    state.counters["floor_ms"] = f.floorMs;
+    state.counters["ratio"] = f.floorMs > 0 ? f.wallMs / f.floorMs : 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadFiftyResponders)->Arg(20)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ArtNet::registerMetaTypes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    const int ticks[2] = {20, 200};
+    for (int i = 0; i < 2; ++i) {
+        const Figures &f = g_figures[i];
+        if (f.requests == 0)
+            continue;
+        std::printf("tick %d ms: wall %.0f ms, floor %.0f ms, ratio %.3f (goal at most 1.10 at 20 ms); "
+                    "%d requests (%.1f per responder), %d repeated, %d answered, %d length or checksum errors\n",
+                    ticks[i], f.wallMs, f.floorMs, f.wallMs / f.floorMs, f.requests, double(f.requests) / kResponders,
+                    f.repeated, f.answered, f.errors);
+    }
+    GlobalVar::instance()->shutdown();
+    benchmark::Shutdown();
+    return 0;
+}
