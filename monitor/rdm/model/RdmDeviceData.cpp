@@ -347,14 +347,13 @@ bool RdmDeviceData::loadRdmDeviceData(const QString &folder)
 
 void RdmDeviceData::requestRestoredDeviceInfo(RdmDevice *device)
 {
-    if (!GlobalVar::instance()->rdmController()
+    RdmControl *control = GlobalVar::instance()->rdmController();
+    if (!control
         || !Preferences::instance()
                 ->getPref(kRdm, QStringLiteral("RdmGeneralPref"), QStringLiteral("defaultInfo"))
                 .toBool())
         return;
-    // GET DEVICE_INFO for sub-device 0 of the device, without priority, is
-    // queued here once the controller offers its request builder.
-    Q_UNUSED(device)
+    control->rdmGetDeviceInfo(device, 0, false);
 }
 
 // --- logs ---------------------------------------------------------------------

@@ -1,7 +1,10 @@
 #include "GlobalVar.h"
 #include "NetworkDeviceData.h"
 #include "NetworkPeer.h"
+#include "PreferenceDialog.h"
+#include "Preferences.h"
 #include "RdmContainer.h"
+#include "RdmControl.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
 #include "RdmDimmerInfo.h"
@@ -35,6 +38,8 @@ private slots:
     void readRules();
     void hostileFiles_data();
     void hostileFiles();
+    void restoredDevicesAskDeviceInfo_data();
+    void restoredDevicesAskDeviceInfo();
 
 private:
     static bool writeFile(const QString &path, const QByteArray &text);
@@ -367,6 +372,45 @@ void tst_RdmScheduleFile::hostileFiles()
     QCOMPARE(keys, devices);
     if (!devices.isEmpty())
         QCOMPARE(m_data->getRdmDevice(0)->getLabel(), QString());
+}
+
+void tst_RdmScheduleFile::restoredDevicesAskDeviceInfo_data()
+{
+    QTest::addColumn<bool>("defaultInfo");
+    QTest::newRow("default info on") << true;
+    QTest::newRow("default info off") << false;
+}
+
+// With a controller, each restored device is asked its DEVICE_INFO before
+// the network answers, when the RDM page asks for default information.
+void tst_RdmScheduleFile::restoredDevicesAskDeviceInfo()
+{
+    QFETCH(bool, defaultInfo);
+    RdmControl control(GlobalVar::instance()->networkDeviceData(), m_data);
+    control.enableRdmTraffic(false);
+    GlobalVar::instance()->setRdmController(&control);
+    const QVariant before = Preferences::instance()->getPref("Rdm", "RdmGeneralPref", "defaultInfo");
+    Preferences::instance()->setPref("RdmGeneralPref", "defaultInfo", defaultInfo);
+    Preferences::instance()->dialog()->readPreferences();
+    QCOMPARE(Preferences::instance()->getPref("Rdm", "RdmGeneralPref", "defaultInfo").toBool(), defaultInfo);
+
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("rdmschedule.xml"),
+                      schedule("<RdmDevice uid=\"00:a1:00:00:00:01\" ip=\"10.0.0.1\"/>\n"
+                               "<RdmDevice uid=\"00:a1:00:00:00:02\" ip=\"10.0.0.2\"/>\n")));
+    QVERIFY(m_data->loadRdmDeviceData(dir.path()));
+    QCOMPARE(m_data->deviceCount(), 2);
+    if (defaultInfo)
+        // One per device from the restore, one more from the table refresh
+        // that follows it.
+        QCOMPARE(m_data->getRdmMessageCount(), 4);
+    else
+        QCOMPARE(m_data->getRdmMessageCount(), 0);
+
+    Preferences::instance()->setPref("RdmGeneralPref", "defaultInfo", before);
+    Preferences::instance()->dialog()->readPreferences();
+    m_data->clearData();
+    GlobalVar::instance()->setRdmController(nullptr);
 }
 
 QTEST_MAIN(tst_RdmScheduleFile)
