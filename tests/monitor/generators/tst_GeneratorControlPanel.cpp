@@ -145,7 +145,7 @@ private slots:
         QFETCH(quint32, stop);
         QFETCH(QStringList, expected);
         LampChannelItem dimmer;
-        dimmer.setSemantic(LampChannelItem::DmxChannel::Coarse, QStringLiteral("Dimmer"));
+        dimmer.addDmxChannel(1, LampChannelItem::DmxChannel::HighByte, QStringLiteral("Dimmer"));
         auto *port = new OutputPort;
         LampPatchChannel patched;
         patched.lampId = 1;
