@@ -138,12 +138,22 @@ std::optional<QDomDocument> XmlStoreFile::read(const QString &path, Error *error
             *error = {file.errorString()};
         return std::nullopt;
     }
-    // One byte more than the limit is enough to refuse.
-    const QByteArray bytes = file.read(maxFileSize() + 1);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = {file.errorString()};
-        return std::nullopt;
+    // Read in pieces: one byte more than the limit is enough to refuse, and
+    // QIODevice::read(n) would allocate all n bytes for every small file.
+    const qint64 limit = maxFileSize();
+    QByteArray bytes;
+    bytes.reserve(int(qBound<qint64>(0, file.size(), limit) + 1));
+    char piece[64 * 1024];
+    while (bytes.size() <= limit) {
+        const qint64 n = file.read(piece, sizeof piece);
+        if (n < 0) {
+            if (error)
+                *error = {file.errorString()};
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(piece, int(n));
     }
     return parse(bytes, error);
 }

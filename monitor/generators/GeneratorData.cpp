@@ -9,6 +9,8 @@
 #include <QDomElement>
 #include <QWidget>
 
+#include <algorithm>
+
 GeneratorData::GeneratorData(QObject *parent)
     : QObject(parent)
 {
@@ -118,7 +120,12 @@ void GeneratorData::retire(GeneratorControls *generator)
     if (m_scheduler)
         m_scheduler->remove(generator);
     disconnect(generator, nullptr, nullptr, nullptr);
-    m_retired.removeAll(QPointer<GeneratorControls>());
+    // Generators die on the worker thread: look only at whether a pointer
+    // was cleared, never at the object (comparing QPointers casts it, which
+    // races with its destructor there).
+    m_retired.erase(std::remove_if(m_retired.begin(), m_retired.end(),
+                                   [](const QPointer<GeneratorControls> &p) { return p.isNull(); }),
+                    m_retired.end());
     m_retired.append(generator);
     generator->deleteLater();
 }

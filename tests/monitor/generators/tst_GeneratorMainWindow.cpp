@@ -137,7 +137,8 @@ private slots:
         QDir tasks(QStringLiteral("/proc/self/task"));
         for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile comm(tasks.filePath(task + "/comm"));
-            QVERIFY(comm.open(QIODevice::ReadOnly));
+            if (!comm.open(QIODevice::ReadOnly))
+                continue; // that task ended in the meantime
             QVERIFY2(!comm.readAll().startsWith("GeneratorThread"), "the generator thread still runs");
         }
     }
