@@ -37,3 +37,22 @@ public:
         return a->second / b->second;
     }
 };
+
+// Keeps the median CPU time per iteration of every benchmark run with
+// repetitions: on a shared machine the wall time also counts the waits for
+// a core.
+class MedianCpuReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> seconds;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs) {
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                seconds[r.run_name.function_name] =
+                    r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};

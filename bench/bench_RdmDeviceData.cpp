@@ -17,6 +17,8 @@
 #include <QDateTime>
 #include <QHostAddress>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -128,23 +130,6 @@ BENCHMARK(BM_PoolTick_256Ports_640Waiting)->Unit(benchmark::kMicrosecond)->Repet
 BENCHMARK(BM_PoolTick_1024Ports_1Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KeepAliveRound_4096Devices)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps the median CPU time per iteration of each benchmark for the ratios;
-// on a shared machine the wall time also counts the waits for a core.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                seconds[r.run_name.function_name] =
-                    r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 void printRatio(const char *what, double value, double goal)
 {
     std::printf("%-58s %8.4f  (goal <= %.4g) %s\n", what, value, goal, value <= goal ? "met" : "NOT MET");
@@ -168,7 +153,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -20,6 +20,8 @@
 #include <QNetworkReply>
 #include <QPainter>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -185,23 +187,6 @@ BENCHMARK(BM_StatisticsPoll)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 BENCHMARK(BM_FullReadUnchanged)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RenderReference)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The median CPU time per iteration of each benchmark: on a shared machine
-// the wall time also counts the waits for a core.
-class CpuReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                seconds[r.run_name.function_name] =
-                    r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 void printRatio(const char *what, double value, double goal)
 {
     std::printf("%-52s %8.3f  (goal <= %.3g) %s\n", what, value, goal, value <= goal ? "met" : "NOT MET");
@@ -227,7 +212,7 @@ int main(int argc, char **argv)
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     Window window;
     g_window = &window;
-    CpuReporter reporter;
+    MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
