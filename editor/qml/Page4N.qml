@@ -29,7 +29,10 @@ Item {
     function updateVersionFlag() {
         greatherOrEq430 = deviceModel ? deviceModel.versionGreaterOrEqual(deviceModel.getVersion(), "4.3.0") : false
     }
-    onDeviceModelChanged: updateVersionFlag()
+    onDeviceModelChanged: {
+        updateVersionFlag()
+        table.selection.clear()
+    }
     Connections {
         target: page.deviceModel
         ignoreUnknownSignals: true

@@ -36,7 +36,10 @@ Item {
     function updateVersionFlag() {
         versionFlag = deviceModel ? deviceModel.versionGreaterOrEqual(deviceModel.getVersion(), "2.7.0") : false
     }
-    onDeviceModelChanged: updateVersionFlag()
+    onDeviceModelChanged: {
+        updateVersionFlag()
+        table.selection.clear()
+    }
     Connections {
         target: page.deviceModel
         ignoreUnknownSignals: true

@@ -106,19 +106,19 @@ Item {
     }
     Component {
         id: page2S
-        Page2S { project: project; currentProfile: container.currentProfile }
+        Page2S { project: root.project; currentProfile: container.currentProfile }
     }
     Component {
         id: page3S
-        Page3S { project: project; currentProfile: container.currentProfile }
+        Page3S { project: root.project; currentProfile: container.currentProfile }
     }
     Component {
         id: page4S
-        Page4S { project: project; currentProfile: container.currentProfile }
+        Page4S { project: root.project; currentProfile: container.currentProfile }
     }
     Component {
         id: page5S
-        Page5S { project: project; currentProfile: container.currentProfile }
+        Page5S { project: root.project; currentProfile: container.currentProfile }
     }
     Component {
         id: page1N
