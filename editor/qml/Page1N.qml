@@ -17,6 +17,13 @@ Item {
     readonly property int portCount: deviceModel ? deviceModel.portModel.count : 0
     readonly property bool allInputs: inputsRadio.checked
 
+    // Each new profile starts from the default choices.
+    onCurrentProfileChanged: {
+        outputsRadio.checked = true
+        mergeDisabled.checked = true
+        artNetRadio.checked = true
+        rangeField.text = Qt.binding(function() { return "1-" + page.portCount })
+    }
     onPageIdxChanged: {
         if (pageIdx === 2 && deviceModel && !deviceModel.isConfigured)
             applyQuickSettings()
@@ -66,7 +73,7 @@ Item {
                 popupText: NodeHelp.page3Protocol
                 Layout.fillWidth: true
                 Column {
-                    RadioButton { objectName: "quickArtNet"; text: qsTr("ArtNet"); checked: true }
+                    RadioButton { id: artNetRadio; objectName: "quickArtNet"; text: qsTr("ArtNet"); checked: true }
                     RadioButton { id: sacnRadio; objectName: "quickSacn"; text: qsTr("sACN") }
                 }
             }

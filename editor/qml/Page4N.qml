@@ -135,7 +135,7 @@ Item {
         if (!port)
             return null
         var custom = port.ipMerge === "Custom"
-        if (port.reroute !== null)
+        if (port.direction === "Reroute")
             return custom ? { text: qsTr("Patch"), isReroute: true, isPatch: true }
                           : { text: qsTr("Reroute"), isReroute: true }
         if (port.isMerge) {
@@ -290,7 +290,7 @@ Item {
                 objectName: "nodeRow" + index
                 readonly property int rowIndex: index
                 readonly property var port: page.portOf(index, false)
-                readonly property bool isRerouteRow: port !== null && port.reroute !== null
+                readonly property bool isRerouteRow: port !== null && port.direction === "Reroute"
                 readonly property bool selected: table.selection.contains(index)
                 width: table.availWidth
                 height: isRerouteRow ? 120 : 60

@@ -446,7 +446,7 @@ Popup {
         }
         delegate: SoftPatchDelegate {
             width: dmxTable.availWidth
-            popup: popup
+            patchPopup: popup
             tree: dmxTable
             mergeRow: popup.mergePort
         }

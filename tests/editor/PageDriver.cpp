@@ -41,6 +41,9 @@ bool PageDriver::addProfile(const QString& name, bool node, const QString& model
     if (m_editor.read(QStringLiteral("modelBox"), "displayText").toString() != model)
         return false;
     m_editor.call(QStringLiteral("nextButton"), "clicked");
+    // Rows of the previous profile go with the next deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     return m_editor.read(QStringLiteral("container"), "pageIdx").toInt() == 1;
 }
 
@@ -113,6 +116,8 @@ void PageDriver::select(const QString& profileName)
         "(function() { var p = preLoader.project.profiles; for (var i = 0; i < p.count; i++)"
         " if (p.get(i).name === '%1') { preLoader.drawer.profileList.currentIndex = i; return i } return -1 })()")
                           .arg(profileName));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 void PageDriver::type(QObject* field, const QString& text)

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import Project 1.0
+import Device 1.0
 import Vrk.Styles 1.0
 import Vrk.Help 1.0
 import "../components"
@@ -17,12 +18,13 @@ Row {
     readonly property string suffix: rowIndex + (secondLine ? "r" : "")
     readonly property bool isMergeRow: port !== null && port.isMerge
     readonly property bool isInput: port !== null && port.direction === "Input"
+    readonly property bool isOutput: port !== null && port.direction === "Output"
     readonly property bool customMerge: port !== null && port.ipMerge === "Custom"
     readonly property bool showProtocol: secondLine || (!isMergeRow && !customMerge)
     readonly property bool showPriority: port !== null && (secondLine ? port.protocol === "sACN"
                                                                       : (!isMergeRow && isInput && port.protocol === "sACN" && !customMerge))
     readonly property bool showUnicast: secondLine || (!isMergeRow && isInput)
-    readonly property bool showSnapshot: secondLine || (port !== null && !isInput)
+    readonly property bool showSnapshot: secondLine || isOutput
     spacing: 5
 
     function u(n) { return owner.unit * n }
@@ -166,7 +168,7 @@ Row {
             checked: line.port !== null && line.port.unicastEnabled && enabled
             validator: IpValidator { broadCast: true }
             text: line.port ? (enabled ? line.port.unicastIp : line.port.sACNunicastIp) : ""
-            errorEnabled: !acceptableInput
+            errorEnabled: enabled && !acceptableInput
             errorTip: true
             tipText: qsTr("Input is not a valid IP address")
             onTextHasChanged: if (acceptableInput) line.owner.writeLine(line.rowIndex, line.secondLine, "set_unicastIp", text)
@@ -176,8 +178,11 @@ Row {
             model: line.owner ? line.owner.deviceModel : null
             flag: NodeModel.Err_N_UniverseIp0
             index: line.rowIndex
-            active: unicast.visible && !line.secondLine
-            error: !unicast.acceptableInput
+            // A row of the profile being left reports nothing to the next one.
+            active: unicast.visible && !line.secondLine && line.owner !== null
+                    && line.owner.portOf(line.rowIndex, false) === line.port
+            // sACN shows its multicast address, which is not the user's entry.
+            error: unicast.enabled && !unicast.acceptableInput
         }
     }
     Item {
@@ -185,7 +190,7 @@ Row {
         height: parent.height
         CheckBox {
             objectName: "rdm" + line.suffix
-            visible: line.secondLine || (line.port !== null && line.port.reroute === null)
+            visible: line.secondLine || (line.port !== null && line.port.direction !== "Reroute")
             anchors.centerIn: parent
             checked: line.port ? line.port.rdmEnabled : false
             onToggled: line.owner.writeLine(line.rowIndex, line.secondLine, "set_rdmEnabled", checked)
@@ -197,7 +202,7 @@ Row {
         EnabledCheckBox {
             id: adBox
             objectName: "ad" + line.suffix
-            visible: !line.secondLine && !line.isMergeRow && !line.isInput
+            visible: !line.secondLine && !line.isMergeRow && line.isOutput
             anchors.centerIn: parent
             hoverEnabled: true
             fakeEnabled: line.port !== null && line.port.rdmEnabled
@@ -219,7 +224,7 @@ Row {
             objectName: "iw" + line.suffix
             readonly property bool rdm: line.port !== null && line.port.rdmEnabled
             readonly property bool rateOk: line.owner !== null && line.owner.deviceModel !== null && line.owner.deviceModel.dmxFramerate <= 34
-            visible: !line.secondLine && !line.isMergeRow && !line.isInput
+            visible: !line.secondLine && !line.isMergeRow && line.isOutput
             anchors.centerIn: parent
             hoverEnabled: true
             fakeEnabled: rdm && rateOk

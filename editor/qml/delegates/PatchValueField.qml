@@ -15,12 +15,12 @@ VrkTextField {
     onActiveFocusChanged: if (activeFocus) edited = false
     onTextEdited: {
         edited = true
-        if (rowItem.branch && rowItem.popup)
-            rowItem.popup.openWithTextAndRole(rowItem.rowIndex, text, role)
+        if (rowItem.branch && rowItem.patchPopup)
+            rowItem.patchPopup.openWithTextAndRole(rowItem.rowIndex, text, role)
     }
     onEditingFinished: {
-        if (!rowItem.branch && edited && rowItem.popup)
-            rowItem.popup.openWithTextAndRole(rowItem.rowIndex, text, role)
+        if (!rowItem.branch && edited && rowItem.patchPopup)
+            rowItem.patchPopup.openWithTextAndRole(rowItem.rowIndex, text, role)
         edited = false
     }
 }

@@ -7,7 +7,7 @@ import "../components"
 // One row of the channel tree: a branch row heading a fixture, or a channel row.
 Rectangle {
     id: row
-    property var popup: null
+    property var patchPopup: null
     property var tree: null
     property bool mergeRow: false
     readonly property int rowIndex: index
@@ -80,10 +80,10 @@ Rectangle {
                 }
                 onActivated: {
                     var chosen = list.get(index)
-                    if (chosen && chosen.uid !== row.rowMode && row.popup) {
-                        row.popup.openWithTextAndRole(row.rowIndex, chosen.uid, "mode")
-                        if (row.popup.treeModel)
-                            row.popup.treeModel.updateBranchMode()
+                    if (chosen && chosen.uid !== row.rowMode && row.patchPopup) {
+                        row.patchPopup.openWithTextAndRole(row.rowIndex, chosen.uid, "mode")
+                        if (row.patchPopup.treeModel)
+                            row.patchPopup.treeModel.updateBranchMode()
                     }
                 }
             }
