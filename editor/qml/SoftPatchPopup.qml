@@ -342,7 +342,7 @@ Popup {
                     }
                     GroupingSpinBox {
                         id: offsetBox
-                        objectName: "offsetBox"
+                        objectName: "totalOffsetBox"
                         label: qsTr("Total offset")
                         enabled: amountBox.value !== 0 && (popup.fixtureTypes ? popup.fixtureTypes.offsetMax !== 0 : false)
                         from: 1
@@ -450,16 +450,6 @@ Popup {
             tree: dmxTable
             mergeRow: popup.mergePort
         }
-        Connections {
-            target: dmxTable.mouseArea
-            // A click in the expander column of a branch row opens or closes it.
-            function onPressed(mouse) {
-                var row = dmxTable.listView.indexAt(10, mouse.y + dmxTable.listView.contentY)
-                if (row >= 0 && mouse.x < dmxTable.availWidth / 18 * 0.5 && popup.treeModel.get(row).isParent)
-                    dmxTable.toggle(row)
-            }
-        }
-
         Popup {
             id: applyPopup
             objectName: "applyPopup"

@@ -119,6 +119,45 @@ Item {
         list.positionViewAtIndex(next, ListView.Contain)
     }
 
+    // Pointer handling, shared by the area below the rows and by the rows'
+    // own areas (the list in front takes the presses on the rows); y is in
+    // this item's coordinates.
+    function rowAt(y) {
+        return list.indexAt(10, y + list.contentY)
+    }
+    function pressAt(y, modifiers) {
+        list.forceActiveFocus()
+        var row = rowAt(y)
+        if (row < 0)
+            return
+        pressedRow = row
+        list.currentIndex = row
+        var single = selectionMode === singleSelection || !selection
+        if (!single && (modifiers & Qt.ShiftModifier)) {
+            selectRange(anchorRow >= 0 ? anchorRow : row, row, true)
+        } else if (!single && (modifiers & Qt.ControlModifier)) {
+            selection.select(model.index(row, 0), ItemSelectionModel.Toggle)
+            anchorRow = row
+        } else {
+            selectOnly(row)
+            anchorRow = row
+        }
+    }
+    function dragAt(y) {
+        if (pressedRow < 0 || selectionMode === singleSelection)
+            return
+        dragDirection = y > height ? 1 : (y < 0 ? -1 : 0)
+        var row = rowAt(Math.max(0, Math.min(height - 1, y)))
+        if (row >= 0 && dragDirection === 0 && row !== list.currentIndex) {
+            list.currentIndex = row
+            selectRange(pressedRow, row, true)
+        }
+    }
+    function releaseDrag() {
+        dragDirection = 0
+        pressedRow = -1
+    }
+
     Connections {
         target: tree.selection
         function onSelectionChanged() { tree.selectionRevision++ }
@@ -146,55 +185,23 @@ Item {
         propagateComposedEvents: true
         hoverEnabled: true
 
-        function rowAt(y) {
-            return list.indexAt(10, y + list.contentY)
-        }
-        onPressed: {
-            list.forceActiveFocus()
-            var row = rowAt(mouse.y)
-            if (row < 0)
-                return
-            tree.pressedRow = row
-            list.currentIndex = row
-            var single = tree.selectionMode === tree.singleSelection || !tree.selection
-            if (!single && (mouse.modifiers & Qt.ShiftModifier)) {
-                tree.selectRange(tree.anchorRow >= 0 ? tree.anchorRow : row, row, true)
-            } else if (!single && (mouse.modifiers & Qt.ControlModifier)) {
-                tree.selection.select(tree.model.index(row, 0), ItemSelectionModel.Toggle)
-                tree.anchorRow = row
-            } else {
-                tree.selectOnly(row)
-                tree.anchorRow = row
-            }
-        }
-        onPositionChanged: {
-            if (!pressed || tree.pressedRow < 0 || tree.selectionMode === tree.singleSelection)
-                return
-            tree.dragDirection = mouse.y > height ? 1 : (mouse.y < 0 ? -1 : 0)
-            var row = rowAt(Math.max(0, Math.min(height - 1, mouse.y)))
-            if (row >= 0 && tree.dragDirection === 0) {
-                list.currentIndex = row
-                tree.selectRange(tree.pressedRow, row, true)
-            }
-        }
-        onReleased: {
-            tree.dragDirection = 0
-            tree.pressedRow = -1
-        }
+        onPressed: tree.pressAt(mouse.y, mouse.modifiers)
+        onPositionChanged: if (pressed) tree.dragAt(mouse.y)
+        onReleased: tree.releaseDrag()
         onClicked: {
-            var row = rowAt(mouse.y)
+            var row = tree.rowAt(mouse.y)
             if (row >= 0)
                 tree.clicked(tree.model.index(row, 0))
             mouse.accepted = false
         }
         onDoubleClicked: {
-            var row = rowAt(mouse.y)
+            var row = tree.rowAt(mouse.y)
             if (row >= 0)
                 tree.doubleClicked(tree.model.index(row, 0))
             mouse.accepted = false
         }
         onPressAndHold: {
-            var row = rowAt(mouse.y)
+            var row = tree.rowAt(mouse.y)
             if (row >= 0)
                 tree.pressAndHold(tree.model.index(row, 0))
             mouse.accepted = false

@@ -22,6 +22,21 @@ Rectangle {
     height: 40
     color: selected ? VrkStyles.selectionHighlight : (index % 2 ? VrkStyles.alternateRow : "transparent")
 
+    // Selecting and dragging start on the row; its fields take their own clicks.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: {
+            if (!row.tree)
+                return
+            if (mouse.x < row.unit * 0.5 && row.branch) {
+                row.tree.toggle(row.rowIndex)
+                return
+            }
+            row.tree.pressAt(mapToItem(row.tree, mouse.x, mouse.y).y, mouse.modifiers)
+        }
+        onPositionChanged: if (row.tree) row.tree.dragAt(mapToItem(row.tree, mouse.x, mouse.y).y)
+        onReleased: if (row.tree) row.tree.releaseDrag()
+    }
     Row {
         anchors.fill: parent
         Label {
