@@ -6,11 +6,28 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 
 PageDriver::PageDriver(EditorHarness& editor)
     : m_editor(editor)
 {
+}
+
+QString PageDriver::startWithProject(const QString& subfolder, const QString& name)
+{
+    if (!m_editor.start())
+        return QString();
+    m_editor.find(QStringLiteral("updateTimer"))->setProperty("running", false);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return createProject(documents + QLatin1Char('/') + subfolder, name);
+}
+
+void PageDriver::closeEditor()
+{
+    if (m_editor.window())
+        m_editor.window()->setProperty("closeAllowed", true);
+    m_editor.stop();
 }
 
 QString PageDriver::createProject(const QString& parent, const QString& name)
@@ -118,6 +135,16 @@ void PageDriver::select(const QString& profileName)
                           .arg(profileName));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void PageDriver::edit(QObject* control, const QString& kind, const QVariant& value)
+{
+    if (kind == QLatin1String("check"))
+        toggle(control, value.toBool());
+    else if (kind == QLatin1String("combo"))
+        choose(control, value.toInt());
+    else
+        type(control, value.toString());
 }
 
 void PageDriver::type(QObject* field, const QString& text)

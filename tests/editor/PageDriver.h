@@ -15,6 +15,10 @@ class PageDriver
 public:
     explicit PageDriver(EditorHarness& editor);
 
+    // Starts the editor without its update check and makes a new project in
+    // `subfolder` of Documents; returns the project folder.
+    QString startWithProject(const QString& subfolder, const QString& name);
+    void closeEditor();
     // New project in a fresh folder under `parent`; returns the project folder.
     QString createProject(const QString& parent, const QString& name);
     // Adds a profile through the drawer and Page1 and presses Next.
@@ -31,6 +35,8 @@ public:
 
     // The first object of that name below `root`, visual children and pop-ups included.
     static QObject* deepFind(QObject* root, const QString& name);
+    // One user edit by kind: "text", "check" or "combo" (an index).
+    static void edit(QObject* control, const QString& kind, const QVariant& value);
     static void type(QObject* field, const QString& text);
     static void finish(QObject* field);
     static void toggle(QObject* box, bool checked);

@@ -3,7 +3,6 @@
 #include "PageDriver.h"
 
 #include <QQuickItem>
-#include <QStandardPaths>
 #include <QTest>
 
 // The node pages driven through their controls: quick set-up, identities
@@ -58,10 +57,7 @@ private:
 
 void tst_PlannexNodePages::initTestCase()
 {
-    QVERIFY(m_editor.start());
-    m_editor.find(QStringLiteral("updateTimer"))->setProperty("running", false);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QVERIFY(!m_pages.createProject(documents + QStringLiteral("/nodes"), QStringLiteral("Nodes")).isEmpty());
+    QVERIFY(!m_pages.startWithProject(QStringLiteral("nodes"), QStringLiteral("Nodes")).isEmpty());
 }
 
 void tst_PlannexNodePages::init()
@@ -78,8 +74,7 @@ void tst_PlannexNodePages::cleanup()
 
 void tst_PlannexNodePages::cleanupTestCase()
 {
-    m_editor.window()->setProperty("closeAllowed", true);
-    m_editor.stop();
+    m_pages.closeEditor();
 }
 
 QString tst_PlannexNodePages::newNode(const QString& version, bool toTable)

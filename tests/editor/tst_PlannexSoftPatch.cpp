@@ -2,7 +2,6 @@
 #include "PageDriver.h"
 
 #include <QQuickItem>
-#include <QStandardPaths>
 #include <QTest>
 
 // The soft-patch pop-up: its five forms, the two sources of a custom patch,
@@ -67,10 +66,7 @@ private:
 
 void tst_PlannexSoftPatch::initTestCase()
 {
-    QVERIFY(m_editor.start());
-    m_editor.find(QStringLiteral("updateTimer"))->setProperty("running", false);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QVERIFY(!m_pages.createProject(documents + QStringLiteral("/patch"), QStringLiteral("Patch")).isEmpty());
+    QVERIFY(!m_pages.startWithProject(QStringLiteral("patch"), QStringLiteral("Patch")).isEmpty());
 }
 
 void tst_PlannexSoftPatch::init()
@@ -89,8 +85,7 @@ void tst_PlannexSoftPatch::cleanup()
 
 void tst_PlannexSoftPatch::cleanupTestCase()
 {
-    m_editor.window()->setProperty("closeAllowed", true);
-    m_editor.stop();
+    m_pages.closeEditor();
 }
 
 QObject* tst_PlannexSoftPatch::openPopup(const QString& setup, int row)

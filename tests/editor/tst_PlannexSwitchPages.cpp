@@ -2,7 +2,6 @@
 #include "PageDriver.h"
 
 #include <QQuickItem>
-#include <QStandardPaths>
 #include <QTest>
 
 // The switch pages driven through their controls: every control writes its
@@ -43,10 +42,7 @@ private:
 
 void tst_PlannexSwitchPages::initTestCase()
 {
-    QVERIFY(m_editor.start());
-    m_editor.find(QStringLiteral("updateTimer"))->setProperty("running", false);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QVERIFY(!m_pages.createProject(documents + QStringLiteral("/switches"), QStringLiteral("Switches")).isEmpty());
+    QVERIFY(!m_pages.startWithProject(QStringLiteral("switches"), QStringLiteral("Switches")).isEmpty());
 }
 
 void tst_PlannexSwitchPages::init()
@@ -61,8 +57,7 @@ void tst_PlannexSwitchPages::cleanup()
 
 void tst_PlannexSwitchPages::cleanupTestCase()
 {
-    m_editor.window()->setProperty("closeAllowed", true);
-    m_editor.stop();
+    m_pages.closeEditor();
 }
 
 QString tst_PlannexSwitchPages::newSwitch(const QString& model, const QString& version)
@@ -123,15 +118,11 @@ void tst_PlannexSwitchPages::controlsWriteTheModel()
     QVERIFY2(object, qPrintable(control));
     QVERIFY(m_pages.model(property) != expected);
 
-    if (kind == QLatin1String("check")) {
-        PageDriver::toggle(object, input.toBool());
-    } else if (kind == QLatin1String("text")) {
-        PageDriver::type(object, input.toString());
+    if (kind == QLatin1String("check") || kind == QLatin1String("text") || kind == QLatin1String("combo")) {
+        PageDriver::edit(object, kind, input);
     } else if (kind == QLatin1String("area")) {
         object->setProperty("text", input);
         PageDriver::finish(object);
-    } else if (kind == QLatin1String("combo")) {
-        PageDriver::choose(object, input.toInt());
     } else if (kind == QLatin1String("slider")) {
         object->setProperty("value", input);
         QMetaObject::invokeMethod(object, "moved");
@@ -310,12 +301,7 @@ void tst_PlannexSwitchPages::portEditsReachEverySelectedRow()
 
     QObject* cell = c("Page4S", control + QString::number(3));
     QVERIFY(cell);
-    if (kind == QLatin1String("text"))
-        PageDriver::type(cell, input.toString());
-    else if (kind == QLatin1String("check"))
-        PageDriver::toggle(cell, input.toBool());
-    else
-        PageDriver::choose(cell, input.toInt());
+    PageDriver::edit(cell, kind, input);
 
     QVariant value = expected;
     if (!value.isValid()) // the option list's stored text of the chosen entry
