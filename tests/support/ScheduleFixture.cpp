@@ -10,6 +10,7 @@
 #include "ShowData.h"
 
 #include <QDir>
+#include <QProcess>
 
 namespace ScheduleFixture {
 
@@ -59,6 +60,46 @@ void loadWords(const QString &folder)
 QString typePath(const QString &folder, const QString &type)
 {
     return QDir::cleanPath(folder + QStringLiteral("/device_library/acme/") + type + QStringLiteral("/main.xml"));
+}
+
+QByteArray projectSchedule()
+{
+    return "<!DOCTYPE LampScheduleData>\n"
+           "<LampSchedule>\n"
+           " <LampId id=\"3\" manufacturer=\"Acme\" type=\"device_library/acme/spot\" legend=\"\">\n"
+           "  <PatchInfo protocol=\"ArtNet\" universe=\"0\" channel=\"1\"/>\n"
+           "  <PatchInfo protocol=\"ArtNet\" universe=\"0\" channel=\"101\"/>\n"
+           " </LampId>\n"
+           " <LampId legend=\"left truss\" type=\"device_library/acme/bar\" id=\"8\" manufacturer=\"Acme\">\n"
+           "  <PatchInfo channel=\"10\" universe=\"2\" protocol=\"ArtNet\"/>\n"
+           " </LampId>\n"
+           " <LampId id=\"4\" manufacturer=\"Acme\" type=\"device_library/acme/solo\" legend=\"\"/>\n"
+           "</LampSchedule>\n";
+}
+
+LampLibraryFixture::Files projectTypes()
+{
+    LampLibraryFixture::Files out;
+    for (const auto &file : files()) {
+        for (const char *type : {"spot", "bar", "solo"}) {
+            if (file.first.startsWith(QStringLiteral("device_library/acme/%1/").arg(QLatin1String(type))))
+                out.append(file);
+        }
+    }
+    return out;
+}
+
+bool sameXmlTree(const QString &a, const QString &b)
+{
+    const QString script = QStringLiteral(R"(
+import sys, xml.etree.ElementTree as ET
+def key(e):
+    return (e.tag, sorted(e.attrib.items()), (e.text or '').strip(), [key(c) for c in e])
+print("same" if key(ET.parse(sys.argv[1]).getroot()) == key(ET.parse(sys.argv[2]).getroot()) else "differ")
+)");
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, a, b});
+    return python.waitForFinished(60000) && python.readAllStandardOutput().trimmed() == "same";
 }
 
 namespace {
