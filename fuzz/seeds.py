@@ -135,6 +135,22 @@ def main():
     ]
     for i, text in enumerate(stores):
         put("fuzz_xml_store", bytes([i]) + text)
+    # Schedules naming the type the target keeps in its folder.
+    schedules = [
+        b'<!DOCTYPE LampScheduleData>\n<LampSchedule>\n'
+        b' <LampId id="3" manufacturer="Acme" type="device_library/acme/spot" legend="left">\n'
+        b'  <PatchInfo protocol="ArtNet" universe="0" channel="1"/>\n </LampId>\n'
+        b' <LampId id="4" manufacturer="Acme" type="device_library/acme/spot" legend="">\n'
+        b'  <PatchInfo protocol="ArtNet" universe="0" channel="2"/>\n </LampId>\n</LampSchedule>\n',
+        b'<!DOCTYPE LampScheduleData>\n<LampSchedule>\n'
+        b' <LampId id="5" type="device_library/acme/spot"><PatchInfo protocol="sACN" universe="40000" channel="511"/>'
+        b'</LampId>\n <LampId id="5" type="device_library/acme/spot"/>\n <LampId id="0" type="../acme/spot"/>\n'
+        b' <LampId id="6" type="/etc"/>\n <LampId id="7" type="device_library/acme/spot">'
+        b'<PatchInfo universe="1" channel="0"/><PatchInfo universe="1" channel="65535"/></LampId>\n'
+        b'</LampSchedule>\n',
+    ]
+    for text in schedules:
+        put("fuzz_xml_store", bytes([1]) + text)
     xsd = os.path.join(top, "tests", "monitor", "core", "data", "declarations.xsd")
     if os.path.exists(xsd):
         put("fuzz_xml_store", bytes([6]) + open(xsd, "rb").read())

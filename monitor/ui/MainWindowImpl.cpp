@@ -21,6 +21,8 @@
 #include "NetworkStatWidget.h"
 #include "PellionReset.h"
 #include "PreferenceDialog.h"
+#include "RavelinDeviceSchedule.h"
+#include "RavelinPatchWidget.h"
 #include "Preferences.h"
 #include "Prompt.h"
 #include "RdmControl.h"
@@ -464,6 +466,12 @@ const MainWindowImpl::DockSpec MainWindowImpl::kDocks[] = {
     {"widgetDmxGen", QT_TRANSLATE_NOOP("MainWindowImpl", "DMX Generator"), "GeneratorWindow",
      Qt::LeftDockWidgetArea, ":/action_icon/generator_window", &MainWindowImpl::m_generatorDock,
      &MainWindowImpl::createGeneratorContent},
+    {"widgetLampPatch", QT_TRANSLATE_NOOP("MainWindowImpl", "Patch"), "DeviceScheduleWindow",
+     Qt::RightDockWidgetArea, ":/action_icon/device_icon", &MainWindowImpl::m_deviceScheduleDock,
+     &MainWindowImpl::createDeviceScheduleContent},
+    {"widgetLampLib", QT_TRANSLATE_NOOP("MainWindowImpl", "Lamp library"), "LampPatchWindow",
+     Qt::RightDockWidgetArea, ":/action_icon/library_icon", &MainWindowImpl::m_lampPatchDock,
+     &MainWindowImpl::createLampPatchContent},
     {"widgetNetworkDev", QT_TRANSLATE_NOOP("MainWindowImpl", "Network Devices"), "TessaraDeviceWindow",
      Qt::RightDockWidgetArea, ":/action_icon/netdev_window", &MainWindowImpl::m_networkDevicesDock,
      &MainWindowImpl::createNetworkDevicesContent},
@@ -552,6 +560,16 @@ QWidget *MainWindowImpl::createNetworkStatContent()
     auto *stat = new NetworkStatWidget(nullptr);
     stat->setArtNetEngine(m_artNetEngine);
     return stat;
+}
+
+QWidget *MainWindowImpl::createDeviceScheduleContent()
+{
+    return new RavelinDeviceSchedule(nullptr, Qt::WindowFlags());
+}
+
+QWidget *MainWindowImpl::createLampPatchContent()
+{
+    return new RavelinPatchWidget(nullptr, Qt::WindowFlags());
 }
 
 void MainWindowImpl::aboutDialog()

@@ -61,6 +61,8 @@ public:
     DockWindow *networkDevicesDock() const { return m_networkDevicesDock; }
     DockWindow *networkStatDock() const { return m_networkStatDock; }
     DockWindow *generatorDock() const { return m_generatorDock; }
+    DockWindow *deviceScheduleDock() const { return m_deviceScheduleDock; }
+    DockWindow *lampPatchDock() const { return m_lampPatchDock; }
 
     // The palette and style sheet of the night style.
     static QPalette nightPalette(const QPalette &base);
@@ -106,6 +108,8 @@ private:
     QWidget *createGeneratorContent();
     QWidget *createNetworkDevicesContent();
     QWidget *createNetworkStatContent();
+    QWidget *createDeviceScheduleContent();
+    QWidget *createLampPatchContent();
     void deleteDocks();
     bool initNetwork();
     // The message for a stored address no interface of this computer has
@@ -166,6 +170,8 @@ private:
     DockWindow *m_networkDevicesDock = nullptr;
     DockWindow *m_networkStatDock = nullptr;
     DockWindow *m_generatorDock = nullptr;
+    DockWindow *m_deviceScheduleDock = nullptr;
+    DockWindow *m_lampPatchDock = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;

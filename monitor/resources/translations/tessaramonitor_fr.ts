@@ -407,6 +407,65 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>LampDeviceControlWidget</name>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Faisceau</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Lock all channels</source>
+        <translation>Verrouiller tous les canaux</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Release all channels</source>
+        <translation>Libérer tous les canaux</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Force locking</source>
+        <translation>Forcer le verrouillage</translation>
+    </message>
+    <message>
+        <source>Some channels are locked by another TessaraMonitor</source>
+        <translation>Certains canaux sont verrouillés par un autre TessaraMonitor</translation>
+    </message>
+    <message>
+        <source>Do you want use force locking?</source>
+        <translation>Voulez-vous forcer le verrouillage ?</translation>
+    </message>
+</context>
+<context>
     <name>LampLibraryDialog</name>
     <message>
         <source>Lamp Directory details:</source>
@@ -661,6 +720,14 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>Lamp Library Manager</source>
         <translation>Gestionnaire de la bibliothèque de lampes</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Lamp library</source>
+        <translation>Bibliothèque de projecteurs</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1764,158 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Custom PID (*.xml)</source>
         <translation>PID personnalisés (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceSchedule</name>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Unpatch</source>
+        <translation>Dépatcher</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceScheduleModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Patched</source>
+        <translation>Patché</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchTabWidget</name>
+    <message>
+        <source>Universe:</source>
+        <translation>Univers :</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Alignement :</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchWidget</name>
+    <message>
+        <source>Device select</source>
+        <translation>Choix de l'appareil</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>Onglet 1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Schedule operations</source>
+        <translation>Opérations de la liste</translation>
+    </message>
+    <message>
+        <source>Start ID:</source>
+        <translation>ID de départ :</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Nombre :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Patch</source>
+        <translation>Ajouter &amp;&amp; patcher</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Pas d'aperçu</translation>
+    </message>
+    <message>
+        <source>Device ID %1 already used in device schedule
+</source>
+        <translation>L'ID d'appareil %1 est déjà utilisé dans la liste des appareils
+</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Device %1: %2
+</source>
+        <translation>Appareil %1 : %2
+</translation>
+    </message>
+    <message>
+        <source>Unable to patch following devices some patch channels are already in use:
+</source>
+        <translation>Impossible de patcher les appareils suivants, certains canaux sont déjà utilisés :
+</translation>
+    </message>
+    <message>
+        <source>
+Devices are added to schedule but left unpatched.</source>
+        <translation>
+Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
     </message>
 </context>
 <context>

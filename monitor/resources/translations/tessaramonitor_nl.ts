@@ -407,6 +407,65 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>LampDeviceControlWidget</name>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Bundel</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <source>Lock all channels</source>
+        <translation>Alle kanalen vergrendelen</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Vrijgeven</translation>
+    </message>
+    <message>
+        <source>Release all channels</source>
+        <translation>Alle kanalen vrijgeven</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Force locking</source>
+        <translation>Vergrendeling forceren</translation>
+    </message>
+    <message>
+        <source>Some channels are locked by another TessaraMonitor</source>
+        <translation>Sommige kanalen zijn vergrendeld door een andere TessaraMonitor</translation>
+    </message>
+    <message>
+        <source>Do you want use force locking?</source>
+        <translation>Wilt u de vergrendeling forceren?</translation>
+    </message>
+</context>
+<context>
     <name>LampLibraryDialog</name>
     <message>
         <source>Lamp Directory details:</source>
@@ -661,6 +720,14 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>Lamp Library Manager</source>
         <translation>Lampbibliotheekbeheer</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Lamp library</source>
+        <translation>Armaturenbibliotheek</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1764,158 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Custom PID (*.xml)</source>
         <translation>Aangepaste PID&apos;s (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceSchedule</name>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Vrijgeven</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Unpatch</source>
+        <translation>Patch opheffen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceScheduleModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabrikant</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Patched</source>
+        <translation>Gepatcht</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchTabWidget</name>
+    <message>
+        <source>Universe:</source>
+        <translation>Universe:</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanaal:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Uitlijning:</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchWidget</name>
+    <message>
+        <source>Device select</source>
+        <translation>Apparaatkeuze</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabrikant:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>Tabblad 1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Schedule operations</source>
+        <translation>Lijstbewerkingen</translation>
+    </message>
+    <message>
+        <source>Start ID:</source>
+        <translation>Start-ID:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Aantal:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Patch</source>
+        <translation>Toevoegen &amp;&amp; patchen</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Geen voorbeeld</translation>
+    </message>
+    <message>
+        <source>Device ID %1 already used in device schedule
+</source>
+        <translation>Apparaat-ID %1 wordt al gebruikt in de apparatenlijst
+</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>Kritieke fout</translation>
+    </message>
+    <message>
+        <source>Device %1: %2
+</source>
+        <translation>Apparaat %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Unable to patch following devices some patch channels are already in use:
+</source>
+        <translation>Kan de volgende apparaten niet patchen, sommige kanalen zijn al in gebruik:
+</translation>
+    </message>
+    <message>
+        <source>
+Devices are added to schedule but left unpatched.</source>
+        <translation>
+De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     </message>
 </context>
 <context>
