@@ -41,6 +41,7 @@ public:
     // identify goes off on each of them and the settings are stored.
     static void openFor(QList<RdmDevice *> *devices, RdmControl *control);
 
+    const QList<RdmDevice *> *devices() const { return m_devices; }
     int currentIndex() const { return m_index; }
     RdmDevice *currentDevice() const { return m_current; }
     // The channels held per node and outlet.
