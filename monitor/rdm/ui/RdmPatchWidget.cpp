@@ -306,13 +306,13 @@ void RdmPatchWidget::checkForOverRule()
 
 void RdmPatchWidget::addlockChannels(TsraDmxNode *node, quint8 outlet, quint16 first, quint16 count)
 {
-    if (!node || first == kNoFootprint)
+    // Start address 0 is "not set" and channel 0 no DMX channel: nothing to hold.
+    if (!node || first == 0 || first == kNoFootprint)
         return;
     if (!m_lockSet.contains(node))
         connect(node, &QObject::destroyed, this, &RdmPatchWidget::forgetNode);
     QList<quint16> &channels = m_lockSet[node][outlet];
-    // Channel 0 is no DMX channel: a device at start address 0 holds nothing.
-    const int from = std::max<int>(first, 1);
+    const int from = first;
     const int to = std::min<int>(int(first) + int(count) - 1, kLastChannel);
     for (int c = from; c <= to; ++c) {
         if (!channels.contains(quint16(c)))
