@@ -306,11 +306,6 @@ bool KestrixUpgradeWidget::parseFile(const QString &path)
     }
     if (version == m_current->getSoftwareVersionId())
         showMessage(tr("Equal software version %1").arg(version));
-    // No image, nothing to send.
-    if (length == 0) {
-        showMessage(tr("Invalid file size %1").arg(size));
-        return false;
-    }
     // In 64 bits: a length near 4 GB must not wrap round to a small total.
     if (qint64(size) != qint64(length) + kHeaderSize + kCheckValueSize) {
         showMessage(tr("Incorrect file match file:%1, header:%2, firmw:%3, crc:%4")
@@ -318,6 +313,11 @@ bool KestrixUpgradeWidget::parseFile(const QString &path)
                         .arg(kHeaderSize)
                         .arg(length)
                         .arg(kCheckValueSize));
+        return false;
+    }
+    // No image, nothing to send.
+    if (length == 0) {
+        showMessage(tr("Invalid file size %1").arg(size));
         return false;
     }
     const QByteArray image = file.read(length);
