@@ -330,41 +330,41 @@ void RdmPatchWidget::forgetNode(QObject *node)
     }
 }
 
-void RdmPatchWidget::lockChannels(bool lock)
+void RdmPatchWidget::forEachPort(const std::function<void(TsraDmxNode *, quint8, QList<quint16> &)> &send) const
 {
     for (auto node = m_lockSet.cbegin(); node != m_lockSet.cend(); ++node) {
         for (auto outlet = node.value().cbegin(); outlet != node.value().cend(); ++outlet) {
             if (outlet.value().isEmpty() || outlet.key() == 0)
                 continue;
+            // The node's own DMX port index; a port it does not have gets nothing.
             const quint8 port = quint8((outlet.key() - 1) % kPortsPerNode);
             if (port >= node.key()->getPortCount())
                 continue;
             QList<quint16> channels = outlet.value();
-            QList<quint8> locks;
-            for (int i = 0; i < channels.size(); ++i)
-                locks.append(lock ? kLock : kRelease);
-            node.key()->DmxSetChannelLocks(port, locks, channels, true);
+            send(node.key(), port, channels);
         }
     }
+}
+
+void RdmPatchWidget::lockChannels(bool lock)
+{
+    forEachPort([lock](TsraDmxNode *node, quint8 port, QList<quint16> &channels) {
+        QList<quint8> locks;
+        for (int i = 0; i < channels.size(); ++i)
+            locks.append(lock ? kLock : kRelease);
+        node->DmxSetChannelLocks(port, locks, channels, true);
+    });
 }
 
 void RdmPatchWidget::setLockLevel()
 {
     const quint8 level = quint8(m_levelSlider->value());
-    for (auto node = m_lockSet.cbegin(); node != m_lockSet.cend(); ++node) {
-        for (auto outlet = node.value().cbegin(); outlet != node.value().cend(); ++outlet) {
-            if (outlet.value().isEmpty() || outlet.key() == 0)
-                continue;
-            const quint8 port = quint8((outlet.key() - 1) % kPortsPerNode);
-            if (port >= node.key()->getPortCount())
-                continue;
-            QList<quint16> channels = outlet.value();
-            QList<quint8> levels;
-            for (int i = 0; i < channels.size(); ++i)
-                levels.append(level);
-            node.key()->DmxSetChannelLevels(port, levels, channels);
-        }
-    }
+    forEachPort([level](TsraDmxNode *node, quint8 port, QList<quint16> &channels) {
+        QList<quint8> levels;
+        for (int i = 0; i < channels.size(); ++i)
+            levels.append(level);
+        node->DmxSetChannelLevels(port, levels, channels);
+    });
 }
 
 void RdmPatchWidget::overRuleToggled(bool checked)

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -70,6 +72,8 @@ private:
     void loadSettings();
     void checkForOverRule();
     void addlockChannels(TsraDmxNode *node, quint8 outlet, quint16 first, quint16 count);
+    // Runs send for every node and port of the lock set with its channels.
+    void forEachPort(const std::function<void(TsraDmxNode *, quint8, QList<quint16> &)> &send) const;
     void lockChannels(bool lock);
     void setLockLevel();
     void setWidgetContent();
