@@ -99,42 +99,45 @@ Item {
         Component.onCompleted: app.provider.addSource(this)
     }
 
-    // Placeholders of the switch and node pages.
+    // The switch and node pages; each shows the profile current in the drawer.
     Component {
         id: emptyPage
         Item {}
     }
     Component {
         id: page2S
-        Item { objectName: "Page2S" }
+        Page2S { project: root.project; currentProfile: container.currentProfile }
     }
     Component {
         id: page3S
-        Item { objectName: "Page3S" }
+        Page3S { project: root.project; currentProfile: container.currentProfile }
     }
     Component {
         id: page4S
-        Item { objectName: "Page4S" }
+        Page4S { project: root.project; currentProfile: container.currentProfile }
     }
     Component {
         id: page5S
-        Item { objectName: "Page5S" }
+        Page5S { project: root.project; currentProfile: container.currentProfile }
     }
     Component {
         id: page1N
-        Item { objectName: "Page1N" }
+        Page1N { currentProfile: container.currentProfile; pageIdx: container.pageIdx }
     }
     Component {
         id: page2N
-        Item { objectName: "Page2N" }
+        Page2N { currentProfile: container.currentProfile }
     }
     Component {
         id: page4N
-        Item { objectName: "Page4N" }
+        Page4N {
+            currentProfile: container.currentProfile
+            onPopupVisibleChanged: root.setPopUp(popUp, true, false)
+        }
     }
     Component {
         id: page6N
-        Item { objectName: "Page6N" }
+        Page6N { currentProfile: container.currentProfile }
     }
 
     Item {

@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "PageDriver.h"
 #include "EditorStartup.h"
 #include "HttpTestServer.h"
 #include "MaintenanceTool.h"
@@ -84,18 +85,7 @@ QString tst_PlannexWindow::documents() const
 
 QString tst_PlannexWindow::createProject(const QString& name)
 {
-    const QString parent = documents() + QStringLiteral("/p%1").arg(++m_projects);
-    QDir().mkpath(parent);
-    m_editor.call(QStringLiteral("welcomeNewProject"), "clicked");
-    if (!EditorHarness::choose(parent))
-        return QString();
-    QObject* label = m_editor.find(QStringLiteral("projectLabel"));
-    if (!QTest::qWaitFor([label] { return !label->property("readOnly").toBool(); }, 5000))
-        return QString();
-    label->setProperty("text", name);
-    QMetaObject::invokeMethod(label, "editingFinished");
-    const QStringList made = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    return made.size() == 1 ? parent + QLatin1Char('/') + made.first() : QString();
+    return PageDriver(m_editor).createProject(documents() + QStringLiteral("/p%1").arg(++m_projects), name);
 }
 
 void tst_PlannexWindow::addSwitchProfile(const QString& name)

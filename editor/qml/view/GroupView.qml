@@ -246,6 +246,7 @@ Item {
                         columns: 2
                         Label { text: qsTr("Enable Manyway:") }
                         CheckBox {
+                            objectName: "manywayEnabled"
                             hoverEnabled: true
                             readonly property bool blocked: view.supportsAvb && view.hasAvbGroup
                             enabled: !blocked

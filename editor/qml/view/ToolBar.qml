@@ -17,7 +17,9 @@ Drawer {
     edge: Qt.TopEdge
     width: parent ? parent.width : 0
     dim: false
-    modal: position < 1
+    // Never modal: a modal drawer, even while it only peeks, would take every
+    // click meant for the table below it.
+    modal: false
     interactive: true
     closePolicy: Popup.NoAutoClose
     dragMargin: parent && parent.visible ? indicator.height : 0

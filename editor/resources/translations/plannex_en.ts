@@ -210,6 +210,72 @@
     </message>
 </context>
 <context>
+    <name>NodeInfoBox</name>
+    <message>
+        <source>Short Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force ArtNet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node IP addresses may not be identical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netmask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input is not a valid Netmask address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM Controller:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NodePortLine</name>
+    <message>
+        <source>Profile configuration contains one or more errors...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM should be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM should be enabled and DMX Framerate &lt; 35.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Framerate should be smaller than 35</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Page1</name>
     <message>
         <source>Category</source>
@@ -253,6 +319,405 @@
     </message>
     <message>
         <source>Choose a firmware version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Page1N</name>
+    <message>
+        <source>DMX Routing: Quick settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All HTP merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All LTP merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Custom merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArtNet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sACN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universe range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: 1-%1 is filled in 
+ from the first to the last channel, 
+ and this range is repeated if necessary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Page2N</name>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Page2S</name>
+    <message>
+        <source>IP Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DHCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netmask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input is not a valid Netmask address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use global password settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Page4N</name>
+    <message>
+        <source>Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reroute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Univ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Softpatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A.D.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I.W.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Page4S</name>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loopway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PoE Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP should be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Page5S</name>
+    <message>
+        <source>Advanced Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PoE Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IGMP Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IGMP unknown-flooding state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SNMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Page6N</name>
+    <message>
+        <source>Device settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Universe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Framerate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark After Break (MaB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Output Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbose Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locking Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locking codes do not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locking code should be 4 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight auto off:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -326,6 +791,13 @@
 We will use this data to fix bugs and improve your Corvane experience.
 
 Thank you for enabling this!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlatformSelector</name>
+    <message>
+        <source>No help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -547,6 +1019,160 @@ Unsaved changes will be discarded and the chosen Project will be opened.</source
     </message>
     <message>
         <source>Invert selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoftPatchPopup</name>
+    <message>
+        <source>DMX Input Backup Merging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Time (ms):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Input Network Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reroute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input merge mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Input Merge Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge offset channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Time (ms): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture selection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all from first Fixture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply for all fixtures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retain selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply for selection only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SourceLine</name>
+    <message>
+        <source>Unable to assign same IP to Source 1 and Source 2, unless universes are different.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Source %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid universe.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

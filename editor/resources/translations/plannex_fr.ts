@@ -210,6 +210,72 @@
     </message>
 </context>
 <context>
+    <name>NodeInfoBox</name>
+    <message>
+        <source>Short Name:</source>
+        <translation>Nom court :</translation>
+    </message>
+    <message>
+        <source>Long Name:</source>
+        <translation>Nom long :</translation>
+    </message>
+    <message>
+        <source>Force ArtNet:</source>
+        <translation>Forcer ArtNet :</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Node IP addresses may not be identical</source>
+        <translation>Les adresses IP des nœuds ne peuvent pas être identiques</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>La saisie n&apos;est pas une adresse IP valide</translation>
+    </message>
+    <message>
+        <source>Netmask:</source>
+        <translation>Masque de sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Input is not a valid Netmask address</source>
+        <translation>La saisie n&apos;est pas un masque de sous-réseau valide</translation>
+    </message>
+    <message>
+        <source>RDM Controller:</source>
+        <translation>Contrôleur RDM :</translation>
+    </message>
+</context>
+<context>
+    <name>NodePortLine</name>
+    <message>
+        <source>Profile configuration contains one or more errors...</source>
+        <translation>La configuration du profil contient une ou plusieurs erreurs...</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>La saisie n&apos;est pas une adresse IP valide</translation>
+    </message>
+    <message>
+        <source>RDM should be enabled.</source>
+        <translation>RDM doit être activé.</translation>
+    </message>
+    <message>
+        <source>RDM should be enabled and DMX Framerate &lt; 35.</source>
+        <translation>RDM doit être activé et la fréquence DMX &lt; 35.</translation>
+    </message>
+    <message>
+        <source>DMX Framerate should be smaller than 35</source>
+        <translation>La fréquence DMX doit être inférieure à 35</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Délai</translation>
+    </message>
+</context>
+<context>
     <name>Page1</name>
     <message>
         <source>Category</source>
@@ -254,6 +320,407 @@
     <message>
         <source>Choose a firmware version.</source>
         <translation>Choisissez une version de firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>Page1N</name>
+    <message>
+        <source>DMX Routing: Quick settings</source>
+        <translation>Routage DMX : réglages rapides</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>Entrée/Sortie</translation>
+    </message>
+    <message>
+        <source>All outputs</source>
+        <translation>Toutes en sorties</translation>
+    </message>
+    <message>
+        <source>All inputs</source>
+        <translation>Toutes en entrées</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>All HTP merge</source>
+        <translation>Tout en fusion HTP</translation>
+    </message>
+    <message>
+        <source>All LTP merge</source>
+        <translation>Tout en fusion LTP</translation>
+    </message>
+    <message>
+        <source>All Custom merge</source>
+        <translation>Tout en fusion personnalisée</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>ArtNet</source>
+        <translation>ArtNet</translation>
+    </message>
+    <message>
+        <source>sACN</source>
+        <translation>sACN</translation>
+    </message>
+    <message>
+        <source>Universe range</source>
+        <translation>Plage d&apos;univers</translation>
+    </message>
+    <message>
+        <source>Example: 1-%1 is filled in 
+ from the first to the last channel, 
+ and this range is repeated if necessary.</source>
+        <translation>Exemple : 1-%1 est réparti 
+ du premier au dernier canal, 
+ et cette plage est répétée si nécessaire.</translation>
+    </message>
+</context>
+<context>
+    <name>Page2N</name>
+    <message>
+        <source>Firmware version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Node 1</source>
+        <translation>Nœud 1</translation>
+    </message>
+    <message>
+        <source>Node 2</source>
+        <translation>Nœud 2</translation>
+    </message>
+</context>
+<context>
+    <name>Page2S</name>
+    <message>
+        <source>IP Settings:</source>
+        <translation>Réglages IP :</translation>
+    </message>
+    <message>
+        <source>Enable DHCP:</source>
+        <translation>Activer DHCP :</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>La saisie n&apos;est pas une adresse IP valide</translation>
+    </message>
+    <message>
+        <source>Netmask:</source>
+        <translation>Masque de sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Input is not a valid Netmask address</source>
+        <translation>La saisie n&apos;est pas un masque de sous-réseau valide</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Passerelle :</translation>
+    </message>
+    <message>
+        <source>ID Settings:</source>
+        <translation>Identification :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Version du micrologiciel :</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Password Settings:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Use global password settings</source>
+        <translation>Utiliser le mot de passe global</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>LED Brightness:</source>
+        <translation>Luminosité des LED :</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Éteint</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Plein</translation>
+    </message>
+</context>
+<context>
+    <name>Page4N</name>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Reroute</source>
+        <translation>Réacheminer</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Secours</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>Univ.</source>
+        <translation>Univ.</translation>
+    </message>
+    <message>
+        <source>Prio.</source>
+        <translation>Prio.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>IP Merge</source>
+        <translation>Fusion IP</translation>
+    </message>
+    <message>
+        <source>Softpatch</source>
+        <translation>Softpatch</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Unicast</source>
+        <translation>Unicast</translation>
+    </message>
+    <message>
+        <source>RDM</source>
+        <translation>RDM</translation>
+    </message>
+    <message>
+        <source>A.D.</source>
+        <translation>A.D.</translation>
+    </message>
+    <message>
+        <source>I.W.</source>
+        <translation>I.W.</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Instantané</translation>
+    </message>
+</context>
+<context>
+    <name>Page4S</name>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Loopway</source>
+        <translation>Loopway</translation>
+    </message>
+    <message>
+        <source>RMON</source>
+        <translation>RMON</translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <source>PoE Priority</source>
+        <translation>Priorité PoE</translation>
+    </message>
+    <message>
+        <source>SNMP should be enabled.</source>
+        <translation>SNMP doit être activé.</translation>
+    </message>
+</context>
+<context>
+    <name>Page5S</name>
+    <message>
+        <source>Advanced Settings:</source>
+        <translation>Paramètres avancés :</translation>
+    </message>
+    <message>
+        <source>PoE Settings:</source>
+        <translation>Réglages PoE :</translation>
+    </message>
+    <message>
+        <source>Management Type:</source>
+        <translation>Type de gestion :</translation>
+    </message>
+    <message>
+        <source>Power Budget:</source>
+        <translation>Budget de puissance :</translation>
+    </message>
+    <message>
+        <source>IGMP Settings:</source>
+        <translation>Réglages IGMP :</translation>
+    </message>
+    <message>
+        <source>IGMP unknown-flooding state</source>
+        <translation>Diffusion IGMP des groupes inconnus</translation>
+    </message>
+    <message>
+        <source>SNMP Settings:</source>
+        <translation>Réglages SNMP :</translation>
+    </message>
+    <message>
+        <source>Enable SNMP</source>
+        <translation>Activer SNMP</translation>
+    </message>
+</context>
+<context>
+    <name>Page6N</name>
+    <message>
+        <source>Device settings</source>
+        <translation>Réglages de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>Enable Trigger:</source>
+        <translation>Activer le déclencheur :</translation>
+    </message>
+    <message>
+        <source>Trigger Universe:</source>
+        <translation>Univers du déclencheur :</translation>
+    </message>
+    <message>
+        <source>Trigger IP Address:</source>
+        <translation>Adresse IP du déclencheur :</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>La saisie n&apos;est pas une adresse IP valide</translation>
+    </message>
+    <message>
+        <source>Recover channel:</source>
+        <translation>Canal de rétablissement :</translation>
+    </message>
+    <message>
+        <source>DMX Details</source>
+        <translation>Détails DMX</translation>
+    </message>
+    <message>
+        <source>DMX Framerate:</source>
+        <translation>Fréquence DMX :</translation>
+    </message>
+    <message>
+        <source>Break:</source>
+        <translation>Break :</translation>
+    </message>
+    <message>
+        <source>Mark After Break (MaB):</source>
+        <translation>Mark After Break (MaB) :</translation>
+    </message>
+    <message>
+        <source>DMX Output Time:</source>
+        <translation>Durée de sortie DMX :</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Verbose Level:</source>
+        <translation>Niveau de détail :</translation>
+    </message>
+    <message>
+        <source>Lock Mode:</source>
+        <translation>Mode de verrouillage :</translation>
+    </message>
+    <message>
+        <source>Locking Code:</source>
+        <translation>Code de verrouillage :</translation>
+    </message>
+    <message>
+        <source>Locking codes do not match</source>
+        <translation>Les codes de verrouillage ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Locking code should be 4 numbers</source>
+        <translation>Le code de verrouillage doit compter 4 chiffres</translation>
+    </message>
+    <message>
+        <source>Confirm Code:</source>
+        <translation>Confirmer le code :</translation>
+    </message>
+    <message>
+        <source>Backlight auto off:</source>
+        <translation>Extinction auto du rétroéclairage :</translation>
     </message>
 </context>
 <context>
@@ -330,6 +797,13 @@ Thank you for enabling this!</source>
 Nous les utiliserons pour corriger des erreurs et améliorer votre expérience Corvane.
 
 Merci de l&apos;avoir activé !</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformSelector</name>
+    <message>
+        <source>No help</source>
+        <translation>Pas d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -559,6 +1033,160 @@ Les modifications non enregistrées seront perdues et le projet choisi sera ouve
     <message>
         <source>Invert selection</source>
         <translation>Inverser la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>SoftPatchPopup</name>
+    <message>
+        <source>DMX Input Backup Merging</source>
+        <translation>Fusion de secours de l&apos;entrée DMX</translation>
+    </message>
+    <message>
+        <source>Backup Time (ms):</source>
+        <translation>Délai de secours (ms) :</translation>
+    </message>
+    <message>
+        <source>Auto Recover</source>
+        <translation>Rétablissement automatique</translation>
+    </message>
+    <message>
+        <source>DMX Input Network Backup</source>
+        <translation>Secours réseau de l&apos;entrée DMX</translation>
+    </message>
+    <message>
+        <source>Reroute</source>
+        <translation>Réacheminer</translation>
+    </message>
+    <message>
+        <source>Input merge mode:</source>
+        <translation>Mode de fusion d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>DMX Input Merge Offset</source>
+        <translation>Décalage de fusion de l&apos;entrée DMX</translation>
+    </message>
+    <message>
+        <source>Merge offset channel:</source>
+        <translation>Canal de décalage de fusion :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Backup Time (ms): </source>
+        <translation>Délai de secours (ms) : </translation>
+    </message>
+    <message>
+        <source>Grouping</source>
+        <translation>Regroupement</translation>
+    </message>
+    <message>
+        <source>Fixture selection:</source>
+        <translation>Choix du projecteur :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Masquer :</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>Projecteurs</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Total offset</source>
+        <translation>Décalage total</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Select all from first Fixture</source>
+        <translation>Tout sélectionner du premier projecteur</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Ne rien sélectionner</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>Source 1</translation>
+    </message>
+    <message>
+        <source>Source 2</source>
+        <translation>Source 2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>Apply for all fixtures</source>
+        <translation>Appliquer à tous les projecteurs</translation>
+    </message>
+    <message>
+        <source>Retain selection</source>
+        <translation>Conserver la sélection</translation>
+    </message>
+    <message>
+        <source>Apply for selection only</source>
+        <translation>Appliquer à la sélection seulement</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLine</name>
+    <message>
+        <source>Unable to assign same IP to Source 1 and Source 2, unless universes are different.</source>
+        <translation>Impossible d&apos;attribuer la même IP à la source 1 et à la source 2, sauf si les univers diffèrent.</translation>
+    </message>
+    <message>
+        <source>IP Source %1: </source>
+        <translation>Source IP %1 : </translation>
+    </message>
+    <message>
+        <source>Invalid IP address</source>
+        <translation>Adresse IP non valide</translation>
+    </message>
+    <message>
+        <source>Universe: </source>
+        <translation>Univers : </translation>
+    </message>
+    <message>
+        <source>Invalid universe.</source>
+        <translation>Univers non valide.</translation>
     </message>
 </context>
 <context>

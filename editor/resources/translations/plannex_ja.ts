@@ -210,6 +210,72 @@
     </message>
 </context>
 <context>
+    <name>NodeInfoBox</name>
+    <message>
+        <source>Short Name:</source>
+        <translation>短い名前:</translation>
+    </message>
+    <message>
+        <source>Long Name:</source>
+        <translation>長い名前:</translation>
+    </message>
+    <message>
+        <source>Force ArtNet:</source>
+        <translation>ArtNetを強制:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IPアドレス:</translation>
+    </message>
+    <message>
+        <source>Node IP addresses may not be identical</source>
+        <translation>ノードのIPアドレスを同じにすることはできません</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>有効なIPアドレスではありません</translation>
+    </message>
+    <message>
+        <source>Netmask:</source>
+        <translation>ネットマスク:</translation>
+    </message>
+    <message>
+        <source>Input is not a valid Netmask address</source>
+        <translation>有効なネットマスクではありません</translation>
+    </message>
+    <message>
+        <source>RDM Controller:</source>
+        <translation>RDMコントローラー:</translation>
+    </message>
+</context>
+<context>
+    <name>NodePortLine</name>
+    <message>
+        <source>Profile configuration contains one or more errors...</source>
+        <translation>プロファイル設定に1つ以上のエラーがあります...</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>有効なIPアドレスではありません</translation>
+    </message>
+    <message>
+        <source>RDM should be enabled.</source>
+        <translation>RDMを有効にしてください。</translation>
+    </message>
+    <message>
+        <source>RDM should be enabled and DMX Framerate &lt; 35.</source>
+        <translation>RDMを有効にし、DMXフレームレートを35未満にしてください。</translation>
+    </message>
+    <message>
+        <source>DMX Framerate should be smaller than 35</source>
+        <translation>DMXフレームレートは35未満にしてください</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>タイムアウト</translation>
+    </message>
+</context>
+<context>
     <name>Page1</name>
     <message>
         <source>Category</source>
@@ -254,6 +320,407 @@
     <message>
         <source>Choose a firmware version.</source>
         <translation>ファームウェアのバージョンを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>Page1N</name>
+    <message>
+        <source>DMX Routing: Quick settings</source>
+        <translation>DMXルーティング: クイック設定</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>入力/出力</translation>
+    </message>
+    <message>
+        <source>All outputs</source>
+        <translation>すべて出力</translation>
+    </message>
+    <message>
+        <source>All inputs</source>
+        <translation>すべて入力</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>マージ</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>All HTP merge</source>
+        <translation>すべてHTPマージ</translation>
+    </message>
+    <message>
+        <source>All LTP merge</source>
+        <translation>すべてLTPマージ</translation>
+    </message>
+    <message>
+        <source>All Custom merge</source>
+        <translation>すべてカスタムマージ</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message>
+        <source>ArtNet</source>
+        <translation>ArtNet</translation>
+    </message>
+    <message>
+        <source>sACN</source>
+        <translation>sACN</translation>
+    </message>
+    <message>
+        <source>Universe range</source>
+        <translation>ユニバース範囲</translation>
+    </message>
+    <message>
+        <source>Example: 1-%1 is filled in 
+ from the first to the last channel, 
+ and this range is repeated if necessary.</source>
+        <translation>例: 1-%1 は 
+ 最初から最後のチャンネルまで割り当てられ、
+ 必要に応じてこの範囲が繰り返されます。</translation>
+    </message>
+</context>
+<context>
+    <name>Page2N</name>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Node 1</source>
+        <translation>ノード1</translation>
+    </message>
+    <message>
+        <source>Node 2</source>
+        <translation>ノード2</translation>
+    </message>
+</context>
+<context>
+    <name>Page2S</name>
+    <message>
+        <source>IP Settings:</source>
+        <translation>IP設定:</translation>
+    </message>
+    <message>
+        <source>Enable DHCP:</source>
+        <translation>DHCPを有効化:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IPアドレス:</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>有効なIPアドレスではありません</translation>
+    </message>
+    <message>
+        <source>Netmask:</source>
+        <translation>ネットマスク:</translation>
+    </message>
+    <message>
+        <source>Input is not a valid Netmask address</source>
+        <translation>有効なネットマスクではありません</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>ゲートウェイ:</translation>
+    </message>
+    <message>
+        <source>ID Settings:</source>
+        <translation>ID設定:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>ファームウェアバージョン:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Password Settings:</source>
+        <translation>パスワード設定:</translation>
+    </message>
+    <message>
+        <source>Use global password settings</source>
+        <translation>グローバルパスワード設定を使用</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>新しいパスワード:</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>パスワードの確認:</translation>
+    </message>
+    <message>
+        <source>LED Brightness:</source>
+        <translation>LEDの明るさ:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>最大</translation>
+    </message>
+</context>
+<context>
+    <name>Page4N</name>
+    <message>
+        <source>Patch</source>
+        <translation>パッチ</translation>
+    </message>
+    <message>
+        <source>Reroute</source>
+        <translation>リルート</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message>
+        <source>Univ.</source>
+        <translation>ユニバ.</translation>
+    </message>
+    <message>
+        <source>Prio.</source>
+        <translation>優先</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>IP Merge</source>
+        <translation>IPマージ</translation>
+    </message>
+    <message>
+        <source>Softpatch</source>
+        <translation>ソフトパッチ</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>凡例</translation>
+    </message>
+    <message>
+        <source>Unicast</source>
+        <translation>ユニキャスト</translation>
+    </message>
+    <message>
+        <source>RDM</source>
+        <translation>RDM</translation>
+    </message>
+    <message>
+        <source>A.D.</source>
+        <translation>A.D.</translation>
+    </message>
+    <message>
+        <source>I.W.</source>
+        <translation>I.W.</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>スナップショット</translation>
+    </message>
+</context>
+<context>
+    <name>Page4S</name>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>凡例</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Loopway</source>
+        <translation>Loopway</translation>
+    </message>
+    <message>
+        <source>RMON</source>
+        <translation>RMON</translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <source>PoE Priority</source>
+        <translation>PoE優先度</translation>
+    </message>
+    <message>
+        <source>SNMP should be enabled.</source>
+        <translation>SNMPを有効にしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>Page5S</name>
+    <message>
+        <source>Advanced Settings:</source>
+        <translation>詳細設定:</translation>
+    </message>
+    <message>
+        <source>PoE Settings:</source>
+        <translation>PoE設定:</translation>
+    </message>
+    <message>
+        <source>Management Type:</source>
+        <translation>管理方式:</translation>
+    </message>
+    <message>
+        <source>Power Budget:</source>
+        <translation>電力バジェット:</translation>
+    </message>
+    <message>
+        <source>IGMP Settings:</source>
+        <translation>IGMP設定:</translation>
+    </message>
+    <message>
+        <source>IGMP unknown-flooding state</source>
+        <translation>IGMP未登録フラッディング</translation>
+    </message>
+    <message>
+        <source>SNMP Settings:</source>
+        <translation>SNMP設定:</translation>
+    </message>
+    <message>
+        <source>Enable SNMP</source>
+        <translation>SNMPを有効化</translation>
+    </message>
+</context>
+<context>
+    <name>Page6N</name>
+    <message>
+        <source>Device settings</source>
+        <translation>デバイス設定</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Enable Trigger:</source>
+        <translation>トリガーを有効化:</translation>
+    </message>
+    <message>
+        <source>Trigger Universe:</source>
+        <translation>トリガーユニバース:</translation>
+    </message>
+    <message>
+        <source>Trigger IP Address:</source>
+        <translation>トリガーIPアドレス:</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>有効なIPアドレスではありません</translation>
+    </message>
+    <message>
+        <source>Recover channel:</source>
+        <translation>復帰チャンネル:</translation>
+    </message>
+    <message>
+        <source>DMX Details</source>
+        <translation>DMXの詳細</translation>
+    </message>
+    <message>
+        <source>DMX Framerate:</source>
+        <translation>DMXフレームレート:</translation>
+    </message>
+    <message>
+        <source>Break:</source>
+        <translation>ブレーク:</translation>
+    </message>
+    <message>
+        <source>Mark After Break (MaB):</source>
+        <translation>マークアフターブレーク (MaB):</translation>
+    </message>
+    <message>
+        <source>DMX Output Time:</source>
+        <translation>DMX出力時間:</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Verbose Level:</source>
+        <translation>詳細レベル:</translation>
+    </message>
+    <message>
+        <source>Lock Mode:</source>
+        <translation>ロックモード:</translation>
+    </message>
+    <message>
+        <source>Locking Code:</source>
+        <translation>ロックコード:</translation>
+    </message>
+    <message>
+        <source>Locking codes do not match</source>
+        <translation>ロックコードが一致しません</translation>
+    </message>
+    <message>
+        <source>Locking code should be 4 numbers</source>
+        <translation>ロックコードは4桁の数字にしてください</translation>
+    </message>
+    <message>
+        <source>Confirm Code:</source>
+        <translation>コードの確認:</translation>
+    </message>
+    <message>
+        <source>Backlight auto off:</source>
+        <translation>バックライト自動消灯:</translation>
     </message>
 </context>
 <context>
@@ -330,6 +797,13 @@ Thank you for enabling this!</source>
 このデータは不具合の修正と Corvane の使い心地の改善に使います。
 
 有効にしていただきありがとうございます。</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformSelector</name>
+    <message>
+        <source>No help</source>
+        <translation>ヘルプなし</translation>
     </message>
 </context>
 <context>
@@ -559,6 +1033,160 @@ Unsaved changes will be discarded and the chosen Project will be opened.</source
     <message>
         <source>Invert selection</source>
         <translation>選択を反転</translation>
+    </message>
+</context>
+<context>
+    <name>SoftPatchPopup</name>
+    <message>
+        <source>DMX Input Backup Merging</source>
+        <translation>DMX入力バックアップマージ</translation>
+    </message>
+    <message>
+        <source>Backup Time (ms):</source>
+        <translation>バックアップ時間 (ms):</translation>
+    </message>
+    <message>
+        <source>Auto Recover</source>
+        <translation>自動復帰</translation>
+    </message>
+    <message>
+        <source>DMX Input Network Backup</source>
+        <translation>DMX入力ネットワークバックアップ</translation>
+    </message>
+    <message>
+        <source>Reroute</source>
+        <translation>リルート</translation>
+    </message>
+    <message>
+        <source>Input merge mode:</source>
+        <translation>入力マージモード:</translation>
+    </message>
+    <message>
+        <source>DMX Input Merge Offset</source>
+        <translation>DMX入力マージオフセット</translation>
+    </message>
+    <message>
+        <source>Merge offset channel:</source>
+        <translation>マージオフセットチャンネル:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Backup Time (ms): </source>
+        <translation>バックアップ時間 (ms): </translation>
+    </message>
+    <message>
+        <source>Grouping</source>
+        <translation>グループ化</translation>
+    </message>
+    <message>
+        <source>Fixture selection:</source>
+        <translation>灯体の選択:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>非表示:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>残り</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>灯体</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>チャンネル数</translation>
+    </message>
+    <message>
+        <source>Total offset</source>
+        <translation>合計オフセット</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Select all from first Fixture</source>
+        <translation>最初の灯体からすべて選択</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>選択解除</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>選択を反転</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>ソース1</translation>
+    </message>
+    <message>
+        <source>Source 2</source>
+        <translation>ソース2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>トリガー</translation>
+    </message>
+    <message>
+        <source>Apply for all fixtures</source>
+        <translation>すべての灯体に適用</translation>
+    </message>
+    <message>
+        <source>Retain selection</source>
+        <translation>選択を保持</translation>
+    </message>
+    <message>
+        <source>Apply for selection only</source>
+        <translation>選択範囲のみに適用</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLine</name>
+    <message>
+        <source>Unable to assign same IP to Source 1 and Source 2, unless universes are different.</source>
+        <translation>ユニバースが異なる場合を除き、ソース1とソース2に同じIPを割り当てることはできません。</translation>
+    </message>
+    <message>
+        <source>IP Source %1: </source>
+        <translation>IPソース %1: </translation>
+    </message>
+    <message>
+        <source>Invalid IP address</source>
+        <translation>無効なIPアドレス</translation>
+    </message>
+    <message>
+        <source>Universe: </source>
+        <translation>ユニバース: </translation>
+    </message>
+    <message>
+        <source>Invalid universe.</source>
+        <translation>無効なユニバース。</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,72 @@
     </message>
 </context>
 <context>
+    <name>NodeInfoBox</name>
+    <message>
+        <source>Short Name:</source>
+        <translation>Korte naam:</translation>
+    </message>
+    <message>
+        <source>Long Name:</source>
+        <translation>Lange naam:</translation>
+    </message>
+    <message>
+        <source>Force ArtNet:</source>
+        <translation>ArtNet afdwingen:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>Node IP addresses may not be identical</source>
+        <translation>De IP-adressen van de nodes mogen niet gelijk zijn</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>Invoer is geen geldig IP-adres</translation>
+    </message>
+    <message>
+        <source>Netmask:</source>
+        <translation>Netmasker:</translation>
+    </message>
+    <message>
+        <source>Input is not a valid Netmask address</source>
+        <translation>Invoer is geen geldig netmasker</translation>
+    </message>
+    <message>
+        <source>RDM Controller:</source>
+        <translation>RDM-controller:</translation>
+    </message>
+</context>
+<context>
+    <name>NodePortLine</name>
+    <message>
+        <source>Profile configuration contains one or more errors...</source>
+        <translation>De profielconfiguratie bevat een of meer fouten...</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>Invoer is geen geldig IP-adres</translation>
+    </message>
+    <message>
+        <source>RDM should be enabled.</source>
+        <translation>RDM moet ingeschakeld zijn.</translation>
+    </message>
+    <message>
+        <source>RDM should be enabled and DMX Framerate &lt; 35.</source>
+        <translation>RDM moet ingeschakeld zijn en de DMX-framerate &lt; 35.</translation>
+    </message>
+    <message>
+        <source>DMX Framerate should be smaller than 35</source>
+        <translation>De DMX-framerate moet kleiner zijn dan 35</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Time-out</translation>
+    </message>
+</context>
+<context>
     <name>Page1</name>
     <message>
         <source>Category</source>
@@ -254,6 +320,407 @@
     <message>
         <source>Choose a firmware version.</source>
         <translation>Kies een firmwareversie.</translation>
+    </message>
+</context>
+<context>
+    <name>Page1N</name>
+    <message>
+        <source>DMX Routing: Quick settings</source>
+        <translation>DMX-routering: snelle instellingen</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>Ingang/Uitgang</translation>
+    </message>
+    <message>
+        <source>All outputs</source>
+        <translation>Alle uitgangen</translation>
+    </message>
+    <message>
+        <source>All inputs</source>
+        <translation>Alle ingangen</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>All HTP merge</source>
+        <translation>Alles HTP samenvoegen</translation>
+    </message>
+    <message>
+        <source>All LTP merge</source>
+        <translation>Alles LTP samenvoegen</translation>
+    </message>
+    <message>
+        <source>All Custom merge</source>
+        <translation>Alles aangepast samenvoegen</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>ArtNet</source>
+        <translation>ArtNet</translation>
+    </message>
+    <message>
+        <source>sACN</source>
+        <translation>sACN</translation>
+    </message>
+    <message>
+        <source>Universe range</source>
+        <translation>Universumbereik</translation>
+    </message>
+    <message>
+        <source>Example: 1-%1 is filled in 
+ from the first to the last channel, 
+ and this range is repeated if necessary.</source>
+        <translation>Voorbeeld: 1-%1 wordt ingevuld 
+ van het eerste tot het laatste kanaal, 
+ en dit bereik wordt zo nodig herhaald.</translation>
+    </message>
+</context>
+<context>
+    <name>Page2N</name>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversie</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>Node 1</source>
+        <translation>Node 1</translation>
+    </message>
+    <message>
+        <source>Node 2</source>
+        <translation>Node 2</translation>
+    </message>
+</context>
+<context>
+    <name>Page2S</name>
+    <message>
+        <source>IP Settings:</source>
+        <translation>IP-instellingen:</translation>
+    </message>
+    <message>
+        <source>Enable DHCP:</source>
+        <translation>DHCP inschakelen:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>Invoer is geen geldig IP-adres</translation>
+    </message>
+    <message>
+        <source>Netmask:</source>
+        <translation>Netmasker:</translation>
+    </message>
+    <message>
+        <source>Input is not a valid Netmask address</source>
+        <translation>Invoer is geen geldig netmasker</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>ID Settings:</source>
+        <translation>ID-instellingen:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschrijving:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Firmwareversie:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>Password Settings:</source>
+        <translation>Wachtwoordinstellingen:</translation>
+    </message>
+    <message>
+        <source>Use global password settings</source>
+        <translation>Globale wachtwoordinstellingen gebruiken</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nieuw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>De wachtwoorden komen niet overeen</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Wachtwoord bevestigen:</translation>
+    </message>
+    <message>
+        <source>LED Brightness:</source>
+        <translation>Helderheid leds:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Vol</translation>
+    </message>
+</context>
+<context>
+    <name>Page4N</name>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Reroute</source>
+        <translation>Omleiden</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Univ.</source>
+        <translation>Univ.</translation>
+    </message>
+    <message>
+        <source>Prio.</source>
+        <translation>Prio.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>IP Merge</source>
+        <translation>IP-samenvoeging</translation>
+    </message>
+    <message>
+        <source>Softpatch</source>
+        <translation>Softpatch</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Unicast</source>
+        <translation>Unicast</translation>
+    </message>
+    <message>
+        <source>RDM</source>
+        <translation>RDM</translation>
+    </message>
+    <message>
+        <source>A.D.</source>
+        <translation>A.D.</translation>
+    </message>
+    <message>
+        <source>I.W.</source>
+        <translation>I.W.</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Momentopname</translation>
+    </message>
+</context>
+<context>
+    <name>Page4S</name>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Loopway</source>
+        <translation>Loopway</translation>
+    </message>
+    <message>
+        <source>RMON</source>
+        <translation>RMON</translation>
+    </message>
+    <message>
+        <source>PoE</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <source>PoE Priority</source>
+        <translation>PoE-prioriteit</translation>
+    </message>
+    <message>
+        <source>SNMP should be enabled.</source>
+        <translation>SNMP moet ingeschakeld zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>Page5S</name>
+    <message>
+        <source>Advanced Settings:</source>
+        <translation>Geavanceerde instellingen:</translation>
+    </message>
+    <message>
+        <source>PoE Settings:</source>
+        <translation>PoE-instellingen:</translation>
+    </message>
+    <message>
+        <source>Management Type:</source>
+        <translation>Beheertype:</translation>
+    </message>
+    <message>
+        <source>Power Budget:</source>
+        <translation>Vermogensbudget:</translation>
+    </message>
+    <message>
+        <source>IGMP Settings:</source>
+        <translation>IGMP-instellingen:</translation>
+    </message>
+    <message>
+        <source>IGMP unknown-flooding state</source>
+        <translation>IGMP-flooding van onbekende groepen</translation>
+    </message>
+    <message>
+        <source>SNMP Settings:</source>
+        <translation>SNMP-instellingen:</translation>
+    </message>
+    <message>
+        <source>Enable SNMP</source>
+        <translation>SNMP inschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>Page6N</name>
+    <message>
+        <source>Device settings</source>
+        <translation>Apparaatinstellingen</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Enable Trigger:</source>
+        <translation>Trigger inschakelen:</translation>
+    </message>
+    <message>
+        <source>Trigger Universe:</source>
+        <translation>Trigger-universum:</translation>
+    </message>
+    <message>
+        <source>Trigger IP Address:</source>
+        <translation>Trigger-IP-adres:</translation>
+    </message>
+    <message>
+        <source>Input is not a valid IP address</source>
+        <translation>Invoer is geen geldig IP-adres</translation>
+    </message>
+    <message>
+        <source>Recover channel:</source>
+        <translation>Herstelkanaal:</translation>
+    </message>
+    <message>
+        <source>DMX Details</source>
+        <translation>DMX-details</translation>
+    </message>
+    <message>
+        <source>DMX Framerate:</source>
+        <translation>DMX-framerate:</translation>
+    </message>
+    <message>
+        <source>Break:</source>
+        <translation>Break:</translation>
+    </message>
+    <message>
+        <source>Mark After Break (MaB):</source>
+        <translation>Mark After Break (MaB):</translation>
+    </message>
+    <message>
+        <source>DMX Output Time:</source>
+        <translation>DMX-uitvoertijd:</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Verbose Level:</source>
+        <translation>Detailniveau:</translation>
+    </message>
+    <message>
+        <source>Lock Mode:</source>
+        <translation>Vergrendelmodus:</translation>
+    </message>
+    <message>
+        <source>Locking Code:</source>
+        <translation>Vergrendelcode:</translation>
+    </message>
+    <message>
+        <source>Locking codes do not match</source>
+        <translation>De vergrendelcodes komen niet overeen</translation>
+    </message>
+    <message>
+        <source>Locking code should be 4 numbers</source>
+        <translation>De vergrendelcode moet uit 4 cijfers bestaan</translation>
+    </message>
+    <message>
+        <source>Confirm Code:</source>
+        <translation>Code bevestigen:</translation>
+    </message>
+    <message>
+        <source>Backlight auto off:</source>
+        <translation>Achtergrondverlichting automatisch uit:</translation>
     </message>
 </context>
 <context>
@@ -330,6 +797,13 @@ Thank you for enabling this!</source>
 We gebruiken ze om fouten te verhelpen en uw Corvane-ervaring te verbeteren.
 
 Bedankt dat u dit inschakelt!</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformSelector</name>
+    <message>
+        <source>No help</source>
+        <translation>Geen hulp</translation>
     </message>
 </context>
 <context>
@@ -559,6 +1033,160 @@ Niet-opgeslagen wijzigingen worden verworpen en het gekozen project wordt geopen
     <message>
         <source>Invert selection</source>
         <translation>Selectie omkeren</translation>
+    </message>
+</context>
+<context>
+    <name>SoftPatchPopup</name>
+    <message>
+        <source>DMX Input Backup Merging</source>
+        <translation>Back-upsamenvoeging DMX-ingang</translation>
+    </message>
+    <message>
+        <source>Backup Time (ms):</source>
+        <translation>Back-uptijd (ms):</translation>
+    </message>
+    <message>
+        <source>Auto Recover</source>
+        <translation>Automatisch herstellen</translation>
+    </message>
+    <message>
+        <source>DMX Input Network Backup</source>
+        <translation>Netwerkback-up DMX-ingang</translation>
+    </message>
+    <message>
+        <source>Reroute</source>
+        <translation>Omleiden</translation>
+    </message>
+    <message>
+        <source>Input merge mode:</source>
+        <translation>Samenvoegmodus ingang:</translation>
+    </message>
+    <message>
+        <source>DMX Input Merge Offset</source>
+        <translation>Samenvoegoffset DMX-ingang</translation>
+    </message>
+    <message>
+        <source>Merge offset channel:</source>
+        <translation>Samenvoegoffsetkanaal:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Backup Time (ms): </source>
+        <translation>Back-uptijd (ms): </translation>
+    </message>
+    <message>
+        <source>Grouping</source>
+        <translation>Groepering</translation>
+    </message>
+    <message>
+        <source>Fixture selection:</source>
+        <translation>Armatuurselectie:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Verbergen:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Overige</translation>
+    </message>
+    <message>
+        <source>Fixtures</source>
+        <translation>Armaturen</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanalen</translation>
+    </message>
+    <message>
+        <source>Total offset</source>
+        <translation>Totale offset</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
+        <source>Select all from first Fixture</source>
+        <translation>Alles van eerste armatuur selecteren</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Niets selecteren</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Selectie omkeren</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanaal</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>Bron 1</translation>
+    </message>
+    <message>
+        <source>Source 2</source>
+        <translation>Bron 2</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Apply for all fixtures</source>
+        <translation>Toepassen op alle armaturen</translation>
+    </message>
+    <message>
+        <source>Retain selection</source>
+        <translation>Selectie behouden</translation>
+    </message>
+    <message>
+        <source>Apply for selection only</source>
+        <translation>Alleen op selectie toepassen</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLine</name>
+    <message>
+        <source>Unable to assign same IP to Source 1 and Source 2, unless universes are different.</source>
+        <translation>Bron 1 en bron 2 kunnen niet hetzelfde IP-adres krijgen, tenzij de universums verschillen.</translation>
+    </message>
+    <message>
+        <source>IP Source %1: </source>
+        <translation>IP-bron %1: </translation>
+    </message>
+    <message>
+        <source>Invalid IP address</source>
+        <translation>Ongeldig IP-adres</translation>
+    </message>
+    <message>
+        <source>Universe: </source>
+        <translation>Universum: </translation>
+    </message>
+    <message>
+        <source>Invalid universe.</source>
+        <translation>Ongeldig universum.</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,8 @@ Item {
             tryCompare(bar, "position", 1)
             bar.close()
             tryVerify(function() { return bar.visible && bar.position > 0 && bar.position < 1 }, 5000)
-            compare(bar.modal, true)
+            // Peeking leaves the page below it usable.
+            compare(bar.modal, false)
         }
 
         function test_forceCloseIsFinal() {

@@ -1,0 +1,21 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+// A labelled CustomSpinBox of the soft-patch grouping panel.
+Column {
+    id: root
+    property string label: ""
+    property alias from: spin.from
+    property alias to: spin.to
+    property alias value: spin.value
+    property alias reset: spin.reset
+    property alias spinBox: spin
+    signal liveValueChanged(int newValue)
+    Label { text: root.label }
+    CustomSpinBox {
+        id: spin
+        objectName: root.objectName + "Spin"
+        width: 130
+        onLiveValueChanged: root.liveValueChanged(newValue)
+    }
+}

@@ -1,0 +1,179 @@
+#include "PageDriver.h"
+
+#include "EditorHarness.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+
+PageDriver::PageDriver(EditorHarness& editor)
+    : m_editor(editor)
+{
+}
+
+QString PageDriver::startWithProject(const QString& subfolder, const QString& name)
+{
+    if (!m_editor.start())
+        return QString();
+    m_editor.find(QStringLiteral("updateTimer"))->setProperty("running", false);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return createProject(documents + QLatin1Char('/') + subfolder, name);
+}
+
+void PageDriver::closeEditor()
+{
+    if (m_editor.window())
+        m_editor.window()->setProperty("closeAllowed", true);
+    m_editor.stop();
+}
+
+QString PageDriver::createProject(const QString& parent, const QString& name)
+{
+    QDir().mkpath(parent);
+    m_editor.call(QStringLiteral("welcomeNewProject"), "clicked");
+    if (!EditorHarness::choose(parent))
+        return QString();
+    QObject* label = m_editor.find(QStringLiteral("projectLabel"));
+    if (!QTest::qWaitFor([label] { return !label->property("readOnly").toBool(); }, 5000))
+        return QString();
+    label->setProperty("text", name);
+    QMetaObject::invokeMethod(label, "editingFinished");
+    const QStringList made = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return made.size() == 1 ? parent + QLatin1Char('/') + made.first() : QString();
+}
+
+bool PageDriver::addProfile(const QString& name, bool node, const QString& model, const QString& version)
+{
+    if (!m_editor.call(QStringLiteral("newProfButt"), "clicked"))
+        return false;
+    QObject* radio = m_editor.find(node ? QStringLiteral("nodeRadio") : QStringLiteral("switchRadio"));
+    radio->setProperty("checked", true);
+    QObject* field = m_editor.find(QStringLiteral("profileNameField"));
+    type(field, name);
+    chooseText(m_editor.find(QStringLiteral("modelBox")), model);
+    chooseText(m_editor.find(QStringLiteral("versionBox")), version);
+    if (m_editor.read(QStringLiteral("modelBox"), "displayText").toString() != model)
+        return false;
+    m_editor.call(QStringLiteral("nextButton"), "clicked");
+    // Rows of the previous profile go with the next deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return m_editor.read(QStringLiteral("container"), "pageIdx").toInt() == 1;
+}
+
+namespace {
+
+// Items made by a Repeater, a ListView or a pop-up are not QObject children
+// of what shows them: the search follows the visual tree and pop-ups too.
+void collect(QObject* object, const QString& name, QSet<QObject*>& seen, QList<QObject*>& found, bool all)
+{
+    if (!object || seen.contains(object) || (!all && !found.isEmpty()))
+        return;
+    seen.insert(object);
+    if (object->objectName() == name) {
+        found.append(object);
+        if (!all)
+            return;
+    }
+    for (QObject* child : object->children())
+        collect(child, name, seen, found, all);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, seen, found, all);
+    }
+    const QVariant content = object->property("contentItem");
+    if (content.isValid())
+        collect(content.value<QObject*>(), name, seen, found, all);
+    if (auto* window = qobject_cast<QQuickWindow*>(object))
+        collect(window->contentItem(), name, seen, found, all);
+}
+
+} // namespace
+
+QObject* PageDriver::deepFind(QObject* root, const QString& name)
+{
+    QSet<QObject*> seen;
+    QList<QObject*> found;
+    collect(root, name, seen, found, false);
+    return found.value(0);
+}
+
+QObject* PageDriver::page(const QString& pageName) const
+{
+    return deepFind(m_editor.window(), pageName);
+}
+
+QObject* PageDriver::control(const QString& pageName, const QString& objectName) const
+{
+    QObject* p = page(pageName);
+    return p ? deepFind(p, objectName) : nullptr;
+}
+
+void PageDriver::showPage(int index)
+{
+    m_editor.find(QStringLiteral("container"))->setProperty("pageIdx", index);
+}
+
+QVariant PageDriver::model(const QString& expression) const
+{
+    return m_editor.evaluate(QStringLiteral("preLoader.container.deviceModel.") + expression);
+}
+
+bool PageDriver::saveEnabled() const
+{
+    return m_editor.read(QStringLiteral("saveButtonProfile"), "buttonEnabled").toBool();
+}
+
+void PageDriver::select(const QString& profileName)
+{
+    m_editor.evaluate(QStringLiteral(
+        "(function() { var p = preLoader.project.profiles; for (var i = 0; i < p.count; i++)"
+        " if (p.get(i).name === '%1') { preLoader.drawer.profileList.currentIndex = i; return i } return -1 })()")
+                          .arg(profileName));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void PageDriver::edit(QObject* control, const QString& kind, const QVariant& value)
+{
+    if (kind == QLatin1String("check"))
+        toggle(control, value.toBool());
+    else if (kind == QLatin1String("combo"))
+        choose(control, value.toInt());
+    else
+        type(control, value.toString());
+}
+
+void PageDriver::type(QObject* field, const QString& text)
+{
+    field->setProperty("text", text);
+    QMetaObject::invokeMethod(field, "textEdited");
+}
+
+void PageDriver::finish(QObject* field)
+{
+    QMetaObject::invokeMethod(field, "editingFinished");
+}
+
+void PageDriver::toggle(QObject* box, bool checked)
+{
+    box->setProperty("checked", checked);
+    QMetaObject::invokeMethod(box, "toggled");
+}
+
+void PageDriver::choose(QObject* combo, int index)
+{
+    combo->setProperty("currentIndex", index);
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+}
+
+void PageDriver::chooseText(QObject* combo, const QString& text)
+{
+    int index = -1;
+    QMetaObject::invokeMethod(combo, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, text));
+    if (index >= 0)
+        choose(combo, index);
+}

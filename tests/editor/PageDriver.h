@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class EditorHarness;
+class QObject;
+class QQuickItem;
+
+// Drives the editor's pages the way a user does: a project in a folder of
+// its own, profiles made through the drawer and Page1, edits through the
+// controls' own signals.
+class PageDriver
+{
+public:
+    explicit PageDriver(EditorHarness& editor);
+
+    // Starts the editor without its update check and makes a new project in
+    // `subfolder` of Documents; returns the project folder.
+    QString startWithProject(const QString& subfolder, const QString& name);
+    void closeEditor();
+    // New project in a fresh folder under `parent`; returns the project folder.
+    QString createProject(const QString& parent, const QString& name);
+    // Adds a profile through the drawer and Page1 and presses Next.
+    bool addProfile(const QString& name, bool node, const QString& model, const QString& version);
+
+    QObject* page(const QString& pageName) const;
+    // A control of a page by object name (pages reuse names, so always ask a page).
+    QObject* control(const QString& pageName, const QString& objectName) const;
+
+    void showPage(int index);
+    QVariant model(const QString& expression) const;
+    bool saveEnabled() const;
+    void select(const QString& profileName);
+
+    // The first object of that name below `root`, visual children and pop-ups included.
+    static QObject* deepFind(QObject* root, const QString& name);
+    // One user edit by kind: "text", "check" or "combo" (an index).
+    static void edit(QObject* control, const QString& kind, const QVariant& value);
+    static void type(QObject* field, const QString& text);
+    static void finish(QObject* field);
+    static void toggle(QObject* box, bool checked);
+    static void choose(QObject* combo, int index);
+    static void chooseText(QObject* combo, const QString& text);
+
+private:
+    EditorHarness& m_editor;
+};
