@@ -20,6 +20,7 @@
 #include "NetworkDeviceData.h"
 #include "NetworkStatWidget.h"
 #include "PellionReset.h"
+#include "RdmDmxConflictCheck.h"
 #include "PreferenceDialog.h"
 #include "RavelinDeviceSchedule.h"
 #include "RavelinPatchWidget.h"
@@ -813,4 +814,30 @@ void MainWindowImpl::closeEvent(QCloseEvent *event)
     }
     saveIni(0);
     QMainWindow::closeEvent(event);
+}
+
+// ---------------------------------------------------------------- RDM conflict check
+
+QAction *MainWindowImpl::rdmConflictCheckAction()
+{
+    if (!m_rdmConflictCheckAction) {
+        m_rdmConflictCheckAction = makeAction(this, tr("DMX conflict check"), QKeySequence(),
+                                              QStringLiteral(":/action_icon/conflict_icon"), QAction::NoRole);
+        connect(m_rdmConflictCheckAction, &QAction::triggered, this, &MainWindowImpl::openRdmDmxConflictCheck);
+    }
+    return m_rdmConflictCheckAction;
+}
+
+void MainWindowImpl::openRdmDmxConflictCheck()
+{
+    if (!m_rdmConflictCheckDock) {
+        m_rdmConflictCheckDock = new DockWindow(tr("RDM DMX Conflict checker"), this, Qt::WindowFlags(), false, true);
+        m_rdmConflictCheckDock->setObjectName(QStringLiteral("RdmDmxConflictCheckWindow"));
+        addDockWidget(Qt::TopDockWidgetArea, m_rdmConflictCheckDock);
+    }
+    // Each request starts from a clean checker.
+    delete m_rdmConflictCheckDock->getWidget();
+    m_rdmConflictCheckDock->addWidget(new RdmDmxConflictCheck(m_rdmConflictCheckDock));
+    m_rdmConflictCheckDock->show();
+    m_rdmConflictCheckDock->raise();
 }

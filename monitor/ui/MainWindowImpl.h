@@ -72,6 +72,11 @@ public:
     // the start-up after the window is gone and before the application.
     static void shutdownGlobalState();
 
+    // The DMX conflict checker: "DMX conflict check" of the RDM menu shows
+    // it in its dock, a fresh checker each time.
+    QAction *rdmConflictCheckAction();
+    DockWindow *rdmConflictCheckDock() const { return m_rdmConflictCheckDock; }
+
 public slots:
     void setInterfacePref(bool startUp = false);
     void setInterfaceStyle();
@@ -91,6 +96,7 @@ public slots:
     // Shows the node reset window, created on first use with no MAC.
     void resetPellion();
     void openLampLibraryManager();
+    void openRdmDmxConflictCheck();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -177,4 +183,7 @@ private:
     CentralTabWidget *m_centralWidget = nullptr;
     TestLabWidget *m_testLab = nullptr;
     VersionDialog *m_versionDialog = nullptr;
+
+    QAction *m_rdmConflictCheckAction = nullptr;
+    DockWindow *m_rdmConflictCheckDock = nullptr;
 };

@@ -1348,6 +1348,10 @@ void RdmControl::dispatchSet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevic
     case Rdm::pid_dmx_start_address: procRdmSetDmxStartAddr(msg, device, sub); break;
     case Rdm::pid_dmx_block_address: procRdmSetDmxBlockAddr(msg, device); break;
     case Rdm::pid_sensor_value: procRdmGetSensVal(msg, device, sub); break;
+    case Rdm::pid_kestrix_upgrade_start:
+    case Rdm::pid_kestrix_upgrade_data:
+    case Rdm::pid_kestrix_upgrade_checksum:
+    case Rdm::pid_kestrix_upgrade_apply: procKestrixUpgradeSet(msg, device); break;
     default: break;
     }
 }
@@ -1718,4 +1722,63 @@ void RdmControl::procRdmClearStatusId(const S_RdmStd *msg, RdmDevice *device)
 {
     if (msg->pdl != 0)
         logLength(msg, device, 0);
+}
+
+// ---------------------------------------------------------------- splitter firmware upgrade
+
+void RdmControl::rdmSetKestrixUpgradeStartProcedure(quint8 passThrough, quint32 length, RdmDevice *device,
+                                                    quint16 subDevice, bool priority)
+{
+    QByteArray pd = u8(passThrough);
+    putU32(pd, length);
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::pid_kestrix_upgrade_start, pd, priority, false);
+}
+
+void RdmControl::rdmSetKestrixUpgradeData(quint8 passThrough, quint32 offset, QByteArray &data, RdmDevice *device,
+                                          quint16 subDevice, bool priority)
+{
+    if (data.size() >= kKestrixMaxDataBlock) {
+        qDebug() << "Upgrade data block too large:" << data.size();
+        return;
+    }
+    QByteArray pd = u8(passThrough);
+    putU32(pd, offset);
+    pd += data;
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::pid_kestrix_upgrade_data, pd, priority, false);
+}
+
+void RdmControl::rdmSetKestrixUpgradeChecksum(quint8 passThrough, quint16 checkValue, RdmDevice *device,
+                                              quint16 subDevice, bool priority)
+{
+    QByteArray pd = u8(passThrough);
+    putU16(pd, checkValue);
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::pid_kestrix_upgrade_checksum, pd, priority, false);
+}
+
+void RdmControl::rdmSetKestrixUpgradeApply(quint8 passThrough, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::pid_kestrix_upgrade_apply, u8(passThrough), priority,
+                 false);
+}
+
+void RdmControl::procKestrixUpgradeSet(const S_RdmStd *msg, RdmDevice *device)
+{
+    switch (msg->pidNo()) {
+    case Rdm::pid_kestrix_upgrade_start:
+        if (!lengthAtMost(msg, device, 2))
+            return;
+        // A shorter answer leaves the missing bytes of the interval at 0.
+        emit kestrixUpgradeStartProcedureAck(quint16((msg->pdl > 0 ? msg->pd[0] << 8 : 0)
+                                                     | (msg->pdl > 1 ? msg->pd[1] : 0)),
+                                             device);
+        break;
+    case Rdm::pid_kestrix_upgrade_data: emit kestrixUpgradeDataAck(device); break;
+    case Rdm::pid_kestrix_upgrade_checksum:
+        if (!lengthExactly(msg, device, 1))
+            return;
+        emit kestrixUpgradeChecksumAck(msg->pd[0], device);
+        break;
+    case Rdm::pid_kestrix_upgrade_apply: emit kestrixUpgradeApply(device); break;
+    default: break;
+    }
 }

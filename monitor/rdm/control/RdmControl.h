@@ -70,6 +70,9 @@ public:
     static constexpr int kMaxTextLength = 32;
     // The highest sub-device number.
     static constexpr quint16 kMaxSubDevice = 512;
+    // Upgrade data blocks of this many bytes or more do not fit a message
+    // behind the pass-through byte and the offset.
+    static constexpr int kKestrixMaxDataBlock = 227;
 
     RdmControl(NetworkDeviceData *networkData, RdmDeviceData *rdmData, QObject *parent = nullptr);
     ~RdmControl() override;
@@ -125,6 +128,13 @@ signals:
     void rdmMsgProcessCount(int count);
     void rdmMsgCount(int count);
     void sendUdpMessage(QByteArray message, QHostAddress address);
+
+    // Acknowledgements of the splitter firmware upgrade; a NACK or silence
+    // gives none. ms is the pause the splitter asks for between data blocks.
+    void kestrixUpgradeStartProcedureAck(quint16 ms, RdmDevice *device);
+    void kestrixUpgradeDataAck(RdmDevice *device);
+    void kestrixUpgradeChecksumAck(quint8 state, RdmDevice *device);
+    void kestrixUpgradeApply(RdmDevice *device);
 
 public slots:
     // Replies and tables of devices read by the Art-Net engine.
@@ -237,6 +247,17 @@ public slots:
     void rdmSetSensVal(quint8 sensor, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
     void rdmSetRecordSens(quint8 sensor, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
 
+    // The maker's splitter firmware upgrade. Queued past the supported
+    // parameter filter: a splitter does not list these.
+    void rdmSetKestrixUpgradeStartProcedure(quint8 passThrough, quint32 length, RdmDevice *device,
+                                            quint16 subDevice = 0, bool priority = false);
+    void rdmSetKestrixUpgradeData(quint8 passThrough, quint32 offset, QByteArray &data, RdmDevice *device,
+                                  quint16 subDevice = 0, bool priority = false);
+    void rdmSetKestrixUpgradeChecksum(quint8 passThrough, quint16 checkValue, RdmDevice *device,
+                                      quint16 subDevice = 0, bool priority = false);
+    void rdmSetKestrixUpgradeApply(quint8 passThrough, RdmDevice *device, quint16 subDevice = 0,
+                                   bool priority = false);
+
 private slots:
     void forgetDevices();
 
@@ -298,6 +319,7 @@ private:
     void procRdmStatusMsgResp(const S_RdmStd *msg, RdmDevice *device);
     void procRdmStatusIdDescr(const S_RdmStd *msg, RdmDevice *device);
     void procRdmClearStatusId(const S_RdmStd *msg, RdmDevice *device);
+    void procKestrixUpgradeSet(const S_RdmStd *msg, RdmDevice *device);
 
     NetworkDeviceData *m_networkData;
     RdmDeviceData *m_rdmData;

@@ -142,6 +142,12 @@ enum rdm_pid : int
     pid_draft_endpoint_responder_list_change = 0x7FEB,
     pid_draft_endpoint_responders = 0x7FEC,
     pid_draft_endpoint_list_change = 0x7FEE,
+
+    // The maker's splitter firmware upgrade (SET only).
+    pid_kestrix_upgrade_apply = 0xDFFB,
+    pid_kestrix_upgrade_checksum = 0xDFFC,
+    pid_kestrix_upgrade_data = 0xDFFD,
+    pid_kestrix_upgrade_start = 0xDFFE,
 };
 
 enum rdm_cmd : int

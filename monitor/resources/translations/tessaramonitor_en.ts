@@ -402,6 +402,149 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>KestrixUpgradeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1 from selected list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select firmware image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Files (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file size %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid firmware label %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No splitter to upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect modelId expected %1 vs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal software version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect file match file:%1, header:%2, firmw:%3, crc:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send start upgrade procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start data timer %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send data block: %1, %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send upgrade CRC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send upgrade apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 NOT correctly upgraded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: Upgrade timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Procedure Ack received timeOut %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data time out set to RDM interval to avoid async packets %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Data Ack received %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checksum not OK %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checksum not OK %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Apply Ack received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not ACK and is removed from upgrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LampDeviceControlWidget</name>
     <message>
         <source>Intensity</source>
@@ -718,6 +861,14 @@ or it might be blocked by a firewall.</source>
     </message>
     <message>
         <source>Lamp library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX conflict check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM DMX Conflict checker</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3439,6 +3590,176 @@ Devices are added to schedule but left unpatched.</source>
     </message>
     <message>
         <source>RDM online status report from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RdmDmxConflictCheck</name>
+    <message>
+        <source>RDM - DMX Conflict checker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, sub device %2 exceeds the border of 512                          channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 conflicts with %2 : Univ %3 - Ch %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found %1 conflicting UIDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RdmLockPinDialog</name>
+    <message>
+        <source>Enter PIN...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RdmPatchWidget</name>
+    <message>
+        <source>Lock output level for visual commisioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded patched devices from overrule level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets all selected devices the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual DMX address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX start address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check to assign fixture IDs to the RDM device table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture ID increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto identify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM device: 00:00:00:00:00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) skipped: the footprint runs past channel 512.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RDM device : All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM device : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device has no DMX footprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address ran past channel 512: set the start address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>From this address the footprint of %n channel(s) runs past channel 512.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSetLockPinDialog</name>
+    <message>
+        <source>Old:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

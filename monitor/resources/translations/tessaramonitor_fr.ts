@@ -407,6 +407,149 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>KestrixUpgradeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>UID:</source>
+        <translation>UID :</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Removed %1 from selected list</source>
+        <translation>%1 retiré de la liste sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select firmware image</source>
+        <translation>Choisir l&apos;image du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Firmware Files (*.bin)</source>
+        <translation>Fichiers de micrologiciel (*.bin)</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size %1</source>
+        <translation>Taille de fichier invalide %1</translation>
+    </message>
+    <message>
+        <source>Invalid firmware label %1</source>
+        <translation>Étiquette de micrologiciel invalide %1</translation>
+    </message>
+    <message>
+        <source>No splitter to upgrade</source>
+        <translation>Aucun répartiteur à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Incorrect modelId expected %1 vs %2</source>
+        <translation>modelId incorrect : attendu %1, reçu %2</translation>
+    </message>
+    <message>
+        <source>Equal software version %1</source>
+        <translation>Même version logicielle %1</translation>
+    </message>
+    <message>
+        <source>Incorrect file match file:%1, header:%2, firmw:%3, crc:%4</source>
+        <translation>Fichier incohérent fichier :%1, en-tête :%2, microlog. :%3, crc :%4</translation>
+    </message>
+    <message>
+        <source>Ver. %1</source>
+        <translation>Ver. %1</translation>
+    </message>
+    <message>
+        <source>Send start upgrade procedure</source>
+        <translation>Envoi du début de la mise à jour</translation>
+    </message>
+    <message>
+        <source>start data timer %1 ms</source>
+        <translation>minuterie de données %1 ms</translation>
+    </message>
+    <message>
+        <source>Send data block: %1, %2 bytes</source>
+        <translation>Envoi du bloc de données : %1, %2 octets</translation>
+    </message>
+    <message>
+        <source>Send upgrade CRC</source>
+        <translation>Envoi du CRC de mise à jour</translation>
+    </message>
+    <message>
+        <source>Send upgrade apply</source>
+        <translation>Envoi de l&apos;application de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Upgrade Finished</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
+        <source>%1 NOT correctly upgraded</source>
+        <translation>%1 PAS correctement mis à jour</translation>
+    </message>
+    <message>
+        <source>ERROR: Upgrade timed out</source>
+        <translation>ERREUR : délai de mise à jour dépassé</translation>
+    </message>
+    <message>
+        <source>Start Procedure Ack received timeOut %1</source>
+        <translation>Acquittement du début reçu, délai %1</translation>
+    </message>
+    <message>
+        <source>Data time out set to RDM interval to avoid async packets %1 ms</source>
+        <translation>Délai des données réglé sur l&apos;intervalle RDM pour éviter les paquets asynchrones %1 ms</translation>
+    </message>
+    <message>
+        <source>Upgrade Data Ack received %1/%2</source>
+        <translation>Acquittement des données reçu %1/%2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1 of %2</source>
+        <translation>Acquittement CRC reçu, état : %1 de %2</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1 of %2</source>
+        <translation>somme de contrôle incorrecte %1 de %2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1</source>
+        <translation>Acquittement CRC reçu, état : %1</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1</source>
+        <translation>somme de contrôle incorrecte %1</translation>
+    </message>
+    <message>
+        <source>Upgrade Apply Ack received</source>
+        <translation>Acquittement de l&apos;application reçu</translation>
+    </message>
+    <message>
+        <source>%1 did not ACK and is removed from upgrage</source>
+        <translation>%1 n&apos;a pas acquitté et est retiré de la mise à jour</translation>
+    </message>
+</context>
+<context>
     <name>LampDeviceControlWidget</name>
     <message>
         <source>Intensity</source>
@@ -728,6 +871,14 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>Lamp library</source>
         <translation>Bibliothèque de projecteurs</translation>
+    </message>
+    <message>
+        <source>DMX conflict check</source>
+        <translation>Vérification des conflits DMX</translation>
+    </message>
+    <message>
+        <source>RDM DMX Conflict checker</source>
+        <translation>Vérificateur de conflits DMX RDM</translation>
     </message>
 </context>
 <context>
@@ -1839,7 +1990,7 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <name>RavelinPatchWidget</name>
     <message>
         <source>Device select</source>
-        <translation>Choix de l'appareil</translation>
+        <translation>Choix de l&apos;appareil</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
@@ -1887,12 +2038,12 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     </message>
     <message>
         <source>No preview</source>
-        <translation>Pas d'aperçu</translation>
+        <translation>Pas d&apos;aperçu</translation>
     </message>
     <message>
         <source>Device ID %1 already used in device schedule
 </source>
-        <translation>L'ID d'appareil %1 est déjà utilisé dans la liste des appareils
+        <translation>L&apos;ID d&apos;appareil %1 est déjà utilisé dans la liste des appareils
 </translation>
     </message>
     <message>
@@ -3463,6 +3614,176 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
     <message>
         <source>RDM online status report from %1</source>
         <translation>Rapport d&apos;état en ligne RDM de %1</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDmxConflictCheck</name>
+    <message>
+        <source>RDM - DMX Conflict checker</source>
+        <translation>RDM - Vérificateur de conflits DMX</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Début de la vérification</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Checking %1</source>
+        <translation>Vérification de %1</translation>
+    </message>
+    <message>
+        <source>%1, sub device %2 exceeds the border of 512                          channels</source>
+        <translation>%1, sous-appareil %2 dépasse la limite de 512                          canaux</translation>
+    </message>
+    <message>
+        <source>%1 conflicts with %2 : Univ %3 - Ch %4</source>
+        <translation>%1 en conflit avec %2 : Univ %3 - Can %4</translation>
+    </message>
+    <message>
+        <source>Found %1 conflicting UIDs</source>
+        <translation>%1 UID en conflit trouvés</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLockPinDialog</name>
+    <message>
+        <source>Enter PIN...</source>
+        <translation>Saisir le code PIN...</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN :</translation>
+    </message>
+</context>
+<context>
+    <name>RdmPatchWidget</name>
+    <message>
+        <source>Lock output level for visual commisioning</source>
+        <translation>Verrouiller le niveau de sortie pour la mise en service visuelle</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Ex.</translation>
+    </message>
+    <message>
+        <source>Excluded patched devices from overrule level</source>
+        <translation>Exclure les appareils patchés du niveau imposé</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Sets all selected devices the same</source>
+        <translation>Règle tous les appareils sélectionnés de la même façon</translation>
+    </message>
+    <message>
+        <source>Actual DMX address:</source>
+        <translation>Adresse DMX actuelle :</translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation>Incrément automatique</translation>
+    </message>
+    <message>
+        <source>DMX start address</source>
+        <translation>Adresse DMX de départ</translation>
+    </message>
+    <message>
+        <source>Fixture ID</source>
+        <translation>ID d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Check to assign fixture IDs to the RDM device table</source>
+        <translation>Cocher pour attribuer des ID d&apos;appareil dans la table des appareils RDM</translation>
+    </message>
+    <message>
+        <source>Fixture ID increment</source>
+        <translation>Incrément de l&apos;ID d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Auto identify</source>
+        <translation>Identification automatique</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patcher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>RDM device: 00:00:00:00:00:00</source>
+        <translation>Appareil RDM : 00:00:00:00:00:00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) skipped: the footprint runs past channel 512.</source>
+        <translation>
+            <numerusform>%n appareil ignoré : l&apos;empreinte dépasse le canal 512.</numerusform>
+            <numerusform>%n appareils ignorés : l&apos;empreinte dépasse le canal 512.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RDM device : All</source>
+        <translation>Appareil RDM : tous</translation>
+    </message>
+    <message>
+        <source>RDM device : %1</source>
+        <translation>Appareil RDM : %1</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>The device has no DMX footprint.</source>
+        <translation>L&apos;appareil n&apos;a pas d&apos;empreinte DMX.</translation>
+    </message>
+    <message>
+        <source>The address ran past channel 512: set the start address.</source>
+        <translation>L&apos;adresse a dépassé le canal 512 : réglez l&apos;adresse de départ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From this address the footprint of %n channel(s) runs past channel 512.</source>
+        <translation>
+            <numerusform>Depuis cette adresse, l&apos;empreinte de %n canal dépasse le canal 512.</numerusform>
+            <numerusform>Depuis cette adresse, l&apos;empreinte de %n canaux dépasse le canal 512.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSetLockPinDialog</name>
+    <message>
+        <source>Old:</source>
+        <translation>Ancien :</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Nouveau :</translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation>Confirmer :</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,149 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>KestrixUpgradeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>UID:</source>
+        <translation>UID:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Removed %1 from selected list</source>
+        <translation>%1 を選択リストから削除しました</translation>
+    </message>
+    <message>
+        <source>Select firmware image</source>
+        <translation>ファームウェアイメージを選択</translation>
+    </message>
+    <message>
+        <source>Firmware Files (*.bin)</source>
+        <translation>ファームウェアファイル (*.bin)</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>ファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size %1</source>
+        <translation>無効なファイルサイズ %1</translation>
+    </message>
+    <message>
+        <source>Invalid firmware label %1</source>
+        <translation>無効なファームウェアラベル %1</translation>
+    </message>
+    <message>
+        <source>No splitter to upgrade</source>
+        <translation>アップグレードするスプリッターがありません</translation>
+    </message>
+    <message>
+        <source>Incorrect modelId expected %1 vs %2</source>
+        <translation>modelId が不正です: 期待値 %1、実際 %2</translation>
+    </message>
+    <message>
+        <source>Equal software version %1</source>
+        <translation>同じソフトウェアバージョン %1</translation>
+    </message>
+    <message>
+        <source>Incorrect file match file:%1, header:%2, firmw:%3, crc:%4</source>
+        <translation>ファイルの不一致 ファイル:%1、ヘッダー:%2、ファーム:%3、crc:%4</translation>
+    </message>
+    <message>
+        <source>Ver. %1</source>
+        <translation>Ver. %1</translation>
+    </message>
+    <message>
+        <source>Send start upgrade procedure</source>
+        <translation>アップグレード開始手順を送信</translation>
+    </message>
+    <message>
+        <source>start data timer %1 ms</source>
+        <translation>データタイマー開始 %1 ms</translation>
+    </message>
+    <message>
+        <source>Send data block: %1, %2 bytes</source>
+        <translation>データブロック送信: %1、%2 バイト</translation>
+    </message>
+    <message>
+        <source>Send upgrade CRC</source>
+        <translation>アップグレード CRC を送信</translation>
+    </message>
+    <message>
+        <source>Send upgrade apply</source>
+        <translation>アップグレード適用を送信</translation>
+    </message>
+    <message>
+        <source>Upgrade Finished</source>
+        <translation>アップグレード完了</translation>
+    </message>
+    <message>
+        <source>%1 NOT correctly upgraded</source>
+        <translation>%1 は正しくアップグレードされていません</translation>
+    </message>
+    <message>
+        <source>ERROR: Upgrade timed out</source>
+        <translation>エラー: アップグレードがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Start Procedure Ack received timeOut %1</source>
+        <translation>開始手順の ACK を受信 タイムアウト %1</translation>
+    </message>
+    <message>
+        <source>Data time out set to RDM interval to avoid async packets %1 ms</source>
+        <translation>非同期パケットを避けるためデータタイムアウトを RDM 間隔に設定 %1 ms</translation>
+    </message>
+    <message>
+        <source>Upgrade Data Ack received %1/%2</source>
+        <translation>データの ACK を受信 %1/%2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1 of %2</source>
+        <translation>CRC の ACK を受信 状態: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1 of %2</source>
+        <translation>チェックサム不正 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1</source>
+        <translation>CRC の ACK を受信 状態: %1</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1</source>
+        <translation>チェックサム不正 %1</translation>
+    </message>
+    <message>
+        <source>Upgrade Apply Ack received</source>
+        <translation>適用の ACK を受信</translation>
+    </message>
+    <message>
+        <source>%1 did not ACK and is removed from upgrage</source>
+        <translation>%1 が ACK を返さなかったためアップグレードから除外しました</translation>
+    </message>
+</context>
+<context>
     <name>LampDeviceControlWidget</name>
     <message>
         <source>Intensity</source>
@@ -728,6 +871,14 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>Lamp library</source>
         <translation>灯体ライブラリ</translation>
+    </message>
+    <message>
+        <source>DMX conflict check</source>
+        <translation>DMX 競合チェック</translation>
+    </message>
+    <message>
+        <source>RDM DMX Conflict checker</source>
+        <translation>RDM DMX 競合チェッカー</translation>
     </message>
 </context>
 <context>
@@ -3463,6 +3614,174 @@ Devices are added to schedule but left unpatched.</source>
     <message>
         <source>RDM online status report from %1</source>
         <translation>%1 の RDM オンライン状態レポート</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDmxConflictCheck</name>
+    <message>
+        <source>RDM - DMX Conflict checker</source>
+        <translation>RDM - DMX 競合チェッカー</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>解決</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>チェック開始</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Checking %1</source>
+        <translation>%1 をチェック中</translation>
+    </message>
+    <message>
+        <source>%1, sub device %2 exceeds the border of 512                          channels</source>
+        <translation>%1、サブデバイス %2 が 512                          チャンネルの境界を超えています</translation>
+    </message>
+    <message>
+        <source>%1 conflicts with %2 : Univ %3 - Ch %4</source>
+        <translation>%1 が %2 と競合 : ユニバース %3 - Ch %4</translation>
+    </message>
+    <message>
+        <source>Found %1 conflicting UIDs</source>
+        <translation>競合する UID が %1 個見つかりました</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLockPinDialog</name>
+    <message>
+        <source>Enter PIN...</source>
+        <translation>PIN を入力...</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+</context>
+<context>
+    <name>RdmPatchWidget</name>
+    <message>
+        <source>Lock output level for visual commisioning</source>
+        <translation>目視での立ち上げ用に出力レベルをロック</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>Excluded patched devices from overrule level</source>
+        <translation>パッチ済みデバイスを上書きレベルから除外</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Sets all selected devices the same</source>
+        <translation>選択したすべてのデバイスを同じに設定</translation>
+    </message>
+    <message>
+        <source>Actual DMX address:</source>
+        <translation>現在の DMX アドレス:</translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation>自動インクリメント</translation>
+    </message>
+    <message>
+        <source>DMX start address</source>
+        <translation>DMX 開始アドレス</translation>
+    </message>
+    <message>
+        <source>Fixture ID</source>
+        <translation>フィクスチャ ID</translation>
+    </message>
+    <message>
+        <source>Check to assign fixture IDs to the RDM device table</source>
+        <translation>RDM デバイス表にフィクスチャ ID を割り当てるにはチェック</translation>
+    </message>
+    <message>
+        <source>Fixture ID increment</source>
+        <translation>フィクスチャ ID の増分</translation>
+    </message>
+    <message>
+        <source>Auto identify</source>
+        <translation>自動識別</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>パッチ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>RDM device: 00:00:00:00:00:00</source>
+        <translation>RDM デバイス: 00:00:00:00:00:00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) skipped: the footprint runs past channel 512.</source>
+        <translation>
+            <numerusform>%n 台のデバイスをスキップしました: フットプリントがチャンネル 512 を超えます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RDM device : All</source>
+        <translation>RDM デバイス : すべて</translation>
+    </message>
+    <message>
+        <source>RDM device : %1</source>
+        <translation>RDM デバイス : %1</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>The device has no DMX footprint.</source>
+        <translation>このデバイスには DMX フットプリントがありません。</translation>
+    </message>
+    <message>
+        <source>The address ran past channel 512: set the start address.</source>
+        <translation>アドレスがチャンネル 512 を超えました。開始アドレスを設定してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>From this address the footprint of %n channel(s) runs past channel 512.</source>
+        <translation>
+            <numerusform>このアドレスからでは %n チャンネルのフットプリントがチャンネル 512 を超えます。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSetLockPinDialog</name>
+    <message>
+        <source>Old:</source>
+        <translation>旧:</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>新:</translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation>確認:</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,149 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>KestrixUpgradeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>UID:</source>
+        <translation>UID:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Bestand kiezen</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>Removed %1 from selected list</source>
+        <translation>%1 uit de selectie verwijderd</translation>
+    </message>
+    <message>
+        <source>Select firmware image</source>
+        <translation>Firmware-image kiezen</translation>
+    </message>
+    <message>
+        <source>Firmware Files (*.bin)</source>
+        <translation>Firmwarebestanden (*.bin)</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Kan bestand niet openen: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size %1</source>
+        <translation>Ongeldige bestandsgrootte %1</translation>
+    </message>
+    <message>
+        <source>Invalid firmware label %1</source>
+        <translation>Ongeldig firmwarelabel %1</translation>
+    </message>
+    <message>
+        <source>No splitter to upgrade</source>
+        <translation>Geen splitter om bij te werken</translation>
+    </message>
+    <message>
+        <source>Incorrect modelId expected %1 vs %2</source>
+        <translation>Onjuist modelId: verwacht %1, gekregen %2</translation>
+    </message>
+    <message>
+        <source>Equal software version %1</source>
+        <translation>Gelijke softwareversie %1</translation>
+    </message>
+    <message>
+        <source>Incorrect file match file:%1, header:%2, firmw:%3, crc:%4</source>
+        <translation>Bestand klopt niet bestand:%1, kop:%2, firmw:%3, crc:%4</translation>
+    </message>
+    <message>
+        <source>Ver. %1</source>
+        <translation>Ver. %1</translation>
+    </message>
+    <message>
+        <source>Send start upgrade procedure</source>
+        <translation>Start van de update verzenden</translation>
+    </message>
+    <message>
+        <source>start data timer %1 ms</source>
+        <translation>datatimer gestart %1 ms</translation>
+    </message>
+    <message>
+        <source>Send data block: %1, %2 bytes</source>
+        <translation>Datablok verzenden: %1, %2 bytes</translation>
+    </message>
+    <message>
+        <source>Send upgrade CRC</source>
+        <translation>Update-CRC verzenden</translation>
+    </message>
+    <message>
+        <source>Send upgrade apply</source>
+        <translation>Toepassen van de update verzenden</translation>
+    </message>
+    <message>
+        <source>Upgrade Finished</source>
+        <translation>Update voltooid</translation>
+    </message>
+    <message>
+        <source>%1 NOT correctly upgraded</source>
+        <translation>%1 NIET correct bijgewerkt</translation>
+    </message>
+    <message>
+        <source>ERROR: Upgrade timed out</source>
+        <translation>FOUT: update duurde te lang</translation>
+    </message>
+    <message>
+        <source>Start Procedure Ack received timeOut %1</source>
+        <translation>Bevestiging van start ontvangen, time-out %1</translation>
+    </message>
+    <message>
+        <source>Data time out set to RDM interval to avoid async packets %1 ms</source>
+        <translation>Data-time-out op RDM-interval gezet om asynchrone pakketten te vermijden %1 ms</translation>
+    </message>
+    <message>
+        <source>Upgrade Data Ack received %1/%2</source>
+        <translation>Bevestiging van data ontvangen %1/%2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1 of %2</source>
+        <translation>CRC-bevestiging ontvangen, status: %1 van %2</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1 of %2</source>
+        <translation>controlesom niet OK %1 van %2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1</source>
+        <translation>CRC-bevestiging ontvangen, status: %1</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1</source>
+        <translation>controlesom niet OK %1</translation>
+    </message>
+    <message>
+        <source>Upgrade Apply Ack received</source>
+        <translation>Bevestiging van toepassen ontvangen</translation>
+    </message>
+    <message>
+        <source>%1 did not ACK and is removed from upgrage</source>
+        <translation>%1 bevestigde niet en is uit de update verwijderd</translation>
+    </message>
+</context>
+<context>
     <name>LampDeviceControlWidget</name>
     <message>
         <source>Intensity</source>
@@ -728,6 +871,14 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>Lamp library</source>
         <translation>Armaturenbibliotheek</translation>
+    </message>
+    <message>
+        <source>DMX conflict check</source>
+        <translation>DMX-conflictcontrole</translation>
+    </message>
+    <message>
+        <source>RDM DMX Conflict checker</source>
+        <translation>RDM DMX-conflictcontrole</translation>
     </message>
 </context>
 <context>
@@ -3463,6 +3614,176 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     <message>
         <source>RDM online status report from %1</source>
         <translation>RDM-onlinestatusrapport van %1</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDmxConflictCheck</name>
+    <message>
+        <source>RDM - DMX Conflict checker</source>
+        <translation>RDM - DMX-conflictcontrole</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Oplossen</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Controle gestart</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Checking %1</source>
+        <translation>%1 wordt gecontroleerd</translation>
+    </message>
+    <message>
+        <source>%1, sub device %2 exceeds the border of 512                          channels</source>
+        <translation>%1, subapparaat %2 overschrijdt de grens van 512                          kanalen</translation>
+    </message>
+    <message>
+        <source>%1 conflicts with %2 : Univ %3 - Ch %4</source>
+        <translation>%1 conflicteert met %2 : Univ %3 - Kan %4</translation>
+    </message>
+    <message>
+        <source>Found %1 conflicting UIDs</source>
+        <translation>%1 conflicterende UID&apos;s gevonden</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLockPinDialog</name>
+    <message>
+        <source>Enter PIN...</source>
+        <translation>PIN invoeren...</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoog</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+</context>
+<context>
+    <name>RdmPatchWidget</name>
+    <message>
+        <source>Lock output level for visual commisioning</source>
+        <translation>Uitgangsniveau vastzetten voor visuele inbedrijfstelling</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Uitg.</translation>
+    </message>
+    <message>
+        <source>Excluded patched devices from overrule level</source>
+        <translation>Gepatchte apparaten uitsluiten van het opgelegde niveau</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Sets all selected devices the same</source>
+        <translation>Stelt alle geselecteerde apparaten gelijk in</translation>
+    </message>
+    <message>
+        <source>Actual DMX address:</source>
+        <translation>Huidig DMX-adres:</translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation>Automatisch ophogen</translation>
+    </message>
+    <message>
+        <source>DMX start address</source>
+        <translation>DMX-startadres</translation>
+    </message>
+    <message>
+        <source>Fixture ID</source>
+        <translation>Armatuur-ID</translation>
+    </message>
+    <message>
+        <source>Check to assign fixture IDs to the RDM device table</source>
+        <translation>Aanvinken om armatuur-ID&apos;s toe te wijzen in de RDM-apparatentabel</translation>
+    </message>
+    <message>
+        <source>Fixture ID increment</source>
+        <translation>Armatuur-ID ophogen</translation>
+    </message>
+    <message>
+        <source>Auto identify</source>
+        <translation>Automatisch identificeren</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>RDM device: 00:00:00:00:00:00</source>
+        <translation>RDM-apparaat: 00:00:00:00:00:00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) skipped: the footprint runs past channel 512.</source>
+        <translation>
+            <numerusform>%n apparaat overgeslagen: de footprint loopt voorbij kanaal 512.</numerusform>
+            <numerusform>%n apparaten overgeslagen: de footprint loopt voorbij kanaal 512.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RDM device : All</source>
+        <translation>RDM-apparaat : alle</translation>
+    </message>
+    <message>
+        <source>RDM device : %1</source>
+        <translation>RDM-apparaat : %1</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NB</translation>
+    </message>
+    <message>
+        <source>The device has no DMX footprint.</source>
+        <translation>Het apparaat heeft geen DMX-footprint.</translation>
+    </message>
+    <message>
+        <source>The address ran past channel 512: set the start address.</source>
+        <translation>Het adres liep voorbij kanaal 512: stel het startadres in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From this address the footprint of %n channel(s) runs past channel 512.</source>
+        <translation>
+            <numerusform>Vanaf dit adres loopt de footprint van %n kanaal voorbij kanaal 512.</numerusform>
+            <numerusform>Vanaf dit adres loopt de footprint van %n kanalen voorbij kanaal 512.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSetLockPinDialog</name>
+    <message>
+        <source>Old:</source>
+        <translation>Oud:</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Nieuw:</translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation>Bevestigen:</translation>
     </message>
 </context>
 <context>
