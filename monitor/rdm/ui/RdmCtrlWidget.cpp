@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <functional>
 
 RdmCtrlWidget::RdmCtrlWidget(RdmControl *control, QWidget *parent)
     : QWidget(parent)
@@ -115,5 +116,5 @@ void RdmCtrlWidget::invokeGet(GetOperation operation)
     if (!operation || !m_control)
         return;
     for (RdmDevice *device : qAsConst(m_devices))
-        (m_control->*operation)(device, m_subDevice, true);
+        std::invoke(operation, m_control, device, m_subDevice, true);
 }

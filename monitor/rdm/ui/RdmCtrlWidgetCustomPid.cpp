@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 RdmCtrlWidgetCustomPid::RdmCtrlWidgetCustomPid(RdmControl *control, RdmParamDesc *description, QWidget *parent)
     : RdmCtrlWidget(control, parent)
@@ -127,7 +128,7 @@ void RdmCtrlWidgetCustomPid::getClicked()
     const quint16 pid = m_description->getPid();
     for (RdmDevice *device : qAsConst(m_devices)) {
         QByteArray data = m_requestData;
-        (m_control->*m_get)(pid, data, m_description->getGetPdl(), device, m_subDevice, true);
+        std::invoke(m_get, m_control, pid, data, m_description->getGetPdl(), device, m_subDevice, true);
     }
     const quint8 at = m_description->getVarGetPdlId();
     if (at != 0)
@@ -151,7 +152,7 @@ void RdmCtrlWidgetCustomPid::setClicked()
     const quint16 pid = m_description->getPid();
     for (RdmDevice *device : qAsConst(m_devices)) {
         QByteArray data = m_requestData;
-        (m_control->*m_set)(pid, data, pdl, device, m_subDevice, true);
+        std::invoke(m_set, m_control, pid, data, pdl, device, m_subDevice, true);
     }
 }
 

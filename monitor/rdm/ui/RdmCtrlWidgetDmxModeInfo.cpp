@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <functional>
 
 RdmCtrlWidgetDmxModeInfo::RdmCtrlWidgetDmxModeInfo(RdmControl *control, QWidget *parent)
     : RdmCtrlWidget(control, parent)
@@ -99,7 +100,7 @@ void RdmCtrlWidgetDmxModeInfo::setClicked()
     if (!m_set)
         return;
     for (RdmDevice *device : qAsConst(m_devices))
-        (m_control->*m_set)(quint16(m_spinBoxes[0]->value()), quint16(m_spinBoxes[1]->value()),
+        std::invoke(m_set, m_control, quint16(m_spinBoxes[0]->value()), quint16(m_spinBoxes[1]->value()),
                             quint16(m_spinBoxes[2]->value()), quint16(m_spinBoxes[3]->value()), device, m_subDevice,
                             true);
 }

@@ -4,6 +4,7 @@
 #include "RdmDevice.h"
 
 #include <QComboBox>
+#include <functional>
 
 RdmCtrlWidgetSelect::RdmCtrlWidgetSelect(RdmControl *control, QWidget *parent)
     : RdmCtrlWidget(control, parent)
@@ -40,9 +41,9 @@ void RdmCtrlWidgetSelect::setClicked()
     const quint8 value = quint8(m_selectBox->currentData().toUInt());
     for (RdmDevice *device : qAsConst(m_devices)) {
         if (m_set)
-            (m_control->*m_set)(value, device, m_subDevice, true);
+            std::invoke(m_set, m_control, value, device, m_subDevice, true);
         else
-            (m_control->*m_offonSet)(value != 0, device, m_subDevice, true);
+            std::invoke(m_offonSet, m_control, value != 0, device, m_subDevice, true);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <functional>
 
 namespace {
 // Toward zero, saturating instead of overflowing for what no int64 holds.
@@ -87,11 +88,11 @@ void RdmCtrlWidgetSpinBox::setClicked()
     const qint64 value = truncated(m_spinBox->value());
     for (RdmDevice *device : qAsConst(m_devices)) {
         if (m_width == 8 && m_set8)
-            (m_control->*m_set8)(quint8(value), device, m_subDevice, true);
+            std::invoke(m_set8, m_control, quint8(value), device, m_subDevice, true);
         else if (m_width == 16 && m_set16)
-            (m_control->*m_set16)(quint16(value), device, m_subDevice, true);
+            std::invoke(m_set16, m_control, quint16(value), device, m_subDevice, true);
         else if (m_width == 32 && m_set32)
-            (m_control->*m_set32)(quint32(value), device, m_subDevice, true);
+            std::invoke(m_set32, m_control, quint32(value), device, m_subDevice, true);
     }
 }
 

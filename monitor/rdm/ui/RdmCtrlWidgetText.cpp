@@ -4,6 +4,7 @@
 #include "RdmDevice.h"
 
 #include <QLineEdit>
+#include <functional>
 
 RdmCtrlWidgetText::RdmCtrlWidgetText(RdmControl *control, QWidget *parent)
     : RdmCtrlWidget(control, parent)
@@ -35,7 +36,7 @@ void RdmCtrlWidgetText::setClicked()
     for (RdmDevice *device : qAsConst(m_devices)) {
         // A fresh copy per device: the request builder may shorten it.
         QString text = m_lineEdit->text();
-        (m_control->*m_set)(text, device, m_subDevice, true);
+        std::invoke(m_set, m_control, text, device, m_subDevice, true);
     }
 }
 
