@@ -137,7 +137,9 @@ QString &RdmStatusMsgWidget::formatMessage(QString &text, short value)
         replacement = QStringLiteral("%1").arg(value, 0, 10);
         break;
     case 'x':
-        replacement = QStringLiteral("%1x").arg(value, 0, 16);
+        // The sign stays in front, as in decimal.
+        replacement = (value < 0 ? QStringLiteral("-") : QString()) + QString::number(qAbs(int(value)), 16)
+                      + QLatin1Char('x');
         break;
     default:
         replacement = QStringLiteral("SLOTLABEL");
