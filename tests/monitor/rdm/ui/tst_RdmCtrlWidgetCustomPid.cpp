@@ -74,6 +74,33 @@ RdmParamDesc description(Rdm::rdm_data_type type, quint8 pdl, qint32 min, qint32
     return d;
 }
 
+// A control for one description, bound to the recording operations and
+// listing one device of its own, root device linked.
+struct Bound
+{
+    explicit Bound(RdmParamDesc &d)
+        : uid(T_Uid::fromIds(nextManufacturer(), 1))
+        , device(nullptr, 1, 0, uid.toString(), uid)
+        , widget(&control, &d)
+    {
+        widget.attachGet(RecordingControl::getOperation());
+        widget.attachSet(RecordingControl::setOperation());
+        widget.addDevice(&device);
+        widget.setSubDevice(0);
+    }
+
+    static quint16 nextManufacturer()
+    {
+        static quint16 next = 0x2F01;
+        return next++;
+    }
+
+    RecordingControl control;
+    T_Uid uid;
+    RdmDevice device;
+    RdmCtrlWidgetCustomPid widget;
+};
+
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
@@ -228,13 +255,10 @@ void tst_RdmCtrlWidgetCustomPid::decoding()
     QFETCH(int, pdl);
     QFETCH(QByteArray, reply);
     QFETCH(QStringList, shown);
-    RecordingControl control;
     RdmParamDesc d = description(Rdm::rdm_data_type(type), quint8(pdl), INT_MIN, INT_MAX);
-    RdmCtrlWidgetCustomPid widget(&control, &d);
-    const T_Uid uid = T_Uid::fromIds(0x2F01, 1);
-    RdmDevice device(nullptr, 1, 0, uid.toString(), uid);
-    widget.addDevice(&device);
-    widget.setSubDevice(0);
+    Bound b(d);
+    RdmDevice &device = b.device;
+    RdmCtrlWidgetCustomPid &widget = b.widget;
     QCOMPARE(widget.fields().size(), shown.size());
     // Storing the reply is a change of the sub-device: the fields refill.
     device.setRdmCustomPidData(0x8001, &reply);
@@ -304,14 +328,10 @@ void tst_RdmCtrlWidgetCustomPid::commandClassDecidesButtons()
     QFETCH(int, cc);
     QFETCH(bool, get);
     QFETCH(bool, set);
-    RecordingControl control;
     RdmParamDesc d = description(Rdm::ds_unsigned_byte, 1, 0, 255, Rdm::rdm_param_cmd(cc));
-    RdmCtrlWidgetCustomPid widget(&control, &d);
-    widget.attachGet(RecordingControl::getOperation());
-    widget.attachSet(RecordingControl::setOperation());
-    const T_Uid uid = T_Uid::fromIds(0x2F02, 1);
-    RdmDevice device(nullptr, 1, 0, uid.toString(), uid);
-    widget.addDevice(&device);
+    Bound b(d);
+    RecordingControl &control = b.control;
+    RdmCtrlWidgetCustomPid &widget = b.widget;
     QCOMPARE(widget.getButton()->isEnabled(), get);
     QCOMPARE(widget.setButton()->isEnabled(), set);
     // A disabled button is also unlinked.
@@ -338,16 +358,12 @@ void tst_RdmCtrlWidgetCustomPid::titleNamesPrefixAndUnit()
 
 void tst_RdmCtrlWidgetCustomPid::setBuildsDataAndLength()
 {
-    RecordingControl control;
     RdmParamDesc d = description(Rdm::ds_unsigned_byte, 4, 0, 255);
     d.setVarSetPdlId(1);
-    RdmCtrlWidgetCustomPid widget(&control, &d);
-    widget.attachGet(RecordingControl::getOperation());
-    widget.attachSet(RecordingControl::setOperation());
-    const T_Uid uid = T_Uid::fromIds(0x2F03, 1);
-    RdmDevice device(nullptr, 1, 0, uid.toString(), uid);
-    widget.addDevice(&device);
-    widget.setSubDevice(0);
+    Bound b(d);
+    RecordingControl &control = b.control;
+    RdmDevice &device = b.device;
+    RdmCtrlWidgetCustomPid &widget = b.widget;
     const QStringList texts{"3", "0x0a", "0b1011", "12"};
     for (int i = 0; i < 4; ++i)
         widget.fields().at(i)->lineEdit()->setText(texts.at(i));
@@ -377,14 +393,11 @@ void tst_RdmCtrlWidgetCustomPid::setBuildsDataAndLength()
 
 void tst_RdmCtrlWidgetCustomPid::setWithLengthBytePastTheDataSendsNothing()
 {
-    RecordingControl control;
     RdmParamDesc d = description(Rdm::ds_unsigned_word, 2, 0, 65535);
     d.setVarSetPdlId(3);
-    RdmCtrlWidgetCustomPid widget(&control, &d);
-    widget.attachSet(RecordingControl::setOperation());
-    const T_Uid uid = T_Uid::fromIds(0x2F04, 1);
-    RdmDevice device(nullptr, 1, 0, uid.toString(), uid);
-    widget.addDevice(&device);
+    Bound b(d);
+    RecordingControl &control = b.control;
+    RdmCtrlWidgetCustomPid &widget = b.widget;
     widget.fields().first()->lineEdit()->setText(QStringLiteral("7"));
     QTest::mouseClick(widget.setButton(), Qt::LeftButton);
     QVERIFY(control.calls.isEmpty());
@@ -392,16 +405,11 @@ void tst_RdmCtrlWidgetCustomPid::setWithLengthBytePastTheDataSendsNothing()
 
 void tst_RdmCtrlWidgetCustomPid::getLengthByteLimitsTheRefresh()
 {
-    RecordingControl control;
     RdmParamDesc d = description(Rdm::ds_unsigned_byte, 8, 0, 255);
     d.setVarGetPdlId(1);
-    RdmCtrlWidgetCustomPid widget(&control, &d);
-    widget.attachGet(RecordingControl::getOperation());
-    widget.attachSet(RecordingControl::setOperation());
-    const T_Uid uid = T_Uid::fromIds(0x2F05, 1);
-    RdmDevice device(nullptr, 1, 0, uid.toString(), uid);
-    widget.addDevice(&device);
-    widget.setSubDevice(0);
+    Bound b(d);
+    RdmDevice &device = b.device;
+    RdmCtrlWidgetCustomPid &widget = b.widget;
     QByteArray reply = hex("0102030405060708");
     auto filled = [&]() {
         int n = 0;
@@ -426,14 +434,12 @@ void tst_RdmCtrlWidgetCustomPid::getLengthByteLimitsTheRefresh()
 
 void tst_RdmCtrlWidgetCustomPid::refreshSplitsTheStoredReply()
 {
-    RecordingControl control;
     RdmParamDesc d = description(Rdm::ds_unsigned_word, 4, 0, 65535);
-    RdmCtrlWidgetCustomPid widget(&control, &d);
-    const T_Uid uid = T_Uid::fromIds(0x2F06, 1);
-    RdmDevice device(nullptr, 1, 0, uid.toString(), uid);
+    Bound b(d);
+    RdmDevice &device = b.device;
+    RdmCtrlWidgetCustomPid &widget = b.widget;
     device.setSubDeviceCount(1);
     device.addSubDevice(3);
-    widget.addDevice(&device);
     widget.setSubDevice(3);
     QByteArray reply = hex("01800005");
     // The root device's reply is not the sub-device's.
