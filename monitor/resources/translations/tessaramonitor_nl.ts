@@ -3575,10 +3575,178 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     </message>
 </context>
 <context>
+    <name>RdmCtrlWidget</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Schrijven</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidgetCustomPid</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Unsupported custom PID</source>
+        <translation>Niet-ondersteunde eigen PID</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Incorrect PDL=%1 &lt;/b&gt;</source>
+        <translation>&lt;b&gt;Onjuiste PDL=%1 &lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidgetDmxModeInfo</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Vertraging</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Vasthouden</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+</context>
+<context>
     <name>RdmDevice</name>
     <message>
         <source>Undefined</source>
         <translation>Niet gedefinieerd</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>All together</source>
+        <translation>Allemaal samen</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>Sub device</source>
+        <translation>Subapparaat</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabrikant:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Firmware v.:</source>
+        <translation>Firmwareversie:</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>Power/Lamp</source>
+        <translation>Voeding/Lamp</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Eindpunt</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Vertraging</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Vasthouden</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Onwaar</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Waar</translation>
+    </message>
+    <message>
+        <source>Up time</source>
+        <translation>Optijd</translation>
+    </message>
+    <message>
+        <source>Down time</source>
+        <translation>Aftijd</translation>
+    </message>
+    <message>
+        <source>Wait time</source>
+        <translation>Wachttijd</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3952,96 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     <message>
         <source>Confirm:</source>
         <translation>Bevestigen:</translation>
+    </message>
+</context>
+<context>
+    <name>RdmStatusMsgWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Advisory</source>
+        <translation>Advies</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save RDM status messages to XML file</source>
+        <translation>RDM-statusberichten opslaan in XML-bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Afdrukken</translation>
+    </message>
+    <message>
+        <source>Print RDM status messages</source>
+        <translation>RDM-statusberichten afdrukken</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Datum / Tijd</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Save RDM status messages</source>
+        <translation>RDM-statusberichten opslaan</translation>
+    </message>
+    <message>
+        <source>XML files (*.xml)</source>
+        <translation>XML-bestanden (*.xml)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>RdmValueLineEdit</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 of 1</translation>
+    </message>
+    <message>
+        <source>ASCI or Utf8 text</source>
+        <translation>ASCII- of UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>Decimal / 0x for HEX / 0b for BINARY</source>
+        <translation>Decimaal / 0x voor HEX / 0b voor BINAIR</translation>
     </message>
 </context>
 <context>
