@@ -24,6 +24,9 @@
 #include "Preferences.h"
 #include "Prompt.h"
 #include "RdmControl.h"
+#include "RdmDeviceTreeWidget.h"
+#include "RdmErrorLog.h"
+#include "RdmSensorTable.h"
 #include "SelectIpDialog.h"
 #include "TessaraDeviceWidget.h"
 #include "TessaraEngine.h"
@@ -390,6 +393,8 @@ void MainWindowImpl::setupMenuBar()
     tools->addAction(m_resetNodeAction);
     tools->addAction(m_preferencesAction);
 
+    setupRdmMenu();
+
     m_windowMenu = menuBar()->addMenu(QObject::tr("&Window"));
     m_windowMenu->addAction(m_fullScreenAction);
     m_windowMenu->addSeparator();
@@ -464,6 +469,9 @@ const MainWindowImpl::DockSpec MainWindowImpl::kDocks[] = {
     {"widgetDmxGen", QT_TRANSLATE_NOOP("MainWindowImpl", "DMX Generator"), "GeneratorWindow",
      Qt::LeftDockWidgetArea, ":/action_icon/generator_window", &MainWindowImpl::m_generatorDock,
      &MainWindowImpl::createGeneratorContent},
+    {"widgetRdmDev", QT_TRANSLATE_NOOP("MainWindowImpl", "RDM Devices"), "RdmDeviceTreeWindow",
+     Qt::TopDockWidgetArea, ":/action_icon/rdm_window", &MainWindowImpl::m_rdmDevicesDock,
+     &MainWindowImpl::createRdmDevicesContent},
     {"widgetNetworkDev", QT_TRANSLATE_NOOP("MainWindowImpl", "Network Devices"), "TessaraDeviceWindow",
      Qt::RightDockWidgetArea, ":/action_icon/netdev_window", &MainWindowImpl::m_networkDevicesDock,
      &MainWindowImpl::createNetworkDevicesContent},
@@ -497,6 +505,7 @@ void MainWindowImpl::setupDockWindows()
         }
     }
     connectUniverseLog();
+    setupRdmErrorLogDock();
 }
 
 void MainWindowImpl::connectUniverseLog()
@@ -512,6 +521,7 @@ void MainWindowImpl::connectUniverseLog()
 
 void MainWindowImpl::deleteDocks()
 {
+    deleteRdmDocks();
     for (const DockSpec &spec : kDocks) {
         DockWindow *&dock = this->*spec.dock;
         delete dock;
@@ -795,4 +805,62 @@ void MainWindowImpl::closeEvent(QCloseEvent *event)
     }
     saveIni(0);
     QMainWindow::closeEvent(event);
+}
+
+// RDM windows.
+
+QWidget *MainWindowImpl::createRdmDevicesContent()
+{
+    return new RdmDeviceTreeWidget(m_rdmControl, nullptr);
+}
+
+void MainWindowImpl::setupRdmMenu()
+{
+    if (!envPref(kEnvironment, QStringLiteral("widgetRdmDev")).toBool())
+        return;
+    m_rdmSensorsAction = makeAction(this, tr("Sensors"), QKeySequence(), QStringLiteral(":/rdm_icon/rdm_sensor"),
+                                    QAction::NoRole);
+    connect(m_rdmSensorsAction, &QAction::triggered, this, &MainWindowImpl::rdmSensorTableDialog);
+    QMenu *rdm = menuBar()->addMenu(tr("&Rdm"));
+    rdm->addAction(m_rdmSensorsAction);
+}
+
+void MainWindowImpl::setupRdmErrorLogDock()
+{
+    if (!GlobalVar::instance()->getCmdRdmError() || m_rdmErrorLogDock)
+        return;
+    m_rdmErrorLogDock = new DockWindow(tr("RDM error log"), this, Qt::WindowFlags(), false, true);
+    m_rdmErrorLogDock->setObjectName(QStringLiteral("RdmErrorLogWindow"));
+    auto *log = new RdmErrorLog(this);
+    m_rdmErrorLogDock->addWidget(log);
+    connect(m_rdmControl, &RdmControl::sendRdmErrorMsg, log, &RdmErrorLog::processLogMessage);
+    addDockWidget(Qt::BottomDockWidgetArea, m_rdmErrorLogDock);
+    m_windowMenu->addAction(m_rdmErrorLogDock->toggleViewAction());
+    m_windowToolBar->addAction(m_rdmErrorLogDock->toggleViewAction());
+}
+
+void MainWindowImpl::rdmSensorTableDialog()
+{
+    if (!m_rdmSensorsDock) {
+        m_rdmSensorsDock = new DockWindow(tr("RDM sensors"), nullptr, Qt::WindowFlags(), false, true);
+        m_rdmSensorsDock->setObjectName(QStringLiteral("RdmSensorTableWindow"));
+        m_rdmSensorsDock->addWidget(new RdmSensorTable(m_rdmControl, nullptr));
+        addDockWidget(Qt::TopDockWidgetArea, m_rdmSensorsDock);
+    } else {
+        // Rows are fixed per table: a fresh one picks up new sensors.
+        QWidget *previous = m_rdmSensorsDock->getWidget();
+        auto *table = new RdmSensorTable(m_rdmControl, nullptr);
+        m_rdmSensorsDock->addWidget(table);
+        table->show();
+        delete previous;
+    }
+    m_rdmSensorsDock->show();
+}
+
+void MainWindowImpl::deleteRdmDocks()
+{
+    delete m_rdmErrorLogDock;
+    m_rdmErrorLogDock = nullptr;
+    delete m_rdmSensorsDock;
+    m_rdmSensorsDock = nullptr;
 }

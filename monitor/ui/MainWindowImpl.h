@@ -61,6 +61,10 @@ public:
     DockWindow *networkDevicesDock() const { return m_networkDevicesDock; }
     DockWindow *networkStatDock() const { return m_networkStatDock; }
     DockWindow *generatorDock() const { return m_generatorDock; }
+    DockWindow *rdmDevicesDock() const { return m_rdmDevicesDock; }
+    DockWindow *rdmSensorsDock() const { return m_rdmSensorsDock; }
+    DockWindow *rdmErrorLogDock() const { return m_rdmErrorLogDock; }
+    QAction *rdmSensorsAction() const { return m_rdmSensorsAction; }
 
     // The palette and style sheet of the night style.
     static QPalette nightPalette(const QPalette &base);
@@ -89,6 +93,8 @@ public slots:
     // Shows the node reset window, created on first use with no MAC.
     void resetPellion();
     void openLampLibraryManager();
+    // Shows the "RDM sensors" dock with a fresh sensor table.
+    void rdmSensorTableDialog();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -122,6 +128,13 @@ private:
     void setupToolBars();
     void setupCentralWidget();
     void setupConnections();
+
+    // RDM windows: the device list's content, the "&Rdm" menu, the error log
+    // dock of -rdmerror, and the docks outside the dock table at teardown.
+    QWidget *createRdmDevicesContent();
+    void setupRdmMenu();
+    void setupRdmErrorLogDock();
+    void deleteRdmDocks();
 
     bool m_startCancelled = false;
     bool m_noUsableAddress = false;
@@ -166,6 +179,12 @@ private:
     DockWindow *m_networkDevicesDock = nullptr;
     DockWindow *m_networkStatDock = nullptr;
     DockWindow *m_generatorDock = nullptr;
+
+    // RDM docks and menu.
+    DockWindow *m_rdmDevicesDock = nullptr;
+    DockWindow *m_rdmSensorsDock = nullptr;
+    DockWindow *m_rdmErrorLogDock = nullptr;
+    QAction *m_rdmSensorsAction = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;
