@@ -61,6 +61,7 @@ RdmDeviceTreeWidget::RdmDeviceTreeWidget(RdmControl *control, QWidget *parent)
     header->setSortIndicatorShown(true);
     header->setSortIndicator(0, Qt::AscendingOrder);
     header->setStretchLastSection(true);
+    header->setMinimumSectionSize(kColumnWidths[0]);
     for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
         if (kColumnWidths[column] > 0)
             m_treeView->setColumnWidth(column, kColumnWidths[column]);
