@@ -31,6 +31,9 @@ constexpr int kBarWidth = 100;
 constexpr int kBarHeight = 12;
 constexpr int kLevelSliderWidth = 200;
 constexpr int kDisplayLevelMax = 255;
+// RESET_DEVICE values.
+constexpr int kResetWarm = 0x01;
+constexpr int kResetCold = 0xFF;
 
 // Initial widths of the list's columns; -1 keeps the header's default.
 constexpr int kColumnWidths[] = {24, 50, 180, 120, 50, -1, 180, 180, 180, 60, 50, 100, 100, 90, 180, 180, 180};
@@ -508,12 +511,12 @@ void RdmDeviceTreeWidget::setFactiryDefaults()
 
 void RdmDeviceTreeWidget::resetDeviceWarm()
 {
-    m_model->setResetDevice(getSelectedIndexes(), 0x01);
+    m_model->setResetDevice(getSelectedIndexes(), kResetWarm);
 }
 
 void RdmDeviceTreeWidget::resetDeviceCold()
 {
-    m_model->setResetDevice(getSelectedIndexes(), 0xFF);
+    m_model->setResetDevice(getSelectedIndexes(), kResetCold);
 }
 
 void RdmDeviceTreeWidget::setPowerState(int id)
