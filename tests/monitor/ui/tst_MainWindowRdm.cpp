@@ -99,12 +99,10 @@ private slots:
         QCOMPARE(dock->windowTitle(), QStringLiteral("RDM Devices (5/5)"));
         QCOMPARE(list->model()->rowCount(), 5);
         list->resize(1000, 250);
-        QDir dir(QCoreApplication::applicationDirPath());
-        dir.mkpath(QStringLiteral("artifacts"));
         window.resize(1200, 500);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.grab().save(dir.filePath(QStringLiteral("artifacts/MainWindowRdm.png"))));
+        QVERIFY(window.grab().save(testArtifactPath(QStringLiteral("MainWindowRdm.png"))));
 
         // Each Sensors gives one dock with a fresh table.
         rdm->actions().at(0)->trigger();

@@ -16,6 +16,8 @@
 #include <QSortFilterProxyModel>
 #include <QToolButton>
 #include <QTreeView>
+#include "TestArtifacts.h"
+
 #include <QtTest>
 
 using namespace RdmTest;
@@ -45,14 +47,6 @@ QAction *item(const QMenu *menu, const QString &title)
         if (a->text() == title)
             return a;
     return nullptr;
-}
-
-// Screenshots stay in the build tree as artifacts.
-QString artifactPath(const QString &name)
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("artifacts"));
-    return dir.filePath(QStringLiteral("artifacts/") + name);
 }
 
 } // namespace
@@ -358,7 +352,7 @@ void tst_RdmDeviceTreeWidget::patchColoursOnScreen()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QImage shot = w.grab().toImage();
-    QVERIFY(shot.save(artifactPath(QStringLiteral("RdmDeviceTreeWidget.png"))));
+    QVERIFY(shot.save(testArtifactPath(QStringLiteral("RdmDeviceTreeWidget.png"))));
     auto cell = [&](int row) {
         const QRect rect = w.treeView()->visualRect(w.proxy()->mapFromSource(w.model()->index(row, 10)));
         // Left edge of the cell, clear of the centred number.

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include "TestArtifacts.h"
+
 #include <QtTest>
 
 class tst_RdmErrorLog : public QObject
@@ -73,9 +75,7 @@ void tst_RdmErrorLog::clearStartsAfresh()
     log.resize(400, 200);
     log.show();
     QVERIFY(QTest::qWaitForWindowExposed(&log));
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("artifacts"));
-    QVERIFY(log.grab().save(dir.filePath(QStringLiteral("artifacts/RdmErrorLog.png"))));
+    QVERIFY(log.grab().save(testArtifactPath(QStringLiteral("RdmErrorLog.png"))));
     log.clearButton()->click();
     QVERIFY(log.textEdit()->toPlainText().isEmpty());
     log.processLogMessage(QStringLiteral("second"), 1);

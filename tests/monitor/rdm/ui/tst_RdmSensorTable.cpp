@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include "TestArtifacts.h"
+
 #include <QtTest>
 
 using namespace RdmTest;
@@ -220,9 +222,7 @@ void tst_RdmSensorTable::refreshButtonsSendWithPriority()
     table.resize(1200, 200);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("artifacts"));
-    QVERIFY(table.grab().save(dir.filePath(QStringLiteral("artifacts/RdmSensorTable.png"))));
+    QVERIFY(table.grab().save(testArtifactPath(QStringLiteral("RdmSensorTable.png"))));
 }
 
 void tst_RdmSensorTable::popupFollowsSelection()
