@@ -71,6 +71,7 @@ private slots:
     void displayLevelSlider();
     void doubleClickOpensPanelForTheRow();
     void patchColoursOnScreen();
+    void bulkActionOn500DevicesDrains();
 
 private:
     void selectRows(RdmDeviceTreeWidget &w, const QList<int> &sourceRows)
@@ -363,6 +364,34 @@ void tst_RdmDeviceTreeWidget::patchColoursOnScreen()
     const QColor orange = cell(1);
     QVERIFY2(green.green() > green.red() + 30 && green.green() > green.blue() + 30, qPrintable(green.name()));
     QVERIFY2(orange.red() > orange.blue() + 60 && orange.green() > orange.blue(), qPrintable(orange.name()));
+}
+
+void tst_RdmDeviceTreeWidget::bulkActionOn500DevicesDrains()
+{
+    Rig rig(0x0123, 2);
+    rig.support({0x1000});
+    // Two ports of one node: two queues.
+    for (quint32 n = 1; n < 500; ++n)
+        rig.addDevice(T_Uid::fromIds(rig.device->getEstaMan(), n), 0x0123, quint8(1 + n % 2));
+    RdmDeviceTreeWidget w(&rig.control);
+    w.selectAllDevices();
+    std::unique_ptr<QMenu> m(w.buildContextMenu(w.getSelectedIndexes(), true));
+    item(submenu(m.get(), "Identify"), "On")->trigger();
+    // Queued, not sent: the action returns before the first tick.
+    QCOMPARE(rig.registry->getRdmMessageCount(), 500);
+    QCOMPARE(rig.tick().size(), 2);
+    QCOMPARE(w.loadBar()->maximum(), 2);
+    QCOMPARE(w.loadBar()->value(), 2);
+    QCOMPARE(w.activityBar()->value(), 498);
+    rig.tick();
+    QCOMPARE(w.activityBar()->value(), 496);
+    QCOMPARE(w.activityBar()->maximum(), 498);
+    // RDM off empties the queue.
+    rig.control.enableRdmTraffic(true);
+    w.rdmButton()->setChecked(true);
+    w.rdmButton()->click();
+    QVERIFY(!rig.control.isRdmEnabled());
+    QCOMPARE(rig.registry->getRdmMessageCount(), 0);
 }
 
 QTEST_MAIN(tst_RdmDeviceTreeWidget)
