@@ -13,6 +13,7 @@
 #include "RdmErrorLog.h"
 #include "RdmSensorTable.h"
 #include "RdmSensorTableModel.h"
+#include "TestArtifacts.h"
 
 #include <QMenu>
 #include <QMenuBar>
