@@ -395,6 +395,8 @@ void RdmDeviceTreeModel::rdmDeviceAdded(RdmDevice *device)
 
 void RdmDeviceTreeModel::rdmDeviceDataCleared()
 {
+    // The records are gone.
+    m_changed.clear();
     beginResetModel();
     endResetModel();
 }
@@ -404,9 +406,30 @@ void RdmDeviceTreeModel::rdmDeviceUpdated(RdmSubDevice *device)
     QObject *top = device;
     while (top && qobject_cast<RdmSubDevice *>(top->parent()))
         top = top->parent();
-    const int row = m_data->getRdmDevIndex(qobject_cast<RdmDevice *>(top));
-    if (row >= 0)
-        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    auto *root = static_cast<RdmDevice *>(qobject_cast<RdmSubDevice *>(top));
+    if (root && !m_changed.contains(root))
+        m_changed.append(root);
+    if (!m_flushQueued) {
+        m_flushQueued = true;
+        QMetaObject::invokeMethod(this, &RdmDeviceTreeModel::flushUpdates, Qt::QueuedConnection);
+    }
+}
+
+void RdmDeviceTreeModel::flushUpdates()
+{
+    m_flushQueued = false;
+    int first = -1;
+    int last = -1;
+    for (RdmDevice *device : qAsConst(m_changed)) {
+        const int row = m_data->getRdmDevIndex(device);
+        if (row < 0)
+            continue;
+        first = first < 0 ? row : qMin(first, row);
+        last = qMax(last, row);
+    }
+    m_changed.clear();
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
     emitCounts();
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QModelIndexList>
 #include <QStringList>
+#include <QVector>
 
 class RdmContainer;
 class RdmControl;
@@ -142,9 +143,16 @@ private:
     static bool isUpgradedSplitter(RdmDevice *device);
     bool confirm(const QString &title, const QString &text) const;
     void emitCounts();
+    void flushUpdates();
 
     QStringList m_headers;
     RdmDeviceData *m_data;
     RdmControl *m_control;
     RdmContainer *m_container;
+    // Devices changed since the last event loop pass. A reply changes a
+    // record field by field; each row is refreshed once per pass, so a
+    // queue tick of replies re-sorts and repaints the list once
+    // (bench_RdmDeviceList).
+    QVector<RdmDevice *> m_changed;
+    bool m_flushQueued = false;
 };

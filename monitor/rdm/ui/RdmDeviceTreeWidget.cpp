@@ -172,6 +172,9 @@ void RdmDeviceTreeWidget::buildForm()
     m_treeView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_treeView->setRootIsDecorated(false);
     m_treeView->setSortingEnabled(true);
+    // One line per device: a re-sort then lays out without asking every row
+    // for its height (bench_RdmDeviceList).
+    m_treeView->setUniformRowHeights(true);
     verticalLayout->addWidget(m_treeView);
     retranslate();
 }

@@ -97,7 +97,7 @@ private slots:
             registry->addRdmDevice(uid.toString(), device);
             device->setIdentifyState(false);
         }
-        QCOMPARE(dock->windowTitle(), QStringLiteral("RDM Devices (5/5)"));
+        QTRY_COMPARE(dock->windowTitle(), QStringLiteral("RDM Devices (5/5)"));
         QCOMPARE(list->model()->rowCount(), 5);
         list->resize(1000, 250);
         window.resize(1200, 500);

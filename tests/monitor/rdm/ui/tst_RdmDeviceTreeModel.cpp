@@ -117,7 +117,7 @@ void tst_RdmDeviceTreeModel::listedBeforeTheModelStillRefresh()
     RdmDeviceTreeModel model(&rig.control);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     rig.device->setComment(QStringLiteral("front of house"));
-    QCOMPARE(changed.size(), 1);
+    QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), model.index(0, 0));
 }
 
@@ -347,7 +347,8 @@ void tst_RdmDeviceTreeModel::countsByOnlineState()
     rig.addDevice(T_Uid::fromIds(0x1114, 2), 1, 1);
     RdmDevice *off = rig.addDevice(T_Uid::fromIds(0x1114, 3), 1, 1);
     makeOffline(off);
-    QCOMPARE(counts.last(), QList<QVariant>({4, 2, 1}));
+    // Changes are taken once per event loop pass.
+    QTRY_COMPARE(counts.last(), QList<QVariant>({4, 2, 1}));
     QCOMPARE(model.index(3, 0).data().toInt(), 3);
     QCOMPARE(model.index(0, 0).data().toInt(), 2);
     QVERIFY(!model.index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
@@ -414,18 +415,25 @@ void tst_RdmDeviceTreeModel::updateRefreshesTheWholeRow()
     Rig rig;
     RdmDeviceTreeModel model(&rig.control);
     rig.addDevice(T_Uid::fromIds(0x1116, 1), 1, 1)->setLabel(QStringLiteral("b"));
+    QCoreApplication::processEvents();
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy counts(&model, &RdmDeviceTreeModel::devCountChanged);
+    // A reply sets field after field: the row is refreshed once.
     rig.device->setLabel(QStringLiteral("new"));
-    QCOMPARE(changed.size(), 1);
+    rig.device->setDmxStartAddr(7);
+    rig.device->setDmxFootprint(3);
+    QCOMPARE(changed.size(), 0);
+    QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), model.index(0, 0));
     QCOMPARE(changed.at(0).at(1).value<QModelIndex>(), model.index(0, 16));
     QCOMPARE(counts.size(), 1);
     // A sub-device's own changes do not reach the list.
     rig.device->setSubDeviceCount(1);
     rig.device->addSubDevice(1);
+    QCoreApplication::processEvents();
     changed.clear();
     rig.device->getSubDevice(1)->setLabel(QStringLiteral("sub"));
+    QCoreApplication::processEvents();
     QCOMPARE(changed.size(), 0);
 }
 

@@ -122,7 +122,7 @@ void tst_RdmDeviceTreeWidget::dockTitleCounts()
     rig.device->setIdentifyState(false); // answered: online
     rig.addDevice(T_Uid::fromIds(0x2201, 1), 1, 1)->setIdentifyState(false);
     rig.addDevice(T_Uid::fromIds(0x2201, 2), 1, 1);
-    QCOMPARE(dock.windowTitle(), QStringLiteral("RDM Devices (2/3)"));
+    QTRY_COMPARE(dock.windowTitle(), QStringLiteral("RDM Devices (2/3)"));
     // Without a dock the counts go nowhere.
     RdmDeviceTreeWidget alone(&rig.control);
     alone.devCountChanged(5, 4, 1);
