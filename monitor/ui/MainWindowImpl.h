@@ -63,6 +63,10 @@ public:
     DockWindow *generatorDock() const { return m_generatorDock; }
     DockWindow *deviceScheduleDock() const { return m_deviceScheduleDock; }
     DockWindow *lampPatchDock() const { return m_lampPatchDock; }
+    DockWindow *rdmDevicesDock() const { return m_rdmDevicesDock; }
+    DockWindow *rdmSensorsDock() const { return m_rdmSensorsDock; }
+    DockWindow *rdmErrorLogDock() const { return m_rdmErrorLogDock; }
+    QAction *rdmSensorsAction() const { return m_rdmSensorsAction; }
 
     // The palette and style sheet of the night style.
     static QPalette nightPalette(const QPalette &base);
@@ -97,6 +101,8 @@ public slots:
     void resetPellion();
     void openLampLibraryManager();
     void openRdmDmxConflictCheck();
+    // Shows the "RDM sensors" dock with a fresh sensor table.
+    void rdmSensorTableDialog();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -132,6 +138,13 @@ private:
     void setupToolBars();
     void setupCentralWidget();
     void setupConnections();
+
+    // RDM windows: the device list's content, the "&Rdm" menu, the error log
+    // dock of -rdmerror, and the docks outside the dock table at teardown.
+    QWidget *createRdmDevicesContent();
+    void setupRdmMenu();
+    void setupRdmErrorLogDock();
+    void deleteRdmDocks();
 
     bool m_startCancelled = false;
     bool m_noUsableAddress = false;
@@ -178,6 +191,12 @@ private:
     DockWindow *m_generatorDock = nullptr;
     DockWindow *m_deviceScheduleDock = nullptr;
     DockWindow *m_lampPatchDock = nullptr;
+
+    // RDM docks and menu.
+    DockWindow *m_rdmDevicesDock = nullptr;
+    DockWindow *m_rdmSensorsDock = nullptr;
+    DockWindow *m_rdmErrorLogDock = nullptr;
+    QAction *m_rdmSensorsAction = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;

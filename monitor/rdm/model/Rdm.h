@@ -483,4 +483,26 @@ enum rdm_response_type : int
     response_type_ack_overflow = 0x03,
 };
 
+// What the maker's splitters do on DMX loss and at start, as the device list
+// offers it.
+enum kestrix_dmx_failmode_option : int
+{
+    kestrix_failmode_do_nothing = 0,
+    kestrix_failmode_resend_last = 1,
+    kestrix_failmode_send_snapshot = 2,
+};
+
+enum kestrix_dmx_startup_option : int
+{
+    kestrix_startup_do_nothing = 0,
+    kestrix_startup_send_snapshot = 1,
+};
+
+// The splitters' scene numbers in DMX_FAIL_MODE, DMX_STARTUP_MODE and
+// CAPTURE_PRESET, and the firmware that takes them.
+constexpr quint16 kestrixSceneOff = 0;
+constexpr quint16 kestrixSceneResendLast = 1;
+constexpr quint16 kestrixSceneSnapshot = 2;
+constexpr quint32 kestrixSettingsVersion = 5;
+
 } // namespace Rdm

@@ -871,6 +871,26 @@ or it might be blocked by a firewall.</source>
         <source>RDM DMX Conflict checker</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rdm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM error log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -3762,6 +3782,436 @@ Devices are added to schedule but left unpatched.</source>
     </message>
 </context>
 <context>
+    <name>RdmDeviceTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PWR State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Unknown)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Online)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Offline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensors: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subdevices: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX fail mode: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX start mode: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dimmer curve: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Identify state: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dev hours: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp hours: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp strikes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp state: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp On mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power cycles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power state: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display invert: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display level: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Pan invert: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Tilt invert: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Factory default: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lock state: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Endpoints: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set factory defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to set selected device(s) to factory default settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the selected device(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to change the power state of the selected device(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeWidget</name>
+    <message>
+        <source>Enable / disable RDM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set all RDM devices identify off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshes RDM device info and do incremental discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovering...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear RDM device data and forces nodes for full discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM Devices (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan/tilt swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set DMX fail mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resend last frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set DMX startup mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set lock pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RdmDmxConflictCheck</name>
     <message>
         <source>RDM - DMX Conflict checker</source>
@@ -3801,6 +4251,13 @@ Devices are added to schedule but left unpatched.</source>
     </message>
     <message>
         <source>Found %1 conflicting UIDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RdmErrorLog</name>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3914,6 +4371,124 @@ Devices are added to schedule but left unpatched.</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTable</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh polling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTableModel</name>
+    <message>
+        <source>Poll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Act. level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

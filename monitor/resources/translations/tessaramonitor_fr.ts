@@ -880,6 +880,26 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>RDM DMX Conflict checker</source>
         <translation>Vérificateur de conflits DMX RDM</translation>
     </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>Appareils RDM</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>&amp;Rdm</source>
+        <translation>&amp;Rdm</translation>
+    </message>
+    <message>
+        <source>RDM error log</source>
+        <translation>Journal des erreurs RDM</translation>
+    </message>
+    <message>
+        <source>RDM sensors</source>
+        <translation>Capteurs RDM</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -3785,6 +3805,436 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
     </message>
 </context>
 <context>
+    <name>RdmDeviceTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation>UID RDM</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Nom court</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Univers</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>PWR State</source>
+        <translation>État alim.</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>État lampe</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>Heures lampe</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>ND</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>No %1</source>
+        <translation>N° %1</translation>
+    </message>
+    <message>
+        <source> (Unknown)</source>
+        <translation> (Inconnu)</translation>
+    </message>
+    <message>
+        <source> (Online)</source>
+        <translation> (En ligne)</translation>
+    </message>
+    <message>
+        <source> (Offline)</source>
+        <translation> (Hors ligne)</translation>
+    </message>
+    <message>
+        <source> (Error)</source>
+        <translation> (Erreur)</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;Fabricant : %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Version : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sensors: %1</source>
+        <translation>Capteurs : %1</translation>
+    </message>
+    <message>
+        <source>Subdevices: %1</source>
+        <translation>Sous-appareils : %1</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX fail mode: </source>
+        <translation>&lt;br /&gt;Mode de perte DMX : </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX start mode: </source>
+        <translation>&lt;br /&gt;Mode de démarrage DMX : </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dimmer curve: %1</source>
+        <translation>&lt;br /&gt;Courbe de gradation : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Identify state: %1</source>
+        <translation>&lt;br /&gt;Identification : %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dev hours: %1</source>
+        <translation>&lt;br /&gt;Heures appareil : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp hours: %1</source>
+        <translation>&lt;br /&gt;Heures lampe : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp strikes: %1</source>
+        <translation>&lt;br /&gt;Allumages lampe : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp state: %1</source>
+        <translation>&lt;br /&gt;État lampe : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp On mode: %1</source>
+        <translation>&lt;br /&gt;Mode d&apos;allumage lampe : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power cycles: %1</source>
+        <translation>&lt;br /&gt;Cycles d&apos;alimentation : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power state: %1</source>
+        <translation>&lt;br /&gt;État d&apos;alimentation : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display invert: %1</source>
+        <translation>&lt;br /&gt;Inversion affichage : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display level: %1</source>
+        <translation>&lt;br /&gt;Luminosité affichage : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Pan invert: %1</source>
+        <translation>&lt;br /&gt;Inversion pan : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Tilt invert: %1</source>
+        <translation>&lt;br /&gt;Inversion tilt : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Factory default: %1</source>
+        <translation>&lt;br /&gt;Réglages d&apos;usine : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lock state: %1</source>
+        <translation>&lt;br /&gt;Verrouillage : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Endpoints: %1</source>
+        <translation>&lt;br /&gt;Points de terminaison : %1</translation>
+    </message>
+    <message>
+        <source>Set factory defaults</source>
+        <translation>Rétablir les réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Are you sure to set selected device(s) to factory default settings?</source>
+        <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine du ou des appareils sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Réinitialiser l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the selected device(s)?</source>
+        <translation>Voulez-vous vraiment réinitialiser le ou les appareils sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>État d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the power state of the selected device(s)?</source>
+        <translation>Voulez-vous vraiment changer l&apos;état d&apos;alimentation du ou des appareils sélectionnés ?</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeWidget</name>
+    <message>
+        <source>Enable / disable RDM</source>
+        <translation>Activer / désactiver RDM</translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>Appareils RDM</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Identify OFF</source>
+        <translation>Identification OFF</translation>
+    </message>
+    <message>
+        <source>Set all RDM devices identify off</source>
+        <translation>Désactiver l&apos;identification de tous les appareils RDM</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Refreshes RDM device info and do incremental discovery</source>
+        <translation>Actualise les informations des appareils RDM et lance une découverte incrémentale</translation>
+    </message>
+    <message>
+        <source>Discovering...</source>
+        <translation>Découverte...</translation>
+    </message>
+    <message>
+        <source>Force discovery</source>
+        <translation>Forcer la découverte</translation>
+    </message>
+    <message>
+        <source>Clear RDM device data and forces nodes for full discovery</source>
+        <translation>Efface les données des appareils RDM et force une découverte complète par les nœuds</translation>
+    </message>
+    <message>
+        <source>RDM Devices (%1/%2)</source>
+        <translation>Appareils RDM (%1/%2)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Identify Mode</source>
+        <translation>Mode d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Silencieux</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Set mark</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Clear mark</source>
+        <translation>Retirer la marque</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Personnalité</translation>
+    </message>
+    <message>
+        <source>Dimmer curve</source>
+        <translation>Courbe de gradation</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>Inversion affichage</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>Luminosité affichage</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>Inversion pan</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>Inversion tilt</translation>
+    </message>
+    <message>
+        <source>Pan/tilt swap</source>
+        <translation>Échange pan/tilt</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Réinitialiser l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>À chaud</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>À froid</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>État d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Set DMX fail mode</source>
+        <translation>Définir le mode de perte DMX</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Resend last frame</source>
+        <translation>Renvoyer la dernière trame</translation>
+    </message>
+    <message>
+        <source>Send snapshot</source>
+        <translation>Envoyer l&apos;instantané</translation>
+    </message>
+    <message>
+        <source>Set DMX startup mode</source>
+        <translation>Définir le mode de démarrage DMX</translation>
+    </message>
+    <message>
+        <source>Capture snapshot</source>
+        <translation>Capturer un instantané</translation>
+    </message>
+    <message>
+        <source>Mail status</source>
+        <translation>Envoyer l&apos;état par e-mail</translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation>État de verrouillage</translation>
+    </message>
+    <message>
+        <source>Set lock pin</source>
+        <translation>Définir le code PIN de verrouillage</translation>
+    </message>
+    <message>
+        <source>Upgrade firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+</context>
+<context>
     <name>RdmDmxConflictCheck</name>
     <message>
         <source>RDM - DMX Conflict checker</source>
@@ -3825,6 +4275,13 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
     <message>
         <source>Found %1 conflicting UIDs</source>
         <translation>%1 UID en conflit trouvés</translation>
+    </message>
+</context>
+<context>
+    <name>RdmErrorLog</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -3937,6 +4394,124 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
             <numerusform>Depuis cette adresse, l&apos;empreinte de %n canal dépasse le canal 512.</numerusform>
             <numerusform>Depuis cette adresse, l&apos;empreinte de %n canaux dépasse le canal 512.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTable</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation>Tout actualiser</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Refresh selected</source>
+        <translation>Actualiser la sélection</translation>
+    </message>
+    <message>
+        <source>Polling</source>
+        <translation>Interrogés</translation>
+    </message>
+    <message>
+        <source>Refresh polling</source>
+        <translation>Actualiser les capteurs interrogés</translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation>Interroger</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTableModel</name>
+    <message>
+        <source>Poll</source>
+        <translation>Interroger</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Min. range</source>
+        <translation>Plage min.</translation>
+    </message>
+    <message>
+        <source>Min. level</source>
+        <translation>Niveau min.</translation>
+    </message>
+    <message>
+        <source>Act. level</source>
+        <translation>Niveau act.</translation>
+    </message>
+    <message>
+        <source>Max. level</source>
+        <translation>Niveau max.</translation>
+    </message>
+    <message>
+        <source>Max. range</source>
+        <translation>Plage max.</translation>
+    </message>
+    <message>
+        <source>Min. alarm</source>
+        <translation>Alarme min.</translation>
+    </message>
+    <message>
+        <source>Max. alarm</source>
+        <translation>Alarme max.</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>ND</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>SO</translation>
     </message>
 </context>
 <context>

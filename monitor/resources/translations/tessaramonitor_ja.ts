@@ -880,6 +880,26 @@ or it might be blocked by a firewall.</source>
         <source>RDM DMX Conflict checker</source>
         <translation>RDM DMX 競合チェッカー</translation>
     </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>RDMデバイス</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>センサー</translation>
+    </message>
+    <message>
+        <source>&amp;Rdm</source>
+        <translation>&amp;RDM</translation>
+    </message>
+    <message>
+        <source>RDM error log</source>
+        <translation>RDMエラーログ</translation>
+    </message>
+    <message>
+        <source>RDM sensors</source>
+        <translation>RDMセンサー</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -3785,6 +3805,436 @@ Devices are added to schedule but left unpatched.</source>
     </message>
 </context>
 <context>
+    <name>RdmDeviceTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation>RDM UID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>短縮名</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>メーカー</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>ユニバース</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>PWR State</source>
+        <translation>電源状態</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>ランプ状態</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>ランプ時間</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>設置場所</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>No %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source> (Unknown)</source>
+        <translation>（不明）</translation>
+    </message>
+    <message>
+        <source> (Online)</source>
+        <translation>（オンライン）</translation>
+    </message>
+    <message>
+        <source> (Offline)</source>
+        <translation>（オフライン）</translation>
+    </message>
+    <message>
+        <source> (Error)</source>
+        <translation>（エラー）</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;メーカー: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>モデル: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>バージョン: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sensors: %1</source>
+        <translation>センサー: %1</translation>
+    </message>
+    <message>
+        <source>Subdevices: %1</source>
+        <translation>サブデバイス: %1</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX fail mode: </source>
+        <translation>&lt;br /&gt;DMXフェイルモード: </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX start mode: </source>
+        <translation>&lt;br /&gt;DMX起動モード: </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dimmer curve: %1</source>
+        <translation>&lt;br /&gt;調光カーブ: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Identify state: %1</source>
+        <translation>&lt;br /&gt;識別状態: %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dev hours: %1</source>
+        <translation>&lt;br /&gt;稼働時間: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp hours: %1</source>
+        <translation>&lt;br /&gt;ランプ時間: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp strikes: %1</source>
+        <translation>&lt;br /&gt;ランプ点灯回数: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp state: %1</source>
+        <translation>&lt;br /&gt;ランプ状態: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp On mode: %1</source>
+        <translation>&lt;br /&gt;ランプ点灯モード: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power cycles: %1</source>
+        <translation>&lt;br /&gt;電源投入回数: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power state: %1</source>
+        <translation>&lt;br /&gt;電源状態: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display invert: %1</source>
+        <translation>&lt;br /&gt;表示反転: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display level: %1</source>
+        <translation>&lt;br /&gt;表示輝度: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Pan invert: %1</source>
+        <translation>&lt;br /&gt;パン反転: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Tilt invert: %1</source>
+        <translation>&lt;br /&gt;チルト反転: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Factory default: %1</source>
+        <translation>&lt;br /&gt;工場出荷時設定: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lock state: %1</source>
+        <translation>&lt;br /&gt;ロック状態: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Endpoints: %1</source>
+        <translation>&lt;br /&gt;エンドポイント: %1</translation>
+    </message>
+    <message>
+        <source>Set factory defaults</source>
+        <translation>工場出荷時設定に戻す</translation>
+    </message>
+    <message>
+        <source>Are you sure to set selected device(s) to factory default settings?</source>
+        <translation>選択したデバイスを工場出荷時設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>デバイスをリセット</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the selected device(s)?</source>
+        <translation>選択したデバイスをリセットしますか？</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>電源状態</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the power state of the selected device(s)?</source>
+        <translation>選択したデバイスの電源状態を変更しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeWidget</name>
+    <message>
+        <source>Enable / disable RDM</source>
+        <translation>RDMの有効/無効</translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>RDMデバイス</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Identify OFF</source>
+        <translation>識別オフ</translation>
+    </message>
+    <message>
+        <source>Set all RDM devices identify off</source>
+        <translation>すべてのRDMデバイスの識別をオフにする</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Refreshes RDM device info and do incremental discovery</source>
+        <translation>RDMデバイス情報を更新し、差分検出を行います</translation>
+    </message>
+    <message>
+        <source>Discovering...</source>
+        <translation>検出中...</translation>
+    </message>
+    <message>
+        <source>Force discovery</source>
+        <translation>強制検出</translation>
+    </message>
+    <message>
+        <source>Clear RDM device data and forces nodes for full discovery</source>
+        <translation>RDMデバイスデータを消去し、ノードに完全検出を強制します</translation>
+    </message>
+    <message>
+        <source>RDM Devices (%1/%2)</source>
+        <translation>RDMデバイス (%1/%2)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>識別</translation>
+    </message>
+    <message>
+        <source>Identify Mode</source>
+        <translation>識別モード</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>強調</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>パッチ</translation>
+    </message>
+    <message>
+        <source>Set mark</source>
+        <translation>マークを付ける</translation>
+    </message>
+    <message>
+        <source>Clear mark</source>
+        <translation>マークを外す</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>パーソナリティ</translation>
+    </message>
+    <message>
+        <source>Dimmer curve</source>
+        <translation>調光カーブ</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>ランプ</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>表示反転</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>表示輝度</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>パン反転</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>チルト反転</translation>
+    </message>
+    <message>
+        <source>Pan/tilt swap</source>
+        <translation>パン/チルト入れ替え</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>工場出荷時設定</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>デバイスをリセット</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>ウォーム</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>コールド</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>電源状態</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>シャットダウン</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>スタンバイ</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Set DMX fail mode</source>
+        <translation>DMXフェイルモードを設定</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>何もしない</translation>
+    </message>
+    <message>
+        <source>Resend last frame</source>
+        <translation>最後のフレームを再送</translation>
+    </message>
+    <message>
+        <source>Send snapshot</source>
+        <translation>スナップショットを送信</translation>
+    </message>
+    <message>
+        <source>Set DMX startup mode</source>
+        <translation>DMX起動モードを設定</translation>
+    </message>
+    <message>
+        <source>Capture snapshot</source>
+        <translation>スナップショットを取得</translation>
+    </message>
+    <message>
+        <source>Mail status</source>
+        <translation>状態をメール送信</translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation>ロック状態</translation>
+    </message>
+    <message>
+        <source>Set lock pin</source>
+        <translation>ロックPINを設定</translation>
+    </message>
+    <message>
+        <source>Upgrade firmware</source>
+        <translation>ファームウェアを更新</translation>
+    </message>
+</context>
+<context>
     <name>RdmDmxConflictCheck</name>
     <message>
         <source>RDM - DMX Conflict checker</source>
@@ -3825,6 +4275,13 @@ Devices are added to schedule but left unpatched.</source>
     <message>
         <source>Found %1 conflicting UIDs</source>
         <translation>競合する UID が %1 個見つかりました</translation>
+    </message>
+</context>
+<context>
+    <name>RdmErrorLog</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
@@ -3935,6 +4392,124 @@ Devices are added to schedule but left unpatched.</source>
         <translation>
             <numerusform>このアドレスからでは %n チャンネルのフットプリントがチャンネル 512 を超えます。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTable</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation>すべて更新</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Refresh selected</source>
+        <translation>選択項目を更新</translation>
+    </message>
+    <message>
+        <source>Polling</source>
+        <translation>ポーリング</translation>
+    </message>
+    <message>
+        <source>Refresh polling</source>
+        <translation>ポーリング対象を更新</translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation>ポーリング</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTableModel</name>
+    <message>
+        <source>Poll</source>
+        <translation>ポーリング</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Min. range</source>
+        <translation>最小範囲</translation>
+    </message>
+    <message>
+        <source>Min. level</source>
+        <translation>最小レベル</translation>
+    </message>
+    <message>
+        <source>Act. level</source>
+        <translation>現在値</translation>
+    </message>
+    <message>
+        <source>Max. level</source>
+        <translation>最大レベル</translation>
+    </message>
+    <message>
+        <source>Max. range</source>
+        <translation>最大範囲</translation>
+    </message>
+    <message>
+        <source>Min. alarm</source>
+        <translation>最小アラーム</translation>
+    </message>
+    <message>
+        <source>Max. alarm</source>
+        <translation>最大アラーム</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

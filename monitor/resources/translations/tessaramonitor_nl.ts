@@ -880,6 +880,26 @@ of dat een firewall hem blokkeert.</translation>
         <source>RDM DMX Conflict checker</source>
         <translation>RDM DMX-conflictcontrole</translation>
     </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>RDM-apparaten</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>&amp;Rdm</source>
+        <translation>&amp;Rdm</translation>
+    </message>
+    <message>
+        <source>RDM error log</source>
+        <translation>RDM-foutenlogboek</translation>
+    </message>
+    <message>
+        <source>RDM sensors</source>
+        <translation>RDM-sensoren</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>
@@ -3785,6 +3805,436 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     </message>
 </context>
 <context>
+    <name>RdmDeviceTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation>RDM-UID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Korte naam</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabrikant</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universum</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>PWR State</source>
+        <translation>Voedingsstatus</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>Lampstatus</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>Lampuren</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>NI</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NVT</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>niet gedefinieerd</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>No %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source> (Unknown)</source>
+        <translation> (Onbekend)</translation>
+    </message>
+    <message>
+        <source> (Online)</source>
+        <translation> (Online)</translation>
+    </message>
+    <message>
+        <source> (Offline)</source>
+        <translation> (Offline)</translation>
+    </message>
+    <message>
+        <source> (Error)</source>
+        <translation> (Fout)</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;Fabrikant: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Versie: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sensors: %1</source>
+        <translation>Sensoren: %1</translation>
+    </message>
+    <message>
+        <source>Subdevices: %1</source>
+        <translation>Subapparaten: %1</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX fail mode: </source>
+        <translation>&lt;br /&gt;DMX-uitvalmodus: </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX start mode: </source>
+        <translation>&lt;br /&gt;DMX-startmodus: </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dimmer curve: %1</source>
+        <translation>&lt;br /&gt;Dimcurve: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Identify state: %1</source>
+        <translation>&lt;br /&gt;Identificatiestatus: %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dev hours: %1</source>
+        <translation>&lt;br /&gt;Apparaaturen: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp hours: %1</source>
+        <translation>&lt;br /&gt;Lampuren: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp strikes: %1</source>
+        <translation>&lt;br /&gt;Lampontstekingen: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp state: %1</source>
+        <translation>&lt;br /&gt;Lampstatus: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp On mode: %1</source>
+        <translation>&lt;br /&gt;Lamp-aanmodus: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power cycles: %1</source>
+        <translation>&lt;br /&gt;Inschakelcycli: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power state: %1</source>
+        <translation>&lt;br /&gt;Voedingsstatus: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display invert: %1</source>
+        <translation>&lt;br /&gt;Display omkeren: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display level: %1</source>
+        <translation>&lt;br /&gt;Displayniveau: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Pan invert: %1</source>
+        <translation>&lt;br /&gt;Pan omkeren: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Tilt invert: %1</source>
+        <translation>&lt;br /&gt;Tilt omkeren: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Factory default: %1</source>
+        <translation>&lt;br /&gt;Fabrieksinstellingen: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lock state: %1</source>
+        <translation>&lt;br /&gt;Vergrendelstatus: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Endpoints: %1</source>
+        <translation>&lt;br /&gt;Eindpunten: %1</translation>
+    </message>
+    <message>
+        <source>Set factory defaults</source>
+        <translation>Fabrieksinstellingen herstellen</translation>
+    </message>
+    <message>
+        <source>Are you sure to set selected device(s) to factory default settings?</source>
+        <translation>Weet u zeker dat u de geselecteerde apparaten naar de fabrieksinstellingen wilt terugzetten?</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Apparaat resetten</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the selected device(s)?</source>
+        <translation>Weet u zeker dat u de geselecteerde apparaten wilt resetten?</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>Voedingsstatus</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the power state of the selected device(s)?</source>
+        <translation>Weet u zeker dat u de voedingsstatus van de geselecteerde apparaten wilt wijzigen?</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeWidget</name>
+    <message>
+        <source>Enable / disable RDM</source>
+        <translation>RDM in-/uitschakelen</translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>RDM-apparaten</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>Identify OFF</source>
+        <translation>Identificatie UIT</translation>
+    </message>
+    <message>
+        <source>Set all RDM devices identify off</source>
+        <translation>Identificatie van alle RDM-apparaten uitzetten</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Refreshes RDM device info and do incremental discovery</source>
+        <translation>Vernieuwt de RDM-apparaatgegevens en voert een incrementele detectie uit</translation>
+    </message>
+    <message>
+        <source>Discovering...</source>
+        <translation>Detecteren...</translation>
+    </message>
+    <message>
+        <source>Force discovery</source>
+        <translation>Detectie forceren</translation>
+    </message>
+    <message>
+        <source>Clear RDM device data and forces nodes for full discovery</source>
+        <translation>Wist de RDM-apparaatgegevens en dwingt de nodes tot een volledige detectie</translation>
+    </message>
+    <message>
+        <source>RDM Devices (%1/%2)</source>
+        <translation>RDM-apparaten (%1/%2)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identificeren</translation>
+    </message>
+    <message>
+        <source>Identify Mode</source>
+        <translation>Identificatiemodus</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Luid</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Set mark</source>
+        <translation>Markeren</translation>
+    </message>
+    <message>
+        <source>Clear mark</source>
+        <translation>Markering wissen</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Berichten</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Persoonlijkheid</translation>
+    </message>
+    <message>
+        <source>Dimmer curve</source>
+        <translation>Dimcurve</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>Display omkeren</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>Displayniveau</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>Pan omkeren</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>Tilt omkeren</translation>
+    </message>
+    <message>
+        <source>Pan/tilt swap</source>
+        <translation>Pan/tilt wisselen</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>Fabrieksinstellingen</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Apparaat resetten</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Koud</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>Voedingsstatus</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Stand-by</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Set DMX fail mode</source>
+        <translation>DMX-uitvalmodus instellen</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Niets doen</translation>
+    </message>
+    <message>
+        <source>Resend last frame</source>
+        <translation>Laatste frame opnieuw zenden</translation>
+    </message>
+    <message>
+        <source>Send snapshot</source>
+        <translation>Momentopname zenden</translation>
+    </message>
+    <message>
+        <source>Set DMX startup mode</source>
+        <translation>DMX-startmodus instellen</translation>
+    </message>
+    <message>
+        <source>Capture snapshot</source>
+        <translation>Momentopname vastleggen</translation>
+    </message>
+    <message>
+        <source>Mail status</source>
+        <translation>Status mailen</translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation>Vergrendelingstoestand</translation>
+    </message>
+    <message>
+        <source>Set lock pin</source>
+        <translation>Vergrendel-pincode instellen</translation>
+    </message>
+    <message>
+        <source>Upgrade firmware</source>
+        <translation>Firmware bijwerken</translation>
+    </message>
+</context>
+<context>
     <name>RdmDmxConflictCheck</name>
     <message>
         <source>RDM - DMX Conflict checker</source>
@@ -3825,6 +4275,13 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     <message>
         <source>Found %1 conflicting UIDs</source>
         <translation>%1 conflicterende UID&apos;s gevonden</translation>
+    </message>
+</context>
+<context>
+    <name>RdmErrorLog</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
@@ -3937,6 +4394,124 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
             <numerusform>Vanaf dit adres loopt de footprint van %n kanaal voorbij kanaal 512.</numerusform>
             <numerusform>Vanaf dit adres loopt de footprint van %n kanalen voorbij kanaal 512.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTable</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation>Alles vernieuwen</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
+        <source>Refresh selected</source>
+        <translation>Selectie vernieuwen</translation>
+    </message>
+    <message>
+        <source>Polling</source>
+        <translation>Polling</translation>
+    </message>
+    <message>
+        <source>Refresh polling</source>
+        <translation>Gepollde sensoren vernieuwen</translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation>Pollen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTableModel</name>
+    <message>
+        <source>Poll</source>
+        <translation>Pollen</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Min. range</source>
+        <translation>Min. bereik</translation>
+    </message>
+    <message>
+        <source>Min. level</source>
+        <translation>Min. niveau</translation>
+    </message>
+    <message>
+        <source>Act. level</source>
+        <translation>Act. niveau</translation>
+    </message>
+    <message>
+        <source>Max. level</source>
+        <translation>Max. niveau</translation>
+    </message>
+    <message>
+        <source>Max. range</source>
+        <translation>Max. bereik</translation>
+    </message>
+    <message>
+        <source>Min. alarm</source>
+        <translation>Min. alarm</translation>
+    </message>
+    <message>
+        <source>Max. alarm</source>
+        <translation>Max. alarm</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>NI</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NVT</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,8 @@ void resetSettings(const QStringList &docksOn, const QVariantMap &extra = {})
         settings.setValue("Environment/widgetSet", 1);
         for (const QString &key : kDockKeys)
             settings.setValue("Environment/" + key, docksOn.contains(key));
+        // The RDM list brings its own menu; its tests are tst_MainWindowRdm.
+        settings.setValue("Environment/widgetRdmDev", false);
         for (auto it = extra.begin(); it != extra.end(); ++it)
             settings.setValue(it.key(), it.value());
         settings.sync();
