@@ -3203,6 +3203,10 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
         <source>sub-devices are not currently linearly addressed as a contiguous block</source>
         <translation>subapparaten zijn momenteel niet lineair geadresseerd als aaneengesloten blok</translation>
     </message>
+    <message>
+        <source>%1Unknown custom PID</source>
+        <translation>%1Onbekende eigen PID</translation>
+    </message>
 </context>
 <context>
     <name>RdmDevice</name>
@@ -3244,6 +3248,65 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>RDM online status report from %1</source>
         <translation>RDM-onlinestatusrapport van %1</translation>
+    </message>
+</context>
+<context>
+    <name>RdmEndpointTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identificeren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Niet ondersteund</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NVT</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;Fabrikant: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Universe: %1</source>
+        <translation>Universe: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Poort: %1</translation>
     </message>
 </context>
 <context>
