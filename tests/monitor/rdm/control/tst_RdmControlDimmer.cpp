@@ -18,14 +18,6 @@ namespace {
 
 const QList<quint16> kDimmerPids = {0x0340, 0x0341, 0x0342, 0x0343, 0x0344};
 
-ArtRdm responseFrom(RdmDevice *device, quint8 cc, quint16 pid, const QByteArray &pd, quint16 subDevice = 0)
-{
-    ScriptedArtNetNode::Reply reply;
-    reply.pd = pd;
-    return ScriptedArtNetNode::makeResponse(*device->getRdmUid(), controllerUid(), device->getExpectedTransNo(),
-                                            subDevice, cc, pid, reply);
-}
-
 RdmDimmerInfo *dimmerOf(RdmSubDevice *sub)
 {
     auto *info = new RdmDimmerInfo;
@@ -115,12 +107,8 @@ void tst_RdmControlDimmer::builders()
     build(rig.control, rig.device);
     const QList<ArtRdm> sent = rig.tick();
     QCOMPARE(sent.size(), 1);
-    const quint8 *m = sent.first().RdmData;
-    QCOMPARE(int(m[1]), 24 + pd.size());
-    QCOMPARE(int(m[17] << 8 | m[18]), subDevice);
-    QCOMPARE(int(m[19]), cc);
-    QCOMPARE(int(m[20] << 8 | m[21]), pid);
-    QCOMPARE(pdOf(sent.first()), pd);
+    checkRequest(sent.first(), cc, pid, pd);
+    QCOMPARE(int(ScriptedArtNetNode::subDeviceOf(sent.first())), subDevice);
 }
 
 void tst_RdmControlDimmer::setWithoutRecordSendsNothing_data()

@@ -168,11 +168,7 @@ void tst_RdmControlEndpoints::builders()
     build(rig.control, rig.device);
     const QList<ArtRdm> sent = rig.tick();
     QCOMPARE(sent.size(), 1);
-    const quint8 *m = sent.first().RdmData;
-    QCOMPARE(int(m[1]), 24 + pd.size());
-    QCOMPARE(int(m[19]), cc);
-    QCOMPARE(int(m[20] << 8 | m[21]), pid);
-    QCOMPARE(pdOf(sent.first()), pd);
+    checkRequest(sent.first(), cc, pid, pd);
 }
 
 void tst_RdmControlEndpoints::labelIsCutTo32Characters()

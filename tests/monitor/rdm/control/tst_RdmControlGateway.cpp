@@ -3,16 +3,10 @@
 // splitters in the draft numbering, each with endpoints and responder lists
 // read in pages.
 
-#include "ArtNetEngine.h"
-#include "GlobalVar.h"
-#include "NetworkDeviceData.h"
-#include "PreferenceDialog.h"
-#include "Preferences.h"
-#include "RdmContainer.h"
-#include "RdmControl.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
 #include "RdmEndpointInfo.h"
+#include "RdmNodeRig.h"
 #include "ScriptedArtNetNode.h"
 
 #include <QtTest>
@@ -54,10 +48,7 @@ void tst_RdmControlGateway::initTestCase()
     ArtNet::registerMetaTypes();
     if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS"))
         QSKIP("needs the private network namespace of tests/support/isolated-run");
-    Preferences *prefs = Preferences::instance();
-    prefs->setPref("RdmTimingPref", "outletTrafficTime", 10);
-    prefs->setPref("RdmTimingPref", "keepAlive", false);
-    prefs->dialog()->readPreferences();
+    RdmTest::useFastQueue();
 }
 
 void tst_RdmControlGateway::cleanupTestCase()
@@ -67,24 +58,11 @@ void tst_RdmControlGateway::cleanupTestCase()
 
 void tst_RdmControlGateway::readsBothNumberings()
 {
-    ArtNetEngine engine(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
-    QVERIFY(engine.connectSocket());
-    NetworkDeviceData store;
-    RdmDeviceData *registry = GlobalVar::instance()->rdmDeviceData();
-    RdmContainer *container = GlobalVar::instance()->rdmContainer();
-    RdmControl control(&store, registry);
-    const T_Uid own = T_Uid::fromIds(0x7FF0, 0x0A0B0C0E);
-    control.setUid(&own);
-    connect(&engine, &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
-    connect(&store, &NetworkDeviceData::requestArtTod, &engine, &ArtNetEngine::sendArtTodRequest);
-    connect(&engine, &ArtNetEngine::receivedArtTodData, &control, &RdmControl::processArtTodData);
-    connect(&engine, &ArtNetEngine::receivedArtRdm, &control, &RdmControl::processArtRdm);
-    connect(&control, &RdmControl::sendArtRdm, &engine, &ArtNetEngine::sendArtRdm);
-    QStringList log;
-    connect(&control, &RdmControl::sendRdmErrorMsg, this, [&log](const QString &text, quint8 level) {
-        if (level > 1)
-            log << text.mid(text.lastIndexOf(QLatin1String("<br/>")) + 5);
-    });
+    RdmTest::NodeRig rig(T_Uid::fromIds(0x7FF0, 0x0A0B0C0E));
+    QVERIFY(rig.listen());
+    RdmDeviceData *registry = rig.registry;
+    RdmContainer *container = rig.container;
+    RdmControl &control = rig.control;
 
     ScriptedArtNetNode node(QHostAddress(QStringLiteral("127.0.0.3")));
     QVERIFY(node.listen());
@@ -218,7 +196,9 @@ void tst_RdmControlGateway::readsBothNumberings()
     }
     QVERIFY(node.requestsFor(0x090B).size() >= 2);
     QVERIFY(node.requestsFor(0x7FEC).size() >= 3);
-    QVERIFY2(log.isEmpty(), qPrintable(log.join('\n')));
+    // Nothing worse than the NACKs of parameters nobody scripted.
+    for (const QString &line : qAsConst(rig.log))
+        QVERIFY2(line.startsWith(QLatin1String("1 ")), qPrintable(line));
     registry->clearData();
 }
 

@@ -27,14 +27,6 @@ RdmDevice *makerDevice(Rig &rig)
     return device;
 }
 
-ArtRdm responseFrom(RdmDevice *device, quint8 cc, quint16 pid, const QByteArray &pd)
-{
-    ScriptedArtNetNode::Reply reply;
-    reply.pd = pd;
-    return ScriptedArtNetNode::makeResponse(*device->getRdmUid(), controllerUid(), device->getExpectedTransNo(), 0, cc,
-                                            pid, reply);
-}
-
 QString lengthText(int received, int expected)
 {
     return QStringLiteral("Invalid packet data length %1, expected %2 (max)").arg(received).arg(expected);
@@ -134,17 +126,7 @@ void tst_RdmControlManufacturer::builders()
     build(rig.control, rig.device);
     const QList<ArtRdm> sent = rig.tick();
     QCOMPARE(sent.size(), 1);
-    const quint8 *m = sent.first().RdmData;
-    QCOMPARE(int(m[1]), 24 + pd.size());
-    QCOMPARE(int(m[19]), cc);
-    QCOMPARE(int(m[20] << 8 | m[21]), pid);
-    QCOMPARE(int(m[22]), pd.size());
-    QCOMPARE(pdOf(sent.first()), pd);
-    // Checksum behind the data, the whole message inside the packet.
-    quint16 sum = 0xCC;
-    for (int i = 0; i < m[1] - 1; ++i)
-        sum = quint16(sum + m[i]);
-    QCOMPARE(int(m[m[1] - 1] << 8 | m[m[1]]), int(sum));
+    checkRequest(sent.first(), cc, pid, pd);
 }
 
 void tst_RdmControlManufacturer::refusedRequests_data()
