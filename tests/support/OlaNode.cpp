@@ -10,12 +10,30 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <pwd.h>
 #include <sys/stat.h>
 
 const QHostAddress OlaNode::NodeAddress(QStringLiteral("10.77.0.2"));
+const QHostAddress OlaNode::HostAddress(QStringLiteral("10.77.0.1"));
+const QString OlaNode::Broadcast(QStringLiteral("10.77.0.255"));
 const char *const OlaNode::ShortName = "OlaTestNode";
 
 namespace {
+
+// The process id of the running node's namespace holder; empty while none.
+QString s_namespacePid;
+
+// setpriv's arguments for olad's user: "olad" where Debian's package created
+// it, else "nobody".
+QStringList olaUser()
+{
+    for (const char *name : {"olad", "nobody"}) {
+        if (const passwd *user = ::getpwnam(name))
+            return {QStringLiteral("--reuid=%1").arg(user->pw_uid), QStringLiteral("--regid=%1").arg(user->pw_gid),
+                    QStringLiteral("--clear-groups")};
+    }
+    return {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")};
+}
 
 bool run(const QString &program, const QStringList &arguments, QString *error)
 {
@@ -45,11 +63,6 @@ OlaNode::OlaNode()
         &m_process, &QProcess::readyRead, [this] { m_log += QString::fromLocal8Bit(m_process.readAll()); });
 }
 
-OlaNode::~OlaNode()
-{
-    stop();
-}
-
 QString OlaNode::unavailableReason()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("olad")).isEmpty())
@@ -58,9 +71,13 @@ QString OlaNode::unavailableReason()
         return QStringLiteral("needs the private network namespace of tests/support/isolated-run");
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         return QStringLiteral("setpriv is missing (olad must not run as root)");
+    for (const char *tool : {"nsenter", "unshare"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return QStringLiteral("%1 is missing (olad runs in a namespace of its own)").arg(QLatin1String(tool));
+    }
     QString error;
-    if (!run(QStringLiteral("setpriv"), { "--reuid=nobody", "--regid=nogroup", "--clear-groups", "true" }, &error))
-        return QStringLiteral("cannot run olad as nobody here: %1").arg(error);
+    if (!run(QStringLiteral("setpriv"), olaUser() << QStringLiteral("true"), &error))
+        return QStringLiteral("cannot run olad as its own user here: %1").arg(error);
     if (!setUpNetwork(&error))
         return QStringLiteral("cannot give olad an interface: %1").arg(error);
     if (!writeConfig(&error))
@@ -72,17 +89,48 @@ bool OlaNode::setUpNetwork(QString *error)
 {
     if (m_networkReady)
         return true;
-    // A second node in the same test program finds the pair already there.
-    QString ignored;
-    if (!run(QStringLiteral("ip"), { "link", "show", "olaveth1" }, &ignored)) {
-        if (!run(QStringLiteral("ip"), { "link", "add", "olaveth0", "type", "veth", "peer", "name", "olaveth1" }, error)
-            || !run(QStringLiteral("ip"), { "addr", "add", "10.77.0.2/24", "brd", "+", "dev", "olaveth1" }, error)
-            || !run(QStringLiteral("ip"), { "link", "set", "olaveth0", "up" }, error)
-            || !run(QStringLiteral("ip"), { "link", "set", "olaveth1", "up" }, error))
-            return false;
+    // The holder enters a new network namespace, brings its loopback up
+    // (olad's clients talk to it there) and says so before it sleeps.
+    m_namespaceHolder.start(QStringLiteral("unshare"),
+                            {"-n", "sh", "-c", "ip link set lo up && echo ready && exec sleep infinity"});
+    if (!m_namespaceHolder.waitForStarted(10000)) {
+        *error = QStringLiteral("unshare did not start: %1").arg(m_namespaceHolder.errorString());
+        return false;
     }
+    QDeadlineTimer ready(10000);
+    while (!m_namespaceHolder.canReadLine() && !ready.hasExpired()
+           && m_namespaceHolder.state() == QProcess::Running)
+        m_namespaceHolder.waitForReadyRead(200);
+    if (!m_namespaceHolder.canReadLine()) {
+        *error = QStringLiteral("no network namespace for olad: %1")
+                     .arg(QString::fromLocal8Bit(m_namespaceHolder.readAllStandardError()));
+        return false;
+    }
+    const QString pid = QString::number(m_namespaceHolder.processId());
+    // A pair left by an earlier node of this test program goes first.
+    QString ignored;
+    run(QStringLiteral("ip"), {"link", "del", "olaveth0"}, &ignored);
+    const auto inside = [&](const QStringList &arguments) {
+        return run(QStringLiteral("nsenter"), QStringList{"-t", pid, "-n", "ip"} + arguments, error);
+    };
+    if (!run(QStringLiteral("ip"), {"link", "add", "olaveth0", "type", "veth", "peer", "name", "olaveth1", "netns", pid},
+             error)
+        || !run(QStringLiteral("ip"), {"addr", "add", HostAddress.toString() + "/24", "brd", "+", "dev", "olaveth0"},
+                error)
+        || !run(QStringLiteral("ip"), {"link", "set", "olaveth0", "up"}, error)
+        || !inside({"addr", "add", NodeAddress.toString() + "/24", "brd", "+", "dev", "olaveth1"})
+        || !inside({"link", "set", "olaveth1", "up"}))
+        return false;
+    s_namespacePid = pid;
     m_networkReady = true;
     return true;
+}
+
+QPair<QString, QStringList> OlaNode::inNodeNamespace(const QString &program, const QStringList &arguments)
+{
+    if (s_namespacePid.isEmpty())
+        return qMakePair(program, arguments);
+    return qMakePair(QStringLiteral("nsenter"), QStringList{"-t", s_namespacePid, "-n", program} + arguments);
 }
 
 bool OlaNode::writeConfig(QString *error)
@@ -125,7 +173,7 @@ bool OlaNode::writeConfig(QString *error)
         *error = QStringLiteral("cannot write olad's configuration");
         return false;
     }
-    // olad runs as nobody and writes its other files there.
+    // olad runs as its own user and writes its other files there.
     ::chmod(QFile::encodeName(m_configDir.path()).constData(), 0777);
     return true;
 }
@@ -140,13 +188,14 @@ bool OlaNode::start(QString *error)
         return false;
     }
     const QString before = m_log;
-    QStringList arguments { "--reuid=nobody", "--regid=nogroup", "--clear-groups", "olad", "-c", m_configDir.path(),
-        "--no-register-with-dns-sd", "-l", "3" };
+    QStringList arguments = olaUser();
+    arguments << "olad" << "-c" << m_configDir.path() << "--no-register-with-dns-sd" << "-l" << "3";
     if (m_http)
         arguments << "--http-port" << QString::number(HttpPort) << "--no-http-quit";
     else
         arguments << "--no-http";
-    m_process.start(QStringLiteral("setpriv"), arguments);
+    const auto olad = inNodeNamespace(QStringLiteral("setpriv"), arguments);
+    m_process.start(olad.first, olad.second);
     if (!m_process.waitForStarted(10000)) {
         if (error)
             *error = QStringLiteral("olad did not start: %1").arg(m_process.errorString());
@@ -165,8 +214,8 @@ bool OlaNode::start(QString *error)
 
 std::unique_ptr<ArtNetEngine> OlaNode::makeEngine()
 {
-    auto engine = std::make_unique<ArtNetEngine>(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
-    engine->setBcast(QStringLiteral("127.255.255.255"));
+    auto engine = std::make_unique<ArtNetEngine>(HostAddress, ArtNet::Port, 6, false);
+    engine->setBcast(Broadcast);
     if (!engine->connectSocket())
         return nullptr;
     return engine;
@@ -176,7 +225,8 @@ bool OlaNode::patchInputs(const QList<int> &universes, QString *error)
 {
     // The Art-Net device is the only one: the other plugins are off.
     QProcess info;
-    info.start(QStringLiteral("ola_dev_info"), QStringList());
+    const auto devInfo = inNodeNamespace(QStringLiteral("ola_dev_info"), QStringList());
+    info.start(devInfo.first, devInfo.second);
     if (!info.waitForFinished(20000)) {
         if (error)
             *error = QStringLiteral("ola_dev_info did not answer");
@@ -190,10 +240,9 @@ bool OlaNode::patchInputs(const QList<int> &universes, QString *error)
         return false;
     }
     for (int port = 0; port < universes.size(); ++port) {
-        if (!run(QStringLiteral("ola_patch"),
-                { "-d", device.captured(1), "-p", QString::number(port), "-i", "-u",
-                    QString::number(universes.at(port)) },
-                error))
+        const auto patch = inNodeNamespace(QStringLiteral("ola_patch"),
+            { "-d", device.captured(1), "-p", QString::number(port), "-i", "-u", QString::number(universes.at(port)) });
+        if (!run(patch.first, patch.second, error))
             return false;
     }
     return true;
@@ -202,7 +251,7 @@ bool OlaNode::patchInputs(const QList<int> &universes, QString *error)
 QByteArray OlaNode::httpGet(const QString &path)
 {
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress(QHostAddress::LocalHost), HttpPort);
+    socket.connectToHost(NodeAddress, HttpPort);
     if (!socket.waitForConnected(10000))
         return QByteArray();
     socket.write("GET " + path.toLatin1() + " HTTP/1.0\r\nHost: localhost\r\n\r\n");
@@ -216,13 +265,24 @@ QByteArray OlaNode::httpGet(const QString &path)
 
 void OlaNode::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(15000)) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(15000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
     }
+}
+
+OlaNode::~OlaNode()
+{
+    stop();
+    if (m_namespaceHolder.state() != QProcess::NotRunning) {
+        m_namespaceHolder.kill();
+        m_namespaceHolder.waitForFinished(5000);
+    }
+    if (m_networkReady)
+        s_namespacePid.clear();
 }
 
 namespace {
@@ -230,12 +290,19 @@ namespace {
 QString output(const QString &program, const QStringList &arguments, bool *ok = nullptr)
 {
     QProcess process;
-    process.start(program, arguments);
+    const auto command = OlaNode::inNodeNamespace(program, arguments);
+    process.start(command.first, command.second);
     const bool done = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
                       && process.exitCode() == 0;
     if (ok)
         *ok = done;
     return done ? QString::fromLocal8Bit(process.readAllStandardOutput()) : QString();
+}
+
+bool runInNode(const QString &program, const QStringList &arguments, QString *error)
+{
+    const auto command = OlaNode::inNodeNamespace(program, arguments);
+    return run(command.first, command.second, error);
 }
 
 // The id of the first device whose ola_dev_info line contains name.
@@ -265,8 +332,8 @@ QStringList OlaNode::patchRdmUniverse(int universe, QString *error)
     const int artnet = deviceId(info, QStringLiteral("ArtNet"));
     const QString u = QString::number(universe);
     if (dummy < 0 || artnet < 0
-        || !run(QStringLiteral("ola_patch"), {"-d", QString::number(dummy), "-p", "0", "-u", u}, error)
-        || !run(QStringLiteral("ola_patch"), {"-d", QString::number(artnet), "-p", "0", "-u", u, "-i"}, error)) {
+        || !runInNode(QStringLiteral("ola_patch"), {"-d", QString::number(dummy), "-p", "0", "-u", u}, error)
+        || !runInNode(QStringLiteral("ola_patch"), {"-d", QString::number(artnet), "-p", "0", "-u", u, "-i"}, error)) {
         if (error && error->isEmpty())
             *error = QStringLiteral("olad has no Dummy or Art-Net device:\n%1").arg(info);
         return {};

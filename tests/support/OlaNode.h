@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,16 +11,20 @@
 
 class ArtNetEngine;
 
-// Debian's olad as a real Art-Net node inside the test's own network
-// namespace. olad refuses to run as root, so it runs as "nobody"; it sits on
-// a veth pair of the namespace at NodeAddress and broadcasts its replies to
-// 10.77.0.255, which this host's sockets on the Art-Net port receive. The
-// engine under test polls from 127.0.0.1 to 127.255.255.255, which olad's
-// wildcard socket receives.
+// Debian's olad as a real Art-Net node, in a network namespace of its own
+// behind a veth pair, as a node on another computer would be: olad at
+// NodeAddress, the test's side at HostAddress. Sharing the test's namespace
+// does not work: two sockets on the Art-Net port of one host (olad's and the
+// engine's wildcard one) split the unicast datagrams between them, so olad
+// never saw the engine's ArtTodRequest and ArtRdm. olad refuses to run as
+// root: it runs as "olad" where Debian's package made that user, else as
+// "nobody". The ola_* tools run in olad's namespace too.
 class OlaNode
 {
 public:
     static const QHostAddress NodeAddress;
+    static const QHostAddress HostAddress;
+    static const QString Broadcast;
     static const char *const ShortName;
 
     OlaNode();
@@ -55,12 +60,16 @@ public:
     bool patchInputs(const QList<int> &universes, QString *error = nullptr);
     // The body of an HTTP GET to olad; empty on failure.
     static QByteArray httpGet(const QString &path);
-    // An engine on 127.0.0.1 whose polls reach olad; bound, not yet polling.
+    // An engine on HostAddress whose polls reach olad; bound, not yet polling.
     static std::unique_ptr<ArtNetEngine> makeEngine();
     // Terminates olad and waits for it.
     void stop();
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     QString log() const { return m_log; }
+
+    // program with arguments run in olad's namespace: the program and
+    // arguments to hand to QProcess.
+    static QPair<QString, QStringList> inNodeNamespace(const QString &program, const QStringList &arguments);
 
 private:
     bool setUpNetwork(QString *error);
@@ -68,6 +77,9 @@ private:
 
     QTemporaryDir m_configDir;
     QProcess m_process;
+    // Holds olad's network namespace open; the namespace (and with it the
+    // veth pair) goes when it ends.
+    QProcess m_namespaceHolder;
     QString m_log;
     bool m_networkReady = false;
     bool m_http = false;

@@ -101,9 +101,8 @@ void tst_RdmControlOla::initTestCase()
     });
     engine->startAutoPoll();
 
-    // The node is known first; olad then reports its table of devices by
-    // itself when its discovery ends (it leaves our table requests
-    // unanswered here), and the refresh of the device list asks again.
+    // The node is known first; its table of devices comes once olad's own
+    // discovery has ended, on its own or when the refresh asks again.
     QTRY_VERIFY_WITH_TIMEOUT(m_store->getUniquePeer(OlaNode::NodeAddress), 30000);
     m_uids = m_ola.patchRdmUniverse(kUniverse, &error);
     QVERIFY2(m_uids.size() == 7, qPrintable(error + m_uids.join(' ')));
