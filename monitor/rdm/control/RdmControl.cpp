@@ -9,7 +9,11 @@
 #include "RdmContainer.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
+#include "RdmDimmerInfo.h"
 #include "RdmDmxModeInfo.h"
+#include "RdmEndpointInfo.h"
+#include "RdmEndpointTreeModel.h"
+#include "RdmNetInterface.h"
 #include "RdmParamDesc.h"
 #include "RdmPoolMessage.h"
 #include "RdmPresetInfo.h"
@@ -1314,10 +1318,7 @@ void RdmControl::dispatchGet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevic
     case Rdm::pid_lock_state: procRdmGetLockState(msg, device, sub); break;
     case Rdm::pid_lock_state_description: procRdmGetLockStateDescr(msg, device, sub); break;
     case Rdm::pid_preset_info: procRdmGetPresetInfo(msg, device, sub); break;
-    default:
-        // Dimmer, network, endpoint and manufacturer parameters have no
-        // reader yet: only the common tail runs.
-        break;
+    default: dispatchExtendedGet(msg, device, sub); break;
     }
 }
 
@@ -1348,11 +1349,7 @@ void RdmControl::dispatchSet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevic
     case Rdm::pid_dmx_start_address: procRdmSetDmxStartAddr(msg, device, sub); break;
     case Rdm::pid_dmx_block_address: procRdmSetDmxBlockAddr(msg, device); break;
     case Rdm::pid_sensor_value: procRdmGetSensVal(msg, device, sub); break;
-    case Rdm::pid_kestrix_upgrade_start:
-    case Rdm::pid_kestrix_upgrade_data:
-    case Rdm::pid_kestrix_upgrade_checksum:
-    case Rdm::pid_kestrix_upgrade_apply: procKestrixUpgradeSet(msg, device); break;
-    default: break;
+    default: dispatchExtendedSet(msg, device, sub); break;
     }
 }
 
@@ -1724,61 +1721,931 @@ void RdmControl::procRdmClearStatusId(const S_RdmStd *msg, RdmDevice *device)
         logLength(msg, device, 0);
 }
 
-// ---------------------------------------------------------------- splitter firmware upgrade
+// ---------------------------------------------------------------- dimmers
 
-void RdmControl::rdmSetKestrixUpgradeStartProcedure(quint8 passThrough, quint32 length, RdmDevice *device,
-                                                    quint16 subDevice, bool priority)
+RdmDimmerInfo *RdmControl::dimmerRecord(RdmSubDevice *sub) const
 {
-    QByteArray pd = u8(passThrough);
-    putU32(pd, length);
-    queueRequest(device, subDevice, Rdm::set_command, Rdm::pid_kestrix_upgrade_start, pd, priority, false);
+    RdmDimmerInfo *info = sub->getRdmDimmerInfo();
+    return info ? info : new RdmDimmerInfo;
 }
 
-void RdmControl::rdmSetKestrixUpgradeData(quint8 passThrough, quint32 offset, QByteArray &data, RdmDevice *device,
-                                          quint16 subDevice, bool priority)
+void RdmControl::rdmGetDimmerCurveDescr(quint8 curve, RdmDevice *device, quint16 subDevice, bool priority)
 {
-    if (data.size() >= kKestrixMaxDataBlock) {
-        qDebug() << "Upgrade data block too large:" << data.size();
+    queueGet(device, subDevice, Rdm::pid_curve_description, priority, u8(curve));
+}
+
+void RdmControl::rdmSetDimmerCurve(quint8 curve, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice)) {
+        RdmDimmerInfo *info = sub->getRdmDimmerInfo();
+        if (!info)
+            return;
+        info->pendingCurve = curve;
+    }
+    queueSet(device, subDevice, Rdm::pid_curve, u8(curve), priority);
+}
+
+void RdmControl::rdmSetDimmerMaxLevel(quint16 level, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice)) {
+        RdmDimmerInfo *info = sub->getRdmDimmerInfo();
+        if (!info)
+            return;
+        info->pendingMaxLevel = level;
+    }
+    queueSet(device, subDevice, Rdm::pid_maximum_level, u16(level), priority);
+}
+
+void RdmControl::queueMinLevel(RdmDevice *device, quint16 subDevice, bool priority, quint8 kind, quint16 inc,
+                               quint16 dec, quint8 onBelow)
+{
+    QByteArray pd;
+    putU16(pd, inc);
+    putU16(pd, dec);
+    pd.append(char(onBelow));
+    // The marker lives in the device's own record, so another device's
+    // acknowledgement cannot apply this change.
+    pendingTarget(device, subDevice)->getRdmDimmerInfo()->pendingMinLevelSet = kind;
+    queueSet(device, subDevice, Rdm::pid_minimum_level, pd, priority);
+}
+
+void RdmControl::rdmSetDimmerMinLevelInc(quint16 level, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    // All three values travel together: without a record the other two are
+    // unknown.
+    RdmSubDevice *sub = pendingTarget(device, subDevice);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->pendingMinLevelInc = level;
+    queueMinLevel(device, subDevice, priority, 1, level, info->dimMinLevelDec, info->dimMinLevelOnBelow);
+}
+
+void RdmControl::rdmSetDimmerMinLevelDec(quint16 level, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    RdmSubDevice *sub = pendingTarget(device, subDevice);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->pendingMinLevelDec = level;
+    queueMinLevel(device, subDevice, priority, 2, info->dimMinLevelInc, level, info->dimMinLevelOnBelow);
+}
+
+void RdmControl::rdmSetDimmerMinLevelOnBelow(quint8 flag, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    RdmSubDevice *sub = pendingTarget(device, subDevice);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->pendingMinLevelOnBelow = flag;
+    queueMinLevel(device, subDevice, priority, 3, info->dimMinLevelInc, info->dimMinLevelDec, flag);
+}
+
+void RdmControl::procRdmGetDimmerInfo(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    // Only the four limits are read; they must all be there.
+    if (msg->pdl < 8 || msg->pdl > 11) {
+        logLength(msg, device, 11);
         return;
     }
-    QByteArray pd = u8(passThrough);
-    putU32(pd, offset);
-    pd += data;
-    queueRequest(device, subDevice, Rdm::set_command, Rdm::pid_kestrix_upgrade_data, pd, priority, false);
+    if (!sub)
+        return;
+    RdmDimmerInfo *info = dimmerRecord(sub);
+    info->setMinLvlLowLim(msg->pdU16(0));
+    info->setMinLvlUpLim(msg->pdU16(2));
+    info->setMaxLvlLowLim(msg->pdU16(4));
+    info->setMaxLvlUpLim(msg->pdU16(6));
+    sub->setRdmDimmerInfo(info);
 }
 
-void RdmControl::rdmSetKestrixUpgradeChecksum(quint8 passThrough, quint16 checkValue, RdmDevice *device,
+void RdmControl::procRdmGetDimmerMinLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 5) || !sub)
+        return;
+    RdmDimmerInfo *info = dimmerRecord(sub);
+    info->setDimMinLevelInc(msg->pdU16(0));
+    info->setDimMinLevelDec(msg->pdU16(2));
+    info->setDimMinLevelOnBelow(msg->pd[4]);
+    sub->setRdmDimmerInfo(info);
+}
+
+void RdmControl::procRdmSetDimmerMinLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    // The device has acknowledged: a wrong length is reported, the value kept.
+    if (msg->pdl != 0)
+        logLength(msg, device, 0);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    switch (info->pendingMinLevelSet) {
+    case 3: info->setDimMinLevelOnBelow(info->pendingMinLevelOnBelow); break;
+    case 2: info->setDimMinLevelDec(info->pendingMinLevelDec); break;
+    case 1: info->setDimMinLevelInc(info->pendingMinLevelInc); break;
+    default: info->pendingMinLevelSet = 0; return;
+    }
+    info->pendingMinLevelSet = 0;
+    emit sub->rdmDeviceUpdated(sub);
+}
+
+void RdmControl::procRdmGetDimmerMaxLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 2) || !sub)
+        return;
+    RdmDimmerInfo *info = dimmerRecord(sub);
+    info->setDimMaxLevel(msg->pdU16(0));
+    sub->setRdmDimmerInfo(info);
+}
+
+void RdmControl::procRdmSetDimmerMaxLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl != 0)
+        logLength(msg, device, 0);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->setDimMaxLevel(info->pendingMaxLevel);
+    emit sub->rdmDeviceUpdated(sub);
+}
+
+void RdmControl::procRdmGetDimmerCurve(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 2) || !sub)
+        return;
+    RdmDimmerInfo *info = dimmerRecord(sub);
+    info->setActiveCurve(msg->pd[0]);
+    const quint8 count = msg->pd[1];
+    if (m_container->setDevNoDimmerCurves(sub->getUniqueModelId(), sub->getDmxPersAct(), count) && count != 0) {
+        for (int curve = 1; curve <= count; ++curve)
+            rdmGetDimmerCurveDescr(quint8(curve), device, msg->subDeviceNo(), true);
+    }
+    sub->setRdmDimmerInfo(info);
+    emit sub->rdmDeviceUpdated(sub);
+}
+
+void RdmControl::procRdmSetDimmerCurve(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl != 0)
+        logLength(msg, device, 0);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->setActiveCurve(info->pendingCurve);
+    emit sub->rdmDeviceUpdated(sub);
+}
+
+void RdmControl::procRdmGetDimmerCurveDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    // Without the curve number there is nothing to file the text under.
+    if (msg->pdl == 0 || msg->pdl > 33) {
+        logLength(msg, device, 33);
+        return;
+    }
+    if (!sub)
+        return;
+    m_container->addDevDimmerCurveDescr(sub->getUniqueModelId(), sub->getDmxPersAct(), msg->pd[0],
+                                        pdText(msg, 1, msg->pdl));
+}
+
+// ---------------------------------------------------------------- network interfaces
+
+void RdmControl::rdmGetListInterfaces(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_list_interfaces, priority);
+}
+
+void RdmControl::rdmGetInterfaceLabel(quint32 interfaceId, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_interface_label, priority, u32(interfaceId));
+}
+
+void RdmControl::rdmGetInterfaceHardwareAddressType1(quint32 interfaceId, RdmDevice *device, quint16 subDevice,
+                                                     bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_interface_hardware_address_type1, priority, u32(interfaceId));
+}
+
+void RdmControl::procRdmGetListInterfaces(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    Q_UNUSED(device)
+    if (!sub)
+        return;
+    for (int at = 0; at + 6 <= msg->pdl; at += 6) {
+        const quint32 id = msg->pdU32(at);
+        const quint16 type = msg->pdU16(at + 4);
+        RdmNetInterface *iface = sub->getRdmNetInterface(id);
+        if (iface)
+            iface->setHardwareType(type);
+        else
+            iface = new RdmNetInterface(id, type);
+        sub->setRdmNetInterface(id, iface);
+    }
+}
+
+void RdmControl::procRdmGetInterfaceLabel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl < 4 || msg->pdl > 36) {
+        logLength(msg, device, 36);
+        return;
+    }
+    RdmNetInterface *iface = sub ? sub->getRdmNetInterface(msg->pdU32(0)) : nullptr;
+    if (iface)
+        iface->setLabel(pdText(msg, 4, msg->pdl));
+}
+
+void RdmControl::procRdmGetInterfaceHardwareAddressType1(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    Q_UNUSED(sub)
+    lengthAtMost(msg, device, 10);
+}
+
+// ---------------------------------------------------------------- endpoints
+
+Rdm::rdm_pid RdmControl::endpointPid(RdmDevice *device, Rdm::rdm_pid approved, Rdm::rdm_pid draft)
+{
+    return device->useApproved_E1_37_7_Version() ? approved : draft;
+}
+
+void RdmControl::queueEndpointGet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid approved, Rdm::rdm_pid draft,
+                                  bool priority, const QByteArray &pd)
+{
+    if (!device)
+        return;
+    queueGet(device, subDevice, endpointPid(device, approved, draft), priority, pd);
+}
+
+void RdmControl::queueEndpointSet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid approved, Rdm::rdm_pid draft,
+                                  bool priority, const QByteArray &pd)
+{
+    queueSet(device, subDevice, endpointPid(device, approved, draft), pd, priority);
+}
+
+RdmEndpointInfo *RdmControl::pendingEndpoint(RdmDevice *device, quint16 subDevice, quint16 endpoint) const
+{
+    RdmSubDevice *sub = pendingTarget(device, subDevice);
+    return sub ? sub->getRdmEndpoint(endpoint) : nullptr;
+}
+
+RdmEndpointInfo *RdmControl::respondingEndpoint(const S_RdmStd *msg, RdmSubDevice *sub) const
+{
+    return sub && msg->pdl >= 2 ? sub->getRdmEndpoint(msg->pdU16(0)) : nullptr;
+}
+
+void RdmControl::rdmGetEndpointListChange(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_list_change, Rdm::pid_draft_endpoint_list_change, priority,
+                     QByteArray());
+}
+
+void RdmControl::rdmGetEndpointIdentify(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_identify_endpoint, Rdm::pid_draft_identify_endpoint, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointToUniverse(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_to_universe, Rdm::pid_draft_endpoint_to_universe, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointMode(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_mode, Rdm::pid_draft_endpoint_mode, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointLabel(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_label, Rdm::pid_draft_endpoint_label, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointRdmTrafficEnable(quint16 endpoint, RdmDevice *device, quint16 subDevice,
+                                                bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_rdm_traffic_enable, Rdm::pid_draft_start_code_filter, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointStartCodeFilterDescr(quint16 endpoint, RdmDevice *device, quint16 subDevice,
+                                                    bool priority)
+{
+    if (!device)
+        return;
+    queueGet(device, subDevice, Rdm::pid_draft_start_code_filter_description, priority, u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointDiscoveryState(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_discovery_state, Rdm::pid_draft_discovery_state, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointBackgroundDiscovery(quint16 endpoint, RdmDevice *device, quint16 subDevice,
+                                                   bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_background_discovery, Rdm::pid_draft_background_discovery, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointTiming(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_timing, Rdm::pid_draft_endpoint_timing, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointTimingDescr(quint8 timing, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_timing_description,
+                     Rdm::pid_draft_endpoint_timing_description, priority, u8(timing));
+}
+
+void RdmControl::rdmGetEndpointDeviceListChange(quint16 endpoint, RdmDevice *device, quint16 subDevice,
+                                                bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_responder_list_change,
+                     Rdm::pid_draft_endpoint_responder_list_change, priority, u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointDevices(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_responders, Rdm::pid_draft_endpoint_responders, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmSetEndpointIdentify(quint16 endpoint, bool on, RdmDevice *device, quint16 subDevice,
+                                        bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_identify_endpoint, Rdm::pid_draft_identify_endpoint, priority,
+                     u16(endpoint) + u8(on ? 1 : 0));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingIdentify = on;
+}
+
+void RdmControl::rdmSetEndpointToUniverse(quint16 endpoint, quint16 universe, RdmDevice *device, quint16 subDevice,
+                                          bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_endpoint_to_universe, Rdm::pid_draft_endpoint_to_universe, priority,
+                     u16(endpoint) + u16(universe));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingUniverse = universe;
+}
+
+void RdmControl::rdmSetEndpointMode(quint16 endpoint, Rdm::rdm_endpoint_mode mode, RdmDevice *device,
+                                    quint16 subDevice, bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_endpoint_mode, Rdm::pid_draft_endpoint_mode, priority,
+                     u16(endpoint) + u8(quint8(mode)));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingMode = mode;
+}
+
+void RdmControl::rdmSetEndpointLabel(quint16 endpoint, QString &label, RdmDevice *device, quint16 subDevice,
+                                     bool priority)
+{
+    if (!device)
+        return;
+    label.truncate(kMaxTextLength);
+    QByteArray text = label.toLatin1();
+    text.append(QByteArray(kMaxTextLength - text.size(), '\0'));
+    queueEndpointSet(device, subDevice, Rdm::pid_endpoint_label, Rdm::pid_draft_endpoint_label, priority,
+                     u16(endpoint) + text);
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingLabel = label;
+}
+
+void RdmControl::rdmSetEndpointRdmTrafficEnable(quint16 endpoint, bool on, RdmDevice *device, quint16 subDevice,
+                                                bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_rdm_traffic_enable, Rdm::pid_draft_start_code_filter, priority,
+                     u16(endpoint) + u8(on ? 1 : 0));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingRdmTrafficEnable = on;
+}
+
+void RdmControl::rdmSetEndpointDiscoveryState(quint16 endpoint, Rdm::rdm_discovery_state state, RdmDevice *device,
                                               quint16 subDevice, bool priority)
 {
-    QByteArray pd = u8(passThrough);
-    putU16(pd, checkValue);
-    queueRequest(device, subDevice, Rdm::set_command, Rdm::pid_kestrix_upgrade_checksum, pd, priority, false);
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_discovery_state, Rdm::pid_draft_discovery_state, priority,
+                     u16(endpoint) + u8(quint8(state)));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingDiscoveryState = state;
 }
 
-void RdmControl::rdmSetKestrixUpgradeApply(quint8 passThrough, RdmDevice *device, quint16 subDevice, bool priority)
+void RdmControl::rdmSetEndpointBackgroundDiscovery(quint16 endpoint, bool on, RdmDevice *device, quint16 subDevice,
+                                                   bool priority)
 {
-    queueRequest(device, subDevice, Rdm::set_command, Rdm::pid_kestrix_upgrade_apply, u8(passThrough), priority,
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_background_discovery, Rdm::pid_draft_background_discovery,
+                     priority, u16(endpoint) + u8(on ? 1 : 0));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingBackgroundDiscovery = on;
+}
+
+void RdmControl::rdmSetEndpointTiming(quint16 endpoint, quint8 timing, RdmDevice *device, quint16 subDevice,
+                                      bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_endpoint_timing, Rdm::pid_draft_endpoint_timing, priority,
+                     u16(endpoint) + u8(timing));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingTiming = timing;
+}
+
+void RdmControl::rdmGetDefaultEndpointInfo(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    if (!device)
+        return;
+    rdmGetEndpointIdentify(endpoint, device, subDevice, priority);
+    rdmGetEndpointToUniverse(endpoint, device, subDevice, priority);
+    rdmGetEndpointMode(endpoint, device, subDevice, priority);
+    rdmGetEndpointLabel(endpoint, device, subDevice, priority);
+    rdmGetEndpointRdmTrafficEnable(endpoint, device, subDevice, priority);
+    if (!device->useApproved_E1_37_7_Version())
+        rdmGetEndpointStartCodeFilterDescr(endpoint, device, subDevice, priority);
+    rdmGetEndpointDiscoveryState(endpoint, device, subDevice, priority);
+    rdmGetEndpointDeviceListChange(endpoint, device, subDevice, priority);
+    rdmGetEndpointDevices(endpoint, device, subDevice, priority);
+    rdmGetEndpointBackgroundDiscovery(endpoint, device, subDevice, priority);
+    rdmGetEndpointTiming(endpoint, device, subDevice, priority);
+}
+
+RdmEndpointTreeModel *RdmControl::getRdmEndpointTreeModel(QPair<RdmDevice *, RdmSubDevice *> pair)
+{
+    if (!pair.first || !pair.second)
+        return nullptr;
+    if (RdmEndpointTreeModel *model = m_endpointModels.value(pair))
+        return model;
+    auto *model = new RdmEndpointTreeModel(pair.first, pair.second, this);
+    RdmSubDevice *sub = pair.second;
+    connect(sub, &RdmSubDevice::rdmUpdateEndDevices, model, &RdmEndpointTreeModel::refreshAllEndpoints);
+    // The model reads the sub-device's endpoint map: it goes with it.
+    connect(sub, &QObject::destroyed, this, [this, sub]() { dropEndpointModels(sub); });
+    m_endpointModels.insert(pair, model);
+    return model;
+}
+
+void RdmControl::dropEndpointModels(RdmSubDevice *sub)
+{
+    for (auto it = m_endpointModels.begin(); it != m_endpointModels.end();) {
+        if (it.key().second == sub) {
+            delete it.value();
+            it = m_endpointModels.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void RdmControl::procRdmGetEndpointList(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool draft)
+{
+    if (msg->pdl < 6 || msg->pdl > 230) {
+        logLength(msg, device, 230);
+        return;
+    }
+    if (!sub)
+        return;
+    const quint32 change = msg->pdU32(0);
+    if (change == sub->getEndpointChangeNumber())
+        return;
+    const quint16 n = msg->subDeviceNo();
+    const int entrySize = draft ? 2 : 3;
+    for (int at = 4; at + entrySize <= msg->pdl; at += entrySize) {
+        const quint16 id = msg->pdU16(at);
+        auto *endpoint = new RdmEndpointInfo(id, device, sub);
+        // E1.37-7 endpoint type: 0 virtual, 1 physical.
+        if (!draft)
+            endpoint->setPhysical(msg->pd[at + 2] != 0);
+        sub->addRdmEndpoint(id, endpoint);
+        rdmGetDefaultEndpointInfo(id, device, n, false);
+    }
+    sub->setEndpointChangeNumber(change);
+}
+
+void RdmControl::procRdmGetEndpointListChange(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthAtLeast(msg, device, 4) || !sub)
+        return;
+    if (msg->pdU32(0) != sub->getEndpointChangeNumber())
+        rdmGetEndpointList(device, msg->subDeviceNo(), false);
+}
+
+void RdmControl::procRdmGetEndpointFlag(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 3))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    const quint8 value = msg->pd[2];
+    switch (msg->pidNo()) {
+    case Rdm::pid_identify_endpoint:
+    case Rdm::pid_draft_identify_endpoint: endpoint->setIdentifyState(value != 0); break;
+    case Rdm::pid_endpoint_mode:
+    case Rdm::pid_draft_endpoint_mode: endpoint->setMode(Rdm::rdm_endpoint_mode(value)); break;
+    case Rdm::pid_rdm_traffic_enable:
+    case Rdm::pid_draft_start_code_filter: endpoint->setStartCodeFilterEnabled(value != 0); break;
+    default: endpoint->setBackGroundDiscovery(value != 0); break;
+    }
+}
+
+void RdmControl::procRdmGetEndpointToUniverse(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool draft)
+{
+    // The draft answer adds the physical flag.
+    if (!lengthExactly(msg, device, draft ? 5 : 4))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    endpoint->setUniverse(msg->pdU16(2));
+    if (draft)
+        endpoint->setPhysical(msg->pd[4] != 0);
+}
+
+void RdmControl::procRdmGetEndpointLabel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl < 2 || msg->pdl > 34) {
+        logLength(msg, device, 32);
+        return;
+    }
+    if (RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub))
+        endpoint->setLabel(pdText(msg, 2, msg->pdl));
+}
+
+void RdmControl::procRdmGetEndpointStartCodeFilterDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 34))
+        return;
+    if (RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub))
+        endpoint->setStartCodeFilter(QByteArray(reinterpret_cast<const char *>(msg->pd + 2), 32));
+}
+
+void RdmControl::procRdmGetEndpointDiscoveryState(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 5))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    endpoint->setDevCount(msg->pdU16(2));
+    endpoint->setDiscoveryState(Rdm::rdm_discovery_state(msg->pd[4]));
+}
+
+void RdmControl::procRdmGetEndpointTiming(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 4))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    endpoint->setActiveTiming(msg->pd[2]);
+    const quint8 count = msg->pd[3];
+    const quint16 n = msg->subDeviceNo();
+    const auto *known = m_container->getDevEndpointTimingDescriptions(device->getUniqueModelId(), n);
+    if ((!known || known->isEmpty()) && count != 0) {
+        for (int timing = 1; timing <= count; ++timing)
+            rdmGetEndpointTimingDescr(quint8(timing), device, n, true);
+    }
+}
+
+void RdmControl::procRdmGetEndpointTimingDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl == 0 || msg->pdl > 33) {
+        logLength(msg, device, 32);
+        return;
+    }
+    if (!sub)
+        return;
+    m_container->addDevEndpointTimingDescr(device->getUniqueModelId(), msg->subDeviceNo(), msg->pd[0],
+                                           pdText(msg, 1, msg->pdl));
+}
+
+void RdmControl::procRdmGetEndpointDeviceListChange(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 6))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (endpoint && msg->pdU32(2) != endpoint->getListChangeNumber())
+        rdmGetEndpointDevices(endpoint->getId(), device, msg->subDeviceNo(), false);
+}
+
+void RdmControl::procRdmGetEndpointDevices(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool draft)
+{
+    // The draft header adds the list age: ten bytes before the first UID.
+    const int header = draft ? 10 : 6;
+    const int most = draft ? 202 : 198;
+    if (msg->pdl < header || msg->pdl > most) {
+        logLength(msg, device, uchar(most));
+        return;
+    }
+    if (!sub)
+        return;
+    getRdmEndpointTreeModel(qMakePair(device, sub));
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    const quint32 change = msg->pdU32(2);
+    if (change != endpoint->getListChangeNumber()) {
+        endpoint->clearUidList();
+        endpoint->setListChangeNumber(change);
+        if (draft)
+            endpoint->setListAgeTime(msg->pdU32(6));
+    }
+    RdmDevice *owner = endpoint->device() ? endpoint->device() : device;
+    for (int at = header; at + int(sizeof(T_Uid)) <= msg->pdl; at += int(sizeof(T_Uid))) {
+        T_Uid uid;
+        std::memcpy(&uid, msg->pd + at, sizeof uid);
+        const QString text = uid.toString();
+        if (!m_rdmData->getRdmDevice(text)) {
+            auto *found = new RdmDevice(owner->getNetworkPeer(), owner->getPortNo(), owner->getUniverse(), text, uid);
+            m_rdmData->addRdmDevice(text, found);
+            rdmGetDeviceInfo(found, 0, false);
+        }
+        endpoint->addUidToList(text);
+    }
+    if (msg->portIdRespType == Rdm::response_type_ack_overflow)
+        rdmGetEndpointDevices(endpoint->getId(), device, msg->subDeviceNo(), true);
+}
+
+void RdmControl::procRdmSetEndpoint(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 2))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    switch (msg->pidNo()) {
+    case Rdm::pid_identify_endpoint:
+    case Rdm::pid_draft_identify_endpoint: endpoint->setIdentifyState(endpoint->pendingIdentify); break;
+    case Rdm::pid_endpoint_to_universe:
+    case Rdm::pid_draft_endpoint_to_universe: endpoint->setUniverse(endpoint->pendingUniverse); break;
+    case Rdm::pid_endpoint_mode:
+    case Rdm::pid_draft_endpoint_mode: endpoint->setMode(endpoint->pendingMode); break;
+    case Rdm::pid_endpoint_label:
+    case Rdm::pid_draft_endpoint_label: endpoint->setLabel(endpoint->pendingLabel); break;
+    case Rdm::pid_rdm_traffic_enable:
+    case Rdm::pid_draft_start_code_filter:
+        endpoint->setStartCodeFilterEnabled(endpoint->pendingRdmTrafficEnable);
+        break;
+    case Rdm::pid_discovery_state:
+    case Rdm::pid_draft_discovery_state: endpoint->setDiscoveryState(endpoint->pendingDiscoveryState); break;
+    case Rdm::pid_background_discovery:
+    case Rdm::pid_draft_background_discovery:
+        endpoint->setBackGroundDiscovery(endpoint->pendingBackgroundDiscovery);
+        break;
+    case Rdm::pid_endpoint_timing:
+    case Rdm::pid_draft_endpoint_timing: endpoint->setActiveTiming(endpoint->pendingTiming); break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- manufacturer parameters
+
+void RdmControl::rdmGetCustomPid(quint16 pid, QByteArray &data, quint16 length, RdmDevice *device,
+                                 quint16 subDevice, bool priority)
+{
+    if (data.size() < length)
+        return;
+    if (length > kMaxPdl) {
+        qDebug() << "rdmGetCustomPid::unexpected data length:" << length;
+        return;
+    }
+    queueRequest(device, subDevice, Rdm::get_command, Rdm::rdm_pid(pid), data.left(length), priority, true);
+}
+
+void RdmControl::rdmSetCustomPid(quint16 pid, QByteArray &data, quint16 length, RdmDevice *device,
+                                 quint16 subDevice, bool priority)
+{
+    if (data.size() < length)
+        return;
+    if (length > kMaxPdl) {
+        qDebug() << "rdmSetCustomPid::unexpected data length:" << length;
+        return;
+    }
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(pid), data.left(length), priority, true);
+}
+
+void RdmControl::rdmSetKestrixUpgradeStartProcedure(quint8 image, quint32 size, RdmDevice *device,
+                                                    quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixUpgradeStart), u8(image) + u32(size),
+                 priority, false);
+}
+
+void RdmControl::rdmSetKestrixUpgradeData(quint8 image, quint32 offset, QByteArray &data, RdmDevice *device,
+                                          quint16 subDevice, bool priority)
+{
+    if (data.size() > kMaxKestrixData) {
+        qDebug() << "rdmSetKestrixUpgradeData::unexpected data length:" << data.size();
+        return;
+    }
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixUpgradeData),
+                 u8(image) + u32(offset) + data, priority, false);
+}
+
+void RdmControl::rdmSetKestrixUpgradeChecksum(quint8 image, quint16 checksum, RdmDevice *device, quint16 subDevice,
+                                              bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixUpgradeChecksum),
+                 u8(image) + u16(checksum), priority, false);
+}
+
+void RdmControl::rdmSetKestrixUpgradeApply(quint8 image, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixUpgradeApply), u8(image), priority,
                  false);
 }
 
-void RdmControl::procKestrixUpgradeSet(const S_RdmStd *msg, RdmDevice *device)
+void RdmControl::rdmSetKestrixEnableTestMode(bool on, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixTestMode), u8(on ? 1 : 0),
+                 priority, false);
+}
+
+void RdmControl::rdmSetKestrixRecallPreset(quint8 preset, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixRecallPreset), u8(preset),
+                 priority, false);
+}
+
+void RdmControl::rdmSetKestrixLedColour(QByteArray &data, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    if (data.size() > kMaxKestrixData) {
+        qDebug() << "rdmSetKestrixLedColour::unexpected data length:" << data.size();
+        return;
+    }
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixLedColour), data, priority, false);
+}
+
+void RdmControl::rdmGetKestrixCurrentButton(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::get_command, Rdm::rdm_pid(Rdm::pidKestrixCurrentButton), QByteArray(),
+                 priority, false);
+}
+
+void RdmControl::rdmGetKestrixPushedButton(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::get_command, Rdm::rdm_pid(Rdm::pidKestrixPushedButton), QByteArray(),
+                 priority, false);
+}
+
+void RdmControl::procRdmGetCustomPid(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    const RdmParamDesc *desc = m_container->getDevParamDesc(device->getUniqueModelId(), msg->pidNo());
+    if (!desc) {
+        emit sendRdmErrorMsg(tr("%1Unknown custom PID").arg(formatErrorMsgHearder(msg, device)), 2);
+        return;
+    }
+    if (!lengthAtMost(msg, device, desc->getGetReturnPdl()) || !sub)
+        return;
+    QByteArray data(reinterpret_cast<const char *>(msg->pd), msg->pdl);
+    sub->setRdmCustomPidData(msg->pidNo(), &data);
+}
+
+namespace {
+
+// Two bytes big-endian; a short answer gives what it holds (0 for none).
+quint16 shortValue(const S_RdmStd *msg)
+{
+    if (msg->pdl >= 2)
+        return msg->pdU16(0);
+    return msg->pdl == 1 ? msg->pd[0] : 0;
+}
+
+} // namespace
+
+void RdmControl::procRdmGetKestrixButton(const S_RdmStd *msg, RdmDevice *device, bool pushed)
+{
+    if (!lengthAtMost(msg, device, 2))
+        return;
+    if (pushed)
+        emit kestrixPushedButtonAck(shortValue(msg), device);
+    else
+        emit kestrixCurrentButtonAck(shortValue(msg), device);
+}
+
+void RdmControl::procRdmSetKestrixUpgradeStartProcedure(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (lengthAtMost(msg, device, 2))
+        emit kestrixUpgradeStartProcedureAck(shortValue(msg), device);
+}
+
+void RdmControl::procRdmSetKestrixUpgradeChecksum(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (lengthExactly(msg, device, 1))
+        emit kestrixUpgradeChecksumAck(msg->pd[0], device);
+}
+
+void RdmControl::dispatchManufacturer(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool isGet)
+{
+    const quint16 pid = msg->pidNo();
+    if (device->getEstaMan() == Rdm::corvaneEstaId && pid >= Rdm::pidKestrixRecallPreset
+        && pid <= Rdm::pidKestrixUpgradeStart) {
+        if (!isGet) {
+            switch (pid) {
+            case Rdm::pidKestrixRecallPreset: emit kestrixTestRcallPresetAck(device); return;
+            case Rdm::pidKestrixLedColour: emit kestrixLedColourAck(device); return;
+            case Rdm::pidKestrixTestMode: emit kestrixTestModeEnableAck(device); return;
+            case Rdm::pidKestrixUpgradeApply: emit kestrixUpgradeApply(device); return;
+            case Rdm::pidKestrixUpgradeChecksum: procRdmSetKestrixUpgradeChecksum(msg, device); return;
+            case Rdm::pidKestrixUpgradeData: emit kestrixUpgradeDataAck(device); return;
+            case Rdm::pidKestrixUpgradeStart: procRdmSetKestrixUpgradeStartProcedure(msg, device); return;
+            default: break;
+            }
+        } else if (pid == Rdm::pidKestrixPushedButton || pid == Rdm::pidKestrixCurrentButton) {
+            procRdmGetKestrixButton(msg, device, pid == Rdm::pidKestrixPushedButton);
+        }
+    }
+    if (isGet && isManufacturerPid(pid))
+        procRdmGetCustomPid(msg, device, sub);
+}
+
+bool RdmControl::dispatchExtendedGet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
 {
     switch (msg->pidNo()) {
-    case Rdm::pid_kestrix_upgrade_start:
-        if (!lengthAtMost(msg, device, 2))
-            return;
-        // A shorter answer leaves the missing bytes of the interval at 0.
-        emit kestrixUpgradeStartProcedureAck(quint16((msg->pdl > 0 ? msg->pd[0] << 8 : 0)
-                                                     | (msg->pdl > 1 ? msg->pd[1] : 0)),
-                                             device);
+    case Rdm::pid_dimmer_info: procRdmGetDimmerInfo(msg, device, sub); break;
+    case Rdm::pid_minimum_level: procRdmGetDimmerMinLevel(msg, device, sub); break;
+    case Rdm::pid_maximum_level: procRdmGetDimmerMaxLevel(msg, device, sub); break;
+    case Rdm::pid_curve: procRdmGetDimmerCurve(msg, device, sub); break;
+    case Rdm::pid_curve_description: procRdmGetDimmerCurveDescr(msg, device, sub); break;
+    case Rdm::pid_list_interfaces: procRdmGetListInterfaces(msg, device, sub); break;
+    case Rdm::pid_interface_label: procRdmGetInterfaceLabel(msg, device, sub); break;
+    case Rdm::pid_interface_hardware_address_type1: procRdmGetInterfaceHardwareAddressType1(msg, device, sub); break;
+    case Rdm::pid_endpoint_list: procRdmGetEndpointList(msg, device, sub, false); break;
+    case Rdm::pid_draft_endpoint_list: procRdmGetEndpointList(msg, device, sub, true); break;
+    case Rdm::pid_endpoint_list_change:
+    case Rdm::pid_draft_endpoint_list_change: procRdmGetEndpointListChange(msg, device, sub); break;
+    case Rdm::pid_identify_endpoint:
+    case Rdm::pid_draft_identify_endpoint:
+    case Rdm::pid_endpoint_mode:
+    case Rdm::pid_draft_endpoint_mode:
+    case Rdm::pid_rdm_traffic_enable:
+    case Rdm::pid_draft_start_code_filter:
+    case Rdm::pid_background_discovery:
+    case Rdm::pid_draft_background_discovery: procRdmGetEndpointFlag(msg, device, sub); break;
+    case Rdm::pid_endpoint_to_universe: procRdmGetEndpointToUniverse(msg, device, sub, false); break;
+    case Rdm::pid_draft_endpoint_to_universe: procRdmGetEndpointToUniverse(msg, device, sub, true); break;
+    case Rdm::pid_endpoint_label:
+    case Rdm::pid_draft_endpoint_label: procRdmGetEndpointLabel(msg, device, sub); break;
+    case Rdm::pid_draft_start_code_filter_description: procRdmGetEndpointStartCodeFilterDescr(msg, device, sub); break;
+    case Rdm::pid_discovery_state:
+    case Rdm::pid_draft_discovery_state: procRdmGetEndpointDiscoveryState(msg, device, sub); break;
+    case Rdm::pid_endpoint_timing:
+    case Rdm::pid_draft_endpoint_timing: procRdmGetEndpointTiming(msg, device, sub); break;
+    case Rdm::pid_endpoint_timing_description:
+    case Rdm::pid_draft_endpoint_timing_description: procRdmGetEndpointTimingDescr(msg, device, sub); break;
+    case Rdm::pid_endpoint_responder_list_change:
+    case Rdm::pid_draft_endpoint_responder_list_change: procRdmGetEndpointDeviceListChange(msg, device, sub); break;
+    case Rdm::pid_endpoint_responders: procRdmGetEndpointDevices(msg, device, sub, false); break;
+    case Rdm::pid_draft_endpoint_responders: procRdmGetEndpointDevices(msg, device, sub, true); break;
+    default:
+        if (!isManufacturerPid(msg->pidNo()))
+            return false;
+        dispatchManufacturer(msg, device, sub, true);
         break;
-    case Rdm::pid_kestrix_upgrade_data: emit kestrixUpgradeDataAck(device); break;
-    case Rdm::pid_kestrix_upgrade_checksum:
-        if (!lengthExactly(msg, device, 1))
-            return;
-        emit kestrixUpgradeChecksumAck(msg->pd[0], device);
-        break;
-    case Rdm::pid_kestrix_upgrade_apply: emit kestrixUpgradeApply(device); break;
-    default: break;
     }
+    return true;
+}
+
+bool RdmControl::dispatchExtendedSet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    switch (msg->pidNo()) {
+    case Rdm::pid_minimum_level: procRdmSetDimmerMinLevel(msg, device, sub); break;
+    case Rdm::pid_maximum_level: procRdmSetDimmerMaxLevel(msg, device, sub); break;
+    case Rdm::pid_curve: procRdmSetDimmerCurve(msg, device, sub); break;
+    case Rdm::pid_identify_endpoint:
+    case Rdm::pid_draft_identify_endpoint:
+    case Rdm::pid_endpoint_to_universe:
+    case Rdm::pid_draft_endpoint_to_universe:
+    case Rdm::pid_endpoint_mode:
+    case Rdm::pid_draft_endpoint_mode:
+    case Rdm::pid_endpoint_label:
+    case Rdm::pid_draft_endpoint_label:
+    case Rdm::pid_rdm_traffic_enable:
+    case Rdm::pid_draft_start_code_filter:
+    case Rdm::pid_discovery_state:
+    case Rdm::pid_draft_discovery_state:
+    case Rdm::pid_background_discovery:
+    case Rdm::pid_draft_background_discovery:
+    case Rdm::pid_endpoint_timing:
+    case Rdm::pid_draft_endpoint_timing: procRdmSetEndpoint(msg, device, sub); break;
+    default:
+        if (!isManufacturerPid(msg->pidNo()))
+            return false;
+        dispatchManufacturer(msg, device, sub, false);
+        break;
+    }
+    return true;
 }

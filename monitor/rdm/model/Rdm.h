@@ -16,6 +16,17 @@ constexpr quint16 kestrixModelIdB = 64;
 // Splitter firmware below this software version id speaks the pre-approval
 // E1.37-7 parameter ids.
 constexpr quint32 kestrixApprovedE137_7Version = 6;
+// The maker's splitter parameters (manufacturer range), answered only by
+// devices of the maker's ESTA id.
+constexpr quint16 pidKestrixRecallPreset = 0xDFF6;
+constexpr quint16 pidKestrixPushedButton = 0xDFF7;
+constexpr quint16 pidKestrixCurrentButton = 0xDFF8;
+constexpr quint16 pidKestrixLedColour = 0xDFF9;
+constexpr quint16 pidKestrixTestMode = 0xDFFA;
+constexpr quint16 pidKestrixUpgradeApply = 0xDFFB;
+constexpr quint16 pidKestrixUpgradeChecksum = 0xDFFC;
+constexpr quint16 pidKestrixUpgradeData = 0xDFFD;
+constexpr quint16 pidKestrixUpgradeStart = 0xDFFE;
 // Status messages kept per device; a device reporting a standing condition
 // would otherwise fill memory until the next snapshot clears them.
 constexpr int maxStatusMessagesPerDevice = 1000;
@@ -142,12 +153,6 @@ enum rdm_pid : int
     pid_draft_endpoint_responder_list_change = 0x7FEB,
     pid_draft_endpoint_responders = 0x7FEC,
     pid_draft_endpoint_list_change = 0x7FEE,
-
-    // The maker's splitter firmware upgrade (SET only).
-    pid_kestrix_upgrade_apply = 0xDFFB,
-    pid_kestrix_upgrade_checksum = 0xDFFC,
-    pid_kestrix_upgrade_data = 0xDFFD,
-    pid_kestrix_upgrade_start = 0xDFFE,
 };
 
 enum rdm_cmd : int

@@ -3593,6 +3593,10 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
         <source>sub-devices are not currently linearly addressed as a contiguous block</source>
         <translation>les sous-appareils ne sont pas actuellement adressés linéairement en un bloc contigu</translation>
     </message>
+    <message>
+        <source>%1Unknown custom PID</source>
+        <translation>%1PID personnalisé inconnu</translation>
+    </message>
 </context>
 <context>
     <name>RdmCtrlWidget</name>
@@ -4275,6 +4279,65 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
     <message>
         <source>Found %1 conflicting UIDs</source>
         <translation>%1 UID en conflit trouvés</translation>
+    </message>
+</context>
+<context>
+    <name>RdmEndpointTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Univers</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Temporisation</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Non pris en charge</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;Fabricant : %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message>
+        <source>Universe: %1</source>
+        <translation>Univers : %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port : %1</translation>
     </message>
 </context>
 <context>

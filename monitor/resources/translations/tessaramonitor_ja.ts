@@ -3593,6 +3593,10 @@ Devices are added to schedule but left unpatched.</source>
         <source>sub-devices are not currently linearly addressed as a contiguous block</source>
         <translation>サブデバイスは現在、連続したブロックとして直線的にアドレス指定されていません</translation>
     </message>
+    <message>
+        <source>%1Unknown custom PID</source>
+        <translation>%1不明なカスタム PID</translation>
+    </message>
 </context>
 <context>
     <name>RdmCtrlWidget</name>
@@ -4275,6 +4279,65 @@ Devices are added to schedule but left unpatched.</source>
     <message>
         <source>Found %1 conflicting UIDs</source>
         <translation>競合する UID が %1 個見つかりました</translation>
+    </message>
+</context>
+<context>
+    <name>RdmEndpointTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>ユニバース</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>タイミング</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>識別</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>非対応</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;メーカー: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>モデル: %1</translation>
+    </message>
+    <message>
+        <source>Universe: %1</source>
+        <translation>ユニバース: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>ポート: %1</translation>
     </message>
 </context>
 <context>

@@ -3593,6 +3593,10 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
         <source>sub-devices are not currently linearly addressed as a contiguous block</source>
         <translation>subapparaten zijn momenteel niet lineair geadresseerd als aaneengesloten blok</translation>
     </message>
+    <message>
+        <source>%1Unknown custom PID</source>
+        <translation>%1Onbekende eigen PID</translation>
+    </message>
 </context>
 <context>
     <name>RdmCtrlWidget</name>
@@ -4275,6 +4279,65 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     <message>
         <source>Found %1 conflicting UIDs</source>
         <translation>%1 conflicterende UID&apos;s gevonden</translation>
+    </message>
+</context>
+<context>
+    <name>RdmEndpointTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identificeren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Niet ondersteund</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NVT</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;Fabrikant: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Universe: %1</source>
+        <translation>Universe: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Poort: %1</translation>
     </message>
 </context>
 <context>
