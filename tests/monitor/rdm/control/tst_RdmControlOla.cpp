@@ -5,6 +5,7 @@
 #include "ArtNetEngine.h"
 #include "GlobalVar.h"
 #include "NetworkDeviceData.h"
+#include "OlaControlRig.h"
 #include "OlaNode.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
@@ -68,9 +69,8 @@ private:
     }
 
     OlaNode m_ola;
-    std::unique_ptr<ArtNetEngine> m_engine;
-    std::unique_ptr<NetworkDeviceData> m_store;
-    std::unique_ptr<RdmControl> m_control;
+    OlaControlRig m_rig;
+    RdmControl *m_control = nullptr;
     RdmDeviceData *m_registry = nullptr;
     QStringList m_uids;
     QStringList m_log;
@@ -92,41 +92,15 @@ void tst_RdmControlOla::initTestCase()
     prefs->setPref("RdmTimingPref", "keepAlive", false);
     prefs->dialog()->readPreferences();
 
-    m_engine = OlaNode::makeEngine();
-    QVERIFY(m_engine);
-    m_store = std::make_unique<NetworkDeviceData>();
-    m_registry = GlobalVar::instance()->rdmDeviceData();
-    m_control = std::make_unique<RdmControl>(m_store.get(), m_registry);
-    // The controller's UID comes from the interface's MAC, as in the
-    // program; olad does not answer a request from UID 0000:00000000.
-    m_engine->setMac(QStringLiteral("02:11:22:33:44:55"));
-    m_control->setUid(m_engine->getRdmUid());
-    ArtNetEngine *engine = m_engine.get();
-    RdmControl *control = m_control.get();
-    // Wired as the main window wires them.
-    connect(engine, &ArtNetEngine::receivedArtPollReply, m_store.get(), &NetworkDeviceData::processArtPollReply);
-    connect(m_store.get(), &NetworkDeviceData::requestArtTod, engine, &ArtNetEngine::sendArtTodRequest);
-    connect(control, &RdmControl::requestArtTod, engine, &ArtNetEngine::sendArtTodRequest);
-    connect(engine, &ArtNetEngine::receivedArtTodData, control, &RdmControl::processArtTodData);
-    connect(engine, &ArtNetEngine::receivedArtRdm, control, &RdmControl::processArtRdm);
-    connect(control, &RdmControl::sendArtRdm, engine, &ArtNetEngine::sendArtRdm);
-    connect(control, &RdmControl::sendRdmErrorMsg, this, [this](const QString &text, quint8 level) {
+    QVERIFY(m_rig.setUp(QStringLiteral("02:11:22:33:44:55")));
+    m_registry = m_rig.registry;
+    m_control = m_rig.control.get();
+    connect(m_control, &RdmControl::sendRdmErrorMsg, this, [this](const QString &text, quint8 level) {
         if (level > 0)
             m_log << text;
     });
-    engine->startAutoPoll();
-
-    // The node is known first; its table of devices comes once olad's own
-    // discovery has ended, on its own or when the refresh asks again.
-    QTRY_VERIFY_WITH_TIMEOUT(m_store->getUniquePeer(OlaNode::NodeAddress), 30000);
-    m_uids = m_ola.patchRdmUniverse(kUniverse, &error);
+    m_uids = m_rig.discover(m_ola, kUniverse, 7, &error);
     QVERIFY2(m_uids.size() == 7, qPrintable(error + m_uids.join(' ')));
-    QDeadlineTimer found(kDiscoveryMs);
-    while (m_registry->deviceCount() < 7 && !found.hasExpired()) {
-        QTest::qWait(3000);
-        if (m_registry->deviceCount() < 7)
-            m_control->refreshRdmTods();
-    }
     QCOMPARE(m_registry->deviceCount(), 7);
     // The whole read.
     QTRY_VERIFY_WITH_TIMEOUT(m_registry->getRdmMessageCount() == 0 && allLabelsHeld(), kDiscoveryMs);
@@ -149,9 +123,7 @@ bool tst_RdmControlOla::allLabelsHeld() const
 
 void tst_RdmControlOla::cleanupTestCase()
 {
-    m_control.reset();
-    m_engine.reset();
-    m_store.reset();
+    m_rig.tearDown();
     m_ola.stop();
     GlobalVar::instance()->shutdown();
 }

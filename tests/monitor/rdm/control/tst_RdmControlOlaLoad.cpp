@@ -6,6 +6,7 @@
 #include "ArtNetEngine.h"
 #include "GlobalVar.h"
 #include "NetworkDeviceData.h"
+#include "OlaControlRig.h"
 #include "OlaNode.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
@@ -34,9 +35,7 @@ private slots:
 
 private:
     OlaNode m_ola;
-    std::unique_ptr<ArtNetEngine> m_engine;
-    std::unique_ptr<NetworkDeviceData> m_store;
-    std::unique_ptr<RdmControl> m_control;
+    OlaControlRig m_rig;
     RdmDeviceData *m_registry = nullptr;
     int m_polls = 0;
 };
@@ -58,35 +57,13 @@ void tst_RdmControlOlaLoad::initTestCase()
     prefs->setPref("RdmGeneralPref", "keepAliveModeQueued", true);
     prefs->dialog()->readPreferences();
 
-    m_engine = OlaNode::makeEngine();
-    QVERIFY(m_engine);
-    m_store = std::make_unique<NetworkDeviceData>();
-    m_registry = GlobalVar::instance()->rdmDeviceData();
-    m_control = std::make_unique<RdmControl>(m_store.get(), m_registry);
-    m_engine->setMac(QStringLiteral("02:11:22:33:44:56"));
-    m_control->setUid(m_engine->getRdmUid());
-    ArtNetEngine *engine = m_engine.get();
-    RdmControl *control = m_control.get();
-    connect(engine, &ArtNetEngine::receivedArtPollReply, m_store.get(), &NetworkDeviceData::processArtPollReply);
-    connect(m_store.get(), &NetworkDeviceData::requestArtTod, engine, &ArtNetEngine::sendArtTodRequest);
-    connect(control, &RdmControl::requestArtTod, engine, &ArtNetEngine::sendArtTodRequest);
-    connect(engine, &ArtNetEngine::receivedArtTodData, control, &RdmControl::processArtTodData);
-    connect(engine, &ArtNetEngine::receivedArtRdm, control, &RdmControl::processArtRdm);
-    connect(control, &RdmControl::sendArtRdm, engine, &ArtNetEngine::sendArtRdm);
-    connect(control, &RdmControl::sendArtRdm, this, [this](const ArtRdm &p, const QHostAddress &) {
+    QVERIFY(m_rig.setUp(QStringLiteral("02:11:22:33:44:56")));
+    m_registry = m_rig.registry;
+    connect(m_rig.control.get(), &RdmControl::sendArtRdm, this, [this](const ArtRdm &p, const QHostAddress &) {
         if (p.RdmData[20] == 0x00 && p.RdmData[21] == 0x20)
             ++m_polls;
     });
-    engine->startAutoPoll();
-
-    QTRY_VERIFY_WITH_TIMEOUT(m_store->getUniquePeer(OlaNode::NodeAddress), 30000);
-    QCOMPARE(m_ola.patchRdmUniverse(kUniverse, &error).size(), kResponders);
-    QDeadlineTimer found(90000);
-    while (m_registry->deviceCount() < kResponders && !found.hasExpired()) {
-        QTest::qWait(3000);
-        if (m_registry->deviceCount() < kResponders)
-            m_control->refreshRdmTods();
-    }
+    QCOMPARE(m_rig.discover(m_ola, kUniverse, kResponders, &error).size(), kResponders);
     QCOMPARE(m_registry->deviceCount(), kResponders);
     // The first read of every device ends; from then on only polls are due.
     const auto everyLabelHeld = [this] {
@@ -102,9 +79,7 @@ void tst_RdmControlOlaLoad::initTestCase()
 
 void tst_RdmControlOlaLoad::cleanupTestCase()
 {
-    m_control.reset();
-    m_engine.reset();
-    m_store.reset();
+    m_rig.tearDown();
     m_ola.stop();
     GlobalVar::instance()->shutdown();
 }
