@@ -15,6 +15,7 @@
 #include "RdmEndpointTreeModel.h"
 #include "RdmNetInterface.h"
 #include "RdmParamDesc.h"
+#include "RdmPollSensor.h"
 #include "RdmPoolMessage.h"
 #include "RdmPresetInfo.h"
 #include "RdmSensor.h"
@@ -261,24 +262,6 @@ void RdmControl::handleRdmPoolTimeOut()
     }
     if (m_rdmEnabled)
         m_queueTimer.start();
-}
-
-void RdmControl::handleRdmKeepAliveTimeOut()
-{
-    // Keep-alive polling comes with the keep-alive timers.
-}
-
-void RdmControl::handleRdmSnapShotTimeOut()
-{
-    // The snapshot logs come with the RDM logs; until then no sequence number
-    // is used up.
-}
-
-void RdmControl::processUdpRdmMsg(QStringList fields, QHostAddress sender)
-{
-    // The RDM text commands come with the RDM requests they carry out.
-    Q_UNUSED(fields)
-    Q_UNUSED(sender)
 }
 
 // ---------------------------------------------------------------- framing
@@ -2526,6 +2509,146 @@ quint16 shortValue(const S_RdmStd *msg)
 
 } // namespace
 
+// ---------------------------------------------------- keep-alive, snapshot and daily timers
+
+void RdmControl::setClock(std::function<QDateTime()> now)
+{
+    m_now = now ? std::move(now) : std::function<QDateTime()>(&QDateTime::currentDateTime);
+    m_mailDate = m_now().date();
+    m_doubleClearDate = m_mailDate;
+}
+
+bool RdmControl::dailyActionDue(QDate &day, const QString &prefix, int defaultHour) const
+{
+    const QDateTime now = m_now();
+    // A day on which no tick ran after the set time (traffic off, the
+    // computer asleep) would otherwise stop the action for good; missed days
+    // are not caught up.
+    if (day < now.date())
+        day = now.date();
+    if (day != now.date())
+        return false;
+    const auto part = [&](const char *name, int fallback, int last) {
+        bool ok = false;
+        const int value = pref(QStringLiteral("RdmLogPref"), prefix + QLatin1String(name)).toInt(&ok);
+        return ok ? qBound(0, value, last) : fallback;
+    };
+    const QTime at(part("Hour", defaultHour, 23), part("Minute", 0, 59), part("Second", 0, 59));
+    return at < now.time();
+}
+
+void RdmControl::handleRdmKeepAliveTimeOut()
+{
+    const bool queued = boolPref(QStringLiteral("RdmGeneralPref"), QStringLiteral("keepAliveModeQueued"), true);
+    // A copy: the registry may change while requests are queued.
+    const QList<RdmDevice *> devices = *m_rdmData->getRdmDevList();
+    for (RdmDevice *device : devices) {
+        // Answers 0 while the device still has requests waiting, so a long
+        // queue neither grows by polls nor takes answering devices offline.
+        if (!device->checkKeepAliveStatus())
+            continue;
+        if (queued)
+            rdmGetQueuedMessage(device);
+        else
+            rdmGetStatusMessages(device, Rdm::status_advisory);
+    }
+    if (boolPref(QStringLiteral("RdmLogPref"), QStringLiteral("dailyOnlineEmail"), false)
+        && dailyActionDue(m_mailDate, QStringLiteral("dailyOnlineEmail"), 10)) {
+        // Moved on before sending: the mail's waits run an event loop in
+        // which this tick can come again.
+        m_mailDate = m_mailDate.addDays(1);
+        m_rdmData->sendRdmDeviceStatusMail();
+    }
+}
+
+void RdmControl::queueClearStatusIdToAll()
+{
+    _ArtRdm packet;
+    prepareArtRdmPacket(&packet, nullptr, 0, Rdm::set_command, Rdm::pid_clear_status_id);
+    const T_Uid everyone = T_Uid::fromIds(0xFFFF, 0xFFFFFFFF);
+    setDud(&packet, &everyone);
+    setMessageLength(&packet);
+    RdmPoolMessage message(&packet, nullptr, false);
+    m_rdmData->addRdmPoolMessageToAll(&message, true);
+}
+
+void RdmControl::handleRdmSnapShotTimeOut()
+{
+    Preferences *prefs = Preferences::instance();
+    const QString logGroup = QStringLiteral("RdmLogPref");
+    bool ok = false;
+    uint sequence = prefs->getPref(logGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
+    if (!ok)
+        sequence = 0;
+    prefs->setPref(logGroup, QStringLiteral("logSequenceNo"), sequence + 1);
+
+    if (boolPref(logGroup, QStringLiteral("doubleClearCheck"), false)
+        && dailyActionDue(m_doubleClearDate, QStringLiteral("doubleClear"), 12)) {
+        m_doubleClearDue = true;
+        m_doubleClearDate = m_doubleClearDate.addDays(1);
+    }
+    if (boolPref(logGroup, QStringLiteral("snapshotLogProj"), false))
+        GlobalVar::instance()->logProjectDataFile();
+
+    queueClearStatusIdToAll();
+    const bool logDevices = boolPref(logGroup, QStringLiteral("snapshotLogDev"), false);
+    const QList<RdmDevice *> devices = *m_rdmData->getRdmDevList();
+    for (RdmDevice *device : devices) {
+        if (logDevices)
+            m_rdmData->logRdmDeviceFile(device);
+        device->clearStatusMessages();
+        if (m_doubleClearDue && m_doubleClearForList && m_doubleClearUids.contains(device->getUid(), Qt::CaseInsensitive))
+            rdmSetClearStatusId(device, 0, false);
+    }
+    if (m_doubleClearDue && !m_doubleClearForList)
+        queueClearStatusIdToAll();
+    if (boolPref(logGroup, QStringLiteral("snapshotReadSensor"), false)) {
+        for (const RdmPollSensor *sensor : m_rdmData->rdmPollSensList())
+            rdmGetSensVal(sensor->sens(), sensor->rdmDev(), sensor->subDev());
+    }
+    m_doubleClearDue = false;
+    m_doubleClearForList = false;
+    m_doubleClearUids.clear();
+}
+
+// ---------------------------------------------------------------- RDM text commands
+
+namespace {
+
+// One UID byte of a text command: one or two hexadecimal digits.
+bool parseUidByte(const QString &text, quint8 *out)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    if (!ok || value > 0xFF || text.isEmpty() || text.size() > 2)
+        return false;
+    *out = quint8(value);
+    return true;
+}
+
+bool parseHex16(const QString &text, quint16 *out)
+{
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 16);
+    if (ok)
+        *out = quint16(value & 0xFFFF); // the low 16 bits
+    return ok;
+}
+
+int hexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
 void RdmControl::procRdmGetKestrixButton(const S_RdmStd *msg, RdmDevice *device, bool pushed)
 {
     if (!lengthAtMost(msg, device, 2))
@@ -2648,4 +2771,169 @@ bool RdmControl::dispatchExtendedSet(const S_RdmStd *msg, RdmDevice *device, Rdm
         break;
     }
     return true;
+}
+
+void RdmControl::replyUdp(const QString &text, const QHostAddress &sender)
+{
+    emit sendUdpMessage(text.toLatin1(), sender);
+}
+
+void RdmControl::processUdpRdmMsg(QStringList fields, QHostAddress sender)
+{
+    if (fields.size() < 2) {
+        replyUdp(QStringLiteral("ERROR|UNSUFICIENT_PARAMETERS|%1").arg(fields.size()), sender);
+        return;
+    }
+    qDebug().noquote() << "RDM UDP message received: " + fields.join(QLatin1Char('|'));
+    const QString command = fields.at(1).toUpper();
+    if (command == QLatin1String("ENABLE")) {
+        if (!m_rdmEnabled)
+            enableRdmTraffic(true);
+        replyUdp(QStringLiteral("RDM|ENABLE|OK"), sender);
+    } else if (command == QLatin1String("DISABLE")) {
+        if (m_rdmEnabled)
+            enableRdmTraffic(false);
+        replyUdp(QStringLiteral("RDM|DISABLE|OK"), sender);
+    } else if (command == QLatin1String("DISCOVERY")) {
+        emit requestForceDiscovery();
+        replyUdp(QStringLiteral("RDM|DISCOVERY|OK"), sender);
+    } else if (command == QLatin1String("SNAPSHOT")) {
+        handleSnapshotMessage(fields, sender);
+    } else if (command == QLatin1String("REFRESH")) {
+        refreshRdmTods();
+        replyUdp(QStringLiteral("RDM|REFRESH|OK"), sender);
+    } else if (command == QLatin1String("GET") || command == QLatin1String("SET")) {
+        handleGetSetMessage(fields, sender);
+    } else {
+        replyUdp(QStringLiteral("RDM|ERROR|UNKNOWN_PARAMETER|") + fields.at(1), sender);
+    }
+}
+
+void RdmControl::handleSnapshotMessage(const QStringList &fields, const QHostAddress &sender)
+{
+    if (fields.size() < 3 || fields.at(2).compare(QLatin1String("DOUBLECLEAR"), Qt::CaseInsensitive) != 0) {
+        replyUdp(QStringLiteral("RDM|SNAPSHOT|PARSE_ERROR"), sender);
+        return;
+    }
+    m_doubleClearDue = true;
+    if (fields.size() > 3) {
+        m_doubleClearUids = fields.at(3).split(QLatin1Char(','));
+        m_doubleClearForList = true;
+        qDebug().noquote() << "Doubleclear received for: " + fields.at(3);
+        return;
+    }
+    m_doubleClearUids.clear();
+    m_doubleClearForList = false;
+    qDebug() << "Doubleclear received for all";
+    replyUdp(QStringLiteral("RDM|SNAPSHOT|DOUBLECLEAR|OK"), sender);
+}
+
+void RdmControl::handleGetSetMessage(const QStringList &fields, const QHostAddress &sender)
+{
+    if (fields.size() < 6) {
+        replyUdp(QStringLiteral("RDM|") + fields.at(1) + QStringLiteral("|ERROR|PARSE_ERROR"), sender);
+        return;
+    }
+    const Rdm::rdm_cmd cc =
+        fields.at(1).toUpper() == QLatin1String("GET") ? Rdm::get_command : Rdm::set_command;
+    quint16 pid = 0;
+    if (!parseHex16(fields.at(2), &pid)) {
+        replyUdp(QStringLiteral("RDM|ERROR|INVALID_PID"), sender);
+        return;
+    }
+    qDebug().noquote() << QStringLiteral("RDM UDP message PID: 0x%1").arg(pid, 4, 16, QLatin1Char('0'));
+    const QString uidText = fields.at(3).toLower();
+    RdmDevice *device = m_rdmData->getRdmDevice(uidText);
+    quint16 subDevice = 0;
+    if (!parseHex16(fields.at(4), &subDevice)) {
+        replyUdp(QStringLiteral("RDM|ERROR|INVALID_SUBDEV"), sender);
+        return;
+    }
+    quint16 transaction = 0;
+    if (!parseHex16(fields.at(5), &transaction)) {
+        replyUdp(QStringLiteral("RDM|ERROR|INVALID_TRANSACTIONID"), sender);
+        return;
+    }
+    if (fields.size() < 7)
+        return;
+    const QString &data = fields.at(6);
+    // An RDM message holds no more; the request record has no room for it.
+    if (data.size() / 2 > kMaxRawPdl) {
+        replyUdp(QStringLiteral("RDM|") + fields.at(1) + QStringLiteral("|ERROR|PARSE_ERROR"), sender);
+        return;
+    }
+    const auto send = [&](const T_Uid *uid, RdmDevice *target) {
+        sendRawRdmMessage(data, quint8(transaction), uid, target, subDevice, cc, Rdm::rdm_pid(pid));
+    };
+    if (device) {
+        send(nullptr, device);
+        return;
+    }
+    const QStringList parts = uidText.split(QLatin1Char(':'));
+    const int star = parts.indexOf(QStringLiteral("*"));
+    if (star >= 0) {
+        quint8 prefix[kMaxPatternBytes];
+        if (star > kMaxPatternBytes) {
+            replyUdp(QStringLiteral("RDM|ERROR|WILDC_UID_INVALID_VALUE"), sender);
+            return;
+        }
+        for (int i = 0; i < star; ++i) {
+            if (!parseUidByte(parts.at(i), &prefix[i])) {
+                replyUdp(QStringLiteral("RDM|ERROR|WILDC_UID_INVALID_VALUE"), sender);
+                return;
+            }
+        }
+        const QList<RdmDevice *> devices = *m_rdmData->getRdmDevList();
+        for (RdmDevice *candidate : devices) {
+            if (std::memcmp(candidate->getRdmUid(), prefix, size_t(star)) == 0)
+                send(nullptr, candidate);
+        }
+        return;
+    }
+    // A broadcast UID, or the UID of a device not registered yet: either
+    // goes to every port.
+    if (parts.size() < 6) {
+        replyUdp(QStringLiteral("RDM|ERROR|BCAST_UID_INCORRECT_FORMAT"), sender);
+        return;
+    }
+    T_Uid destination{};
+    quint8 *b = reinterpret_cast<quint8 *>(&destination);
+    for (int i = 0; i < 6; ++i) {
+        if (!parseUidByte(parts.at(i), &b[i])) {
+            replyUdp(QStringLiteral("RDM|ERROR|BCAST_UID_INVALID_VALUE"), sender);
+            return;
+        }
+    }
+    send(&destination, nullptr);
+}
+
+void RdmControl::sendRawRdmMessage(const QString &hexData, quint8 transaction, const T_Uid *uid, RdmDevice *device,
+                                   quint16 subDevice, Rdm::rdm_cmd commandClass, Rdm::rdm_pid pid)
+{
+    // The transaction number sent is the port's, set when the request leaves.
+    Q_UNUSED(transaction)
+    if (!device && !uid)
+        return;
+    _ArtRdm packet;
+    prepareArtRdmPacket(&packet, device, subDevice, commandClass, pid);
+    const int n = qMin(int(hexData.size() / 2), kMaxRawPdl); // a last odd digit is ignored
+    QStringList trace;
+    for (int i = 0; i < n; ++i) {
+        const int high = hexDigit(hexData.at(2 * i));
+        const int low = hexDigit(hexData.at(2 * i + 1));
+        bytes(&packet)[kPdOffset + i] = high < 0 || low < 0 ? 0 : quint8(high << 4 | low);
+        trace << hexData.mid(2 * i, 2);
+    }
+    bytes(&packet)[kPdlOffset] = quint8(n);
+    setMessageLength(&packet);
+    qDebug().noquote() << "RDM raw data: " + trace.join(QLatin1Char(' '))
+                       << QStringLiteral("%1:%2").arg(int(commandClass), 2, 16, QLatin1Char('0')).arg(int(pid), 4, 16,
+                                                                                                     QLatin1Char('0'));
+    if (device) {
+        m_rdmData->addRdmPoolMessage(device, &packet, true, false);
+        return;
+    }
+    setDud(&packet, uid);
+    RdmPoolMessage message(&packet, nullptr, false);
+    m_rdmData->addRdmPoolMessageToAll(&message, true);
 }

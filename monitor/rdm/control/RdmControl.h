@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 class NetworkDeviceData;
 class RdmContainer;
 class RdmDevice;
@@ -118,6 +120,24 @@ public:
     // Response follow-ups.
     void scheduleIdenticalGetRequest(RdmDevice *device, const _ArtRdm *packet);
     void scheduleQueuedMessage(RdmDevice *device, qint64 ms);
+
+    // Keep-alive, snapshot and daily timers; RDM text commands.
+    // The time of day the daily mail and double clear are measured by; the
+    // days they are due next restart at its today.
+    void setClock(std::function<QDateTime()> now);
+    QDate mailDate() const { return m_mailDate; }
+    QDate doubleClearDate() const { return m_doubleClearDate; }
+    bool isDoubleClearDue() const { return m_doubleClearDue; }
+    // Queues one request with raw parameter data (two hexadecimal digits per
+    // byte, at most kMaxRawPdl bytes) at the front of the device's port queue,
+    // or without a device to uid on every known port. The transaction number
+    // sent is the port's.
+    void sendRawRdmMessage(const QString &hexData, quint8 transaction, const T_Uid *uid, RdmDevice *device,
+                           quint16 subDevice, Rdm::rdm_cmd commandClass, Rdm::rdm_pid pid);
+    // Parameter data of one RDM message at most.
+    static constexpr int kMaxRawPdl = 231;
+    // UID bytes a text command's pattern may name before its "*".
+    static constexpr int kMaxPatternBytes = 6;
 
 signals:
     void sendArtRdm(ArtRdm rdm, QHostAddress address);
@@ -478,4 +498,16 @@ private:
     void procRdmSetKestrixUpgradeChecksum(const S_RdmStd *msg, RdmDevice *device);
 
     QHash<ModelKey, RdmEndpointTreeModel *> m_endpointModels;
+
+private:
+    // Keep-alive, snapshot and daily timers; RDM text commands.
+    void handleSnapshotMessage(const QStringList &fields, const QHostAddress &sender);
+    void handleGetSetMessage(const QStringList &fields, const QHostAddress &sender);
+    void replyUdp(const QString &text, const QHostAddress &sender);
+    // SET CLEAR_STATUS_ID to every device, queued with priority on every port.
+    void queueClearStatusIdToAll();
+    // True when the action set for hour:minute:second is due today: its day
+    // is today (a day left in the past moves to today) and the time has passed.
+    bool dailyActionDue(QDate &day, const QString &prefix, int defaultHour) const;
+    std::function<QDateTime()> m_now = &QDateTime::currentDateTime;
 };
