@@ -1,15 +1,16 @@
 // Discovery and full read of 50 RDM responders behind one Art-Net port, from
 // the ArtTodRequest until the request queue is empty and every responder's
 // DEVICE_INFO, DEVICE_LABEL and its model's SUPPORTED_PARAMETERS are held.
-// The responders are the tests' scripted Art-Net node on 127.0.0.2 (olad's
-// Dummy responders leave this controller's ArtRdm unanswered in a test
-// namespace). On one port every request waits for its tick, so the reference
-// is the queue's own floor, counted in the same run: requests sent x tick
-// interval, plus the part of each port hold (100 ms after
-// SUPPORTED_PARAMETERS, ACK_TIMER estimates) beyond the interval. Goal: at
-// most 1.10 x the floor at a 20 ms tick; also printed at the default 200 ms.
-// Needs a network namespace of its own:
-//   unshare -rn sh -c 'ip link set lo up; exec build/bench/bench/bench_RdmControl'
+// The responders are olad's Dummy responders (Debian's ola), olad in a
+// network namespace of its own behind a veth pair. On one port every request
+// waits for its tick, so the reference is the queue's own floor, counted in
+// the same run: requests sent x tick interval, plus the part of each port
+// hold (100 ms after SUPPORTED_PARAMETERS) beyond the interval. Goal: at most
+// 1.10 x the floor at a 20 ms tick; also printed at the default 200 ms, and
+// with keep-alive at its default (the polls it sends count in the floor; the
+// largest backlog of the queue is printed).
+// Needs a network namespace of its own, as root (olad gets a namespace too):
+//   unshare -n sh -c 'ip link set lo up; TESSARA_TEST_NETNS=1 exec build/bench/bench/bench_RdmControl'
 
 #include "ArtNetEngine.h"
 #include "GlobalVar.h"
@@ -20,7 +21,7 @@
 #include "RdmControl.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
-#include "ScriptedArtNetNode.h"
+#include "OlaNode.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,25 +40,8 @@ constexpr int kResponders = 50;
 constexpr int kUniverse = 1;
 constexpr qint64 kSupportedParametersHoldMs = 100;
 
-const QHostAddress kNode(QStringLiteral("127.0.0.2"));
-
-// One model of responder: DEVICE_INFO, SUPPORTED_PARAMETERS and DEVICE_LABEL;
-// everything else is NACKed as an unknown PID.
-std::unique_ptr<ScriptedArtNetNode> makeNode()
-{
-    auto node = std::make_unique<ScriptedArtNetNode>(kNode);
-    if (!node->listen())
-        return nullptr;
-    node->setUniverse(kUniverse);
-    for (int i = 0; i < kResponders; ++i) {
-        const T_Uid uid = T_Uid::fromIds(0x7A70, quint32(0x100 + i));
-        node->addResponder(uid, 1);
-        node->answer(uid, 0x0060, ScriptedArtNetNode::deviceInfo(0x0300, 0x0101, 1, 4, 1, 1, quint16(1 + 4 * i), 0, 0));
-        node->answer(uid, 0x0050, ScriptedArtNetNode::pids({0x0082}));
-        node->answer(uid, 0x0082, QByteArray("Responder ") + QByteArray::number(i));
-    }
-    return node;
-}
+// olad with its 50 responders, started once.
+OlaNode *g_ola = nullptr;
 
 struct Figures
 {
@@ -67,19 +51,20 @@ struct Figures
     int repeated = 0;
     int errors = 0;
     int answered = 0;
+    int polls = 0;
+    int largestBacklog = 0;
 };
 
-Figures readAll(int tickMs)
+Figures readAll(int tickMs, bool keepAlive)
 {
     Figures f;
     Preferences *prefs = Preferences::instance();
     prefs->setPref("RdmTimingPref", "outletTrafficTime", tickMs);
-    prefs->setPref("RdmTimingPref", "keepAlive", false);
+    prefs->setPref("RdmTimingPref", "keepAlive", keepAlive);
+    prefs->setPref("RdmTimingPref", "keepAliveInterval", 2);
     prefs->dialog()->readPreferences();
 
-    auto node = makeNode();
-    auto engine = std::make_unique<ArtNetEngine>(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
-    engine->connectSocket();
+    auto engine = OlaNode::makeEngine();
     NetworkDeviceData store;
     RdmDeviceData *registry = GlobalVar::instance()->rdmDeviceData();
     RdmContainer *container = GlobalVar::instance()->rdmContainer();
@@ -102,8 +87,11 @@ Figures readAll(int tickMs)
         if (seen.contains(key))
             ++f.repeated;
         seen.insert(key);
-        if (quint16(p.RdmData[20] << 8 | p.RdmData[21]) == 0x0050)
+        const quint16 pid = quint16(p.RdmData[20] << 8 | p.RdmData[21]);
+        if (pid == 0x0050)
             f.floorMs += qMax<qint64>(0, kSupportedParametersHoldMs - tickMs);
+        if (pid == 0x0020)
+            ++f.polls;
     });
     int answers = 0;
     QObject::connect(engine.get(), &ArtNetEngine::receivedArtRdm, [&answers](const ArtRdm &, const QHostAddress &,
@@ -114,12 +102,12 @@ Figures readAll(int tickMs)
     });
 
     // The node must be known before its table of devices can be asked.
-    node->announce(QHostAddress(QStringLiteral("127.0.0.1")));
+    engine->startAutoPoll();
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (store.getUniquePeer(kNode))
+        if (store.getUniquePeer(OlaNode::NodeAddress))
             loop.quit();
     });
     poll.start();
@@ -142,6 +130,7 @@ Figures readAll(int tickMs)
     };
     QObject::disconnect(&poll, nullptr, nullptr, nullptr);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        f.largestBacklog = qMax(f.largestBacklog, registry->getRdmMessageCount());
         if (done())
             loop.quit();
     });
@@ -155,21 +144,22 @@ Figures readAll(int tickMs)
     return f;
 }
 
-Figures g_figures[2];
+Figures g_figures[3];
 
 void BM_ReadFiftyResponders(benchmark::State &state)
 {
-    if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS") && !QFile::exists("/proc/self/ns/net")) {
-        state.SkipWithError("needs a network namespace of its own");
+    if (!g_ola) {
+        state.SkipWithError("olad cannot run here");
         return;
     }
     const int tickMs = int(state.range(0));
+    const bool keepAlive = state.range(1) != 0;
     Figures f;
     for (auto _ : state) {
-        f = readAll(tickMs);
+        f = readAll(tickMs, keepAlive);
         state.SetIterationTime(f.wallMs / 1000.0);
     }
-    g_figures[tickMs == 20 ? 0 : 1] = f;
+    g_figures[keepAlive ? 2 : tickMs == 20 ? 0 : 1] = f;
     state.SetItemsProcessed(int64_t(f.requests));
     state.counters["floor_ms"] = f.floorMs;
     state.counters["ratio"] = f.floorMs > 0 ? f.wallMs / f.floorMs : 0;
@@ -177,7 +167,13 @@ void BM_ReadFiftyResponders(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ReadFiftyResponders)->Arg(20)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFiftyResponders)
+    ->Args({20, 0})
+    ->Args({200, 0})
+    ->Args({20, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -188,17 +184,26 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    OlaNode ola;
+    ola.enableRdmResponders(0, kResponders);
+    QString error = ola.unavailableReason();
+    if (error.isEmpty() && ola.start(&error) && ola.patchRdmUniverse(kUniverse, &error).size() == kResponders)
+        g_ola = &ola;
+    else
+        std::fprintf(stderr, "olad: %s\n", qPrintable(error));
     benchmark::RunSpecifiedBenchmarks();
-    const int ticks[2] = {20, 200};
-    for (int i = 0; i < 2; ++i) {
+    const char *const runs[3] = {"tick 20 ms", "tick 200 ms", "tick 20 ms, keep-alive every 2 s"};
+    for (int i = 0; i < 3; ++i) {
         const Figures &f = g_figures[i];
         if (f.requests == 0)
             continue;
-        std::printf("tick %d ms: wall %.0f ms, floor %.0f ms, ratio %.3f (goal at most 1.10 at 20 ms); "
-                    "%d requests (%.1f per responder), %d repeated, %d answered, %d length or checksum errors\n",
-                    ticks[i], f.wallMs, f.floorMs, f.wallMs / f.floorMs, f.requests, double(f.requests) / kResponders,
-                    f.repeated, f.answered, f.errors);
+        std::printf("%s: wall %.0f ms, floor %.0f ms, ratio %.3f (goal at most 1.10 at 20 ms); "
+                    "%d requests (%.1f per responder), %d repeated, %d keep-alive polls, largest backlog %d, "
+                    "%d answered, %d length or checksum errors\n",
+                    runs[i], f.wallMs, f.floorMs, f.wallMs / f.floorMs, f.requests, double(f.requests) / kResponders,
+                    f.repeated, f.polls, f.largestBacklog, f.answered, f.errors);
     }
+    g_ola = nullptr;
     GlobalVar::instance()->shutdown();
     benchmark::Shutdown();
     return 0;

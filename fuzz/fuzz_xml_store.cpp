@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QPair>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -37,6 +38,36 @@ const char *const fileNames[StoreCount] = {
     "generators.xml", "profilemap.xml", "lamplibrary.xsd",
 };
 
+// A fixture type in the project folder and the words its channels use, so
+// that schedule entries naming it build and patch fixtures.
+void writeScheduleType(const QString &dir)
+{
+    const QString type = dir + QStringLiteral("/device_library/acme/spot");
+    if (!QDir().mkpath(type))
+        std::abort();
+    const QPair<const char *, QByteArray> files[] = {
+        {"/main.xml",
+         "<MainDevice Name=\"Spot\"><SubDevice XmlFile=\"head.xml\" Name=\"A\" Patch=\"true\"/>"
+         "<SubDevice XmlFile=\"head.xml\" Name=\"B\" Patch=\"false\"/></MainDevice>"},
+        {"/head.xml",
+         "<DeviceDescription><ManufacturerInfo Manufacturer=\"Acme\" Model=\"Head\"/>"
+         "<ChannelDefinition Align=\"3\">"
+         "<Channel ChannelNo=\"1\" Name=\"Dimmer\" Category=\"Intensity\"/>"
+         "<Channel ChannelNo=\"2\" ByteNo=\"1\" BitRes=\"16\" Name=\"Pan\" Category=\"Beam\"/>"
+         "<Channel ChannelNo=\"3\" MasterChannelNo=\"2\" ByteNo=\"0\" BitRes=\"16\"/>"
+         "</ChannelDefinition></DeviceDescription>"},
+    };
+    for (const auto &file : files) {
+        QFile out(type + QLatin1String(file.first));
+        if (!out.open(QIODevice::WriteOnly) || out.write(file.second) != file.second.size())
+            std::abort();
+    }
+    GlobalVar::instance()->categoryList()->insert(QStringLiteral("Intensity"), 0);
+    GlobalVar::instance()->categoryList()->insert(QStringLiteral("Beam"), 1);
+    GlobalVar::instance()->chanNameList()->insert(QStringLiteral("Dimmer"), 0);
+    GlobalVar::instance()->chanNameList()->insert(QStringLiteral("Pan"), 1);
+}
+
 const QString &folder()
 {
     static QTemporaryDir *dir = [] {
@@ -48,6 +79,7 @@ const QString &folder()
         auto *d = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/fuzz-xml-XXXXXX"));
         if (!d->isValid())
             std::abort();
+        writeScheduleType(d->path());
         return d;
     }();
     static const QString path = dir->path();

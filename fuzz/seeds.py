@@ -135,6 +135,22 @@ def main():
     ]
     for i, text in enumerate(stores):
         put("fuzz_xml_store", bytes([i]) + text)
+    # Schedules naming the type the target keeps in its folder.
+    schedules = [
+        b'<!DOCTYPE LampScheduleData>\n<LampSchedule>\n'
+        b' <LampId id="3" manufacturer="Acme" type="device_library/acme/spot" legend="left">\n'
+        b'  <PatchInfo protocol="ArtNet" universe="0" channel="1"/>\n </LampId>\n'
+        b' <LampId id="4" manufacturer="Acme" type="device_library/acme/spot" legend="">\n'
+        b'  <PatchInfo protocol="ArtNet" universe="0" channel="2"/>\n </LampId>\n</LampSchedule>\n',
+        b'<!DOCTYPE LampScheduleData>\n<LampSchedule>\n'
+        b' <LampId id="5" type="device_library/acme/spot"><PatchInfo protocol="sACN" universe="40000" channel="511"/>'
+        b'</LampId>\n <LampId id="5" type="device_library/acme/spot"/>\n <LampId id="0" type="../acme/spot"/>\n'
+        b' <LampId id="6" type="/etc"/>\n <LampId id="7" type="device_library/acme/spot">'
+        b'<PatchInfo universe="1" channel="0"/><PatchInfo universe="1" channel="65535"/></LampId>\n'
+        b'</LampSchedule>\n',
+    ]
+    for text in schedules:
+        put("fuzz_xml_store", bytes([1]) + text)
     xsd = os.path.join(top, "tests", "monitor", "core", "data", "declarations.xsd")
     if os.path.exists(xsd):
         put("fuzz_xml_store", bytes([6]) + open(xsd, "rb").read())
@@ -201,6 +217,23 @@ def main():
         + rdm(0x21, 0x1041, bytes(range(32))) + rdm(0x21, 0x0141, bytes(7)) + rdm(0x21, 0x00E1, b"\x01\x00\x18Mode")
         + rdm(0x21, 0x0051, struct.pack(">HBBBBBBiii", 0x8001, 2, 1, 3, 0, 0, 0, 0, 10, 5) + b"Speed"))
     put("fuzz_rdm_response", rdm(0x21, 0x0082, b"bad", control=0x00) + rdm(0x21, 0x0082, b"", control=0x08))
+    # Dimmers, network interfaces, endpoints in both numberings with
+    # responder pages, and manufacturer parameters.
+    put("fuzz_rdm_response", rdm(0x21, 0x0340, bytes.fromhex("0001000200030004030801")) + rdm(0x21, 0x0341, bytes.fromhex("01f4012c01"))
+        + rdm(0x21, 0x0342, b"\x03\xe8") + rdm(0x21, 0x0343, b"\x01\x03") + rdm(0x21, 0x0344, b"\x01Linear")
+        + rdm(0x31, 0x0341, b"") + rdm(0x21, 0x0340, bytes(5)) + rdm(0x21, 0x0344, b""))
+    put("fuzz_rdm_response", rdm(0x21, 0x0700, bytes.fromhex("0000000100010000010200061f")) + rdm(0x21, 0x0701, b"\x00\x00\x00\x01eth0")
+        + rdm(0x21, 0x0702, bytes.fromhex("000000010a0b0c0d0e0f")) + rdm(0x21, 0x0701, b"\x00\x01"))
+    put("fuzz_rdm_response", rdm(0x21, 0x0900, bytes.fromhex("00000007000101000200")) + rdm(0x21, 0x0901, bytes.fromhex("00000008"))
+        + rdm(0x21, 0x0905, b"\x00\x01Stage") + rdm(0x21, 0x0903, bytes.fromhex("00010021")) + rdm(0x21, 0x0907, bytes.fromhex("0001000302"))
+        + rdm(0x21, 0x0909, bytes.fromhex("00010103")) + rdm(0x21, 0x090A, b"\x01Fast") + rdm(0x21, 0x090C, bytes.fromhex("000100000010"))
+        + rdm(0x21, 0x090B, bytes.fromhex("000100000010") + bytes.fromhex("111100000001111100000002"), rtype=3)
+        + rdm(0x21, 0x090B, bytes.fromhex("000100000010") + bytes.fromhex("111100000003")) + rdm(0x31, 0x0905, b"\x00\x01"))
+    put("fuzz_rdm_response", rdm(0x21, 0x7FD3, bytes.fromhex("0000000300010002")) + rdm(0x21, 0x7FE1, bytes.fromhex("0001000701"))
+        + rdm(0x21, 0x7FD4, b"\x00\x01" + bytes(range(32))) + rdm(0x21, 0x7FEC, bytes.fromhex("0001000000010000000511110000000401"), rtype=3)
+        + b"".join(rdm(0x21, 0x7FEC, bytes.fromhex("0002000000090000002a1111000000770102030405")[:n]) for n in range(6, 22)))
+    put("fuzz_rdm_response", rdm(0x21, 0x8001, b"\x01\x02") + rdm(0x31, 0xDFFE, b"\x01\xf4") + rdm(0x21, 0xDFF8, b"\x05")
+        + rdm(0x31, 0xDFFC, b"\x00\x00") + rdm(0x21, 0xFFE0, b"\x01"))
 
     # JSON documents of the editor's tests; byte 0 picks switch (even) or node (odd).
     raw = re.compile(r'R"\((.*?)\)"', re.S)

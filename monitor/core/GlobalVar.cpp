@@ -63,6 +63,7 @@ GlobalVar *GlobalVar::instance()
 GlobalVar::GlobalVar()
     : QObject(nullptr)
 {
+    m_showData.setNodePatchMapper(&m_nodePatchMapper);
     init();
 }
 
@@ -158,6 +159,9 @@ void GlobalVar::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    // The mapper is destroyed before the schedule: patched bytes leave it now.
+    m_showData.clearLampScheduleData();
+    m_showData.setNodePatchMapper(nullptr);
     m_generatorData.shutdown();
     m_networkDeviceData.shutdown();
     m_tempRoot.reset(); // removes the folder with everything in it

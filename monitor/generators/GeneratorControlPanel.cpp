@@ -3,6 +3,7 @@
 #include "GeneratorControlFader.h"
 #include "GeneratorControls.h"
 #include "GlobalVar.h"
+#include "LampPatchChannel.h"
 #include "OutputPort.h"
 #include "ShowData.h"
 
@@ -101,9 +102,9 @@ void GeneratorControlPanel::pageChanged(int page)
         fader->setChannelValue(quint8(m_levels.at(slot)));
         fader->show();
         const LampPatchChannel *patched = port && singleUniverse ? port->getLampPatchChannel(quint16(slot)) : nullptr;
-        if (patched && patched->channelItem)
+        if (patched && patched->lampChannelItem)
             fader->setChannelName(
-                QStringLiteral("%1 %2").arg(slot + 1).arg(patched->channelItem->getSemantic(patched->byteNo)));
+                QStringLiteral("%1 %2").arg(slot + 1).arg(patched->lampChannelItem->getSemantic(patched->byteNo)));
         else
             fader->setChannelNo(slot + 1);
     }

@@ -2,8 +2,11 @@
 
 #include "ArtNetDeviceData.h"
 #include "ArtNetOem.h"
+#include "GlobalVar.h"
+#include "NodePatchMapper.h"
 #include "NetworkDeviceData.h"
 #include "NetworkPeer.h"
+#include "TsraDmxNode.h"
 #include "TsraNode.h"
 
 #include <QCoreApplication>
@@ -128,6 +131,9 @@ void NetworkDevice::createTessaraDeviceData(const QHostAddress &ip, const Tessar
 {
     if (NetworkPeer *peer = getPeer(ip)) {
         if (TsraNode *old = peer->takeTessaraDeviceData()) {
+            // Its ports leave the patch map now, not when the event loop deletes it.
+            if (TsraDmxNode *dmx = old->dmxNode())
+                GlobalVar::instance()->nodePatchMapper()->removeNode(dmx);
             old->deleteLater();
             if (peer->createTessaraDeviceData(detect)) {
                 TsraNode *node = peer->getTessaraDeviceData();

@@ -148,6 +148,16 @@ bool TsraDmxNode::isChannelCountValid(qsizetype count)
     return count >= 1 && count <= MaxChannelsPerRequest;
 }
 
+bool TsraDmxNode::areChannelsValid(const QList<unsigned short> &channels)
+{
+    // A node has no slot 0 and none past 512: such a request never goes out.
+    for (unsigned short channel : channels) {
+        if (channel < 1 || channel > DmxPort::ChannelCount)
+            return false;
+    }
+    return isChannelCountValid(channels.size());
+}
+
 bool TsraDmxNode::send(quint16 command, const QByteArray &payload)
 {
     if (!m_node)
@@ -182,7 +192,7 @@ bool TsraDmxNode::DmxGetOutletConfig(unsigned char port)
 bool TsraDmxNode::DmxSetChannelLevels(unsigned char port, QList<unsigned char> &levels, QList<unsigned short> &channels)
 {
     // Fewer levels than channels would leave the frame without its values.
-    if (levels.size() < channels.size() || !isChannelCountValid(channels.size()))
+    if (levels.size() < channels.size() || !areChannelsValid(channels))
         return false;
     DmxPort *p = getDmxPort(port);
     QByteArray payload(1, char(port));
@@ -200,7 +210,7 @@ bool TsraDmxNode::DmxSetChannelLevels(unsigned char port, QList<unsigned char> &
 bool TsraDmxNode::DmxSetChannelLocks(
     unsigned char port, QList<unsigned char> &locks, QList<unsigned short> &channels, bool force)
 {
-    if (locks.size() != channels.size() || !isChannelCountValid(channels.size()))
+    if (locks.size() != channels.size() || !areChannelsValid(channels))
         return false;
     QByteArray payload(1, char(port));
     appendBe16(payload, quint16(channels.size()));

@@ -71,6 +71,7 @@ public slots:
 
 private:
     static bool isChannelCountValid(qsizetype count);
+    static bool areChannelsValid(const QList<unsigned short> &channels);
     bool send(quint16 command, const QByteArray &payload);
 
     QList<DmxPort *> m_ports;

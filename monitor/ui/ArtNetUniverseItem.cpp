@@ -1,6 +1,7 @@
 #include "ArtNetUniverseItem.h"
 
 #include "GlobalVar.h"
+#include "LampPatchChannel.h"
 #include "OutputPort.h"
 #include "Preferences.h"
 #include "ShowData.h"
@@ -174,9 +175,9 @@ void ArtNetUniverseItem::updateChannelSemantic()
         const LampPatchChannel *channel = port->getLampPatchChannel(quint16(i));
         if (!channel)
             continue;
-        PatchMark mark{i, channel->lampId, QString(), channel->channelItem != nullptr};
-        if (channel->channelItem)
-            mark.function = channel->channelItem->getSemantic(channel->byteNo);
+        PatchMark mark{i, channel->lampId, QString(), channel->lampChannelItem != nullptr};
+        if (channel->lampChannelItem)
+            mark.function = channel->lampChannelItem->getSemantic(channel->byteNo);
         m_patch.append(mark);
     }
     for (const PatchMark &mark : qAsConst(m_patch)) {

@@ -20,10 +20,18 @@
 #include "NetworkDeviceData.h"
 #include "NetworkStatWidget.h"
 #include "PellionReset.h"
+#include "RdmDmxConflictCheck.h"
 #include "PreferenceDialog.h"
+#include "RavelinDeviceSchedule.h"
+#include "RavelinPatchWidget.h"
 #include "Preferences.h"
 #include "Prompt.h"
 #include "RdmControl.h"
+#include "RdmDeviceTreeWidget.h"
+#include "RdmStatusMsgWidget.h"
+#include "RdmDeviceControlWidget.h"
+#include "RdmErrorLog.h"
+#include "RdmSensorTable.h"
 #include "SelectIpDialog.h"
 #include "TessaraDeviceWidget.h"
 #include "TessaraEngine.h"
@@ -31,6 +39,8 @@
 #include "UdpMessageEngine.h"
 #include "VersionDialog.h"
 
+#include <QVBoxLayout>
+#include <QDialog>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -390,6 +400,8 @@ void MainWindowImpl::setupMenuBar()
     tools->addAction(m_resetNodeAction);
     tools->addAction(m_preferencesAction);
 
+    setupRdmMenu();
+
     m_windowMenu = menuBar()->addMenu(QObject::tr("&Window"));
     m_windowMenu->addAction(m_fullScreenAction);
     m_windowMenu->addSeparator();
@@ -464,6 +476,15 @@ const MainWindowImpl::DockSpec MainWindowImpl::kDocks[] = {
     {"widgetDmxGen", QT_TRANSLATE_NOOP("MainWindowImpl", "DMX Generator"), "GeneratorWindow",
      Qt::LeftDockWidgetArea, ":/action_icon/generator_window", &MainWindowImpl::m_generatorDock,
      &MainWindowImpl::createGeneratorContent},
+    {"widgetRdmDev", QT_TRANSLATE_NOOP("MainWindowImpl", "RDM Devices"), "RdmDeviceTreeWindow",
+     Qt::TopDockWidgetArea, ":/action_icon/rdm_window", &MainWindowImpl::m_rdmDevicesDock,
+     &MainWindowImpl::createRdmDevicesContent},
+    {"widgetLampPatch", QT_TRANSLATE_NOOP("MainWindowImpl", "Patch"), "DeviceScheduleWindow",
+     Qt::RightDockWidgetArea, ":/action_icon/device_icon", &MainWindowImpl::m_deviceScheduleDock,
+     &MainWindowImpl::createDeviceScheduleContent},
+    {"widgetLampLib", QT_TRANSLATE_NOOP("MainWindowImpl", "Lamp library"), "LampPatchWindow",
+     Qt::RightDockWidgetArea, ":/action_icon/library_icon", &MainWindowImpl::m_lampPatchDock,
+     &MainWindowImpl::createLampPatchContent},
     {"widgetNetworkDev", QT_TRANSLATE_NOOP("MainWindowImpl", "Network Devices"), "TessaraDeviceWindow",
      Qt::RightDockWidgetArea, ":/action_icon/netdev_window", &MainWindowImpl::m_networkDevicesDock,
      &MainWindowImpl::createNetworkDevicesContent},
@@ -497,6 +518,7 @@ void MainWindowImpl::setupDockWindows()
         }
     }
     connectUniverseLog();
+    setupRdmErrorLogDock();
 }
 
 void MainWindowImpl::connectUniverseLog()
@@ -512,6 +534,7 @@ void MainWindowImpl::connectUniverseLog()
 
 void MainWindowImpl::deleteDocks()
 {
+    deleteRdmDocks();
     for (const DockSpec &spec : kDocks) {
         DockWindow *&dock = this->*spec.dock;
         delete dock;
@@ -552,6 +575,16 @@ QWidget *MainWindowImpl::createNetworkStatContent()
     auto *stat = new NetworkStatWidget(nullptr);
     stat->setArtNetEngine(m_artNetEngine);
     return stat;
+}
+
+QWidget *MainWindowImpl::createDeviceScheduleContent()
+{
+    return new RavelinDeviceSchedule(nullptr, Qt::WindowFlags());
+}
+
+QWidget *MainWindowImpl::createLampPatchContent()
+{
+    return new RavelinPatchWidget(nullptr, Qt::WindowFlags());
 }
 
 void MainWindowImpl::aboutDialog()
@@ -795,4 +828,119 @@ void MainWindowImpl::closeEvent(QCloseEvent *event)
     }
     saveIni(0);
     QMainWindow::closeEvent(event);
+}
+
+// RDM windows.
+
+namespace {
+
+// The device list's tool windows: a modal tool dialog with a size grip around
+// the window, deleted when it closes.
+void runRdmToolDialog(QDialog *dialog, QWidget *window, bool noMargins)
+{
+    auto *layout = new QVBoxLayout;
+    if (noMargins)
+        layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(window);
+    dialog->setLayout(layout);
+    dialog->setWindowFlags(Qt::Tool);
+    dialog->setSizeGripEnabled(true);
+    dialog->resize(window->sizeHint());
+    Prompt::exec(dialog);
+    delete window;
+    delete dialog;
+}
+
+} // namespace
+
+QWidget *MainWindowImpl::createRdmDevicesContent()
+{
+    auto *list = new RdmDeviceTreeWidget(m_rdmControl, nullptr);
+    RdmControl *control = m_rdmControl;
+    connect(list, &RdmDeviceTreeWidget::controlPanelRequested, list, [control](QList<RdmDevice *> devices) {
+        auto *dialog = new QDialog(nullptr);
+        runRdmToolDialog(dialog, new RdmDeviceControlWidget(&devices, control, dialog), true);
+    });
+    connect(list, &RdmDeviceTreeWidget::statusListRequested, list, [](RdmDevice *device) {
+        runRdmToolDialog(new QDialog(nullptr), new RdmStatusMsgWidget(device, nullptr), false);
+    });
+    return list;
+}
+
+void MainWindowImpl::setupRdmMenu()
+{
+    if (!envPref(kEnvironment, QStringLiteral("widgetRdmDev")).toBool())
+        return;
+    m_rdmSensorsAction = makeAction(this, tr("Sensors"), QKeySequence(), QStringLiteral(":/rdm_icon/rdm_sensor"),
+                                    QAction::NoRole);
+    connect(m_rdmSensorsAction, &QAction::triggered, this, &MainWindowImpl::rdmSensorTableDialog);
+    QMenu *rdm = menuBar()->addMenu(tr("&Rdm"));
+    rdm->addAction(m_rdmSensorsAction);
+    rdm->addAction(rdmConflictCheckAction());
+}
+
+void MainWindowImpl::setupRdmErrorLogDock()
+{
+    if (!GlobalVar::instance()->getCmdRdmError() || m_rdmErrorLogDock)
+        return;
+    m_rdmErrorLogDock = new DockWindow(tr("RDM error log"), this, Qt::WindowFlags(), false, true);
+    m_rdmErrorLogDock->setObjectName(QStringLiteral("RdmErrorLogWindow"));
+    auto *log = new RdmErrorLog(this);
+    m_rdmErrorLogDock->addWidget(log);
+    connect(m_rdmControl, &RdmControl::sendRdmErrorMsg, log, &RdmErrorLog::processLogMessage);
+    addDockWidget(Qt::BottomDockWidgetArea, m_rdmErrorLogDock);
+    m_windowMenu->addAction(m_rdmErrorLogDock->toggleViewAction());
+    m_windowToolBar->addAction(m_rdmErrorLogDock->toggleViewAction());
+}
+
+void MainWindowImpl::rdmSensorTableDialog()
+{
+    if (!m_rdmSensorsDock) {
+        m_rdmSensorsDock = new DockWindow(tr("RDM sensors"), nullptr, Qt::WindowFlags(), false, true);
+        m_rdmSensorsDock->setObjectName(QStringLiteral("RdmSensorTableWindow"));
+        m_rdmSensorsDock->addWidget(new RdmSensorTable(m_rdmControl, nullptr));
+        addDockWidget(Qt::TopDockWidgetArea, m_rdmSensorsDock);
+    } else {
+        // Rows are fixed per table: a fresh one picks up new sensors.
+        QWidget *previous = m_rdmSensorsDock->getWidget();
+        auto *table = new RdmSensorTable(m_rdmControl, nullptr);
+        m_rdmSensorsDock->addWidget(table);
+        table->show();
+        delete previous;
+    }
+    m_rdmSensorsDock->show();
+}
+
+void MainWindowImpl::deleteRdmDocks()
+{
+    delete m_rdmErrorLogDock;
+    m_rdmErrorLogDock = nullptr;
+    delete m_rdmSensorsDock;
+    m_rdmSensorsDock = nullptr;
+}
+
+// ---------------------------------------------------------------- RDM conflict check
+
+QAction *MainWindowImpl::rdmConflictCheckAction()
+{
+    if (!m_rdmConflictCheckAction) {
+        m_rdmConflictCheckAction = makeAction(this, tr("DMX conflict check"), QKeySequence(),
+                                              QStringLiteral(":/action_icon/conflict_icon"), QAction::NoRole);
+        connect(m_rdmConflictCheckAction, &QAction::triggered, this, &MainWindowImpl::openRdmDmxConflictCheck);
+    }
+    return m_rdmConflictCheckAction;
+}
+
+void MainWindowImpl::openRdmDmxConflictCheck()
+{
+    if (!m_rdmConflictCheckDock) {
+        m_rdmConflictCheckDock = new DockWindow(tr("RDM DMX Conflict checker"), this, Qt::WindowFlags(), false, true);
+        m_rdmConflictCheckDock->setObjectName(QStringLiteral("RdmDmxConflictCheckWindow"));
+        addDockWidget(Qt::TopDockWidgetArea, m_rdmConflictCheckDock);
+    }
+    // Each request starts from a clean checker.
+    delete m_rdmConflictCheckDock->getWidget();
+    m_rdmConflictCheckDock->addWidget(new RdmDmxConflictCheck(m_rdmConflictCheckDock));
+    m_rdmConflictCheckDock->show();
+    m_rdmConflictCheckDock->raise();
 }

@@ -61,6 +61,12 @@ public:
     DockWindow *networkDevicesDock() const { return m_networkDevicesDock; }
     DockWindow *networkStatDock() const { return m_networkStatDock; }
     DockWindow *generatorDock() const { return m_generatorDock; }
+    DockWindow *deviceScheduleDock() const { return m_deviceScheduleDock; }
+    DockWindow *lampPatchDock() const { return m_lampPatchDock; }
+    DockWindow *rdmDevicesDock() const { return m_rdmDevicesDock; }
+    DockWindow *rdmSensorsDock() const { return m_rdmSensorsDock; }
+    DockWindow *rdmErrorLogDock() const { return m_rdmErrorLogDock; }
+    QAction *rdmSensorsAction() const { return m_rdmSensorsAction; }
 
     // The palette and style sheet of the night style.
     static QPalette nightPalette(const QPalette &base);
@@ -69,6 +75,11 @@ public:
     // Stops what the global state runs (threads, timers, sockets); called by
     // the start-up after the window is gone and before the application.
     static void shutdownGlobalState();
+
+    // The DMX conflict checker: "DMX conflict check" of the RDM menu shows
+    // it in its dock, a fresh checker each time.
+    QAction *rdmConflictCheckAction();
+    DockWindow *rdmConflictCheckDock() const { return m_rdmConflictCheckDock; }
 
 public slots:
     void setInterfacePref(bool startUp = false);
@@ -89,6 +100,9 @@ public slots:
     // Shows the node reset window, created on first use with no MAC.
     void resetPellion();
     void openLampLibraryManager();
+    void openRdmDmxConflictCheck();
+    // Shows the "RDM sensors" dock with a fresh sensor table.
+    void rdmSensorTableDialog();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -106,6 +120,8 @@ private:
     QWidget *createGeneratorContent();
     QWidget *createNetworkDevicesContent();
     QWidget *createNetworkStatContent();
+    QWidget *createDeviceScheduleContent();
+    QWidget *createLampPatchContent();
     void deleteDocks();
     bool initNetwork();
     // The message for a stored address no interface of this computer has
@@ -122,6 +138,13 @@ private:
     void setupToolBars();
     void setupCentralWidget();
     void setupConnections();
+
+    // RDM windows: the device list's content, the "&Rdm" menu, the error log
+    // dock of -rdmerror, and the docks outside the dock table at teardown.
+    QWidget *createRdmDevicesContent();
+    void setupRdmMenu();
+    void setupRdmErrorLogDock();
+    void deleteRdmDocks();
 
     bool m_startCancelled = false;
     bool m_noUsableAddress = false;
@@ -166,9 +189,20 @@ private:
     DockWindow *m_networkDevicesDock = nullptr;
     DockWindow *m_networkStatDock = nullptr;
     DockWindow *m_generatorDock = nullptr;
+    DockWindow *m_deviceScheduleDock = nullptr;
+    DockWindow *m_lampPatchDock = nullptr;
+
+    // RDM docks and menu.
+    DockWindow *m_rdmDevicesDock = nullptr;
+    DockWindow *m_rdmSensorsDock = nullptr;
+    DockWindow *m_rdmErrorLogDock = nullptr;
+    QAction *m_rdmSensorsAction = nullptr;
 
     CommandLine *m_commandLine = nullptr;
     CentralTabWidget *m_centralWidget = nullptr;
     TestLabWidget *m_testLab = nullptr;
     VersionDialog *m_versionDialog = nullptr;
+
+    QAction *m_rdmConflictCheckAction = nullptr;
+    DockWindow *m_rdmConflictCheckDock = nullptr;
 };

@@ -37,9 +37,20 @@ ReadStatus readFile(const QString& path, QJsonObject* object)
         qWarning() << "Document too large:" << path << file.size() << "bytes";
         return ReadStatus::Damaged;
     }
-    const QByteArray data = file.read(MaxDocumentBytes + 1);
-    if (data.size() > MaxDocumentBytes)
-        return ReadStatus::Damaged;
+    // Read in pieces: QIODevice::read(n) allocates all n bytes at once, which
+    // made every small document cost a 64 MB buffer.
+    QByteArray data;
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(piece, sizeof piece);
+        if (got < 0)
+            return ReadStatus::Damaged;
+        if (got == 0)
+            break;
+        data.append(piece, int(got));
+        if (data.size() > MaxDocumentBytes)
+            return ReadStatus::Damaged;
+    }
     return decode(data, object) ? ReadStatus::Ok : ReadStatus::Damaged;
 }
 

@@ -89,7 +89,7 @@ public:
     // The scripted answer to one request, as it would travel (faults
     // applied); nothing for silence or a request no responder of this node
     // takes. Unscripted GETs and SETs are NACKed with UNKNOWN_PID.
-    std::optional<ArtRdm> answer(const ArtRdm &request);
+    virtual std::optional<ArtRdm> answer(const ArtRdm &request);
 
     // A response as a responder sends it, with L, PDL and checksum set.
     static ArtRdm makeResponse(const ArtRdm &request, const Reply &reply);

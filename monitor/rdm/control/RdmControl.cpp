@@ -9,8 +9,13 @@
 #include "RdmContainer.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
+#include "RdmDimmerInfo.h"
 #include "RdmDmxModeInfo.h"
+#include "RdmEndpointInfo.h"
+#include "RdmEndpointTreeModel.h"
+#include "RdmNetInterface.h"
 #include "RdmParamDesc.h"
+#include "RdmPollSensor.h"
 #include "RdmPoolMessage.h"
 #include "RdmPresetInfo.h"
 #include "RdmSensor.h"
@@ -257,24 +262,6 @@ void RdmControl::handleRdmPoolTimeOut()
     }
     if (m_rdmEnabled)
         m_queueTimer.start();
-}
-
-void RdmControl::handleRdmKeepAliveTimeOut()
-{
-    // Keep-alive polling comes with the keep-alive timers.
-}
-
-void RdmControl::handleRdmSnapShotTimeOut()
-{
-    // The snapshot logs come with the RDM logs; until then no sequence number
-    // is used up.
-}
-
-void RdmControl::processUdpRdmMsg(QStringList fields, QHostAddress sender)
-{
-    // The RDM text commands come with the RDM requests they carry out.
-    Q_UNUSED(fields)
-    Q_UNUSED(sender)
 }
 
 // ---------------------------------------------------------------- framing
@@ -1314,10 +1301,7 @@ void RdmControl::dispatchGet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevic
     case Rdm::pid_lock_state: procRdmGetLockState(msg, device, sub); break;
     case Rdm::pid_lock_state_description: procRdmGetLockStateDescr(msg, device, sub); break;
     case Rdm::pid_preset_info: procRdmGetPresetInfo(msg, device, sub); break;
-    default:
-        // Dimmer, network, endpoint and manufacturer parameters have no
-        // reader yet: only the common tail runs.
-        break;
+    default: dispatchExtendedGet(msg, device, sub); break;
     }
 }
 
@@ -1348,7 +1332,7 @@ void RdmControl::dispatchSet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevic
     case Rdm::pid_dmx_start_address: procRdmSetDmxStartAddr(msg, device, sub); break;
     case Rdm::pid_dmx_block_address: procRdmSetDmxBlockAddr(msg, device); break;
     case Rdm::pid_sensor_value: procRdmGetSensVal(msg, device, sub); break;
-    default: break;
+    default: dispatchExtendedSet(msg, device, sub); break;
     }
 }
 
@@ -1718,4 +1702,1238 @@ void RdmControl::procRdmClearStatusId(const S_RdmStd *msg, RdmDevice *device)
 {
     if (msg->pdl != 0)
         logLength(msg, device, 0);
+}
+
+// ---------------------------------------------------------------- dimmers
+
+RdmDimmerInfo *RdmControl::dimmerRecord(RdmSubDevice *sub) const
+{
+    RdmDimmerInfo *info = sub->getRdmDimmerInfo();
+    return info ? info : new RdmDimmerInfo;
+}
+
+void RdmControl::rdmGetDimmerCurveDescr(quint8 curve, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_curve_description, priority, u8(curve));
+}
+
+void RdmControl::rdmSetDimmerCurve(quint8 curve, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice)) {
+        RdmDimmerInfo *info = sub->getRdmDimmerInfo();
+        if (!info)
+            return;
+        info->pendingCurve = curve;
+    }
+    queueSet(device, subDevice, Rdm::pid_curve, u8(curve), priority);
+}
+
+void RdmControl::rdmSetDimmerMaxLevel(quint16 level, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    if (RdmSubDevice *sub = pendingTarget(device, subDevice)) {
+        RdmDimmerInfo *info = sub->getRdmDimmerInfo();
+        if (!info)
+            return;
+        info->pendingMaxLevel = level;
+    }
+    queueSet(device, subDevice, Rdm::pid_maximum_level, u16(level), priority);
+}
+
+void RdmControl::queueMinLevel(RdmDevice *device, quint16 subDevice, bool priority, quint8 kind, quint16 inc,
+                               quint16 dec, quint8 onBelow)
+{
+    QByteArray pd;
+    putU16(pd, inc);
+    putU16(pd, dec);
+    pd.append(char(onBelow));
+    // The marker lives in the device's own record, so another device's
+    // acknowledgement cannot apply this change.
+    pendingTarget(device, subDevice)->getRdmDimmerInfo()->pendingMinLevelSet = kind;
+    queueSet(device, subDevice, Rdm::pid_minimum_level, pd, priority);
+}
+
+void RdmControl::rdmSetDimmerMinLevelInc(quint16 level, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    // All three values travel together: without a record the other two are
+    // unknown.
+    RdmSubDevice *sub = pendingTarget(device, subDevice);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->pendingMinLevelInc = level;
+    queueMinLevel(device, subDevice, priority, 1, level, info->dimMinLevelDec, info->dimMinLevelOnBelow);
+}
+
+void RdmControl::rdmSetDimmerMinLevelDec(quint16 level, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    RdmSubDevice *sub = pendingTarget(device, subDevice);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->pendingMinLevelDec = level;
+    queueMinLevel(device, subDevice, priority, 2, info->dimMinLevelInc, level, info->dimMinLevelOnBelow);
+}
+
+void RdmControl::rdmSetDimmerMinLevelOnBelow(quint8 flag, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    RdmSubDevice *sub = pendingTarget(device, subDevice);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->pendingMinLevelOnBelow = flag;
+    queueMinLevel(device, subDevice, priority, 3, info->dimMinLevelInc, info->dimMinLevelDec, flag);
+}
+
+void RdmControl::procRdmGetDimmerInfo(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    // Only the four limits are read; they must all be there.
+    if (msg->pdl < 8 || msg->pdl > 11) {
+        logLength(msg, device, 11);
+        return;
+    }
+    if (!sub)
+        return;
+    RdmDimmerInfo *info = dimmerRecord(sub);
+    info->setMinLvlLowLim(msg->pdU16(0));
+    info->setMinLvlUpLim(msg->pdU16(2));
+    info->setMaxLvlLowLim(msg->pdU16(4));
+    info->setMaxLvlUpLim(msg->pdU16(6));
+    sub->setRdmDimmerInfo(info);
+}
+
+void RdmControl::procRdmGetDimmerMinLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 5) || !sub)
+        return;
+    RdmDimmerInfo *info = dimmerRecord(sub);
+    info->setDimMinLevelInc(msg->pdU16(0));
+    info->setDimMinLevelDec(msg->pdU16(2));
+    info->setDimMinLevelOnBelow(msg->pd[4]);
+    sub->setRdmDimmerInfo(info);
+}
+
+void RdmControl::procRdmSetDimmerMinLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    // The device has acknowledged: a wrong length is reported, the value kept.
+    if (msg->pdl != 0)
+        logLength(msg, device, 0);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    switch (info->pendingMinLevelSet) {
+    case 3: info->setDimMinLevelOnBelow(info->pendingMinLevelOnBelow); break;
+    case 2: info->setDimMinLevelDec(info->pendingMinLevelDec); break;
+    case 1: info->setDimMinLevelInc(info->pendingMinLevelInc); break;
+    default: info->pendingMinLevelSet = 0; return;
+    }
+    info->pendingMinLevelSet = 0;
+    emit sub->rdmDeviceUpdated(sub);
+}
+
+void RdmControl::procRdmGetDimmerMaxLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 2) || !sub)
+        return;
+    RdmDimmerInfo *info = dimmerRecord(sub);
+    info->setDimMaxLevel(msg->pdU16(0));
+    sub->setRdmDimmerInfo(info);
+}
+
+void RdmControl::procRdmSetDimmerMaxLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl != 0)
+        logLength(msg, device, 0);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->setDimMaxLevel(info->pendingMaxLevel);
+    emit sub->rdmDeviceUpdated(sub);
+}
+
+void RdmControl::procRdmGetDimmerCurve(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 2) || !sub)
+        return;
+    RdmDimmerInfo *info = dimmerRecord(sub);
+    info->setActiveCurve(msg->pd[0]);
+    const quint8 count = msg->pd[1];
+    if (m_container->setDevNoDimmerCurves(sub->getUniqueModelId(), sub->getDmxPersAct(), count) && count != 0) {
+        for (int curve = 1; curve <= count; ++curve)
+            rdmGetDimmerCurveDescr(quint8(curve), device, msg->subDeviceNo(), true);
+    }
+    sub->setRdmDimmerInfo(info);
+    emit sub->rdmDeviceUpdated(sub);
+}
+
+void RdmControl::procRdmSetDimmerCurve(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl != 0)
+        logLength(msg, device, 0);
+    RdmDimmerInfo *info = sub ? sub->getRdmDimmerInfo() : nullptr;
+    if (!info)
+        return;
+    info->setActiveCurve(info->pendingCurve);
+    emit sub->rdmDeviceUpdated(sub);
+}
+
+void RdmControl::procRdmGetDimmerCurveDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    // Without the curve number there is nothing to file the text under.
+    if (msg->pdl == 0 || msg->pdl > 33) {
+        logLength(msg, device, 33);
+        return;
+    }
+    if (!sub)
+        return;
+    m_container->addDevDimmerCurveDescr(sub->getUniqueModelId(), sub->getDmxPersAct(), msg->pd[0],
+                                        pdText(msg, 1, msg->pdl));
+}
+
+// ---------------------------------------------------------------- network interfaces
+
+void RdmControl::rdmGetListInterfaces(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_list_interfaces, priority);
+}
+
+void RdmControl::rdmGetInterfaceLabel(quint32 interfaceId, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_interface_label, priority, u32(interfaceId));
+}
+
+void RdmControl::rdmGetInterfaceHardwareAddressType1(quint32 interfaceId, RdmDevice *device, quint16 subDevice,
+                                                     bool priority)
+{
+    queueGet(device, subDevice, Rdm::pid_interface_hardware_address_type1, priority, u32(interfaceId));
+}
+
+void RdmControl::procRdmGetListInterfaces(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    Q_UNUSED(device)
+    if (!sub)
+        return;
+    for (int at = 0; at + 6 <= msg->pdl; at += 6) {
+        const quint32 id = msg->pdU32(at);
+        const quint16 type = msg->pdU16(at + 4);
+        RdmNetInterface *iface = sub->getRdmNetInterface(id);
+        if (iface)
+            iface->setHardwareType(type);
+        else
+            iface = new RdmNetInterface(id, type);
+        sub->setRdmNetInterface(id, iface);
+    }
+}
+
+void RdmControl::procRdmGetInterfaceLabel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl < 4 || msg->pdl > 36) {
+        logLength(msg, device, 36);
+        return;
+    }
+    RdmNetInterface *iface = sub ? sub->getRdmNetInterface(msg->pdU32(0)) : nullptr;
+    if (iface)
+        iface->setLabel(pdText(msg, 4, msg->pdl));
+}
+
+void RdmControl::procRdmGetInterfaceHardwareAddressType1(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    Q_UNUSED(sub)
+    lengthAtMost(msg, device, 10);
+}
+
+// ---------------------------------------------------------------- endpoints
+
+Rdm::rdm_pid RdmControl::endpointPid(RdmDevice *device, Rdm::rdm_pid approved, Rdm::rdm_pid draft)
+{
+    return device->useApproved_E1_37_7_Version() ? approved : draft;
+}
+
+void RdmControl::queueEndpointGet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid approved, Rdm::rdm_pid draft,
+                                  bool priority, const QByteArray &pd)
+{
+    if (!device)
+        return;
+    queueGet(device, subDevice, endpointPid(device, approved, draft), priority, pd);
+}
+
+void RdmControl::queueEndpointSet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid approved, Rdm::rdm_pid draft,
+                                  bool priority, const QByteArray &pd)
+{
+    queueSet(device, subDevice, endpointPid(device, approved, draft), pd, priority);
+}
+
+RdmEndpointInfo *RdmControl::pendingEndpoint(RdmDevice *device, quint16 subDevice, quint16 endpoint) const
+{
+    RdmSubDevice *sub = pendingTarget(device, subDevice);
+    return sub ? sub->getRdmEndpoint(endpoint) : nullptr;
+}
+
+RdmEndpointInfo *RdmControl::respondingEndpoint(const S_RdmStd *msg, RdmSubDevice *sub) const
+{
+    return sub && msg->pdl >= 2 ? sub->getRdmEndpoint(msg->pdU16(0)) : nullptr;
+}
+
+void RdmControl::rdmGetEndpointListChange(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_list_change, Rdm::pid_draft_endpoint_list_change, priority,
+                     QByteArray());
+}
+
+void RdmControl::rdmGetEndpointIdentify(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_identify_endpoint, Rdm::pid_draft_identify_endpoint, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointToUniverse(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_to_universe, Rdm::pid_draft_endpoint_to_universe, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointMode(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_mode, Rdm::pid_draft_endpoint_mode, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointLabel(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_label, Rdm::pid_draft_endpoint_label, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointRdmTrafficEnable(quint16 endpoint, RdmDevice *device, quint16 subDevice,
+                                                bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_rdm_traffic_enable, Rdm::pid_draft_start_code_filter, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointStartCodeFilterDescr(quint16 endpoint, RdmDevice *device, quint16 subDevice,
+                                                    bool priority)
+{
+    if (!device)
+        return;
+    queueGet(device, subDevice, Rdm::pid_draft_start_code_filter_description, priority, u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointDiscoveryState(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_discovery_state, Rdm::pid_draft_discovery_state, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointBackgroundDiscovery(quint16 endpoint, RdmDevice *device, quint16 subDevice,
+                                                   bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_background_discovery, Rdm::pid_draft_background_discovery, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointTiming(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_timing, Rdm::pid_draft_endpoint_timing, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointTimingDescr(quint8 timing, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_timing_description,
+                     Rdm::pid_draft_endpoint_timing_description, priority, u8(timing));
+}
+
+void RdmControl::rdmGetEndpointDeviceListChange(quint16 endpoint, RdmDevice *device, quint16 subDevice,
+                                                bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_responder_list_change,
+                     Rdm::pid_draft_endpoint_responder_list_change, priority, u16(endpoint));
+}
+
+void RdmControl::rdmGetEndpointDevices(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueEndpointGet(device, subDevice, Rdm::pid_endpoint_responders, Rdm::pid_draft_endpoint_responders, priority,
+                     u16(endpoint));
+}
+
+void RdmControl::rdmSetEndpointIdentify(quint16 endpoint, bool on, RdmDevice *device, quint16 subDevice,
+                                        bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_identify_endpoint, Rdm::pid_draft_identify_endpoint, priority,
+                     u16(endpoint) + u8(on ? 1 : 0));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingIdentify = on;
+}
+
+void RdmControl::rdmSetEndpointToUniverse(quint16 endpoint, quint16 universe, RdmDevice *device, quint16 subDevice,
+                                          bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_endpoint_to_universe, Rdm::pid_draft_endpoint_to_universe, priority,
+                     u16(endpoint) + u16(universe));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingUniverse = universe;
+}
+
+void RdmControl::rdmSetEndpointMode(quint16 endpoint, Rdm::rdm_endpoint_mode mode, RdmDevice *device,
+                                    quint16 subDevice, bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_endpoint_mode, Rdm::pid_draft_endpoint_mode, priority,
+                     u16(endpoint) + u8(quint8(mode)));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingMode = mode;
+}
+
+void RdmControl::rdmSetEndpointLabel(quint16 endpoint, QString &label, RdmDevice *device, quint16 subDevice,
+                                     bool priority)
+{
+    if (!device)
+        return;
+    label.truncate(kMaxTextLength);
+    QByteArray text = label.toLatin1();
+    text.append(QByteArray(kMaxTextLength - text.size(), '\0'));
+    queueEndpointSet(device, subDevice, Rdm::pid_endpoint_label, Rdm::pid_draft_endpoint_label, priority,
+                     u16(endpoint) + text);
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingLabel = label;
+}
+
+void RdmControl::rdmSetEndpointRdmTrafficEnable(quint16 endpoint, bool on, RdmDevice *device, quint16 subDevice,
+                                                bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_rdm_traffic_enable, Rdm::pid_draft_start_code_filter, priority,
+                     u16(endpoint) + u8(on ? 1 : 0));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingRdmTrafficEnable = on;
+}
+
+void RdmControl::rdmSetEndpointDiscoveryState(quint16 endpoint, Rdm::rdm_discovery_state state, RdmDevice *device,
+                                              quint16 subDevice, bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_discovery_state, Rdm::pid_draft_discovery_state, priority,
+                     u16(endpoint) + u8(quint8(state)));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingDiscoveryState = state;
+}
+
+void RdmControl::rdmSetEndpointBackgroundDiscovery(quint16 endpoint, bool on, RdmDevice *device, quint16 subDevice,
+                                                   bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_background_discovery, Rdm::pid_draft_background_discovery,
+                     priority, u16(endpoint) + u8(on ? 1 : 0));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingBackgroundDiscovery = on;
+}
+
+void RdmControl::rdmSetEndpointTiming(quint16 endpoint, quint8 timing, RdmDevice *device, quint16 subDevice,
+                                      bool priority)
+{
+    if (!device)
+        return;
+    queueEndpointSet(device, subDevice, Rdm::pid_endpoint_timing, Rdm::pid_draft_endpoint_timing, priority,
+                     u16(endpoint) + u8(timing));
+    if (RdmEndpointInfo *info = pendingEndpoint(device, subDevice, endpoint))
+        info->pendingTiming = timing;
+}
+
+void RdmControl::rdmGetDefaultEndpointInfo(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    if (!device)
+        return;
+    rdmGetEndpointIdentify(endpoint, device, subDevice, priority);
+    rdmGetEndpointToUniverse(endpoint, device, subDevice, priority);
+    rdmGetEndpointMode(endpoint, device, subDevice, priority);
+    rdmGetEndpointLabel(endpoint, device, subDevice, priority);
+    rdmGetEndpointRdmTrafficEnable(endpoint, device, subDevice, priority);
+    if (!device->useApproved_E1_37_7_Version())
+        rdmGetEndpointStartCodeFilterDescr(endpoint, device, subDevice, priority);
+    rdmGetEndpointDiscoveryState(endpoint, device, subDevice, priority);
+    rdmGetEndpointDeviceListChange(endpoint, device, subDevice, priority);
+    rdmGetEndpointDevices(endpoint, device, subDevice, priority);
+    rdmGetEndpointBackgroundDiscovery(endpoint, device, subDevice, priority);
+    rdmGetEndpointTiming(endpoint, device, subDevice, priority);
+}
+
+RdmEndpointTreeModel *RdmControl::getRdmEndpointTreeModel(QPair<RdmDevice *, RdmSubDevice *> pair)
+{
+    if (!pair.first || !pair.second)
+        return nullptr;
+    if (RdmEndpointTreeModel *model = m_endpointModels.value(pair))
+        return model;
+    auto *model = new RdmEndpointTreeModel(pair.first, pair.second, this);
+    RdmSubDevice *sub = pair.second;
+    connect(sub, &RdmSubDevice::rdmUpdateEndDevices, model, &RdmEndpointTreeModel::refreshAllEndpoints);
+    // The model reads the sub-device's endpoint map: it goes with it.
+    connect(sub, &QObject::destroyed, this, [this, sub]() { dropEndpointModels(sub); });
+    m_endpointModels.insert(pair, model);
+    return model;
+}
+
+void RdmControl::dropEndpointModels(RdmSubDevice *sub)
+{
+    for (auto it = m_endpointModels.begin(); it != m_endpointModels.end();) {
+        if (it.key().second == sub) {
+            delete it.value();
+            it = m_endpointModels.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void RdmControl::procRdmGetEndpointList(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool draft)
+{
+    if (msg->pdl < 6 || msg->pdl > 230) {
+        logLength(msg, device, 230);
+        return;
+    }
+    if (!sub)
+        return;
+    const quint32 change = msg->pdU32(0);
+    if (change == sub->getEndpointChangeNumber())
+        return;
+    const quint16 n = msg->subDeviceNo();
+    const int entrySize = draft ? 2 : 3;
+    for (int at = 4; at + entrySize <= msg->pdl; at += entrySize) {
+        const quint16 id = msg->pdU16(at);
+        auto *endpoint = new RdmEndpointInfo(id, device, sub);
+        // E1.37-7 endpoint type: 0 virtual, 1 physical.
+        if (!draft)
+            endpoint->setPhysical(msg->pd[at + 2] != 0);
+        sub->addRdmEndpoint(id, endpoint);
+        rdmGetDefaultEndpointInfo(id, device, n, false);
+    }
+    sub->setEndpointChangeNumber(change);
+}
+
+void RdmControl::procRdmGetEndpointListChange(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthAtLeast(msg, device, 4) || !sub)
+        return;
+    if (msg->pdU32(0) != sub->getEndpointChangeNumber())
+        rdmGetEndpointList(device, msg->subDeviceNo(), false);
+}
+
+void RdmControl::procRdmGetEndpointFlag(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 3))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    const quint8 value = msg->pd[2];
+    switch (msg->pidNo()) {
+    case Rdm::pid_identify_endpoint:
+    case Rdm::pid_draft_identify_endpoint: endpoint->setIdentifyState(value != 0); break;
+    case Rdm::pid_endpoint_mode:
+    case Rdm::pid_draft_endpoint_mode: endpoint->setMode(Rdm::rdm_endpoint_mode(value)); break;
+    case Rdm::pid_rdm_traffic_enable:
+    case Rdm::pid_draft_start_code_filter: endpoint->setStartCodeFilterEnabled(value != 0); break;
+    default: endpoint->setBackGroundDiscovery(value != 0); break;
+    }
+}
+
+void RdmControl::procRdmGetEndpointToUniverse(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool draft)
+{
+    // The draft answer adds the physical flag.
+    if (!lengthExactly(msg, device, draft ? 5 : 4))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    endpoint->setUniverse(msg->pdU16(2));
+    if (draft)
+        endpoint->setPhysical(msg->pd[4] != 0);
+}
+
+void RdmControl::procRdmGetEndpointLabel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl < 2 || msg->pdl > 34) {
+        logLength(msg, device, 32);
+        return;
+    }
+    if (RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub))
+        endpoint->setLabel(pdText(msg, 2, msg->pdl));
+}
+
+void RdmControl::procRdmGetEndpointStartCodeFilterDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 34))
+        return;
+    if (RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub))
+        endpoint->setStartCodeFilter(QByteArray(reinterpret_cast<const char *>(msg->pd + 2), 32));
+}
+
+void RdmControl::procRdmGetEndpointDiscoveryState(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 5))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    endpoint->setDevCount(msg->pdU16(2));
+    endpoint->setDiscoveryState(Rdm::rdm_discovery_state(msg->pd[4]));
+}
+
+void RdmControl::procRdmGetEndpointTiming(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 4))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    endpoint->setActiveTiming(msg->pd[2]);
+    const quint8 count = msg->pd[3];
+    const quint16 n = msg->subDeviceNo();
+    const auto *known = m_container->getDevEndpointTimingDescriptions(device->getUniqueModelId(), n);
+    if ((!known || known->isEmpty()) && count != 0) {
+        for (int timing = 1; timing <= count; ++timing)
+            rdmGetEndpointTimingDescr(quint8(timing), device, n, true);
+    }
+}
+
+void RdmControl::procRdmGetEndpointTimingDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (msg->pdl == 0 || msg->pdl > 33) {
+        logLength(msg, device, 32);
+        return;
+    }
+    if (!sub)
+        return;
+    m_container->addDevEndpointTimingDescr(device->getUniqueModelId(), msg->subDeviceNo(), msg->pd[0],
+                                           pdText(msg, 1, msg->pdl));
+}
+
+void RdmControl::procRdmGetEndpointDeviceListChange(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 6))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (endpoint && msg->pdU32(2) != endpoint->getListChangeNumber())
+        rdmGetEndpointDevices(endpoint->getId(), device, msg->subDeviceNo(), false);
+}
+
+void RdmControl::procRdmGetEndpointDevices(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool draft)
+{
+    // The draft header adds the list age: ten bytes before the first UID.
+    const int header = draft ? 10 : 6;
+    const int most = draft ? 202 : 198;
+    if (msg->pdl < header || msg->pdl > most) {
+        logLength(msg, device, uchar(most));
+        return;
+    }
+    if (!sub)
+        return;
+    getRdmEndpointTreeModel(qMakePair(device, sub));
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    const quint32 change = msg->pdU32(2);
+    if (change != endpoint->getListChangeNumber()) {
+        endpoint->clearUidList();
+        endpoint->setListChangeNumber(change);
+        if (draft)
+            endpoint->setListAgeTime(msg->pdU32(6));
+    }
+    RdmDevice *owner = endpoint->device() ? endpoint->device() : device;
+    for (int at = header; at + int(sizeof(T_Uid)) <= msg->pdl; at += int(sizeof(T_Uid))) {
+        T_Uid uid;
+        std::memcpy(&uid, msg->pd + at, sizeof uid);
+        const QString text = uid.toString();
+        if (!m_rdmData->getRdmDevice(text)) {
+            auto *found = new RdmDevice(owner->getNetworkPeer(), owner->getPortNo(), owner->getUniverse(), text, uid);
+            m_rdmData->addRdmDevice(text, found);
+            rdmGetDeviceInfo(found, 0, false);
+        }
+        endpoint->addUidToList(text);
+    }
+    if (msg->portIdRespType == Rdm::response_type_ack_overflow)
+        rdmGetEndpointDevices(endpoint->getId(), device, msg->subDeviceNo(), true);
+}
+
+void RdmControl::procRdmSetEndpoint(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    if (!lengthExactly(msg, device, 2))
+        return;
+    RdmEndpointInfo *endpoint = respondingEndpoint(msg, sub);
+    if (!endpoint)
+        return;
+    switch (msg->pidNo()) {
+    case Rdm::pid_identify_endpoint:
+    case Rdm::pid_draft_identify_endpoint: endpoint->setIdentifyState(endpoint->pendingIdentify); break;
+    case Rdm::pid_endpoint_to_universe:
+    case Rdm::pid_draft_endpoint_to_universe: endpoint->setUniverse(endpoint->pendingUniverse); break;
+    case Rdm::pid_endpoint_mode:
+    case Rdm::pid_draft_endpoint_mode: endpoint->setMode(endpoint->pendingMode); break;
+    case Rdm::pid_endpoint_label:
+    case Rdm::pid_draft_endpoint_label: endpoint->setLabel(endpoint->pendingLabel); break;
+    case Rdm::pid_rdm_traffic_enable:
+    case Rdm::pid_draft_start_code_filter:
+        endpoint->setStartCodeFilterEnabled(endpoint->pendingRdmTrafficEnable);
+        break;
+    case Rdm::pid_discovery_state:
+    case Rdm::pid_draft_discovery_state: endpoint->setDiscoveryState(endpoint->pendingDiscoveryState); break;
+    case Rdm::pid_background_discovery:
+    case Rdm::pid_draft_background_discovery:
+        endpoint->setBackGroundDiscovery(endpoint->pendingBackgroundDiscovery);
+        break;
+    case Rdm::pid_endpoint_timing:
+    case Rdm::pid_draft_endpoint_timing: endpoint->setActiveTiming(endpoint->pendingTiming); break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- manufacturer parameters
+
+void RdmControl::rdmGetCustomPid(quint16 pid, QByteArray &data, quint16 length, RdmDevice *device,
+                                 quint16 subDevice, bool priority)
+{
+    if (data.size() < length)
+        return;
+    if (length > kMaxPdl) {
+        qDebug() << "rdmGetCustomPid::unexpected data length:" << length;
+        return;
+    }
+    queueRequest(device, subDevice, Rdm::get_command, Rdm::rdm_pid(pid), data.left(length), priority, true);
+}
+
+void RdmControl::rdmSetCustomPid(quint16 pid, QByteArray &data, quint16 length, RdmDevice *device,
+                                 quint16 subDevice, bool priority)
+{
+    if (data.size() < length)
+        return;
+    if (length > kMaxPdl) {
+        qDebug() << "rdmSetCustomPid::unexpected data length:" << length;
+        return;
+    }
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(pid), data.left(length), priority, true);
+}
+
+void RdmControl::rdmSetKestrixUpgradeStartProcedure(quint8 image, quint32 size, RdmDevice *device,
+                                                    quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixUpgradeStart), u8(image) + u32(size),
+                 priority, false);
+}
+
+void RdmControl::rdmSetKestrixUpgradeData(quint8 image, quint32 offset, QByteArray &data, RdmDevice *device,
+                                          quint16 subDevice, bool priority)
+{
+    if (data.size() > kMaxKestrixData) {
+        qDebug() << "rdmSetKestrixUpgradeData::unexpected data length:" << data.size();
+        return;
+    }
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixUpgradeData),
+                 u8(image) + u32(offset) + data, priority, false);
+}
+
+void RdmControl::rdmSetKestrixUpgradeChecksum(quint8 image, quint16 checksum, RdmDevice *device, quint16 subDevice,
+                                              bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixUpgradeChecksum),
+                 u8(image) + u16(checksum), priority, false);
+}
+
+void RdmControl::rdmSetKestrixUpgradeApply(quint8 image, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixUpgradeApply), u8(image), priority,
+                 false);
+}
+
+void RdmControl::rdmSetKestrixEnableTestMode(bool on, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixTestMode), u8(on ? 1 : 0),
+                 priority, false);
+}
+
+void RdmControl::rdmSetKestrixRecallPreset(quint8 preset, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixRecallPreset), u8(preset),
+                 priority, false);
+}
+
+void RdmControl::rdmSetKestrixLedColour(QByteArray &data, RdmDevice *device, quint16 subDevice, bool priority)
+{
+    if (data.size() > kMaxKestrixData) {
+        qDebug() << "rdmSetKestrixLedColour::unexpected data length:" << data.size();
+        return;
+    }
+    queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixLedColour), data, priority, false);
+}
+
+void RdmControl::rdmGetKestrixCurrentButton(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::get_command, Rdm::rdm_pid(Rdm::pidKestrixCurrentButton), QByteArray(),
+                 priority, false);
+}
+
+void RdmControl::rdmGetKestrixPushedButton(RdmDevice *device, quint16 subDevice, bool priority)
+{
+    queueRequest(device, subDevice, Rdm::get_command, Rdm::rdm_pid(Rdm::pidKestrixPushedButton), QByteArray(),
+                 priority, false);
+}
+
+void RdmControl::procRdmGetCustomPid(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    const RdmParamDesc *desc = m_container->getDevParamDesc(device->getUniqueModelId(), msg->pidNo());
+    if (!desc) {
+        emit sendRdmErrorMsg(tr("%1Unknown custom PID").arg(formatErrorMsgHearder(msg, device)), 2);
+        return;
+    }
+    if (!lengthAtMost(msg, device, desc->getGetReturnPdl()) || !sub)
+        return;
+    QByteArray data(reinterpret_cast<const char *>(msg->pd), msg->pdl);
+    sub->setRdmCustomPidData(msg->pidNo(), &data);
+}
+
+namespace {
+
+// Two bytes big-endian; a short answer gives what it holds (0 for none).
+quint16 shortValue(const S_RdmStd *msg)
+{
+    if (msg->pdl >= 2)
+        return msg->pdU16(0);
+    return msg->pdl == 1 ? msg->pd[0] : 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------- keep-alive, snapshot and daily timers
+
+void RdmControl::setClock(std::function<QDateTime()> now)
+{
+    m_now = now ? std::move(now) : std::function<QDateTime()>(&QDateTime::currentDateTime);
+    m_mailDate = m_now().date();
+    m_doubleClearDate = m_mailDate;
+}
+
+bool RdmControl::dailyActionDue(QDate &day, const QString &prefix, int defaultHour) const
+{
+    const QDateTime now = m_now();
+    // A day on which no tick ran after the set time (traffic off, the
+    // computer asleep) would otherwise stop the action for good; missed days
+    // are not caught up.
+    if (day < now.date())
+        day = now.date();
+    if (day != now.date())
+        return false;
+    const auto part = [&](const char *name, int fallback, int last) {
+        bool ok = false;
+        const int value = pref(QStringLiteral("RdmLogPref"), prefix + QLatin1String(name)).toInt(&ok);
+        return ok ? qBound(0, value, last) : fallback;
+    };
+    const QTime at(part("Hour", defaultHour, 23), part("Minute", 0, 59), part("Second", 0, 59));
+    return at < now.time();
+}
+
+void RdmControl::handleRdmKeepAliveTimeOut()
+{
+    const bool queued = boolPref(QStringLiteral("RdmGeneralPref"), QStringLiteral("keepAliveModeQueued"), true);
+    // A copy: the registry may change while requests are queued.
+    const QList<RdmDevice *> devices = *m_rdmData->getRdmDevList();
+    for (RdmDevice *device : devices) {
+        // Answers 0 while the device still has requests waiting, so a long
+        // queue neither grows by polls nor takes answering devices offline.
+        if (!device->checkKeepAliveStatus())
+            continue;
+        if (queued)
+            rdmGetQueuedMessage(device);
+        else
+            rdmGetStatusMessages(device, Rdm::status_advisory);
+    }
+    if (boolPref(QStringLiteral("RdmLogPref"), QStringLiteral("dailyOnlineEmail"), false)
+        && dailyActionDue(m_mailDate, QStringLiteral("dailyOnlineEmail"), 10)) {
+        // Moved on before sending: the mail's waits run an event loop in
+        // which this tick can come again.
+        m_mailDate = m_mailDate.addDays(1);
+        m_rdmData->sendRdmDeviceStatusMail();
+    }
+}
+
+void RdmControl::queueClearStatusIdToAll()
+{
+    _ArtRdm packet;
+    prepareArtRdmPacket(&packet, nullptr, 0, Rdm::set_command, Rdm::pid_clear_status_id);
+    const T_Uid everyone = T_Uid::fromIds(0xFFFF, 0xFFFFFFFF);
+    setDud(&packet, &everyone);
+    setMessageLength(&packet);
+    RdmPoolMessage message(&packet, nullptr, false);
+    m_rdmData->addRdmPoolMessageToAll(&message, true);
+}
+
+void RdmControl::handleRdmSnapShotTimeOut()
+{
+    Preferences *prefs = Preferences::instance();
+    const QString logGroup = QStringLiteral("RdmLogPref");
+    bool ok = false;
+    uint sequence = prefs->getPref(logGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
+    if (!ok)
+        sequence = 0;
+    prefs->setPref(logGroup, QStringLiteral("logSequenceNo"), sequence + 1);
+
+    if (boolPref(logGroup, QStringLiteral("doubleClearCheck"), false)
+        && dailyActionDue(m_doubleClearDate, QStringLiteral("doubleClear"), 12)) {
+        m_doubleClearDue = true;
+        m_doubleClearDate = m_doubleClearDate.addDays(1);
+    }
+    if (boolPref(logGroup, QStringLiteral("snapshotLogProj"), false))
+        GlobalVar::instance()->logProjectDataFile();
+
+    queueClearStatusIdToAll();
+    const bool logDevices = boolPref(logGroup, QStringLiteral("snapshotLogDev"), false);
+    const QList<RdmDevice *> devices = *m_rdmData->getRdmDevList();
+    for (RdmDevice *device : devices) {
+        if (logDevices)
+            m_rdmData->logRdmDeviceFile(device);
+        device->clearStatusMessages();
+        if (m_doubleClearDue && m_doubleClearForList && m_doubleClearUids.contains(device->getUid(), Qt::CaseInsensitive))
+            rdmSetClearStatusId(device, 0, false);
+    }
+    if (m_doubleClearDue && !m_doubleClearForList)
+        queueClearStatusIdToAll();
+    if (boolPref(logGroup, QStringLiteral("snapshotReadSensor"), false)) {
+        for (const RdmPollSensor *sensor : m_rdmData->rdmPollSensList())
+            rdmGetSensVal(sensor->sens(), sensor->rdmDev(), sensor->subDev());
+    }
+    m_doubleClearDue = false;
+    m_doubleClearForList = false;
+    m_doubleClearUids.clear();
+}
+
+// ---------------------------------------------------------------- RDM text commands
+
+namespace {
+
+// One UID byte of a text command: one or two hexadecimal digits.
+bool parseUidByte(const QString &text, quint8 *out)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    if (!ok || value > 0xFF || text.isEmpty() || text.size() > 2)
+        return false;
+    *out = quint8(value);
+    return true;
+}
+
+bool parseHex16(const QString &text, quint16 *out)
+{
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 16);
+    if (ok)
+        *out = quint16(value & 0xFFFF); // the low 16 bits
+    return ok;
+}
+
+int hexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+void RdmControl::procRdmGetKestrixButton(const S_RdmStd *msg, RdmDevice *device, bool pushed)
+{
+    if (!lengthAtMost(msg, device, 2))
+        return;
+    if (pushed)
+        emit kestrixPushedButtonAck(shortValue(msg), device);
+    else
+        emit kestrixCurrentButtonAck(shortValue(msg), device);
+}
+
+void RdmControl::procRdmSetKestrixUpgradeStartProcedure(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (lengthAtMost(msg, device, 2))
+        emit kestrixUpgradeStartProcedureAck(shortValue(msg), device);
+}
+
+void RdmControl::procRdmSetKestrixUpgradeChecksum(const S_RdmStd *msg, RdmDevice *device)
+{
+    if (lengthExactly(msg, device, 1))
+        emit kestrixUpgradeChecksumAck(msg->pd[0], device);
+}
+
+void RdmControl::dispatchManufacturer(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool isGet)
+{
+    const quint16 pid = msg->pidNo();
+    if (device->getEstaMan() == Rdm::corvaneEstaId && pid >= Rdm::pidKestrixRecallPreset
+        && pid <= Rdm::pidKestrixUpgradeStart) {
+        if (!isGet) {
+            switch (pid) {
+            case Rdm::pidKestrixRecallPreset: emit kestrixTestRcallPresetAck(device); return;
+            case Rdm::pidKestrixLedColour: emit kestrixLedColourAck(device); return;
+            case Rdm::pidKestrixTestMode: emit kestrixTestModeEnableAck(device); return;
+            case Rdm::pidKestrixUpgradeApply: emit kestrixUpgradeApply(device); return;
+            case Rdm::pidKestrixUpgradeChecksum: procRdmSetKestrixUpgradeChecksum(msg, device); return;
+            case Rdm::pidKestrixUpgradeData: emit kestrixUpgradeDataAck(device); return;
+            case Rdm::pidKestrixUpgradeStart: procRdmSetKestrixUpgradeStartProcedure(msg, device); return;
+            default: break;
+            }
+        } else if (pid == Rdm::pidKestrixPushedButton || pid == Rdm::pidKestrixCurrentButton) {
+            procRdmGetKestrixButton(msg, device, pid == Rdm::pidKestrixPushedButton);
+        }
+    }
+    if (isGet && isManufacturerPid(pid))
+        procRdmGetCustomPid(msg, device, sub);
+}
+
+bool RdmControl::dispatchExtendedGet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    switch (msg->pidNo()) {
+    case Rdm::pid_dimmer_info: procRdmGetDimmerInfo(msg, device, sub); break;
+    case Rdm::pid_minimum_level: procRdmGetDimmerMinLevel(msg, device, sub); break;
+    case Rdm::pid_maximum_level: procRdmGetDimmerMaxLevel(msg, device, sub); break;
+    case Rdm::pid_curve: procRdmGetDimmerCurve(msg, device, sub); break;
+    case Rdm::pid_curve_description: procRdmGetDimmerCurveDescr(msg, device, sub); break;
+    case Rdm::pid_list_interfaces: procRdmGetListInterfaces(msg, device, sub); break;
+    case Rdm::pid_interface_label: procRdmGetInterfaceLabel(msg, device, sub); break;
+    case Rdm::pid_interface_hardware_address_type1: procRdmGetInterfaceHardwareAddressType1(msg, device, sub); break;
+    case Rdm::pid_endpoint_list: procRdmGetEndpointList(msg, device, sub, false); break;
+    case Rdm::pid_draft_endpoint_list: procRdmGetEndpointList(msg, device, sub, true); break;
+    case Rdm::pid_endpoint_list_change:
+    case Rdm::pid_draft_endpoint_list_change: procRdmGetEndpointListChange(msg, device, sub); break;
+    case Rdm::pid_identify_endpoint:
+    case Rdm::pid_draft_identify_endpoint:
+    case Rdm::pid_endpoint_mode:
+    case Rdm::pid_draft_endpoint_mode:
+    case Rdm::pid_rdm_traffic_enable:
+    case Rdm::pid_draft_start_code_filter:
+    case Rdm::pid_background_discovery:
+    case Rdm::pid_draft_background_discovery: procRdmGetEndpointFlag(msg, device, sub); break;
+    case Rdm::pid_endpoint_to_universe: procRdmGetEndpointToUniverse(msg, device, sub, false); break;
+    case Rdm::pid_draft_endpoint_to_universe: procRdmGetEndpointToUniverse(msg, device, sub, true); break;
+    case Rdm::pid_endpoint_label:
+    case Rdm::pid_draft_endpoint_label: procRdmGetEndpointLabel(msg, device, sub); break;
+    case Rdm::pid_draft_start_code_filter_description: procRdmGetEndpointStartCodeFilterDescr(msg, device, sub); break;
+    case Rdm::pid_discovery_state:
+    case Rdm::pid_draft_discovery_state: procRdmGetEndpointDiscoveryState(msg, device, sub); break;
+    case Rdm::pid_endpoint_timing:
+    case Rdm::pid_draft_endpoint_timing: procRdmGetEndpointTiming(msg, device, sub); break;
+    case Rdm::pid_endpoint_timing_description:
+    case Rdm::pid_draft_endpoint_timing_description: procRdmGetEndpointTimingDescr(msg, device, sub); break;
+    case Rdm::pid_endpoint_responder_list_change:
+    case Rdm::pid_draft_endpoint_responder_list_change: procRdmGetEndpointDeviceListChange(msg, device, sub); break;
+    case Rdm::pid_endpoint_responders: procRdmGetEndpointDevices(msg, device, sub, false); break;
+    case Rdm::pid_draft_endpoint_responders: procRdmGetEndpointDevices(msg, device, sub, true); break;
+    default:
+        if (!isManufacturerPid(msg->pidNo()))
+            return false;
+        dispatchManufacturer(msg, device, sub, true);
+        break;
+    }
+    return true;
+}
+
+bool RdmControl::dispatchExtendedSet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
+{
+    switch (msg->pidNo()) {
+    case Rdm::pid_minimum_level: procRdmSetDimmerMinLevel(msg, device, sub); break;
+    case Rdm::pid_maximum_level: procRdmSetDimmerMaxLevel(msg, device, sub); break;
+    case Rdm::pid_curve: procRdmSetDimmerCurve(msg, device, sub); break;
+    case Rdm::pid_identify_endpoint:
+    case Rdm::pid_draft_identify_endpoint:
+    case Rdm::pid_endpoint_to_universe:
+    case Rdm::pid_draft_endpoint_to_universe:
+    case Rdm::pid_endpoint_mode:
+    case Rdm::pid_draft_endpoint_mode:
+    case Rdm::pid_endpoint_label:
+    case Rdm::pid_draft_endpoint_label:
+    case Rdm::pid_rdm_traffic_enable:
+    case Rdm::pid_draft_start_code_filter:
+    case Rdm::pid_discovery_state:
+    case Rdm::pid_draft_discovery_state:
+    case Rdm::pid_background_discovery:
+    case Rdm::pid_draft_background_discovery:
+    case Rdm::pid_endpoint_timing:
+    case Rdm::pid_draft_endpoint_timing: procRdmSetEndpoint(msg, device, sub); break;
+    default:
+        if (!isManufacturerPid(msg->pidNo()))
+            return false;
+        dispatchManufacturer(msg, device, sub, false);
+        break;
+    }
+    return true;
+}
+
+void RdmControl::replyUdp(const QString &text, const QHostAddress &sender)
+{
+    emit sendUdpMessage(text.toLatin1(), sender);
+}
+
+void RdmControl::processUdpRdmMsg(QStringList fields, QHostAddress sender)
+{
+    if (fields.size() < 2) {
+        replyUdp(QStringLiteral("ERROR|UNSUFICIENT_PARAMETERS|%1").arg(fields.size()), sender);
+        return;
+    }
+    qDebug().noquote() << "RDM UDP message received: " + fields.join(QLatin1Char('|'));
+    const QString command = fields.at(1).toUpper();
+    if (command == QLatin1String("ENABLE")) {
+        if (!m_rdmEnabled)
+            enableRdmTraffic(true);
+        replyUdp(QStringLiteral("RDM|ENABLE|OK"), sender);
+    } else if (command == QLatin1String("DISABLE")) {
+        if (m_rdmEnabled)
+            enableRdmTraffic(false);
+        replyUdp(QStringLiteral("RDM|DISABLE|OK"), sender);
+    } else if (command == QLatin1String("DISCOVERY")) {
+        emit requestForceDiscovery();
+        replyUdp(QStringLiteral("RDM|DISCOVERY|OK"), sender);
+    } else if (command == QLatin1String("SNAPSHOT")) {
+        handleSnapshotMessage(fields, sender);
+    } else if (command == QLatin1String("REFRESH")) {
+        refreshRdmTods();
+        replyUdp(QStringLiteral("RDM|REFRESH|OK"), sender);
+    } else if (command == QLatin1String("GET") || command == QLatin1String("SET")) {
+        handleGetSetMessage(fields, sender);
+    } else {
+        replyUdp(QStringLiteral("RDM|ERROR|UNKNOWN_PARAMETER|") + fields.at(1), sender);
+    }
+}
+
+void RdmControl::handleSnapshotMessage(const QStringList &fields, const QHostAddress &sender)
+{
+    if (fields.size() < 3 || fields.at(2).compare(QLatin1String("DOUBLECLEAR"), Qt::CaseInsensitive) != 0) {
+        replyUdp(QStringLiteral("RDM|SNAPSHOT|PARSE_ERROR"), sender);
+        return;
+    }
+    m_doubleClearDue = true;
+    if (fields.size() > 3) {
+        m_doubleClearUids = fields.at(3).split(QLatin1Char(','));
+        m_doubleClearForList = true;
+        qDebug().noquote() << "Doubleclear received for: " + fields.at(3);
+        return;
+    }
+    m_doubleClearUids.clear();
+    m_doubleClearForList = false;
+    qDebug() << "Doubleclear received for all";
+    replyUdp(QStringLiteral("RDM|SNAPSHOT|DOUBLECLEAR|OK"), sender);
+}
+
+void RdmControl::handleGetSetMessage(const QStringList &fields, const QHostAddress &sender)
+{
+    if (fields.size() < 6) {
+        replyUdp(QStringLiteral("RDM|") + fields.at(1) + QStringLiteral("|ERROR|PARSE_ERROR"), sender);
+        return;
+    }
+    const Rdm::rdm_cmd cc =
+        fields.at(1).toUpper() == QLatin1String("GET") ? Rdm::get_command : Rdm::set_command;
+    quint16 pid = 0;
+    if (!parseHex16(fields.at(2), &pid)) {
+        replyUdp(QStringLiteral("RDM|ERROR|INVALID_PID"), sender);
+        return;
+    }
+    qDebug().noquote() << QStringLiteral("RDM UDP message PID: 0x%1").arg(pid, 4, 16, QLatin1Char('0'));
+    const QString uidText = fields.at(3).toLower();
+    RdmDevice *device = m_rdmData->getRdmDevice(uidText);
+    quint16 subDevice = 0;
+    if (!parseHex16(fields.at(4), &subDevice)) {
+        replyUdp(QStringLiteral("RDM|ERROR|INVALID_SUBDEV"), sender);
+        return;
+    }
+    quint16 transaction = 0;
+    if (!parseHex16(fields.at(5), &transaction)) {
+        replyUdp(QStringLiteral("RDM|ERROR|INVALID_TRANSACTIONID"), sender);
+        return;
+    }
+    if (fields.size() < 7)
+        return;
+    const QString &data = fields.at(6);
+    // An RDM message holds no more; the request record has no room for it.
+    if (data.size() / 2 > kMaxRawPdl) {
+        replyUdp(QStringLiteral("RDM|") + fields.at(1) + QStringLiteral("|ERROR|PARSE_ERROR"), sender);
+        return;
+    }
+    const auto send = [&](const T_Uid *uid, RdmDevice *target) {
+        sendRawRdmMessage(data, quint8(transaction), uid, target, subDevice, cc, Rdm::rdm_pid(pid));
+    };
+    if (device) {
+        send(nullptr, device);
+        return;
+    }
+    const QStringList parts = uidText.split(QLatin1Char(':'));
+    const int star = parts.indexOf(QStringLiteral("*"));
+    if (star >= 0) {
+        quint8 prefix[kMaxPatternBytes];
+        if (star > kMaxPatternBytes) {
+            replyUdp(QStringLiteral("RDM|ERROR|WILDC_UID_INVALID_VALUE"), sender);
+            return;
+        }
+        for (int i = 0; i < star; ++i) {
+            if (!parseUidByte(parts.at(i), &prefix[i])) {
+                replyUdp(QStringLiteral("RDM|ERROR|WILDC_UID_INVALID_VALUE"), sender);
+                return;
+            }
+        }
+        const QList<RdmDevice *> devices = *m_rdmData->getRdmDevList();
+        for (RdmDevice *candidate : devices) {
+            if (std::memcmp(candidate->getRdmUid(), prefix, size_t(star)) == 0)
+                send(nullptr, candidate);
+        }
+        return;
+    }
+    // A broadcast UID, or the UID of a device not registered yet: either
+    // goes to every port.
+    if (parts.size() < 6) {
+        replyUdp(QStringLiteral("RDM|ERROR|BCAST_UID_INCORRECT_FORMAT"), sender);
+        return;
+    }
+    T_Uid destination{};
+    quint8 *b = reinterpret_cast<quint8 *>(&destination);
+    for (int i = 0; i < 6; ++i) {
+        if (!parseUidByte(parts.at(i), &b[i])) {
+            replyUdp(QStringLiteral("RDM|ERROR|BCAST_UID_INVALID_VALUE"), sender);
+            return;
+        }
+    }
+    send(&destination, nullptr);
+}
+
+void RdmControl::sendRawRdmMessage(const QString &hexData, quint8 transaction, const T_Uid *uid, RdmDevice *device,
+                                   quint16 subDevice, Rdm::rdm_cmd commandClass, Rdm::rdm_pid pid)
+{
+    // The transaction number sent is the port's, set when the request leaves.
+    Q_UNUSED(transaction)
+    if (!device && !uid)
+        return;
+    _ArtRdm packet;
+    prepareArtRdmPacket(&packet, device, subDevice, commandClass, pid);
+    const int n = qMin(int(hexData.size() / 2), kMaxRawPdl); // a last odd digit is ignored
+    QStringList trace;
+    for (int i = 0; i < n; ++i) {
+        const int high = hexDigit(hexData.at(2 * i));
+        const int low = hexDigit(hexData.at(2 * i + 1));
+        bytes(&packet)[kPdOffset + i] = high < 0 || low < 0 ? 0 : quint8(high << 4 | low);
+        trace << hexData.mid(2 * i, 2);
+    }
+    bytes(&packet)[kPdlOffset] = quint8(n);
+    setMessageLength(&packet);
+    qDebug().noquote() << "RDM raw data: " + trace.join(QLatin1Char(' '))
+                       << QStringLiteral("%1:%2").arg(int(commandClass), 2, 16, QLatin1Char('0')).arg(int(pid), 4, 16,
+                                                                                                     QLatin1Char('0'));
+    if (device) {
+        m_rdmData->addRdmPoolMessage(device, &packet, true, false);
+        return;
+    }
+    setDud(&packet, uid);
+    RdmPoolMessage message(&packet, nullptr, false);
+    m_rdmData->addRdmPoolMessageToAll(&message, true);
 }

@@ -16,10 +16,15 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 class NetworkDeviceData;
 class RdmContainer;
 class RdmDevice;
 class RdmDeviceData;
+class RdmDimmerInfo;
+class RdmEndpointInfo;
+class RdmEndpointTreeModel;
 class RdmSubDevice;
 
 // The RDM message as it lies in an ArtRdm packet from the sub-start code on
@@ -115,6 +120,24 @@ public:
     // Response follow-ups.
     void scheduleIdenticalGetRequest(RdmDevice *device, const _ArtRdm *packet);
     void scheduleQueuedMessage(RdmDevice *device, qint64 ms);
+
+    // Keep-alive, snapshot and daily timers; RDM text commands.
+    // The time of day the daily mail and double clear are measured by; the
+    // days they are due next restart at its today.
+    void setClock(std::function<QDateTime()> now);
+    QDate mailDate() const { return m_mailDate; }
+    QDate doubleClearDate() const { return m_doubleClearDate; }
+    bool isDoubleClearDue() const { return m_doubleClearDue; }
+    // Queues one request with raw parameter data (two hexadecimal digits per
+    // byte, at most kMaxRawPdl bytes) at the front of the device's port queue,
+    // or without a device to uid on every known port. The transaction number
+    // sent is the port's.
+    void sendRawRdmMessage(const QString &hexData, quint8 transaction, const T_Uid *uid, RdmDevice *device,
+                           quint16 subDevice, Rdm::rdm_cmd commandClass, Rdm::rdm_pid pid);
+    // Parameter data of one RDM message at most.
+    static constexpr int kMaxRawPdl = 231;
+    // UID bytes a text command's pattern may name before its "*".
+    static constexpr int kMaxPatternBytes = 6;
 
 signals:
     void sendArtRdm(ArtRdm rdm, QHostAddress address);
@@ -321,4 +344,170 @@ private:
     // transaction number. A description is kept only under the id of the
     // request it answers, so a lost answer cannot shift later texts.
     QHash<RdmDevice *, QPair<quint16, quint8>> m_statusIdSent;
+    // ------------------------------------------------------------ dimmers,
+    // network interfaces, endpoints and manufacturer parameters
+public:
+    // Parameter data an RDM message can carry (L is one byte).
+    static constexpr int kMaxPdl = 231;
+    // Data bytes of one splitter upgrade block or LED colour request.
+    static constexpr int kMaxKestrixData = 226;
+
+    // The endpoint tree of a (device, sub-device) pair, made on first use and
+    // dropped with its sub-device.
+    RdmEndpointTreeModel *getRdmEndpointTreeModel(QPair<RdmDevice *, RdmSubDevice *> pair);
+    bool hasRdmEndpointTreeModel(QPair<RdmDevice *, RdmSubDevice *> pair) const
+    {
+        return m_endpointModels.contains(pair);
+    }
+
+signals:
+    void kestrixUpgradeStartProcedureAck(quint16 value, RdmDevice *device);
+    void kestrixUpgradeChecksumAck(quint8 state, RdmDevice *device);
+    void kestrixCurrentButtonAck(quint16 value, RdmDevice *device);
+    void kestrixPushedButtonAck(quint16 value, RdmDevice *device);
+    void kestrixUpgradeDataAck(RdmDevice *device);
+    void kestrixUpgradeApply(RdmDevice *device);
+    void kestrixTestModeEnableAck(RdmDevice *device);
+    void kestrixLedColourAck(RdmDevice *device);
+    void kestrixTestRcallPresetAck(RdmDevice *device);
+
+public slots:
+    // Dimmer settings.
+    void rdmGetDimmerCurveDescr(quint8 curve, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDimmerCurve(quint8 curve, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDimmerMinLevelInc(quint16 level, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDimmerMinLevelDec(quint16 level, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDimmerMinLevelOnBelow(quint8 flag, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetDimmerMaxLevel(quint16 level, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+
+    // Network interfaces.
+    void rdmGetListInterfaces(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetInterfaceLabel(quint32 interfaceId, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetInterfaceHardwareAddressType1(quint32 interfaceId, RdmDevice *device, quint16 subDevice = 0,
+                                             bool priority = false);
+
+    // Endpoints, in the numbering the device speaks. Without a device
+    // nothing is queued: the numbering cannot be chosen.
+    void rdmGetEndpointListChange(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetEndpointIdentify(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetEndpointToUniverse(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetEndpointMode(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetEndpointLabel(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetEndpointRdmTrafficEnable(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0,
+                                        bool priority = false);
+    void rdmGetEndpointStartCodeFilterDescr(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority);
+    void rdmGetEndpointDiscoveryState(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0,
+                                      bool priority = false);
+    void rdmGetEndpointBackgroundDiscovery(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0,
+                                           bool priority = false);
+    void rdmGetEndpointTiming(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetEndpointTimingDescr(quint8 timing, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetEndpointDeviceListChange(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0,
+                                        bool priority = false);
+    void rdmGetEndpointDevices(quint16 endpoint, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetEndpointIdentify(quint16 endpoint, bool on, RdmDevice *device, quint16 subDevice = 0,
+                                bool priority = false);
+    void rdmSetEndpointToUniverse(quint16 endpoint, quint16 universe, RdmDevice *device, quint16 subDevice = 0,
+                                  bool priority = false);
+    void rdmSetEndpointMode(quint16 endpoint, Rdm::rdm_endpoint_mode mode, RdmDevice *device, quint16 subDevice = 0,
+                            bool priority = false);
+    // Cuts the caller's label to 32 characters.
+    void rdmSetEndpointLabel(quint16 endpoint, QString &label, RdmDevice *device, quint16 subDevice = 0,
+                             bool priority = false);
+    void rdmSetEndpointRdmTrafficEnable(quint16 endpoint, bool on, RdmDevice *device, quint16 subDevice = 0,
+                                        bool priority = false);
+    void rdmSetEndpointDiscoveryState(quint16 endpoint, Rdm::rdm_discovery_state state, RdmDevice *device,
+                                      quint16 subDevice = 0, bool priority = false);
+    void rdmSetEndpointBackgroundDiscovery(quint16 endpoint, bool on, RdmDevice *device, quint16 subDevice = 0,
+                                           bool priority = false);
+    void rdmSetEndpointTiming(quint16 endpoint, quint8 timing, RdmDevice *device, quint16 subDevice = 0,
+                              bool priority = false);
+    // Every detail of one endpoint, one request after the other.
+    void rdmGetDefaultEndpointInfo(quint16 endpoint, RdmDevice *device, quint16 subDevice, bool priority = false);
+
+    // Manufacturer parameters: raw bytes, at most kMaxPdl of them.
+    void rdmGetCustomPid(quint16 pid, QByteArray &data, quint16 length, RdmDevice *device, quint16 subDevice = 0,
+                         bool priority = false);
+    void rdmSetCustomPid(quint16 pid, QByteArray &data, quint16 length, RdmDevice *device, quint16 subDevice = 0,
+                         bool priority = false);
+
+    // The maker's splitter: firmware upgrade, test mode, LEDs and buttons.
+    void rdmSetKestrixUpgradeStartProcedure(quint8 image, quint32 size, RdmDevice *device, quint16 subDevice = 0,
+                                            bool priority = false);
+    void rdmSetKestrixUpgradeData(quint8 image, quint32 offset, QByteArray &data, RdmDevice *device,
+                                  quint16 subDevice = 0, bool priority = false);
+    void rdmSetKestrixUpgradeChecksum(quint8 image, quint16 checksum, RdmDevice *device, quint16 subDevice = 0,
+                                      bool priority = false);
+    void rdmSetKestrixUpgradeApply(quint8 image, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmSetKestrixEnableTestMode(bool on, RdmDevice *device, quint16 subDevice = 0, bool priority = true);
+    void rdmSetKestrixRecallPreset(quint8 preset, RdmDevice *device, quint16 subDevice = 0, bool priority = true);
+    void rdmSetKestrixLedColour(QByteArray &data, RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetKestrixCurrentButton(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+    void rdmGetKestrixPushedButton(RdmDevice *device, quint16 subDevice = 0, bool priority = false);
+
+private:
+    using ModelKey = QPair<RdmDevice *, RdmSubDevice *>;
+
+    // True when a GET or SET response of these families was handled.
+    bool dispatchExtendedGet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    bool dispatchExtendedSet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void dispatchManufacturer(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool isGet);
+    // The approved or the draft PID, as the device speaks.
+    static Rdm::rdm_pid endpointPid(RdmDevice *device, Rdm::rdm_pid approved, Rdm::rdm_pid draft);
+    void queueEndpointGet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid approved, Rdm::rdm_pid draft,
+                          bool priority, const QByteArray &pd);
+    void queueEndpointSet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid approved, Rdm::rdm_pid draft,
+                          bool priority, const QByteArray &pd);
+    RdmEndpointInfo *pendingEndpoint(RdmDevice *device, quint16 subDevice, quint16 endpoint) const;
+    RdmEndpointInfo *respondingEndpoint(const S_RdmStd *msg, RdmSubDevice *sub) const;
+    RdmDimmerInfo *dimmerRecord(RdmSubDevice *sub) const;
+    void queueMinLevel(RdmDevice *device, quint16 subDevice, bool priority, quint8 kind, quint16 inc, quint16 dec,
+                       quint8 onBelow);
+    void dropEndpointModels(RdmSubDevice *sub);
+
+    void procRdmGetDimmerInfo(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetDimmerMinLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmSetDimmerMinLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetDimmerMaxLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmSetDimmerMaxLevel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetDimmerCurve(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmSetDimmerCurve(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetDimmerCurveDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+
+    void procRdmGetListInterfaces(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetInterfaceLabel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetInterfaceHardwareAddressType1(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+
+    void procRdmGetEndpointList(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool draft);
+    void procRdmGetEndpointListChange(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetEndpointFlag(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetEndpointToUniverse(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool draft);
+    void procRdmGetEndpointLabel(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetEndpointStartCodeFilterDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetEndpointDiscoveryState(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetEndpointTiming(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetEndpointTimingDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetEndpointDeviceListChange(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetEndpointDevices(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub, bool draft);
+    // Every endpoint SET acknowledgement: the pending value of its PID.
+    void procRdmSetEndpoint(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+
+    void procRdmGetCustomPid(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
+    void procRdmGetKestrixButton(const S_RdmStd *msg, RdmDevice *device, bool pushed);
+    void procRdmSetKestrixUpgradeStartProcedure(const S_RdmStd *msg, RdmDevice *device);
+    void procRdmSetKestrixUpgradeChecksum(const S_RdmStd *msg, RdmDevice *device);
+
+    QHash<ModelKey, RdmEndpointTreeModel *> m_endpointModels;
+
+private:
+    // Keep-alive, snapshot and daily timers; RDM text commands.
+    void handleSnapshotMessage(const QStringList &fields, const QHostAddress &sender);
+    void handleGetSetMessage(const QStringList &fields, const QHostAddress &sender);
+    void replyUdp(const QString &text, const QHostAddress &sender);
+    // SET CLEAR_STATUS_ID to every device, queued with priority on every port.
+    void queueClearStatusIdToAll();
+    // True when the action set for hour:minute:second is due today: its day
+    // is today (a day left in the past moves to today) and the time has passed.
+    bool dailyActionDue(QDate &day, const QString &prefix, int defaultHour) const;
+    std::function<QDateTime()> m_now = &QDateTime::currentDateTime;
 };

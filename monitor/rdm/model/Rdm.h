@@ -16,6 +16,17 @@ constexpr quint16 kestrixModelIdB = 64;
 // Splitter firmware below this software version id speaks the pre-approval
 // E1.37-7 parameter ids.
 constexpr quint32 kestrixApprovedE137_7Version = 6;
+// The maker's splitter parameters (manufacturer range), answered only by
+// devices of the maker's ESTA id.
+constexpr quint16 pidKestrixRecallPreset = 0xDFF6;
+constexpr quint16 pidKestrixPushedButton = 0xDFF7;
+constexpr quint16 pidKestrixCurrentButton = 0xDFF8;
+constexpr quint16 pidKestrixLedColour = 0xDFF9;
+constexpr quint16 pidKestrixTestMode = 0xDFFA;
+constexpr quint16 pidKestrixUpgradeApply = 0xDFFB;
+constexpr quint16 pidKestrixUpgradeChecksum = 0xDFFC;
+constexpr quint16 pidKestrixUpgradeData = 0xDFFD;
+constexpr quint16 pidKestrixUpgradeStart = 0xDFFE;
 // Status messages kept per device; a device reporting a standing condition
 // would otherwise fill memory until the next snapshot clears them.
 constexpr int maxStatusMessagesPerDevice = 1000;
@@ -476,5 +487,27 @@ enum rdm_response_type : int
     response_type_nack_reason = 0x02,
     response_type_ack_overflow = 0x03,
 };
+
+// What the maker's splitters do on DMX loss and at start, as the device list
+// offers it.
+enum kestrix_dmx_failmode_option : int
+{
+    kestrix_failmode_do_nothing = 0,
+    kestrix_failmode_resend_last = 1,
+    kestrix_failmode_send_snapshot = 2,
+};
+
+enum kestrix_dmx_startup_option : int
+{
+    kestrix_startup_do_nothing = 0,
+    kestrix_startup_send_snapshot = 1,
+};
+
+// The splitters' scene numbers in DMX_FAIL_MODE, DMX_STARTUP_MODE and
+// CAPTURE_PRESET, and the firmware that takes them.
+constexpr quint16 kestrixSceneOff = 0;
+constexpr quint16 kestrixSceneResendLast = 1;
+constexpr quint16 kestrixSceneSnapshot = 2;
+constexpr quint32 kestrixSettingsVersion = 5;
 
 } // namespace Rdm

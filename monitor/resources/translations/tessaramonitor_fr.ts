@@ -407,6 +407,208 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>KestrixUpgradeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>UID:</source>
+        <translation>UID :</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Removed %1 from selected list</source>
+        <translation>%1 retiré de la liste sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select firmware image</source>
+        <translation>Choisir l&apos;image du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Firmware Files (*.bin)</source>
+        <translation>Fichiers de micrologiciel (*.bin)</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size %1</source>
+        <translation>Taille de fichier invalide %1</translation>
+    </message>
+    <message>
+        <source>Invalid firmware label %1</source>
+        <translation>Étiquette de micrologiciel invalide %1</translation>
+    </message>
+    <message>
+        <source>No splitter to upgrade</source>
+        <translation>Aucun répartiteur à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Incorrect modelId expected %1 vs %2</source>
+        <translation>modelId incorrect : attendu %1, reçu %2</translation>
+    </message>
+    <message>
+        <source>Equal software version %1</source>
+        <translation>Même version logicielle %1</translation>
+    </message>
+    <message>
+        <source>Incorrect file match file:%1, header:%2, firmw:%3, crc:%4</source>
+        <translation>Fichier incohérent fichier :%1, en-tête :%2, microlog. :%3, crc :%4</translation>
+    </message>
+    <message>
+        <source>Ver. %1</source>
+        <translation>Ver. %1</translation>
+    </message>
+    <message>
+        <source>Send start upgrade procedure</source>
+        <translation>Envoi du début de la mise à jour</translation>
+    </message>
+    <message>
+        <source>start data timer %1 ms</source>
+        <translation>minuterie de données %1 ms</translation>
+    </message>
+    <message>
+        <source>Send data block: %1, %2 bytes</source>
+        <translation>Envoi du bloc de données : %1, %2 octets</translation>
+    </message>
+    <message>
+        <source>Send upgrade CRC</source>
+        <translation>Envoi du CRC de mise à jour</translation>
+    </message>
+    <message>
+        <source>Send upgrade apply</source>
+        <translation>Envoi de l&apos;application de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Upgrade Finished</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
+        <source>%1 NOT correctly upgraded</source>
+        <translation>%1 PAS correctement mis à jour</translation>
+    </message>
+    <message>
+        <source>ERROR: Upgrade timed out</source>
+        <translation>ERREUR : délai de mise à jour dépassé</translation>
+    </message>
+    <message>
+        <source>Start Procedure Ack received timeOut %1</source>
+        <translation>Acquittement du début reçu, délai %1</translation>
+    </message>
+    <message>
+        <source>Data time out set to RDM interval to avoid async packets %1 ms</source>
+        <translation>Délai des données réglé sur l&apos;intervalle RDM pour éviter les paquets asynchrones %1 ms</translation>
+    </message>
+    <message>
+        <source>Upgrade Data Ack received %1/%2</source>
+        <translation>Acquittement des données reçu %1/%2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1 of %2</source>
+        <translation>Acquittement CRC reçu, état : %1 de %2</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1 of %2</source>
+        <translation>somme de contrôle incorrecte %1 de %2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1</source>
+        <translation>Acquittement CRC reçu, état : %1</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1</source>
+        <translation>somme de contrôle incorrecte %1</translation>
+    </message>
+    <message>
+        <source>Upgrade Apply Ack received</source>
+        <translation>Acquittement de l&apos;application reçu</translation>
+    </message>
+    <message>
+        <source>%1 did not ACK and is removed from upgrage</source>
+        <translation>%1 n&apos;a pas acquitté et est retiré de la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>LampDeviceControlWidget</name>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Faisceau</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Lock all channels</source>
+        <translation>Verrouiller tous les canaux</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Release all channels</source>
+        <translation>Libérer tous les canaux</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Force locking</source>
+        <translation>Forcer le verrouillage</translation>
+    </message>
+    <message>
+        <source>Some channels are locked by another TessaraMonitor</source>
+        <translation>Certains canaux sont verrouillés par un autre TessaraMonitor</translation>
+    </message>
+    <message>
+        <source>Do you want use force locking?</source>
+        <translation>Voulez-vous forcer le verrouillage ?</translation>
+    </message>
+</context>
+<context>
     <name>LampLibraryDialog</name>
     <message>
         <source>Lamp Directory details:</source>
@@ -661,6 +863,42 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
     <message>
         <source>Lamp Library Manager</source>
         <translation>Gestionnaire de la bibliothèque de lampes</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Lamp library</source>
+        <translation>Bibliothèque de projecteurs</translation>
+    </message>
+    <message>
+        <source>DMX conflict check</source>
+        <translation>Vérification des conflits DMX</translation>
+    </message>
+    <message>
+        <source>RDM DMX Conflict checker</source>
+        <translation>Vérificateur de conflits DMX RDM</translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>Appareils RDM</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>&amp;Rdm</source>
+        <translation>&amp;Rdm</translation>
+    </message>
+    <message>
+        <source>RDM error log</source>
+        <translation>Journal des erreurs RDM</translation>
+    </message>
+    <message>
+        <source>RDM sensors</source>
+        <translation>Capteurs RDM</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1935,158 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>Custom PID (*.xml)</source>
         <translation>PID personnalisés (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceSchedule</name>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Unpatch</source>
+        <translation>Dépatcher</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceScheduleModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Patched</source>
+        <translation>Patché</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchTabWidget</name>
+    <message>
+        <source>Universe:</source>
+        <translation>Univers :</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Alignement :</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchWidget</name>
+    <message>
+        <source>Device select</source>
+        <translation>Choix de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>Onglet 1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Schedule operations</source>
+        <translation>Opérations de la liste</translation>
+    </message>
+    <message>
+        <source>Start ID:</source>
+        <translation>ID de départ :</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Nombre :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Patch</source>
+        <translation>Ajouter &amp;&amp; patcher</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Pas d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Device ID %1 already used in device schedule
+</source>
+        <translation>L&apos;ID d&apos;appareil %1 est déjà utilisé dans la liste des appareils
+</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Device %1: %2
+</source>
+        <translation>Appareil %1 : %2
+</translation>
+    </message>
+    <message>
+        <source>Unable to patch following devices some patch channels are already in use:
+</source>
+        <translation>Impossible de patcher les appareils suivants, certains canaux sont déjà utilisés :
+</translation>
+    </message>
+    <message>
+        <source>
+Devices are added to schedule but left unpatched.</source>
+        <translation>
+Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
     </message>
 </context>
 <context>
@@ -3203,12 +3593,184 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
         <source>sub-devices are not currently linearly addressed as a contiguous block</source>
         <translation>les sous-appareils ne sont pas actuellement adressés linéairement en un bloc contigu</translation>
     </message>
+    <message>
+        <source>%1Unknown custom PID</source>
+        <translation>%1PID personnalisé inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidget</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Écrire</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidgetCustomPid</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Unsupported custom PID</source>
+        <translation>PID personnalisé non pris en charge</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Incorrect PDL=%1 &lt;/b&gt;</source>
+        <translation>&lt;b&gt;PDL incorrecte=%1 &lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidgetDmxModeInfo</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Maintien</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
 </context>
 <context>
     <name>RdmDevice</name>
     <message>
         <source>Undefined</source>
         <translation>Non défini</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>All together</source>
+        <translation>Tous ensemble</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Sub device</source>
+        <translation>Sous-appareil</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Firmware v.:</source>
+        <translation>Version du micrologiciel :</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Capteur</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>Gradateur</translation>
+    </message>
+    <message>
+        <source>Power/Lamp</source>
+        <translation>Alimentation/Lampe</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Afficheur</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Point terminal</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Maintien</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>Up time</source>
+        <translation>Temps de montée</translation>
+    </message>
+    <message>
+        <source>Down time</source>
+        <translation>Temps de descente</translation>
+    </message>
+    <message>
+        <source>Wait time</source>
+        <translation>Temps d&apos;attente</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3806,880 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
     <message>
         <source>RDM online status report from %1</source>
         <translation>Rapport d&apos;état en ligne RDM de %1</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation>UID RDM</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Nom court</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Univers</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>PWR State</source>
+        <translation>État alim.</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>État lampe</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>Heures lampe</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>ND</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>No %1</source>
+        <translation>N° %1</translation>
+    </message>
+    <message>
+        <source> (Unknown)</source>
+        <translation> (Inconnu)</translation>
+    </message>
+    <message>
+        <source> (Online)</source>
+        <translation> (En ligne)</translation>
+    </message>
+    <message>
+        <source> (Offline)</source>
+        <translation> (Hors ligne)</translation>
+    </message>
+    <message>
+        <source> (Error)</source>
+        <translation> (Erreur)</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;Fabricant : %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Version : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sensors: %1</source>
+        <translation>Capteurs : %1</translation>
+    </message>
+    <message>
+        <source>Subdevices: %1</source>
+        <translation>Sous-appareils : %1</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX fail mode: </source>
+        <translation>&lt;br /&gt;Mode de perte DMX : </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX start mode: </source>
+        <translation>&lt;br /&gt;Mode de démarrage DMX : </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dimmer curve: %1</source>
+        <translation>&lt;br /&gt;Courbe de gradation : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Identify state: %1</source>
+        <translation>&lt;br /&gt;Identification : %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dev hours: %1</source>
+        <translation>&lt;br /&gt;Heures appareil : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp hours: %1</source>
+        <translation>&lt;br /&gt;Heures lampe : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp strikes: %1</source>
+        <translation>&lt;br /&gt;Allumages lampe : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp state: %1</source>
+        <translation>&lt;br /&gt;État lampe : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp On mode: %1</source>
+        <translation>&lt;br /&gt;Mode d&apos;allumage lampe : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power cycles: %1</source>
+        <translation>&lt;br /&gt;Cycles d&apos;alimentation : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power state: %1</source>
+        <translation>&lt;br /&gt;État d&apos;alimentation : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display invert: %1</source>
+        <translation>&lt;br /&gt;Inversion affichage : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display level: %1</source>
+        <translation>&lt;br /&gt;Luminosité affichage : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Pan invert: %1</source>
+        <translation>&lt;br /&gt;Inversion pan : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Tilt invert: %1</source>
+        <translation>&lt;br /&gt;Inversion tilt : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Factory default: %1</source>
+        <translation>&lt;br /&gt;Réglages d&apos;usine : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lock state: %1</source>
+        <translation>&lt;br /&gt;Verrouillage : %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Endpoints: %1</source>
+        <translation>&lt;br /&gt;Points de terminaison : %1</translation>
+    </message>
+    <message>
+        <source>Set factory defaults</source>
+        <translation>Rétablir les réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Are you sure to set selected device(s) to factory default settings?</source>
+        <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine du ou des appareils sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Réinitialiser l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the selected device(s)?</source>
+        <translation>Voulez-vous vraiment réinitialiser le ou les appareils sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>État d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the power state of the selected device(s)?</source>
+        <translation>Voulez-vous vraiment changer l&apos;état d&apos;alimentation du ou des appareils sélectionnés ?</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeWidget</name>
+    <message>
+        <source>Enable / disable RDM</source>
+        <translation>Activer / désactiver RDM</translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>Appareils RDM</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Identify OFF</source>
+        <translation>Identification OFF</translation>
+    </message>
+    <message>
+        <source>Set all RDM devices identify off</source>
+        <translation>Désactiver l&apos;identification de tous les appareils RDM</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Refreshes RDM device info and do incremental discovery</source>
+        <translation>Actualise les informations des appareils RDM et lance une découverte incrémentale</translation>
+    </message>
+    <message>
+        <source>Discovering...</source>
+        <translation>Découverte...</translation>
+    </message>
+    <message>
+        <source>Force discovery</source>
+        <translation>Forcer la découverte</translation>
+    </message>
+    <message>
+        <source>Clear RDM device data and forces nodes for full discovery</source>
+        <translation>Efface les données des appareils RDM et force une découverte complète par les nœuds</translation>
+    </message>
+    <message>
+        <source>RDM Devices (%1/%2)</source>
+        <translation>Appareils RDM (%1/%2)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Identify Mode</source>
+        <translation>Mode d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Silencieux</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Set mark</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Clear mark</source>
+        <translation>Retirer la marque</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Personnalité</translation>
+    </message>
+    <message>
+        <source>Dimmer curve</source>
+        <translation>Courbe de gradation</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>Inversion affichage</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>Luminosité affichage</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>Inversion pan</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>Inversion tilt</translation>
+    </message>
+    <message>
+        <source>Pan/tilt swap</source>
+        <translation>Échange pan/tilt</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Réinitialiser l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>À chaud</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>À froid</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>État d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Set DMX fail mode</source>
+        <translation>Définir le mode de perte DMX</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Resend last frame</source>
+        <translation>Renvoyer la dernière trame</translation>
+    </message>
+    <message>
+        <source>Send snapshot</source>
+        <translation>Envoyer l&apos;instantané</translation>
+    </message>
+    <message>
+        <source>Set DMX startup mode</source>
+        <translation>Définir le mode de démarrage DMX</translation>
+    </message>
+    <message>
+        <source>Capture snapshot</source>
+        <translation>Capturer un instantané</translation>
+    </message>
+    <message>
+        <source>Mail status</source>
+        <translation>Envoyer l&apos;état par e-mail</translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation>État de verrouillage</translation>
+    </message>
+    <message>
+        <source>Set lock pin</source>
+        <translation>Définir le code PIN de verrouillage</translation>
+    </message>
+    <message>
+        <source>Upgrade firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDmxConflictCheck</name>
+    <message>
+        <source>RDM - DMX Conflict checker</source>
+        <translation>RDM - Vérificateur de conflits DMX</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Début de la vérification</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Checking %1</source>
+        <translation>Vérification de %1</translation>
+    </message>
+    <message>
+        <source>%1, sub device %2 exceeds the border of 512                          channels</source>
+        <translation>%1, sous-appareil %2 dépasse la limite de 512                          canaux</translation>
+    </message>
+    <message>
+        <source>%1 conflicts with %2 : Univ %3 - Ch %4</source>
+        <translation>%1 en conflit avec %2 : Univ %3 - Can %4</translation>
+    </message>
+    <message>
+        <source>Found %1 conflicting UIDs</source>
+        <translation>%1 UID en conflit trouvés</translation>
+    </message>
+</context>
+<context>
+    <name>RdmEndpointTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Univers</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Temporisation</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Non pris en charge</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;Fabricant : %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message>
+        <source>Universe: %1</source>
+        <translation>Univers : %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port : %1</translation>
+    </message>
+</context>
+<context>
+    <name>RdmErrorLog</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLockPinDialog</name>
+    <message>
+        <source>Enter PIN...</source>
+        <translation>Saisir le code PIN...</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN :</translation>
+    </message>
+</context>
+<context>
+    <name>RdmPatchWidget</name>
+    <message>
+        <source>Lock output level for visual commisioning</source>
+        <translation>Verrouiller le niveau de sortie pour la mise en service visuelle</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Ex.</translation>
+    </message>
+    <message>
+        <source>Excluded patched devices from overrule level</source>
+        <translation>Exclure les appareils patchés du niveau imposé</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Sets all selected devices the same</source>
+        <translation>Règle tous les appareils sélectionnés de la même façon</translation>
+    </message>
+    <message>
+        <source>Actual DMX address:</source>
+        <translation>Adresse DMX actuelle :</translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation>Incrément automatique</translation>
+    </message>
+    <message>
+        <source>DMX start address</source>
+        <translation>Adresse DMX de départ</translation>
+    </message>
+    <message>
+        <source>Fixture ID</source>
+        <translation>ID d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Check to assign fixture IDs to the RDM device table</source>
+        <translation>Cocher pour attribuer des ID d&apos;appareil dans la table des appareils RDM</translation>
+    </message>
+    <message>
+        <source>Fixture ID increment</source>
+        <translation>Incrément de l&apos;ID d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Auto identify</source>
+        <translation>Identification automatique</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patcher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>RDM device: 00:00:00:00:00:00</source>
+        <translation>Appareil RDM : 00:00:00:00:00:00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) skipped: the footprint runs past channel 512.</source>
+        <translation>
+            <numerusform>%n appareil ignoré : l&apos;empreinte dépasse le canal 512.</numerusform>
+            <numerusform>%n appareils ignorés : l&apos;empreinte dépasse le canal 512.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RDM device : All</source>
+        <translation>Appareil RDM : tous</translation>
+    </message>
+    <message>
+        <source>RDM device : %1</source>
+        <translation>Appareil RDM : %1</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>The device has no DMX footprint.</source>
+        <translation>L&apos;appareil n&apos;a pas d&apos;empreinte DMX.</translation>
+    </message>
+    <message>
+        <source>The address ran past channel 512: set the start address.</source>
+        <translation>L&apos;adresse a dépassé le canal 512 : réglez l&apos;adresse de départ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From this address the footprint of %n channel(s) runs past channel 512.</source>
+        <translation>
+            <numerusform>Depuis cette adresse, l&apos;empreinte de %n canal dépasse le canal 512.</numerusform>
+            <numerusform>Depuis cette adresse, l&apos;empreinte de %n canaux dépasse le canal 512.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTable</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation>Tout actualiser</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Refresh selected</source>
+        <translation>Actualiser la sélection</translation>
+    </message>
+    <message>
+        <source>Polling</source>
+        <translation>Interrogés</translation>
+    </message>
+    <message>
+        <source>Refresh polling</source>
+        <translation>Actualiser les capteurs interrogés</translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation>Interroger</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTableModel</name>
+    <message>
+        <source>Poll</source>
+        <translation>Interroger</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Min. range</source>
+        <translation>Plage min.</translation>
+    </message>
+    <message>
+        <source>Min. level</source>
+        <translation>Niveau min.</translation>
+    </message>
+    <message>
+        <source>Act. level</source>
+        <translation>Niveau act.</translation>
+    </message>
+    <message>
+        <source>Max. level</source>
+        <translation>Niveau max.</translation>
+    </message>
+    <message>
+        <source>Max. range</source>
+        <translation>Plage max.</translation>
+    </message>
+    <message>
+        <source>Min. alarm</source>
+        <translation>Alarme min.</translation>
+    </message>
+    <message>
+        <source>Max. alarm</source>
+        <translation>Alarme max.</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>ND</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>SO</translation>
+    </message>
+</context>
+<context>
+    <name>RdmSetLockPinDialog</name>
+    <message>
+        <source>Old:</source>
+        <translation>Ancien :</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Nouveau :</translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation>Confirmer :</translation>
+    </message>
+</context>
+<context>
+    <name>RdmStatusMsgWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtre :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Advisory</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save RDM status messages to XML file</source>
+        <translation>Enregistrer les messages d’état RDM dans un fichier XML</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Print RDM status messages</source>
+        <translation>Imprimer les messages d’état RDM</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Date / Heure</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Save RDM status messages</source>
+        <translation>Enregistrer les messages d’état RDM</translation>
+    </message>
+    <message>
+        <source>XML files (*.xml)</source>
+        <translation>Fichiers XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>RdmValueLineEdit</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 ou 1</translation>
+    </message>
+    <message>
+        <source>ASCI or Utf8 text</source>
+        <translation>Texte ASCII ou UTF-8</translation>
+    </message>
+    <message>
+        <source>Decimal / 0x for HEX / 0b for BINARY</source>
+        <translation>Décimal / 0x pour HEXA / 0b pour BINAIRE</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,208 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>KestrixUpgradeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>UID:</source>
+        <translation>UID:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Removed %1 from selected list</source>
+        <translation>%1 を選択リストから削除しました</translation>
+    </message>
+    <message>
+        <source>Select firmware image</source>
+        <translation>ファームウェアイメージを選択</translation>
+    </message>
+    <message>
+        <source>Firmware Files (*.bin)</source>
+        <translation>ファームウェアファイル (*.bin)</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>ファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size %1</source>
+        <translation>無効なファイルサイズ %1</translation>
+    </message>
+    <message>
+        <source>Invalid firmware label %1</source>
+        <translation>無効なファームウェアラベル %1</translation>
+    </message>
+    <message>
+        <source>No splitter to upgrade</source>
+        <translation>アップグレードするスプリッターがありません</translation>
+    </message>
+    <message>
+        <source>Incorrect modelId expected %1 vs %2</source>
+        <translation>modelId が不正です: 期待値 %1、実際 %2</translation>
+    </message>
+    <message>
+        <source>Equal software version %1</source>
+        <translation>同じソフトウェアバージョン %1</translation>
+    </message>
+    <message>
+        <source>Incorrect file match file:%1, header:%2, firmw:%3, crc:%4</source>
+        <translation>ファイルの不一致 ファイル:%1、ヘッダー:%2、ファーム:%3、crc:%4</translation>
+    </message>
+    <message>
+        <source>Ver. %1</source>
+        <translation>Ver. %1</translation>
+    </message>
+    <message>
+        <source>Send start upgrade procedure</source>
+        <translation>アップグレード開始手順を送信</translation>
+    </message>
+    <message>
+        <source>start data timer %1 ms</source>
+        <translation>データタイマー開始 %1 ms</translation>
+    </message>
+    <message>
+        <source>Send data block: %1, %2 bytes</source>
+        <translation>データブロック送信: %1、%2 バイト</translation>
+    </message>
+    <message>
+        <source>Send upgrade CRC</source>
+        <translation>アップグレード CRC を送信</translation>
+    </message>
+    <message>
+        <source>Send upgrade apply</source>
+        <translation>アップグレード適用を送信</translation>
+    </message>
+    <message>
+        <source>Upgrade Finished</source>
+        <translation>アップグレード完了</translation>
+    </message>
+    <message>
+        <source>%1 NOT correctly upgraded</source>
+        <translation>%1 は正しくアップグレードされていません</translation>
+    </message>
+    <message>
+        <source>ERROR: Upgrade timed out</source>
+        <translation>エラー: アップグレードがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Start Procedure Ack received timeOut %1</source>
+        <translation>開始手順の ACK を受信 タイムアウト %1</translation>
+    </message>
+    <message>
+        <source>Data time out set to RDM interval to avoid async packets %1 ms</source>
+        <translation>非同期パケットを避けるためデータタイムアウトを RDM 間隔に設定 %1 ms</translation>
+    </message>
+    <message>
+        <source>Upgrade Data Ack received %1/%2</source>
+        <translation>データの ACK を受信 %1/%2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1 of %2</source>
+        <translation>CRC の ACK を受信 状態: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1 of %2</source>
+        <translation>チェックサム不正 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1</source>
+        <translation>CRC の ACK を受信 状態: %1</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1</source>
+        <translation>チェックサム不正 %1</translation>
+    </message>
+    <message>
+        <source>Upgrade Apply Ack received</source>
+        <translation>適用の ACK を受信</translation>
+    </message>
+    <message>
+        <source>%1 did not ACK and is removed from upgrage</source>
+        <translation>%1 が ACK を返さなかったためアップグレードから除外しました</translation>
+    </message>
+</context>
+<context>
+    <name>LampDeviceControlWidget</name>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>ビーム</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Lock all channels</source>
+        <translation>すべてのチャンネルをロック</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>解放</translation>
+    </message>
+    <message>
+        <source>Release all channels</source>
+        <translation>すべてのチャンネルを解放</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Force locking</source>
+        <translation>強制ロック</translation>
+    </message>
+    <message>
+        <source>Some channels are locked by another TessaraMonitor</source>
+        <translation>一部のチャンネルは別の TessaraMonitor によってロックされています</translation>
+    </message>
+    <message>
+        <source>Do you want use force locking?</source>
+        <translation>強制ロックを使用しますか?</translation>
+    </message>
+</context>
+<context>
     <name>LampLibraryDialog</name>
     <message>
         <source>Lamp Directory details:</source>
@@ -661,6 +863,42 @@ or it might be blocked by a firewall.</source>
     <message>
         <source>Lamp Library Manager</source>
         <translation>ランプライブラリマネージャー</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>パッチ</translation>
+    </message>
+    <message>
+        <source>Lamp library</source>
+        <translation>灯体ライブラリ</translation>
+    </message>
+    <message>
+        <source>DMX conflict check</source>
+        <translation>DMX 競合チェック</translation>
+    </message>
+    <message>
+        <source>RDM DMX Conflict checker</source>
+        <translation>RDM DMX 競合チェッカー</translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>RDMデバイス</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>センサー</translation>
+    </message>
+    <message>
+        <source>&amp;Rdm</source>
+        <translation>&amp;RDM</translation>
+    </message>
+    <message>
+        <source>RDM error log</source>
+        <translation>RDMエラーログ</translation>
+    </message>
+    <message>
+        <source>RDM sensors</source>
+        <translation>RDMセンサー</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1935,158 @@ It is kept only until the program ends.</source>
     <message>
         <source>Custom PID (*.xml)</source>
         <translation>カスタム PID (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceSchedule</name>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>解放</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>パッチ</translation>
+    </message>
+    <message>
+        <source>Unpatch</source>
+        <translation>パッチ解除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceScheduleModel</name>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>メーカー</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>凡例</translation>
+    </message>
+    <message>
+        <source>Patched</source>
+        <translation>パッチ済み</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchTabWidget</name>
+    <message>
+        <source>Universe:</source>
+        <translation>ユニバース:</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>チャンネル:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>間隔:</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchWidget</name>
+    <message>
+        <source>Device select</source>
+        <translation>機器の選択</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>メーカー:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>タブ 1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Schedule operations</source>
+        <translation>スケジュール操作</translation>
+    </message>
+    <message>
+        <source>Start ID:</source>
+        <translation>開始 ID:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>数量:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Patch</source>
+        <translation>追加 &amp;&amp; パッチ</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>プレビューなし</translation>
+    </message>
+    <message>
+        <source>Device ID %1 already used in device schedule
+</source>
+        <translation>機器 ID %1 は機器スケジュールで既に使用されています
+</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>重大なエラー</translation>
+    </message>
+    <message>
+        <source>Device %1: %2
+</source>
+        <translation>機器 %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Unable to patch following devices some patch channels are already in use:
+</source>
+        <translation>次の機器をパッチできません。一部のチャンネルは既に使用されています:
+</translation>
+    </message>
+    <message>
+        <source>
+Devices are added to schedule but left unpatched.</source>
+        <translation>
+機器はスケジュールに追加されましたが、パッチされていません。</translation>
     </message>
 </context>
 <context>
@@ -3203,12 +3593,184 @@ It is kept only until the program ends.</source>
         <source>sub-devices are not currently linearly addressed as a contiguous block</source>
         <translation>サブデバイスは現在、連続したブロックとして直線的にアドレス指定されていません</translation>
     </message>
+    <message>
+        <source>%1Unknown custom PID</source>
+        <translation>%1不明なカスタム PID</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidget</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidgetCustomPid</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Unsupported custom PID</source>
+        <translation>未対応のカスタム PID</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Incorrect PDL=%1 &lt;/b&gt;</source>
+        <translation>&lt;b&gt;PDL が不正です=%1 &lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidgetDmxModeInfo</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>シーン</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
 </context>
 <context>
     <name>RdmDevice</name>
     <message>
         <source>Undefined</source>
         <translation>未定義</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>All together</source>
+        <translation>すべてまとめて</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Sub device</source>
+        <translation>サブデバイス</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>メーカー:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>モデル:</translation>
+    </message>
+    <message>
+        <source>Firmware v.:</source>
+        <translation>ファームウェア版:</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>センサー</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>ディマー</translation>
+    </message>
+    <message>
+        <source>Power/Lamp</source>
+        <translation>電源/ランプ</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>設定項目</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>制御</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>エンドポイント</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>シーン</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>偽</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>真</translation>
+    </message>
+    <message>
+        <source>Up time</source>
+        <translation>フェードイン時間</translation>
+    </message>
+    <message>
+        <source>Down time</source>
+        <translation>フェードアウト時間</translation>
+    </message>
+    <message>
+        <source>Wait time</source>
+        <translation>待機時間</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3806,878 @@ It is kept only until the program ends.</source>
     <message>
         <source>RDM online status report from %1</source>
         <translation>%1 の RDM オンライン状態レポート</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation>RDM UID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>短縮名</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>メーカー</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>ユニバース</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>PWR State</source>
+        <translation>電源状態</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>ランプ状態</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>ランプ時間</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>設置場所</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>No %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source> (Unknown)</source>
+        <translation>（不明）</translation>
+    </message>
+    <message>
+        <source> (Online)</source>
+        <translation>（オンライン）</translation>
+    </message>
+    <message>
+        <source> (Offline)</source>
+        <translation>（オフライン）</translation>
+    </message>
+    <message>
+        <source> (Error)</source>
+        <translation>（エラー）</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;メーカー: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>モデル: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>バージョン: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sensors: %1</source>
+        <translation>センサー: %1</translation>
+    </message>
+    <message>
+        <source>Subdevices: %1</source>
+        <translation>サブデバイス: %1</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX fail mode: </source>
+        <translation>&lt;br /&gt;DMXフェイルモード: </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX start mode: </source>
+        <translation>&lt;br /&gt;DMX起動モード: </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dimmer curve: %1</source>
+        <translation>&lt;br /&gt;調光カーブ: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Identify state: %1</source>
+        <translation>&lt;br /&gt;識別状態: %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dev hours: %1</source>
+        <translation>&lt;br /&gt;稼働時間: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp hours: %1</source>
+        <translation>&lt;br /&gt;ランプ時間: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp strikes: %1</source>
+        <translation>&lt;br /&gt;ランプ点灯回数: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp state: %1</source>
+        <translation>&lt;br /&gt;ランプ状態: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp On mode: %1</source>
+        <translation>&lt;br /&gt;ランプ点灯モード: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power cycles: %1</source>
+        <translation>&lt;br /&gt;電源投入回数: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power state: %1</source>
+        <translation>&lt;br /&gt;電源状態: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display invert: %1</source>
+        <translation>&lt;br /&gt;表示反転: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display level: %1</source>
+        <translation>&lt;br /&gt;表示輝度: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Pan invert: %1</source>
+        <translation>&lt;br /&gt;パン反転: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Tilt invert: %1</source>
+        <translation>&lt;br /&gt;チルト反転: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Factory default: %1</source>
+        <translation>&lt;br /&gt;工場出荷時設定: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lock state: %1</source>
+        <translation>&lt;br /&gt;ロック状態: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Endpoints: %1</source>
+        <translation>&lt;br /&gt;エンドポイント: %1</translation>
+    </message>
+    <message>
+        <source>Set factory defaults</source>
+        <translation>工場出荷時設定に戻す</translation>
+    </message>
+    <message>
+        <source>Are you sure to set selected device(s) to factory default settings?</source>
+        <translation>選択したデバイスを工場出荷時設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>デバイスをリセット</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the selected device(s)?</source>
+        <translation>選択したデバイスをリセットしますか？</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>電源状態</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the power state of the selected device(s)?</source>
+        <translation>選択したデバイスの電源状態を変更しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeWidget</name>
+    <message>
+        <source>Enable / disable RDM</source>
+        <translation>RDMの有効/無効</translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>RDMデバイス</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Identify OFF</source>
+        <translation>識別オフ</translation>
+    </message>
+    <message>
+        <source>Set all RDM devices identify off</source>
+        <translation>すべてのRDMデバイスの識別をオフにする</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Refreshes RDM device info and do incremental discovery</source>
+        <translation>RDMデバイス情報を更新し、差分検出を行います</translation>
+    </message>
+    <message>
+        <source>Discovering...</source>
+        <translation>検出中...</translation>
+    </message>
+    <message>
+        <source>Force discovery</source>
+        <translation>強制検出</translation>
+    </message>
+    <message>
+        <source>Clear RDM device data and forces nodes for full discovery</source>
+        <translation>RDMデバイスデータを消去し、ノードに完全検出を強制します</translation>
+    </message>
+    <message>
+        <source>RDM Devices (%1/%2)</source>
+        <translation>RDMデバイス (%1/%2)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>識別</translation>
+    </message>
+    <message>
+        <source>Identify Mode</source>
+        <translation>識別モード</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>強調</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>パッチ</translation>
+    </message>
+    <message>
+        <source>Set mark</source>
+        <translation>マークを付ける</translation>
+    </message>
+    <message>
+        <source>Clear mark</source>
+        <translation>マークを外す</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>パーソナリティ</translation>
+    </message>
+    <message>
+        <source>Dimmer curve</source>
+        <translation>調光カーブ</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>ランプ</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>表示反転</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>表示輝度</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>パン反転</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>チルト反転</translation>
+    </message>
+    <message>
+        <source>Pan/tilt swap</source>
+        <translation>パン/チルト入れ替え</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>工場出荷時設定</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>デバイスをリセット</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>ウォーム</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>コールド</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>電源状態</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>シャットダウン</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>スタンバイ</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Set DMX fail mode</source>
+        <translation>DMXフェイルモードを設定</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>何もしない</translation>
+    </message>
+    <message>
+        <source>Resend last frame</source>
+        <translation>最後のフレームを再送</translation>
+    </message>
+    <message>
+        <source>Send snapshot</source>
+        <translation>スナップショットを送信</translation>
+    </message>
+    <message>
+        <source>Set DMX startup mode</source>
+        <translation>DMX起動モードを設定</translation>
+    </message>
+    <message>
+        <source>Capture snapshot</source>
+        <translation>スナップショットを取得</translation>
+    </message>
+    <message>
+        <source>Mail status</source>
+        <translation>状態をメール送信</translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation>ロック状態</translation>
+    </message>
+    <message>
+        <source>Set lock pin</source>
+        <translation>ロックPINを設定</translation>
+    </message>
+    <message>
+        <source>Upgrade firmware</source>
+        <translation>ファームウェアを更新</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDmxConflictCheck</name>
+    <message>
+        <source>RDM - DMX Conflict checker</source>
+        <translation>RDM - DMX 競合チェッカー</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>解決</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>チェック開始</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Checking %1</source>
+        <translation>%1 をチェック中</translation>
+    </message>
+    <message>
+        <source>%1, sub device %2 exceeds the border of 512                          channels</source>
+        <translation>%1、サブデバイス %2 が 512                          チャンネルの境界を超えています</translation>
+    </message>
+    <message>
+        <source>%1 conflicts with %2 : Univ %3 - Ch %4</source>
+        <translation>%1 が %2 と競合 : ユニバース %3 - Ch %4</translation>
+    </message>
+    <message>
+        <source>Found %1 conflicting UIDs</source>
+        <translation>競合する UID が %1 個見つかりました</translation>
+    </message>
+</context>
+<context>
+    <name>RdmEndpointTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>ユニバース</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>タイミング</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>識別</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>非対応</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;メーカー: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>モデル: %1</translation>
+    </message>
+    <message>
+        <source>Universe: %1</source>
+        <translation>ユニバース: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>ポート: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RdmErrorLog</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLockPinDialog</name>
+    <message>
+        <source>Enter PIN...</source>
+        <translation>PIN を入力...</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+</context>
+<context>
+    <name>RdmPatchWidget</name>
+    <message>
+        <source>Lock output level for visual commisioning</source>
+        <translation>目視での立ち上げ用に出力レベルをロック</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>Excluded patched devices from overrule level</source>
+        <translation>パッチ済みデバイスを上書きレベルから除外</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Sets all selected devices the same</source>
+        <translation>選択したすべてのデバイスを同じに設定</translation>
+    </message>
+    <message>
+        <source>Actual DMX address:</source>
+        <translation>現在の DMX アドレス:</translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation>自動インクリメント</translation>
+    </message>
+    <message>
+        <source>DMX start address</source>
+        <translation>DMX 開始アドレス</translation>
+    </message>
+    <message>
+        <source>Fixture ID</source>
+        <translation>フィクスチャ ID</translation>
+    </message>
+    <message>
+        <source>Check to assign fixture IDs to the RDM device table</source>
+        <translation>RDM デバイス表にフィクスチャ ID を割り当てるにはチェック</translation>
+    </message>
+    <message>
+        <source>Fixture ID increment</source>
+        <translation>フィクスチャ ID の増分</translation>
+    </message>
+    <message>
+        <source>Auto identify</source>
+        <translation>自動識別</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>パッチ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>RDM device: 00:00:00:00:00:00</source>
+        <translation>RDM デバイス: 00:00:00:00:00:00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) skipped: the footprint runs past channel 512.</source>
+        <translation>
+            <numerusform>%n 台のデバイスをスキップしました: フットプリントがチャンネル 512 を超えます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RDM device : All</source>
+        <translation>RDM デバイス : すべて</translation>
+    </message>
+    <message>
+        <source>RDM device : %1</source>
+        <translation>RDM デバイス : %1</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>The device has no DMX footprint.</source>
+        <translation>このデバイスには DMX フットプリントがありません。</translation>
+    </message>
+    <message>
+        <source>The address ran past channel 512: set the start address.</source>
+        <translation>アドレスがチャンネル 512 を超えました。開始アドレスを設定してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>From this address the footprint of %n channel(s) runs past channel 512.</source>
+        <translation>
+            <numerusform>このアドレスからでは %n チャンネルのフットプリントがチャンネル 512 を超えます。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTable</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation>すべて更新</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Refresh selected</source>
+        <translation>選択項目を更新</translation>
+    </message>
+    <message>
+        <source>Polling</source>
+        <translation>ポーリング</translation>
+    </message>
+    <message>
+        <source>Refresh polling</source>
+        <translation>ポーリング対象を更新</translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation>ポーリング</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTableModel</name>
+    <message>
+        <source>Poll</source>
+        <translation>ポーリング</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Min. range</source>
+        <translation>最小範囲</translation>
+    </message>
+    <message>
+        <source>Min. level</source>
+        <translation>最小レベル</translation>
+    </message>
+    <message>
+        <source>Act. level</source>
+        <translation>現在値</translation>
+    </message>
+    <message>
+        <source>Max. level</source>
+        <translation>最大レベル</translation>
+    </message>
+    <message>
+        <source>Max. range</source>
+        <translation>最大範囲</translation>
+    </message>
+    <message>
+        <source>Min. alarm</source>
+        <translation>最小アラーム</translation>
+    </message>
+    <message>
+        <source>Max. alarm</source>
+        <translation>最大アラーム</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>RdmSetLockPinDialog</name>
+    <message>
+        <source>Old:</source>
+        <translation>旧:</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>新:</translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation>確認:</translation>
+    </message>
+</context>
+<context>
+    <name>RdmStatusMsgWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>フィルター:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Advisory</source>
+        <translation>アドバイザリ</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save RDM status messages to XML file</source>
+        <translation>RDM ステータスメッセージを XML ファイルに保存</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Print RDM status messages</source>
+        <translation>RDM ステータスメッセージを印刷</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>日付 / 時刻</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Save RDM status messages</source>
+        <translation>RDM ステータスメッセージの保存</translation>
+    </message>
+    <message>
+        <source>XML files (*.xml)</source>
+        <translation>XML ファイル (*.xml)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>ファイル %1 を書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>RdmValueLineEdit</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 または 1</translation>
+    </message>
+    <message>
+        <source>ASCI or Utf8 text</source>
+        <translation>ASCII または UTF-8 テキスト</translation>
+    </message>
+    <message>
+        <source>Decimal / 0x for HEX / 0b for BINARY</source>
+        <translation>10進数 / 0x で16進数 / 0b で2進数</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,208 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>KestrixUpgradeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>UID:</source>
+        <translation>UID:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Bestand kiezen</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>Removed %1 from selected list</source>
+        <translation>%1 uit de selectie verwijderd</translation>
+    </message>
+    <message>
+        <source>Select firmware image</source>
+        <translation>Firmware-image kiezen</translation>
+    </message>
+    <message>
+        <source>Firmware Files (*.bin)</source>
+        <translation>Firmwarebestanden (*.bin)</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Kan bestand niet openen: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size %1</source>
+        <translation>Ongeldige bestandsgrootte %1</translation>
+    </message>
+    <message>
+        <source>Invalid firmware label %1</source>
+        <translation>Ongeldig firmwarelabel %1</translation>
+    </message>
+    <message>
+        <source>No splitter to upgrade</source>
+        <translation>Geen splitter om bij te werken</translation>
+    </message>
+    <message>
+        <source>Incorrect modelId expected %1 vs %2</source>
+        <translation>Onjuist modelId: verwacht %1, gekregen %2</translation>
+    </message>
+    <message>
+        <source>Equal software version %1</source>
+        <translation>Gelijke softwareversie %1</translation>
+    </message>
+    <message>
+        <source>Incorrect file match file:%1, header:%2, firmw:%3, crc:%4</source>
+        <translation>Bestand klopt niet bestand:%1, kop:%2, firmw:%3, crc:%4</translation>
+    </message>
+    <message>
+        <source>Ver. %1</source>
+        <translation>Ver. %1</translation>
+    </message>
+    <message>
+        <source>Send start upgrade procedure</source>
+        <translation>Start van de update verzenden</translation>
+    </message>
+    <message>
+        <source>start data timer %1 ms</source>
+        <translation>datatimer gestart %1 ms</translation>
+    </message>
+    <message>
+        <source>Send data block: %1, %2 bytes</source>
+        <translation>Datablok verzenden: %1, %2 bytes</translation>
+    </message>
+    <message>
+        <source>Send upgrade CRC</source>
+        <translation>Update-CRC verzenden</translation>
+    </message>
+    <message>
+        <source>Send upgrade apply</source>
+        <translation>Toepassen van de update verzenden</translation>
+    </message>
+    <message>
+        <source>Upgrade Finished</source>
+        <translation>Update voltooid</translation>
+    </message>
+    <message>
+        <source>%1 NOT correctly upgraded</source>
+        <translation>%1 NIET correct bijgewerkt</translation>
+    </message>
+    <message>
+        <source>ERROR: Upgrade timed out</source>
+        <translation>FOUT: update duurde te lang</translation>
+    </message>
+    <message>
+        <source>Start Procedure Ack received timeOut %1</source>
+        <translation>Bevestiging van start ontvangen, time-out %1</translation>
+    </message>
+    <message>
+        <source>Data time out set to RDM interval to avoid async packets %1 ms</source>
+        <translation>Data-time-out op RDM-interval gezet om asynchrone pakketten te vermijden %1 ms</translation>
+    </message>
+    <message>
+        <source>Upgrade Data Ack received %1/%2</source>
+        <translation>Bevestiging van data ontvangen %1/%2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1 of %2</source>
+        <translation>CRC-bevestiging ontvangen, status: %1 van %2</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1 of %2</source>
+        <translation>controlesom niet OK %1 van %2</translation>
+    </message>
+    <message>
+        <source>CRC Ack received state: %1</source>
+        <translation>CRC-bevestiging ontvangen, status: %1</translation>
+    </message>
+    <message>
+        <source>checksum not OK %1</source>
+        <translation>controlesom niet OK %1</translation>
+    </message>
+    <message>
+        <source>Upgrade Apply Ack received</source>
+        <translation>Bevestiging van toepassen ontvangen</translation>
+    </message>
+    <message>
+        <source>%1 did not ACK and is removed from upgrage</source>
+        <translation>%1 bevestigde niet en is uit de update verwijderd</translation>
+    </message>
+</context>
+<context>
+    <name>LampDeviceControlWidget</name>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Bundel</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <source>Lock all channels</source>
+        <translation>Alle kanalen vergrendelen</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Vrijgeven</translation>
+    </message>
+    <message>
+        <source>Release all channels</source>
+        <translation>Alle kanalen vrijgeven</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Force locking</source>
+        <translation>Vergrendeling forceren</translation>
+    </message>
+    <message>
+        <source>Some channels are locked by another TessaraMonitor</source>
+        <translation>Sommige kanalen zijn vergrendeld door een andere TessaraMonitor</translation>
+    </message>
+    <message>
+        <source>Do you want use force locking?</source>
+        <translation>Wilt u de vergrendeling forceren?</translation>
+    </message>
+</context>
+<context>
     <name>LampLibraryDialog</name>
     <message>
         <source>Lamp Directory details:</source>
@@ -661,6 +863,42 @@ of dat een firewall hem blokkeert.</translation>
     <message>
         <source>Lamp Library Manager</source>
         <translation>Lampbibliotheekbeheer</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Lamp library</source>
+        <translation>Armaturenbibliotheek</translation>
+    </message>
+    <message>
+        <source>DMX conflict check</source>
+        <translation>DMX-conflictcontrole</translation>
+    </message>
+    <message>
+        <source>RDM DMX Conflict checker</source>
+        <translation>RDM DMX-conflictcontrole</translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>RDM-apparaten</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>&amp;Rdm</source>
+        <translation>&amp;Rdm</translation>
+    </message>
+    <message>
+        <source>RDM error log</source>
+        <translation>RDM-foutenlogboek</translation>
+    </message>
+    <message>
+        <source>RDM sensors</source>
+        <translation>RDM-sensoren</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1935,158 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>Custom PID (*.xml)</source>
         <translation>Aangepaste PID&apos;s (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceSchedule</name>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Vrijgeven</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Unpatch</source>
+        <translation>Patch opheffen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinDeviceScheduleModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabrikant</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Patched</source>
+        <translation>Gepatcht</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchTabWidget</name>
+    <message>
+        <source>Universe:</source>
+        <translation>Universe:</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanaal:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Uitlijning:</translation>
+    </message>
+</context>
+<context>
+    <name>RavelinPatchWidget</name>
+    <message>
+        <source>Device select</source>
+        <translation>Apparaatkeuze</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabrikant:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>Tabblad 1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Schedule operations</source>
+        <translation>Lijstbewerkingen</translation>
+    </message>
+    <message>
+        <source>Start ID:</source>
+        <translation>Start-ID:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Aantal:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Patch</source>
+        <translation>Toevoegen &amp;&amp; patchen</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Geen voorbeeld</translation>
+    </message>
+    <message>
+        <source>Device ID %1 already used in device schedule
+</source>
+        <translation>Apparaat-ID %1 wordt al gebruikt in de apparatenlijst
+</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>Kritieke fout</translation>
+    </message>
+    <message>
+        <source>Device %1: %2
+</source>
+        <translation>Apparaat %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Unable to patch following devices some patch channels are already in use:
+</source>
+        <translation>Kan de volgende apparaten niet patchen, sommige kanalen zijn al in gebruik:
+</translation>
+    </message>
+    <message>
+        <source>
+Devices are added to schedule but left unpatched.</source>
+        <translation>
+De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     </message>
 </context>
 <context>
@@ -3203,12 +3593,184 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
         <source>sub-devices are not currently linearly addressed as a contiguous block</source>
         <translation>subapparaten zijn momenteel niet lineair geadresseerd als aaneengesloten blok</translation>
     </message>
+    <message>
+        <source>%1Unknown custom PID</source>
+        <translation>%1Onbekende eigen PID</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidget</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Schrijven</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidgetCustomPid</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Unsupported custom PID</source>
+        <translation>Niet-ondersteunde eigen PID</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Incorrect PDL=%1 &lt;/b&gt;</source>
+        <translation>&lt;b&gt;Onjuiste PDL=%1 &lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RdmCtrlWidgetDmxModeInfo</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Vertraging</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Vasthouden</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
 </context>
 <context>
     <name>RdmDevice</name>
     <message>
         <source>Undefined</source>
         <translation>Niet gedefinieerd</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>All together</source>
+        <translation>Allemaal samen</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>Sub device</source>
+        <translation>Subapparaat</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabrikant:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Firmware v.:</source>
+        <translation>Firmwareversie:</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>Power/Lamp</source>
+        <translation>Voeding/Lamp</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Eindpunt</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Vertraging</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Vasthouden</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Onwaar</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Waar</translation>
+    </message>
+    <message>
+        <source>Up time</source>
+        <translation>Optijd</translation>
+    </message>
+    <message>
+        <source>Down time</source>
+        <translation>Aftijd</translation>
+    </message>
+    <message>
+        <source>Wait time</source>
+        <translation>Wachttijd</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3806,880 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
     <message>
         <source>RDM online status report from %1</source>
         <translation>RDM-onlinestatusrapport van %1</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation>RDM-UID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Korte naam</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabrikant</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universum</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>PWR State</source>
+        <translation>Voedingsstatus</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>Lampstatus</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>Lampuren</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>NI</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NVT</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>niet gedefinieerd</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>No %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source> (Unknown)</source>
+        <translation> (Onbekend)</translation>
+    </message>
+    <message>
+        <source> (Online)</source>
+        <translation> (Online)</translation>
+    </message>
+    <message>
+        <source> (Offline)</source>
+        <translation> (Offline)</translation>
+    </message>
+    <message>
+        <source> (Error)</source>
+        <translation> (Fout)</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;Fabrikant: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Versie: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sensors: %1</source>
+        <translation>Sensoren: %1</translation>
+    </message>
+    <message>
+        <source>Subdevices: %1</source>
+        <translation>Subapparaten: %1</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX fail mode: </source>
+        <translation>&lt;br /&gt;DMX-uitvalmodus: </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;DMX start mode: </source>
+        <translation>&lt;br /&gt;DMX-startmodus: </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dimmer curve: %1</source>
+        <translation>&lt;br /&gt;Dimcurve: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Identify state: %1</source>
+        <translation>&lt;br /&gt;Identificatiestatus: %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Dev hours: %1</source>
+        <translation>&lt;br /&gt;Apparaaturen: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp hours: %1</source>
+        <translation>&lt;br /&gt;Lampuren: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp strikes: %1</source>
+        <translation>&lt;br /&gt;Lampontstekingen: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp state: %1</source>
+        <translation>&lt;br /&gt;Lampstatus: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lamp On mode: %1</source>
+        <translation>&lt;br /&gt;Lamp-aanmodus: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power cycles: %1</source>
+        <translation>&lt;br /&gt;Inschakelcycli: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Power state: %1</source>
+        <translation>&lt;br /&gt;Voedingsstatus: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display invert: %1</source>
+        <translation>&lt;br /&gt;Display omkeren: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Display level: %1</source>
+        <translation>&lt;br /&gt;Displayniveau: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Pan invert: %1</source>
+        <translation>&lt;br /&gt;Pan omkeren: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Tilt invert: %1</source>
+        <translation>&lt;br /&gt;Tilt omkeren: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Factory default: %1</source>
+        <translation>&lt;br /&gt;Fabrieksinstellingen: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Lock state: %1</source>
+        <translation>&lt;br /&gt;Vergrendelstatus: %1</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Endpoints: %1</source>
+        <translation>&lt;br /&gt;Eindpunten: %1</translation>
+    </message>
+    <message>
+        <source>Set factory defaults</source>
+        <translation>Fabrieksinstellingen herstellen</translation>
+    </message>
+    <message>
+        <source>Are you sure to set selected device(s) to factory default settings?</source>
+        <translation>Weet u zeker dat u de geselecteerde apparaten naar de fabrieksinstellingen wilt terugzetten?</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Apparaat resetten</translation>
+    </message>
+    <message>
+        <source>Are you sure to reset the selected device(s)?</source>
+        <translation>Weet u zeker dat u de geselecteerde apparaten wilt resetten?</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>Voedingsstatus</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the power state of the selected device(s)?</source>
+        <translation>Weet u zeker dat u de voedingsstatus van de geselecteerde apparaten wilt wijzigen?</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDeviceTreeWidget</name>
+    <message>
+        <source>Enable / disable RDM</source>
+        <translation>RDM in-/uitschakelen</translation>
+    </message>
+    <message>
+        <source>RDM Devices</source>
+        <translation>RDM-apparaten</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>Identify OFF</source>
+        <translation>Identificatie UIT</translation>
+    </message>
+    <message>
+        <source>Set all RDM devices identify off</source>
+        <translation>Identificatie van alle RDM-apparaten uitzetten</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Refreshes RDM device info and do incremental discovery</source>
+        <translation>Vernieuwt de RDM-apparaatgegevens en voert een incrementele detectie uit</translation>
+    </message>
+    <message>
+        <source>Discovering...</source>
+        <translation>Detecteren...</translation>
+    </message>
+    <message>
+        <source>Force discovery</source>
+        <translation>Detectie forceren</translation>
+    </message>
+    <message>
+        <source>Clear RDM device data and forces nodes for full discovery</source>
+        <translation>Wist de RDM-apparaatgegevens en dwingt de nodes tot een volledige detectie</translation>
+    </message>
+    <message>
+        <source>RDM Devices (%1/%2)</source>
+        <translation>RDM-apparaten (%1/%2)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identificeren</translation>
+    </message>
+    <message>
+        <source>Identify Mode</source>
+        <translation>Identificatiemodus</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Luid</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Set mark</source>
+        <translation>Markeren</translation>
+    </message>
+    <message>
+        <source>Clear mark</source>
+        <translation>Markering wissen</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Berichten</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Persoonlijkheid</translation>
+    </message>
+    <message>
+        <source>Dimmer curve</source>
+        <translation>Dimcurve</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>Display omkeren</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>Displayniveau</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>Pan omkeren</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>Tilt omkeren</translation>
+    </message>
+    <message>
+        <source>Pan/tilt swap</source>
+        <translation>Pan/tilt wisselen</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>Fabrieksinstellingen</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Apparaat resetten</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Koud</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>Voedingsstatus</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Stand-by</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Set DMX fail mode</source>
+        <translation>DMX-uitvalmodus instellen</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Niets doen</translation>
+    </message>
+    <message>
+        <source>Resend last frame</source>
+        <translation>Laatste frame opnieuw zenden</translation>
+    </message>
+    <message>
+        <source>Send snapshot</source>
+        <translation>Momentopname zenden</translation>
+    </message>
+    <message>
+        <source>Set DMX startup mode</source>
+        <translation>DMX-startmodus instellen</translation>
+    </message>
+    <message>
+        <source>Capture snapshot</source>
+        <translation>Momentopname vastleggen</translation>
+    </message>
+    <message>
+        <source>Mail status</source>
+        <translation>Status mailen</translation>
+    </message>
+    <message>
+        <source>Lock state</source>
+        <translation>Vergrendelingstoestand</translation>
+    </message>
+    <message>
+        <source>Set lock pin</source>
+        <translation>Vergrendel-pincode instellen</translation>
+    </message>
+    <message>
+        <source>Upgrade firmware</source>
+        <translation>Firmware bijwerken</translation>
+    </message>
+</context>
+<context>
+    <name>RdmDmxConflictCheck</name>
+    <message>
+        <source>RDM - DMX Conflict checker</source>
+        <translation>RDM - DMX-conflictcontrole</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Oplossen</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Controle gestart</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Checking %1</source>
+        <translation>%1 wordt gecontroleerd</translation>
+    </message>
+    <message>
+        <source>%1, sub device %2 exceeds the border of 512                          channels</source>
+        <translation>%1, subapparaat %2 overschrijdt de grens van 512                          kanalen</translation>
+    </message>
+    <message>
+        <source>%1 conflicts with %2 : Univ %3 - Ch %4</source>
+        <translation>%1 conflicteert met %2 : Univ %3 - Kan %4</translation>
+    </message>
+    <message>
+        <source>Found %1 conflicting UIDs</source>
+        <translation>%1 conflicterende UID&apos;s gevonden</translation>
+    </message>
+</context>
+<context>
+    <name>RdmEndpointTreeModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identificeren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Niet ondersteund</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NVT</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;Manufacturer: %1</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;Fabrikant: %1</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Universe: %1</source>
+        <translation>Universe: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Poort: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RdmErrorLog</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLockPinDialog</name>
+    <message>
+        <source>Enter PIN...</source>
+        <translation>PIN invoeren...</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoog</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+</context>
+<context>
+    <name>RdmPatchWidget</name>
+    <message>
+        <source>Lock output level for visual commisioning</source>
+        <translation>Uitgangsniveau vastzetten voor visuele inbedrijfstelling</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Uitg.</translation>
+    </message>
+    <message>
+        <source>Excluded patched devices from overrule level</source>
+        <translation>Gepatchte apparaten uitsluiten van het opgelegde niveau</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Sets all selected devices the same</source>
+        <translation>Stelt alle geselecteerde apparaten gelijk in</translation>
+    </message>
+    <message>
+        <source>Actual DMX address:</source>
+        <translation>Huidig DMX-adres:</translation>
+    </message>
+    <message>
+        <source>Auto increment</source>
+        <translation>Automatisch ophogen</translation>
+    </message>
+    <message>
+        <source>DMX start address</source>
+        <translation>DMX-startadres</translation>
+    </message>
+    <message>
+        <source>Fixture ID</source>
+        <translation>Armatuur-ID</translation>
+    </message>
+    <message>
+        <source>Check to assign fixture IDs to the RDM device table</source>
+        <translation>Aanvinken om armatuur-ID&apos;s toe te wijzen in de RDM-apparatentabel</translation>
+    </message>
+    <message>
+        <source>Fixture ID increment</source>
+        <translation>Armatuur-ID ophogen</translation>
+    </message>
+    <message>
+        <source>Auto identify</source>
+        <translation>Automatisch identificeren</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>RDM device: 00:00:00:00:00:00</source>
+        <translation>RDM-apparaat: 00:00:00:00:00:00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) skipped: the footprint runs past channel 512.</source>
+        <translation>
+            <numerusform>%n apparaat overgeslagen: de footprint loopt voorbij kanaal 512.</numerusform>
+            <numerusform>%n apparaten overgeslagen: de footprint loopt voorbij kanaal 512.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RDM device : All</source>
+        <translation>RDM-apparaat : alle</translation>
+    </message>
+    <message>
+        <source>RDM device : %1</source>
+        <translation>RDM-apparaat : %1</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NB</translation>
+    </message>
+    <message>
+        <source>The device has no DMX footprint.</source>
+        <translation>Het apparaat heeft geen DMX-footprint.</translation>
+    </message>
+    <message>
+        <source>The address ran past channel 512: set the start address.</source>
+        <translation>Het adres liep voorbij kanaal 512: stel het startadres in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From this address the footprint of %n channel(s) runs past channel 512.</source>
+        <translation>
+            <numerusform>Vanaf dit adres loopt de footprint van %n kanaal voorbij kanaal 512.</numerusform>
+            <numerusform>Vanaf dit adres loopt de footprint van %n kanalen voorbij kanaal 512.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTable</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation>Alles vernieuwen</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
+        <source>Refresh selected</source>
+        <translation>Selectie vernieuwen</translation>
+    </message>
+    <message>
+        <source>Polling</source>
+        <translation>Polling</translation>
+    </message>
+    <message>
+        <source>Refresh polling</source>
+        <translation>Gepollde sensoren vernieuwen</translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation>Pollen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+</context>
+<context>
+    <name>RdmSensorTableModel</name>
+    <message>
+        <source>Poll</source>
+        <translation>Pollen</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Min. range</source>
+        <translation>Min. bereik</translation>
+    </message>
+    <message>
+        <source>Min. level</source>
+        <translation>Min. niveau</translation>
+    </message>
+    <message>
+        <source>Act. level</source>
+        <translation>Act. niveau</translation>
+    </message>
+    <message>
+        <source>Max. level</source>
+        <translation>Max. niveau</translation>
+    </message>
+    <message>
+        <source>Max. range</source>
+        <translation>Max. bereik</translation>
+    </message>
+    <message>
+        <source>Min. alarm</source>
+        <translation>Min. alarm</translation>
+    </message>
+    <message>
+        <source>Max. alarm</source>
+        <translation>Max. alarm</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>NI</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NVT</translation>
+    </message>
+</context>
+<context>
+    <name>RdmSetLockPinDialog</name>
+    <message>
+        <source>Old:</source>
+        <translation>Oud:</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Nieuw:</translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation>Bevestigen:</translation>
+    </message>
+</context>
+<context>
+    <name>RdmStatusMsgWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Advisory</source>
+        <translation>Advies</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save RDM status messages to XML file</source>
+        <translation>RDM-statusberichten opslaan in XML-bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Afdrukken</translation>
+    </message>
+    <message>
+        <source>Print RDM status messages</source>
+        <translation>RDM-statusberichten afdrukken</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Datum / Tijd</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Save RDM status messages</source>
+        <translation>RDM-statusberichten opslaan</translation>
+    </message>
+    <message>
+        <source>XML files (*.xml)</source>
+        <translation>XML-bestanden (*.xml)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>RdmValueLineEdit</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 of 1</translation>
+    </message>
+    <message>
+        <source>ASCI or Utf8 text</source>
+        <translation>ASCII- of UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>Decimal / 0x for HEX / 0b for BINARY</source>
+        <translation>Decimaal / 0x voor HEX / 0b voor BINAIR</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "GlobalVar.h"
 #include "LampChannelItem.h"
 #include "MainWindowImpl.h"
+#include "LampPatchChannel.h"
 #include "OutputPort.h"
 #include "PromptQueue.h"
 #include "ShowData.h"
@@ -146,16 +147,14 @@ private slots:
         QFETCH(QStringList, expected);
         LampChannelItem dimmer;
         dimmer.addDmxChannel(1, LampChannelItem::DmxChannel::HighByte, QStringLiteral("Dimmer"));
-        auto *port = new OutputPort;
-        LampPatchChannel patched;
+        LampPatchChannel patched(&dimmer, 3, 1, LampChannelItem::DmxChannel::HighByte);
         patched.lampId = 1;
-        patched.channelItem = &dimmer;
-        port->setLampPatchChannel(0, patched);
-        LampPatchChannel noChannel;
+        LampPatchChannel noChannel(nullptr, 3, 3, LampChannelItem::DmxChannel::HighByte);
         noChannel.lampId = 2;
-        port->setLampPatchChannel(2, noChannel);
         ShowData *show = GlobalVar::instance()->showData();
-        show->setOutputPort(3, port);
+        OutputPort *port = show->addOutputPort(3);
+        port->setLampPatchChannel(0, &patched);
+        port->setLampPatchChannel(2, &noChannel);
         GeneratorControls *g = controlGenerator();
         g->setRangeStart(3);
         g->setRangeStop(stop);

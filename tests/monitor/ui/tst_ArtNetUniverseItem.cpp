@@ -5,6 +5,7 @@
 #include "LampChannelItem.h"
 #include "MemoryCredentialStore.h"
 #include "NetworkDeviceData.h"
+#include "LampPatchChannel.h"
 #include "OutputPort.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
@@ -126,13 +127,19 @@ private slots:
         LampChannelItem dimmer;
         dimmer.addDmxChannel(1, LampChannelItem::DmxChannel::HighByte, "Dimmer");
         dimmer.addDmxChannel(2, LampChannelItem::DmxChannel::MiddleByte, "Dimmer fine");
-        auto *port = new OutputPort;
-        port->setLampPatchChannel(0, {5, &dimmer, LampChannelItem::DmxChannel::HighByte});
-        port->setLampPatchChannel(1, {5, &dimmer, LampChannelItem::DmxChannel::MiddleByte});
-        port->setLampPatchChannel(2, {5, &dimmer, LampChannelItem::DmxChannel::LowByte});
-        port->setLampPatchChannel(511, {6, nullptr, LampChannelItem::DmxChannel::HighByte});
+        using Byte = LampChannelItem::DmxChannel;
+        LampPatchChannel high(&dimmer, 258, 1, Byte::HighByte);
+        LampPatchChannel middle(&dimmer, 258, 2, Byte::MiddleByte);
+        LampPatchChannel low(&dimmer, 258, 3, Byte::LowByte);
+        LampPatchChannel bare(nullptr, 258, 512, Byte::HighByte);
+        high.lampId = middle.lampId = low.lampId = 5;
+        bare.lampId = 6;
         auto early = makeItem(0x0103);
-        show->setOutputPort(258, port);
+        OutputPort *port = show->addOutputPort(258);
+        port->setLampPatchChannel(0, &high);
+        port->setLampPatchChannel(1, &middle);
+        port->setLampPatchChannel(2, &low);
+        port->setLampPatchChannel(511, &bare);
         auto item = makeItem(0x0102);
         item->lampIdSelectionChanged({6});
         std::unique_ptr<UniverseDmxView> view(item->viewDmx());
@@ -146,10 +153,9 @@ private slots:
         QCOMPARE(bars.at(511)->getLampId(), 6u);
         QCOMPARE(bars.at(511)->functionText(), QString());
 
-        show->setOutputPort(0x0103, new OutputPort);
-        auto *late = new OutputPort;
-        late->setLampPatchChannel(0, {9, nullptr, LampChannelItem::DmxChannel::HighByte});
-        show->setOutputPort(0x0103, late);
+        LampPatchChannel late(nullptr, 0x0103, 1, Byte::HighByte);
+        late.lampId = 9;
+        show->addOutputPort(0x0103)->setLampPatchChannel(0, &late);
         std::unique_ptr<UniverseDmxView> earlyView(early->viewDmx());
         QCOMPARE(early->bars().at(0)->getLampId(), 0u);
         show->clearLampScheduleData();

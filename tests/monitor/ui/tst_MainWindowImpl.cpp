@@ -6,6 +6,7 @@
 #include "DockWindow.h"
 #include "GlobalVar.h"
 #include "LoopwayEngine.h"
+#include "BuildVersion.h"
 #include "MainWindowImpl.h"
 #include "MonitorApplication.h"
 #include "NetworkDeviceData.h"
@@ -139,7 +140,7 @@ private slots:
         PromptRecorder prompts;
         MainWindowImpl window;
         QVERIFY(!window.startCancelled());
-        const QString expected = QStringLiteral("TessaraMonitor (v2.3.2 (%1))").arg(QStringLiteral(TESSARA_REVISION))
+        const QString expected = QStringLiteral("TessaraMonitor (v2.3.2 (%1))").arg(BuildVersion::revision())
             + suffix;
         QCOMPARE(window.windowTitle(), expected);
         QCOMPARE(window.objectName(), QString("MainWindowImpl"));

@@ -27,7 +27,7 @@
 namespace {
 
 const QStringList kDockKeys{"widgetArtNetUniv", "widgetArtNetLog", "widgetNetworkDev", "widgetArtNetStats",
-                            "widgetDmxGen"};
+                            "widgetDmxGen", "widgetLampPatch", "widgetLampLib"};
 
 // Settings of a start with -nohost on loopback and the given dock keys on.
 void resetSettings(const QStringList &docksOn, const QVariantMap &extra = {})
@@ -39,6 +39,8 @@ void resetSettings(const QStringList &docksOn, const QVariantMap &extra = {})
         settings.setValue("Environment/widgetSet", 1);
         for (const QString &key : kDockKeys)
             settings.setValue("Environment/" + key, docksOn.contains(key));
+        // The RDM list brings its own menu; its tests are tst_MainWindowRdm.
+        settings.setValue("Environment/widgetRdmDev", false);
         for (auto it = extra.begin(); it != extra.end(); ++it)
             settings.setValue(it.key(), it.value());
         settings.sync();
@@ -114,7 +116,9 @@ QStringList dockTitles(const QStringList &objectNames)
                                                {"ArtNetLogWindow", "ArtNet Log"},
                                                {"TessaraDeviceWindow", "Network Devices"},
                                                {"NetworkStatWindow", "Network Statistics"},
-                                               {"GeneratorWindow", "DMX Generator"}};
+                                               {"GeneratorWindow", "DMX Generator"},
+                                               {"DeviceScheduleWindow", "Patch"},
+                                               {"LampPatchWindow", "Lamp library"}};
     QStringList out;
     for (const QString &name : objectNames)
         out << titles.value(name);
@@ -212,14 +216,17 @@ private slots:
             QTest::addRow("View, %s", state) << on << "&View" << QStringList{"&Toolbars"};
             QTest::addRow("Toolbars, %s", state)
                 << on << "&Toolbars" << QStringList{"File toolbar", "Window toolbar", "Project toolbar"};
+            // The manager entry follows the lamp library dock's key.
             QTest::addRow("Tools, %s", state)
-                << on << "&Tools" << QStringList{"Lamp Library Manager", "Reset Pellion", "Preferences"};
+                << on << "&Tools"
+                << (on ? QStringList{"Lamp Library Manager", "Reset Pellion", "Preferences"}
+                       : QStringList{"Reset Pellion", "Preferences"});
             QTest::addRow("Help, %s", state) << on << "&Help" << QStringList{"About &TessaraMonitor"};
         }
         QTest::newRow("Window, docks on")
             << true << "&Window"
-            << QStringList{"Full Screen", "-", "ArtNet Universes", "ArtNet Log", "DMX Generator",
-                           "Network Devices", "Network Statistics"};
+            << QStringList{"Full Screen", "-", "ArtNet Universes", "ArtNet Log", "DMX Generator", "Patch",
+                           "Lamp library", "Network Devices", "Network Statistics"};
         QTest::newRow("Window, docks off") << false << "&Window" << QStringList{"Full Screen", "-"};
     }
     void menus()
@@ -273,6 +280,10 @@ private slots:
                                     << "NetworkStatWidget" << ":/action_icon/stat_window";
         QTest::newRow("generators") << "widgetDmxGen" << "GeneratorWindow" << int(Qt::LeftDockWidgetArea)
                                     << "GeneratorControlWidget" << ":/action_icon/generator_window";
+        QTest::newRow("patch") << "widgetLampPatch" << "DeviceScheduleWindow" << int(Qt::RightDockWidgetArea)
+                               << "RavelinDeviceSchedule" << ":/action_icon/device_icon";
+        QTest::newRow("lamp library") << "widgetLampLib" << "LampPatchWindow" << int(Qt::RightDockWidgetArea)
+                                      << "RavelinPatchWidget" << ":/action_icon/library_icon";
     }
     void docks()
     {

@@ -1,5 +1,8 @@
 // Starts the real program headless in this test's own network namespace and
 // talks to it from outside over a veth pair made for the test.
+#include "LampLibraryFixture.h"
+#include "ScheduleFixture.h"
+
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QProcess>
@@ -84,6 +87,7 @@ private slots:
     void forcedRdmDiscovery();
     void terminateCloses_data();
     void terminateCloses();
+    void fixtureScheduleSurvivesARun();
 
 private:
     // Stores a lamp library folder unless extra holds the key (invalid: none).
@@ -482,6 +486,46 @@ void tst_MonitorEndToEnd::terminateCloses()
     for (const char *key : {"pos", "maximized", "fullscreen", "geometry", "state"})
         QVERIFY2(settings.contains(QStringLiteral("mainwindowstate0/") + QLatin1String(key)), key);
     QVERIFY(settings.value(QStringLiteral("mainwindowstate0/maximized")).toBool());
+}
+
+// The fixture schedule through the real program: loaded with the project at
+// start, saved again at SIGTERM, equal to what went in.
+void tst_MonitorEndToEnd::fixtureScheduleSurvivesARun()
+{
+    QVERIFY(ScheduleFixture::writeLibrary(m_dir.filePath(QStringLiteral("lamplibrary"))));
+    const QString archive = m_dir.filePath(QStringLiteral("schedule.tpj"));
+    QFile::remove(archive);
+    LampLibraryFixture::Files entries {{"TessaraData/lampschedule.xml", ScheduleFixture::projectSchedule()}};
+    for (const auto &file : ScheduleFixture::projectTypes())
+        entries.append({"TessaraData/" + file.first, file.second});
+    QVERIFY(LampLibraryFixture::zipEntries(archive, entries));
+
+    writeSettings({{"Environment/widgetSet", 1},
+                   {"EnvAuto/autoLoadProject", true},
+                   {"EnvAuto/autoSaveProject", true},
+                   {"EnvAuto/dontAskToSave", false},
+                   {"EnvAuto/lastProjectFile", archive}});
+    start({"-nohost"});
+    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
+    stop();
+
+    const QString unpacked = m_dir.filePath(QStringLiteral("schedule-out"));
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), archive, QStringLiteral("-d"), unpacked});
+    QVERIFY(unzip.waitForFinished(30000));
+    QCOMPARE(unzip.exitCode(), 0);
+    const QString input = m_dir.filePath(QStringLiteral("schedule-in.xml"));
+    {
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ScheduleFixture::projectSchedule());
+    }
+    QVERIFY(ScheduleFixture::sameXmlTree(input, unpacked + QStringLiteral("/TessaraData/lampschedule.xml")));
+    for (const auto &file : ScheduleFixture::projectTypes()) {
+        QFile copy(unpacked + QStringLiteral("/TessaraData/") + file.first);
+        QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(file.first));
+        QCOMPARE(copy.readAll(), file.second);
+    }
 }
 
 QTEST_MAIN(tst_MonitorEndToEnd)

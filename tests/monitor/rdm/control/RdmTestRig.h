@@ -12,6 +12,7 @@
 #include "ScriptedArtNetNode.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -167,6 +168,31 @@ inline QByteArray hex(const char *text)
 inline QByteArray pdOf(const ArtRdm &p)
 {
     return QByteArray(reinterpret_cast<const char *>(p.RdmData) + 23, p.RdmData[22]);
+}
+
+// A response of any registered device to the request it was last sent.
+inline ArtRdm responseFrom(RdmDevice *device, quint8 cc, quint16 pid, const QByteArray &pd, quint16 subDevice = 0)
+{
+    ScriptedArtNetNode::Reply reply;
+    reply.pd = pd;
+    return ScriptedArtNetNode::makeResponse(*device->getRdmUid(), controllerUid(), device->getExpectedTransNo(),
+                                            subDevice, cc, pid, reply);
+}
+
+// The header fields, the parameter data and the checksum of one request.
+inline void checkRequest(const ArtRdm &packet, int cc, int pid, const QByteArray &pd)
+{
+    const quint8 *m = packet.RdmData;
+    QCOMPARE(int(m[0]), 0x01);
+    QCOMPARE(int(m[1]), 24 + pd.size());
+    QCOMPARE(int(m[19]), cc);
+    QCOMPARE(int(m[20] << 8 | m[21]), pid);
+    QCOMPARE(int(m[22]), pd.size());
+    QCOMPARE(pdOf(packet), pd);
+    quint16 sum = 0xCC;
+    for (int i = 0; i < m[1] - 1; ++i)
+        sum = quint16(sum + m[i]);
+    QCOMPARE(int(m[m[1] - 1] << 8 | m[m[1]]), int(sum));
 }
 
 } // namespace RdmTest

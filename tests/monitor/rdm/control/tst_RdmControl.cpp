@@ -17,7 +17,7 @@ private slots:
     void timersFollowSettings_data();
     void timersFollowSettings();
     void uidIsCopied();
-    void sendsNothingYet();
+    void quietWithoutNodes();
     void registeredWithGlobalState();
 
 private:
@@ -146,8 +146,10 @@ void tst_RdmControl::uidIsCopied()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&copied), 6), QByteArray(reinterpret_cast<const char *>(wire), 6));
 }
 
-void tst_RdmControl::sendsNothingYet()
+void tst_RdmControl::quietWithoutNodes()
 {
+    // No node and no device known: the ticks and the refresh ask nothing;
+    // a text command is still answered.
     std::unique_ptr<RdmControl> control(make());
     QSignalSpy udp(control.get(), &RdmControl::sendUdpMessage);
     QSignalSpy tod(control.get(), &RdmControl::requestArtTod);
@@ -156,9 +158,10 @@ void tst_RdmControl::sendsNothingYet()
     control->refreshRdmTods();
     control->handleRdmKeepAliveTimeOut();
     control->handleRdmSnapShotTimeOut();
-    QVERIFY(udp.isEmpty());
+    QCOMPARE(udp.count(), 1);
+    QCOMPARE(udp.at(0).at(0).toByteArray(), QByteArray("RDM|DISCOVERY|OK"));
     QVERIFY(tod.isEmpty());
-    QVERIFY(discovery.isEmpty());
+    QCOMPARE(discovery.count(), 1);
 }
 
 void tst_RdmControl::registeredWithGlobalState()

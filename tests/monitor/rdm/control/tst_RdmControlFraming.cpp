@@ -1,6 +1,7 @@
 // Request bytes of every builder, the checksum, the pool tick and the
 // traffic switch.
 
+#include "ArtRdmPcap.h"
 #include "RdmTestRig.h"
 
 #include "RdmPoolMessage.h"
@@ -470,33 +471,11 @@ void tst_RdmControlFraming::tsharkReadsTheRequests()
     const QList<ArtRdm> sent = rig.drain();
     QCOMPARE(sent.size(), pids.size());
 
-    // A capture file of raw IPv4 datagrams to the Art-Net port.
     QTemporaryDir dir;
-    QFile pcap(dir.filePath("rdm.pcap"));
-    QVERIFY(pcap.open(QIODevice::WriteOnly));
-    QDataStream out(&pcap);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << quint32(0xa1b2c3d4) << quint16(2) << quint16(4) << qint32(0) << quint32(0) << quint32(65535)
-        << quint32(101);
-    for (const ArtRdm &p : sent) {
-        const QByteArray payload(reinterpret_cast<const char *>(&p), 24 + p.RdmData[1] + 2);
-        QByteArray ip = QByteArray::fromHex("4500000000004000401100007f0000010a4d0002");
-        qToBigEndian<quint16>(quint16(20 + 8 + payload.size()), ip.data() + 2);
-        QByteArray udp(8, '\0');
-        qToBigEndian<quint16>(6454, udp.data());
-        qToBigEndian<quint16>(6454, udp.data() + 2);
-        qToBigEndian<quint16>(quint16(8 + payload.size()), udp.data() + 4);
-        const QByteArray frame = ip + udp + payload;
-        out << quint32(0) << quint32(0) << quint32(frame.size()) << quint32(frame.size());
-        out.writeRawData(frame.constData(), frame.size());
-    }
-    pcap.close();
-
-    QProcess run;
-    run.start(tshark, {"-r", pcap.fileName(), "-T", "fields", "-e", "rdm.cc", "-e", "rdm.pid", "-e", "rdm.pdl", "-e",
-                       "rdm.checksum.status", "-e", "_ws.malformed", "-E", "separator=,"});
-    QVERIFY(run.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QString pcap = dir.filePath("rdm.pcap");
+    QVERIFY(ArtRdmPcap::write(pcap, sent));
+    const QStringList fields{"rdm.cc", "rdm.pid", "rdm.pdl", "rdm.checksum.status", "_ws.malformed"};
+    const QStringList lines = ArtRdmPcap::dissect(tshark, pcap, fields);
     QCOMPARE(lines.size(), sent.size());
     for (int i = 0; i < lines.size(); ++i) {
         const ArtRdm &p = sent.at(i);

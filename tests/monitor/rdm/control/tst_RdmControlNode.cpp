@@ -3,15 +3,9 @@
 // texts, broken checksums and lengths, foreign UIDs, wrong transaction
 // numbers, silence).
 
-#include "ArtNetEngine.h"
-#include "GlobalVar.h"
-#include "NetworkDeviceData.h"
-#include "PreferenceDialog.h"
-#include "Preferences.h"
-#include "RdmContainer.h"
-#include "RdmControl.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
+#include "RdmNodeRig.h"
 #include "RdmSlot.h"
 #include "ScriptedArtNetNode.h"
 
@@ -36,10 +30,7 @@ void tst_RdmControlNode::initTestCase()
     ArtNet::registerMetaTypes();
     if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS"))
         QSKIP("needs the private network namespace of tests/support/isolated-run");
-    Preferences *prefs = Preferences::instance();
-    prefs->setPref("RdmTimingPref", "outletTrafficTime", 10);
-    prefs->setPref("RdmTimingPref", "keepAlive", false);
-    prefs->dialog()->readPreferences();
+    RdmTest::useFastQueue();
 }
 
 void tst_RdmControlNode::cleanupTestCase()
@@ -49,24 +40,12 @@ void tst_RdmControlNode::cleanupTestCase()
 
 void tst_RdmControlNode::readsThroughEveryAnomaly()
 {
-    ArtNetEngine engine(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
-    QVERIFY(engine.connectSocket());
-    NetworkDeviceData store;
-    RdmDeviceData *registry = GlobalVar::instance()->rdmDeviceData();
-    RdmContainer *container = GlobalVar::instance()->rdmContainer();
-    RdmControl control(&store, registry);
-    const T_Uid own = T_Uid::fromIds(0x7FF0, 0x0A0B0C0D);
-    control.setUid(&own);
-    connect(&engine, &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
-    connect(&store, &NetworkDeviceData::requestArtTod, &engine, &ArtNetEngine::sendArtTodRequest);
-    connect(&engine, &ArtNetEngine::receivedArtTodData, &control, &RdmControl::processArtTodData);
-    connect(&engine, &ArtNetEngine::receivedArtRdm, &control, &RdmControl::processArtRdm);
-    connect(&control, &RdmControl::sendArtRdm, &engine, &ArtNetEngine::sendArtRdm);
-    QStringList log;
-    connect(&control, &RdmControl::sendRdmErrorMsg, this, [&log](const QString &text, quint8 level) {
-        if (level > 0)
-            log << QStringLiteral("%1 %2").arg(level).arg(text.mid(text.lastIndexOf(QLatin1String("<br/>")) + 5));
-    });
+    RdmTest::NodeRig rig(T_Uid::fromIds(0x7FF0, 0x0A0B0C0D));
+    QVERIFY(rig.listen());
+    RdmDeviceData *registry = rig.registry;
+    RdmContainer *container = rig.container;
+    RdmControl &control = rig.control;
+    const QStringList &log = rig.log;
 
     ScriptedArtNetNode node(QHostAddress(QStringLiteral("127.0.0.2")));
     QVERIFY(node.listen());

@@ -5,6 +5,7 @@
 #include "ArtNetEngine.h"
 #include "GlobalVar.h"
 #include "NetworkDeviceData.h"
+#include "OlaControlRig.h"
 #include "OlaNode.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
@@ -45,17 +46,31 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyResponderIsRegistered();
+    void readValuesMatchOla_data();
+    void readValuesMatchOla();
+    void advancedDimmerSettings();
+    void sensorsMatchOla();
+    void setsAreConfirmedByOla_data();
+    void setsAreConfirmedByOla();
 
 private:
+    bool allLabelsHeld() const;
+    QString olaUidOfLabel(const QString &label) const
+    {
+        for (const QString &uid : m_uids) {
+            if (OlaNode::rdmGet(kUniverse, uid, {"device_label"}).trimmed() == label)
+                return uid;
+        }
+        return QString();
+    }
     RdmDevice *deviceOf(const QString &olaUid) const
     {
         return m_registry->getRdmDevice(registryKey(olaUid));
     }
 
     OlaNode m_ola;
-    std::unique_ptr<ArtNetEngine> m_engine;
-    std::unique_ptr<NetworkDeviceData> m_store;
-    std::unique_ptr<RdmControl> m_control;
+    OlaControlRig m_rig;
+    RdmControl *m_control = nullptr;
     RdmDeviceData *m_registry = nullptr;
     QStringList m_uids;
     QStringList m_log;
@@ -77,49 +92,38 @@ void tst_RdmControlOla::initTestCase()
     prefs->setPref("RdmTimingPref", "keepAlive", false);
     prefs->dialog()->readPreferences();
 
-    m_engine = OlaNode::makeEngine();
-    QVERIFY(m_engine);
-    m_store = std::make_unique<NetworkDeviceData>();
-    m_registry = GlobalVar::instance()->rdmDeviceData();
-    m_control = std::make_unique<RdmControl>(m_store.get(), m_registry);
-    // The controller's UID comes from the interface's MAC, as in the
-    // program; olad does not answer a request from UID 0000:00000000.
-    m_engine->setMac(QStringLiteral("02:11:22:33:44:55"));
-    m_control->setUid(m_engine->getRdmUid());
-    ArtNetEngine *engine = m_engine.get();
-    RdmControl *control = m_control.get();
-    // Wired as the main window wires them.
-    connect(engine, &ArtNetEngine::receivedArtPollReply, m_store.get(), &NetworkDeviceData::processArtPollReply);
-    connect(m_store.get(), &NetworkDeviceData::requestArtTod, engine, &ArtNetEngine::sendArtTodRequest);
-    connect(control, &RdmControl::requestArtTod, engine, &ArtNetEngine::sendArtTodRequest);
-    connect(engine, &ArtNetEngine::receivedArtTodData, control, &RdmControl::processArtTodData);
-    connect(engine, &ArtNetEngine::receivedArtRdm, control, &RdmControl::processArtRdm);
-    connect(control, &RdmControl::sendArtRdm, engine, &ArtNetEngine::sendArtRdm);
-    connect(control, &RdmControl::sendRdmErrorMsg, this, [this](const QString &text, quint8 level) {
+    QVERIFY(m_rig.setUp(QStringLiteral("02:11:22:33:44:55")));
+    m_registry = m_rig.registry;
+    m_control = m_rig.control.get();
+    connect(m_control, &RdmControl::sendRdmErrorMsg, this, [this](const QString &text, quint8 level) {
         if (level > 0)
             m_log << text;
     });
-    engine->startAutoPoll();
-
-    // The node is known first; its table of devices comes once olad's own
-    // discovery has ended, on its own or when the refresh asks again.
-    QTRY_VERIFY_WITH_TIMEOUT(m_store->getUniquePeer(OlaNode::NodeAddress), 30000);
-    m_uids = m_ola.patchRdmUniverse(kUniverse, &error);
+    m_uids = m_rig.discover(m_ola, kUniverse, 7, &error);
     QVERIFY2(m_uids.size() == 7, qPrintable(error + m_uids.join(' ')));
-    QDeadlineTimer found(kDiscoveryMs);
-    while (m_registry->deviceCount() < 7 && !found.hasExpired()) {
-        QTest::qWait(3000);
-        if (m_registry->deviceCount() < 7)
-            m_control->refreshRdmTods();
-    }
     QCOMPARE(m_registry->deviceCount(), 7);
+    // The whole read.
+    QTRY_VERIFY_WITH_TIMEOUT(m_registry->getRdmMessageCount() == 0 && allLabelsHeld(), kDiscoveryMs);
+    // Every answer passed its checks.
+    for (const QString &line : qAsConst(m_log)) {
+        QVERIFY2(!line.contains(QLatin1String("checkum")) && !line.contains(QLatin1String("Invalid packet data length")),
+                 qPrintable(line));
+    }
+}
+
+bool tst_RdmControlOla::allLabelsHeld() const
+{
+    for (const QString &uid : m_uids) {
+        RdmDevice *device = deviceOf(uid);
+        if (!device || device->getLabel().isEmpty() || device->getSoftVerLabel().isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void tst_RdmControlOla::cleanupTestCase()
 {
-    m_control.reset();
-    m_engine.reset();
-    m_store.reset();
+    m_rig.tearDown();
     m_ola.stop();
     GlobalVar::instance()->shutdown();
 }
@@ -134,6 +138,134 @@ void tst_RdmControlOla::everyResponderIsRegistered()
         QCOMPARE(device->getUniverse(), quint16(kUniverse));
         QCOMPARE(int(device->getPortNo()), 1);
     }
+}
+
+void tst_RdmControlOla::readValuesMatchOla_data()
+{
+    QTest::addColumn<QString>("uid");
+    for (const QString &uid : qAsConst(m_uids))
+        QTest::newRow(qPrintable(uid)) << uid;
+}
+
+void tst_RdmControlOla::readValuesMatchOla()
+{
+    QFETCH(QString, uid);
+    RdmDevice *device = deviceOf(uid);
+    QVERIFY(device);
+    const QString info = OlaNode::rdmGet(kUniverse, uid, {"device_info"});
+    QVERIFY2(!info.isEmpty(), "ola_rdm_get device_info");
+    QCOMPARE(device->getLabel(), OlaNode::rdmGet(kUniverse, uid, {"device_label"}).trimmed());
+    QCOMPARE(device->getManLabel(), OlaNode::rdmGet(kUniverse, uid, {"manufacturer_label"}).trimmed());
+    QCOMPARE(device->getModelDescription(), OlaNode::rdmGet(kUniverse, uid, {"device_model_description"}).trimmed());
+    QCOMPARE(device->getSoftVerLabel(), OlaNode::rdmGet(kUniverse, uid, {"software_version_label"}).trimmed());
+    QCOMPARE(QString::number(device->getDeviceModelId()), OlaNode::field(info, "Device Model"));
+    QCOMPARE(QString::number(device->getDmxFootprint()), OlaNode::field(info, "DMX Footprint"));
+    QCOMPARE(QString::number(device->getDmxPersAct()), OlaNode::field(info, "Current Personality"));
+    QCOMPARE(QString::number(device->getDmxPersTot()), OlaNode::field(info, "Personality Count"));
+    QCOMPARE(QString::number(device->getDmxStartAddr()), OlaNode::field(info, "DMX Start Address"));
+    QCOMPARE(QString::number(device->getSensorCount()), OlaNode::field(info, "Sensor Count"));
+    // Sub-devices: each one found, with its own start address.
+    const int subDevices = OlaNode::field(info, "Sub Device Count").toInt();
+    QCOMPARE(device->getSubDeviceIdList().size(), subDevices);
+    for (quint16 n : device->getSubDeviceIdList()) {
+        const QString sub = OlaNode::rdmGet(kUniverse, uid, {"dmx_start_address"}, n);
+        QCOMPARE(QString::number(device->getSubDevice(n)->getDmxStartAddr()), OlaNode::field(sub, "DMX Address"));
+    }
+}
+
+void tst_RdmControlOla::advancedDimmerSettings()
+{
+    const QString uid = olaUidOfLabel(QStringLiteral("Dummy Adv Dimmer"));
+    QVERIFY(!uid.isEmpty());
+    RdmDevice *device = deviceOf(uid);
+    const QString lock = OlaNode::rdmGet(kUniverse, uid, {"lock_state"});
+    QCOMPARE(OlaNode::field(lock, "Current Lock State"), QStringLiteral("Unlocked"));
+    QCOMPARE(int(device->getLockState()), 0);
+    const QString fail = OlaNode::rdmGet(kUniverse, uid, {"dmx_fail_mode"});
+    const QString startup = OlaNode::rdmGet(kUniverse, uid, {"dmx_startup_mode"});
+    QVERIFY(device->hasRdmDmxFailModeInfo());
+    QVERIFY(device->hasRdmDmxStartupModeInfo());
+    QCOMPARE(QString::number(device->getRdmDmxFailModeInfo()->scene()), OlaNode::field(fail, "Scene Number"));
+    QCOMPARE(QString::number(device->getRdmDmxFailModeInfo()->delay()) + " x 10 ^ -1",
+             OlaNode::field(fail, "Loss Of Signal Delay"));
+    QCOMPARE(QString::number(device->getRdmDmxFailModeInfo()->lvl()), OlaNode::field(fail, "Level"));
+    QCOMPARE(QString::number(device->getRdmDmxStartupModeInfo()->lvl()), OlaNode::field(startup, "Level"));
+    const QString presets = OlaNode::rdmGet(kUniverse, uid, {"preset_info"});
+    QVERIFY(device->rdmPresetInfo);
+    QCOMPARE(QString::number(device->rdmPresetInfo->maxSceneNo), OlaNode::field(presets, "Max Scene Number"));
+    QCOMPARE(QString::number(device->rdmPresetInfo->maxFadeTime) + " x 10 ^ -1",
+             OlaNode::field(presets, "Max Preset Fade Time"));
+}
+
+void tst_RdmControlOla::sensorsMatchOla()
+{
+    const QString uid = olaUidOfLabel(QStringLiteral("Sensor Device"));
+    QVERIFY(!uid.isEmpty());
+    RdmDevice *device = deviceOf(uid);
+    QVERIFY(device->getSensorCount() > 0);
+    for (quint8 n = 0; n < device->getSensorCount(); ++n) {
+        const QString def = OlaNode::rdmGet(kUniverse, uid, {"sensor_definition", QString::number(n)});
+        RdmSensorDef *held = device->getRdmSensor(n)->getDefinition();
+        QVERIFY2(held, qPrintable(QString::number(n)));
+        QCOMPARE(held->getDescription(), OlaNode::field(def, "Name"));
+        QCOMPARE(QString::number(held->getRangeMin()), OlaNode::field(def, "Range Min"));
+        // Values lie in their ranges (olad's own readings move).
+        const short value = device->getRdmSensor(n)->getPresentVal();
+        QVERIFY2(value >= held->getRangeMin() && (OlaNode::field(def, "Range Max") == "Undefined"
+                                                  || value <= held->getRangeMax()),
+                 qPrintable(QStringLiteral("sensor %1: %2").arg(n).arg(value)));
+    }
+}
+
+void tst_RdmControlOla::setsAreConfirmedByOla_data()
+{
+    QTest::addColumn<QString>("label"); // the responder's label
+    QTest::addColumn<QString>("pid");   // as ola_rdm_get names it
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("label") << "Dummy Moving Light" << "device_label" << QString() << "Stage left";
+    QTest::newRow("start address") << "Dummy RDM Device" << "dmx_start_address" << "DMX Address" << "101";
+    // olad collects its ACK_TIMER responder's answers itself: over Art-Net
+    // the acknowledgement comes at once, no QUEUED_MESSAGE is needed.
+    QTest::newRow("personality of the ACK_TIMER responder") << "Ack Timer Responder" << "dmx_personality" << "Current Personality" << "3";
+    QTest::newRow("identify") << "Network Device" << "identify_device" << "Identify State" << "true";
+}
+
+void tst_RdmControlOla::setsAreConfirmedByOla()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, pid);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const QString uid = olaUidOfLabel(label);
+    QVERIFY(!uid.isEmpty());
+    RdmDevice *device = deviceOf(uid);
+    if (pid == QLatin1String("device_label")) {
+        QString text = expected;
+        m_control->rdmSetDevLabel(text, device);
+    } else if (pid == QLatin1String("dmx_start_address")) {
+        m_control->rdmSetDmxStartAddr(quint16(expected.toUInt()), device);
+    } else if (pid == QLatin1String("dmx_personality")) {
+        m_control->rdmSetDmxPers(quint8(expected.toUInt()), device);
+    } else {
+        m_control->rdmSetIdentifyDevice(true, device);
+    }
+    const auto olaValue = [&] {
+        const QString out = OlaNode::rdmGet(kUniverse, uid, {pid});
+        return key.isEmpty() ? out.trimmed() : OlaNode::field(out, key);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(olaValue(), expected, 30000);
+    // The acknowledgement reaches the model too.
+    if (pid == QLatin1String("device_label"))
+        QTRY_COMPARE_WITH_TIMEOUT(device->getLabel(), expected, 30000);
+    else if (pid == QLatin1String("dmx_start_address"))
+        QTRY_COMPARE_WITH_TIMEOUT(QString::number(device->getDmxStartAddr()), expected, 30000);
+    else if (pid == QLatin1String("dmx_personality"))
+        QTRY_COMPARE_WITH_TIMEOUT(QString::number(device->getDmxPersAct()), expected, 30000);
+
+    else if (pid == QLatin1String("identify_device"))
+        QTRY_VERIFY_WITH_TIMEOUT(device->getIdentifyState(), 30000);
 }
 
 QTEST_MAIN(tst_RdmControlOla)

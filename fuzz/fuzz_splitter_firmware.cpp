@@ -1,0 +1,76 @@
+// The splitter firmware file as the upgrade window checks it: header, image
+// length against the file size, the image and its check value. The window
+// is made once, for one splitter of model 44; every input is chosen through
+// its file button.
+//
+// Input: the file's content.
+
+#include "MonitorFuzz.h"
+
+#include "CredentialStore.h"
+#include "KestrixUpgradeWidget.h"
+#include "MemoryCredentialStore.h"
+#include "MonitorApplication.h"
+#include "RdmDevice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+struct SetUp
+{
+    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/fuzz-firmware-XXXXXX")};
+    QString path;
+    RdmDevice *splitter = nullptr;
+    QList<RdmDevice *> list;
+    KestrixUpgradeWidget *widget = nullptr;
+};
+
+SetUp &setUp()
+{
+    static SetUp *s = [] {
+        Fuzz::monitorApplication();
+        MonitorApplication::setIdentity();
+        static MemoryCredentialStore credentials;
+        CredentialStore::setInstance(&credentials);
+        auto *made = new SetUp;
+        if (!made->folder.isValid())
+            std::abort();
+        made->path = made->folder.filePath(QStringLiteral("image.bin"));
+        const T_Uid uid = T_Uid::fromIds(0x7FF3, 0x00000101);
+        made->splitter = new RdmDevice(nullptr, 1, 0, uid.toString(), uid);
+        made->splitter->setDeviceModelId(44);
+        made->splitter->setSoftwareVersionId(3);
+        made->list << made->splitter;
+        made->widget = new KestrixUpgradeWidget(&made->list, nullptr, QString());
+        const QString path = made->path;
+        Prompt::setHandler([path](const Prompt::Request &) {
+            Prompt::Answer answer;
+            answer.path = path;
+            return answer;
+        });
+        return made;
+    }();
+    return *s;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    SetUp &s = setUp();
+    QFile file(s.path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+        std::abort();
+    file.close();
+    s.widget->findChild<QPushButton *>(QStringLiteral("fileButton"))->click();
+    volatile int blocks = s.widget->blockCount();
+    (void)blocks;
+    return 0;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QMetaObject>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QVBoxLayout;
+class RdmControl;
+class RdmCtrlWidget;
+class RdmDevice;
+class RdmSubDevice;
+
+// The control panel: every known parameter of one device and sub-device of
+// the opener's list on ten tabs, with gauges for the sensors. Building it
+// sends nothing; each control shows what the model holds.
+class RdmDeviceControlWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Tab { InfoTab, DmxTab, SensorTab, DimmerTab, PowerLampTab, DisplayTab, ConfigTab, ControlTab, EndpointTab,
+               CustomTab, TabCount };
+
+    // devices: not empty, outlives the panel. Close closes the parent.
+    RdmDeviceControlWidget(QList<RdmDevice *> *devices, RdmControl *control, QWidget *parent = nullptr);
+    ~RdmDeviceControlWidget() override;
+
+    RdmDevice *shownDevice() const { return m_device; }
+    quint16 subDeviceNumber() const { return m_subDeviceNumber; }
+    int currentIndex() const { return m_currentIndex; }
+    QTabWidget *tabWidget() const { return m_tabWidget; }
+    // The content of one tab, rebuilt with every change of device.
+    QWidget *tabContent(Tab tab) const { return m_content[tab]; }
+
+public slots:
+    void devSelectionChanged(int index);
+    void subDevSelectionChanged(int index);
+    void prevButtonPressed();
+    void nextButtonPressed();
+    void allDevCheckChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildForm();
+    void retranslateUi();
+    void fillDevCombo();
+    void setWidgetContent();
+    void clearTabWidget();
+    void setArrowState();
+    QVBoxLayout *newTabContent(Tab tab);
+    void fillParameterTab(Tab tab, quint16 low, quint16 high);
+    void setInfoTabContent();
+    void setDmxTabContent();
+    void setSensorTabContent();
+    void setDimmerContent();
+    void setPowerTabContent();
+    void setDisplayTabContent();
+    void setConfigTabContent();
+    void setControlTabContent();
+    void setEndpointTabContent();
+    void setCustomTabContent();
+    QList<RdmCtrlWidget *> getWidgets(quint16 pid);
+
+    QList<RdmDevice *> *m_devices;
+    RdmControl *m_control;
+    int m_currentIndex = 0;
+    RdmDevice *m_device = nullptr;
+    quint16 m_subDeviceNumber = 0;
+    RdmSubDevice *m_subDevice = nullptr;
+    QMetaObject::Connection m_endpointWatch;
+
+    QCheckBox *m_allDeviceCheckBox;
+    QLabel *m_deviceLabel;
+    QComboBox *m_devComboBox;
+    QLabel *m_subDeviceLabel;
+    QComboBox *m_subDevComboBox;
+    QLabel *m_manufacturerCaption;
+    QLabel *m_modelCaption;
+    QLabel *m_versionCaption;
+    QLabel *m_manufacturerLabel;
+    QLabel *m_modelLabel;
+    QLabel *m_versionLabel;
+    QTabWidget *m_tabWidget;
+    QWidget *m_tabs[TabCount];
+    QScrollArea *m_scrollAreas[TabCount];
+    QWidget *m_content[TabCount] = {};
+    QPushButton *m_closeButton;
+    QPushButton *m_prevButton;
+    QPushButton *m_nextButton;
+};
