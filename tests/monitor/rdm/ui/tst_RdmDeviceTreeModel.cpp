@@ -568,7 +568,9 @@ void tst_RdmDeviceTreeModel::personalitiesOfOneModel()
     QCOMPARE(pidOf(sent.at(0)), quint16(0x00E0));
     QCOMPARE(pdOf(sent.at(0)), hex("02"));
 
-    // Curves: out of the list nothing, else SET CURVE with the number.
+    // Curves: out of the list nothing, else SET CURVE with the number (the
+    // controller keeps the pending curve in the device's dimmer record).
+    rig.device->setRdmDimmerInfo(new RdmDimmerInfo);
     model.setDimCurve(one, 3);
     model.setDimCurve(one, 0);
     QCOMPARE(rig.registry->getRdmMessageCount(), 0);
