@@ -16,6 +16,8 @@
 #include "RdmDeviceControlWidget.h"
 #include "RdmDimmerInfo.h"
 #include "RdmEndpointInfo.h"
+#include "RdmEndpointTreeModel.h"
+#include "RdmEndpointTreeWidget.h"
 #include "RdmParamDesc.h"
 #include "RdmPresetInfo.h"
 #include "RdmSensor.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -92,6 +95,7 @@ private slots:
     void customTabHoldsDescribedParameters();
     void panelSetsReachTheNodeAheadOfPolling();
     void dimmerAndCustomSetsReachTheNode();
+    void endpointTabHoldsTheTree();
 };
 
 void tst_RdmDeviceControlWidget::cleanupTestCase()
@@ -569,6 +573,25 @@ void tst_RdmDeviceControlWidget::dimmerAndCustomSetsReachTheNode()
     QCOMPARE(fan.RdmData[19], quint8(0x30));
     QCOMPARE(pdOf(fan), hex("0180"));
     registry->clearData();
+}
+
+void tst_RdmDeviceControlWidget::endpointTabHoldsTheTree()
+{
+    Rig rig;
+    auto *endpoint = new RdmEndpointInfo(1, rig.device, rig.device);
+    rig.device->addRdmEndpoint(1, endpoint);
+    endpoint->setLabel(QStringLiteral("Output A"));
+    QList<RdmDevice *> devices{rig.device};
+    RdmDeviceControlWidget panel(&devices, &rig.control);
+    QVERIFY(panel.tabWidget()->isTabEnabled(RdmDeviceControlWidget::EndpointTab));
+    auto *tree = panel.tabContent(RdmDeviceControlWidget::EndpointTab)->findChild<RdmEndpointTreeWidget *>();
+    QVERIFY(tree);
+    QCOMPARE(tree->model(), rig.control.getRdmEndpointTreeModel(qMakePair(rig.device, rig.device)));
+    QCOMPARE(tree->treeView()->model()->index(0, 1).data().toString(), QStringLiteral("Output A"));
+    // Building the panel asked nothing.
+    QCOMPARE(rig.registry->getRdmMessageCount(), 0);
+    panel.tabWidget()->setCurrentIndex(RdmDeviceControlWidget::EndpointTab);
+    keepScreenshot(panel, QStringLiteral("RdmDeviceControlWidget-endpoint"));
 }
 
 QTEST_MAIN(tst_RdmDeviceControlWidget)
