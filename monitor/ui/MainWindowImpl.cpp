@@ -27,6 +27,7 @@
 #include "Preferences.h"
 #include "Prompt.h"
 #include "RdmControl.h"
+#include "RdmCustomPidLoader.h"
 #include "RdmDeviceTreeWidget.h"
 #include "RdmStatusMsgWidget.h"
 #include "RdmDeviceControlWidget.h"
@@ -877,6 +878,10 @@ void MainWindowImpl::setupRdmMenu()
     QMenu *rdm = menuBar()->addMenu(tr("&Rdm"));
     rdm->addAction(m_rdmSensorsAction);
     rdm->addAction(rdmConflictCheckAction());
+    QAction *customPid = makeAction(this, tr("Load custom PIDs"), QKeySequence(),
+                                    QStringLiteral(":/action_icon/factory_icon"), QAction::NoRole);
+    connect(customPid, &QAction::triggered, this, &MainWindowImpl::rdmLoadCustomPid);
+    rdm->addAction(customPid);
 }
 
 void MainWindowImpl::setupRdmErrorLogDock()
@@ -911,6 +916,11 @@ void MainWindowImpl::rdmSensorTableDialog()
     m_rdmSensorsDock->show();
 }
 
+void MainWindowImpl::rdmLoadCustomPid()
+{
+    RdmCustomPidLoader().openData();
+}
+
 void MainWindowImpl::deleteRdmDocks()
 {
     delete m_rdmErrorLogDock;
@@ -925,7 +935,7 @@ QAction *MainWindowImpl::rdmConflictCheckAction()
 {
     if (!m_rdmConflictCheckAction) {
         m_rdmConflictCheckAction = makeAction(this, tr("DMX conflict check"), QKeySequence(),
-                                              QStringLiteral(":/action_icon/conflict_icon"), QAction::NoRole);
+                                              QStringLiteral(":/rdm_icon/rdm_xlr5"), QAction::NoRole);
         connect(m_rdmConflictCheckAction, &QAction::triggered, this, &MainWindowImpl::openRdmDmxConflictCheck);
     }
     return m_rdmConflictCheckAction;

@@ -103,6 +103,8 @@ public slots:
     void openRdmDmxConflictCheck();
     // Shows the "RDM sensors" dock with a fresh sensor table.
     void rdmSensorTableDialog();
+    // Asks for a custom PID file and reads it into the parameter dictionary.
+    void rdmLoadCustomPid();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,6 @@
 #include "EditorHarness.h"
 #include "MaintenanceTool.h"
+#include "PageDriver.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -18,12 +19,24 @@ private slots:
     void welcomeAndDrawer();
     void settingsAndAboutTabs();
     void updateAndWarningDialogs();
+    void switchPages();
+    void nodePages();
+    void softPatchPopupForms();
 
 private:
     QImage shoot(const QString& name);
     static void saveWidget(QWidget* widget, const QString& name);
 
+    // Every page of the current profile, `first` to `last`, as `prefix`-<page>.
+    void shootPages(const QString& prefix, int first, int last);
+    // A node on its port table, ports set up by `setup` (JS over p(i); "|"
+    // lets the node rules run in between), the pop-up opened on port `row`.
+    QObject* openPopup(const QString& setup, int row);
+    QVariant ports(const QString& js) const;
+
     EditorHarness m_editor;
+    PageDriver m_pages{m_editor};
+    int m_profiles = 0;
 };
 
 namespace {
@@ -140,6 +153,155 @@ void tst_PlannexScreenshots::updateAndWarningDialogs()
     QVERIFY(box);
     saveWidget(box, QStringLiteral("warning-dialog"));
     QVERIFY(EditorHarness::answer(QMessageBox::Ok));
+}
+
+namespace {
+// The colour drawn at a point of `item`, in window pixels.
+QString colourAt(const QImage& image, QQuickItem* item, QPointF local)
+{
+    return image.pixelColor(item->mapToScene(local).toPoint()).name();
+}
+} // namespace
+
+void tst_PlannexScreenshots::shootPages(const QString& prefix, int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        m_pages.showPage(i);
+        shoot(prefix + QLatin1Char('-') + QString::number(i));
+    }
+}
+
+QVariant tst_PlannexScreenshots::ports(const QString& js) const
+{
+    return m_editor.evaluate(QStringLiteral("(function() { var m = preLoader.container.deviceModel;"
+                                            " function p(i) { return m.portModel.get(i) } %1 })()").arg(js));
+}
+
+void tst_PlannexScreenshots::switchPages()
+{
+    QVERIFY(m_pages.addProfile(QStringLiteral("SM26D"), false, QStringLiteral("Stramor 26D"), QStringLiteral("2.8.0 - 2.8.x")));
+    // The first port joins the ISL group, which runs Manyway.
+    const int isl = m_editor.evaluate(QStringLiteral(
+        "(function(g) { for (var i = 0; i < g.count; i++) if (g.get(i).isISL) return i; return -1 })"
+        "(preLoader.container.deviceModel.groupModel)")).toInt();
+    QVERIFY(isl >= 0);
+    m_pages.model(QStringLiteral("groupModel.get(%1).set_manywayEnabled(true)").arg(isl));
+    m_pages.model(QStringLiteral("portModel.get(0).set_groupIndex(%1)").arg(isl));
+    m_pages.model(QStringLiteral("portModel.get(1).set_groupIndex(3)"));
+    m_pages.showPage(3);
+    const QImage ports = shoot(QStringLiteral("switch-manyway-3"));
+    auto* bar = qobject_cast<QQuickItem*>(m_pages.control(QStringLiteral("Page4S"), QStringLiteral("manywayBar0")));
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(colourAt(ports, bar, QPointF(bar->width() / 2, 1)), QStringLiteral("#cc00cc"));
+    const QStringList colours = m_editor.evaluate(QStringLiteral("VrkStyles.colors")).toStringList();
+    QVERIFY(!colours.isEmpty());
+    int checked = 0;
+    // The first rows are on screen in any window the editor opens.
+    for (int row = 0; row < 8; ++row) {
+        auto* square = qobject_cast<QQuickItem*>(
+            m_pages.control(QStringLiteral("Page4S"), QStringLiteral("groupSquare%1").arg(row)));
+        QVERIFY(square && square->isVisible());
+        const int group = m_pages.model(QStringLiteral("portModel.get(%1).groupIndex").arg(row)).toInt();
+        const QString shown = colourAt(ports, square, QPointF(square->width() / 2, 3));
+        QVERIFY2(shown == colours.value(group).toLower(),
+                 qPrintable(QStringLiteral("port %1, group %2: %3").arg(row + 1).arg(group).arg(shown)));
+        ++checked;
+    }
+    QVERIFY(checked >= 2);
+    QVERIFY(!qobject_cast<QQuickItem*>(m_pages.control(QStringLiteral("Page4S"), QStringLiteral("manywayBar1")))->isVisible());
+
+    // An AVB group, with the project's global groups off and on.
+    m_pages.model(QStringLiteral("groupModel.get(5).set_avbEnabled(true)"));
+    shootPages(QStringLiteral("switch-avb"), 1, 4);
+    m_pages.showPage(2);
+    PageDriver::toggle(m_pages.control(QStringLiteral("Page3S"), QStringLiteral("useGlobalGroups")), true);
+    shootPages(QStringLiteral("switch-avb-global"), 1, 4);
+    QVERIFY(m_pages.model(QStringLiteral("useGlobalGroups")).toBool());
+}
+
+void tst_PlannexScreenshots::nodePages()
+{
+    QVERIFY(m_pages.addProfile(QStringLiteral("RBX8"), true, QStringLiteral("Relaybox8 Rack MkII"), QStringLiteral("4.3.x")));
+    shoot(QStringLiteral("node-1"));
+    m_editor.call(QStringLiteral("nextButton"), "clicked");
+    m_pages.showPage(3);
+    PageDriver::chooseText(m_pages.control(QStringLiteral("Page4N"), QStringLiteral("direction1")), QStringLiteral("Reroute"));
+    PageDriver::chooseText(m_pages.control(QStringLiteral("Page4N"), QStringLiteral("direction4")), QStringLiteral("Input"));
+    PageDriver::chooseText(m_pages.control(QStringLiteral("Page4N"), QStringLiteral("mode4")), QStringLiteral("Merge"));
+    QCOMPARE(ports(QStringLiteral("return p(1).direction")).toString(), QStringLiteral("Reroute"));
+    shootPages(QStringLiteral("node"), 2, 4);
+
+    // A universe the protocol cannot carry: the field's underline turns red.
+    m_pages.showPage(3);
+    QObject* field = m_pages.control(QStringLiteral("Page4N"), QStringLiteral("universe0"));
+    QVERIFY(field);
+    PageDriver::type(field, QStringLiteral("40000"));
+    QVERIFY(field->property("errorEnabled").toBool());
+    const QImage image = shoot(QStringLiteral("node-invalid-universe"));
+    auto* underline = qobject_cast<QQuickItem*>(field)->findChild<QQuickItem*>(QStringLiteral("underline"));
+    QVERIFY(underline);
+    const QColor colour = image.pixelColor(
+        underline->mapToScene(QPointF(underline->width() / 2, underline->height() / 2)).toPoint());
+    QVERIFY2(colour.red() > 200 && colour.green() < 100, qPrintable(colour.name()));
+    PageDriver::type(field, QStringLiteral("1"));
+    PageDriver::finish(field);
+}
+
+QObject* tst_PlannexScreenshots::openPopup(const QString& setup, int row)
+{
+    if (!m_pages.addProfile(QStringLiteral("N%1").arg(++m_profiles), true, QStringLiteral("Relaybox8 Rack MkII"),
+                            QStringLiteral("4.3.x")))
+        return nullptr;
+    m_editor.call(QStringLiteral("nextButton"), "clicked");
+    const QStringList steps = setup.split(QLatin1Char('|'));
+    for (int i = 0; i < steps.size(); ++i) {
+        ports(steps.at(i));
+        if (i + 1 < steps.size())
+            QMetaObject::invokeMethod(m_pages.page(QStringLiteral("Page4N")), "refreshRules");
+    }
+    m_pages.showPage(3);
+    QObject* popup = m_pages.control(QStringLiteral("Page4N"), QStringLiteral("softPatchPopup"));
+    QObject* button = m_pages.control(QStringLiteral("Page4N"), QStringLiteral("softPatch%1").arg(row));
+    if (!popup || !button)
+        return nullptr;
+    QMetaObject::invokeMethod(button, "buttonClicked");
+    return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 5000) ? popup : nullptr;
+}
+
+void tst_PlannexScreenshots::softPatchPopupForms()
+{
+    const QString merge = QStringLiteral("p(4).set_direction('Input'); p(4).set_mode('Merge') | ");
+    const QList<QPair<QString, QPair<QString, int>>> forms{
+        {QStringLiteral("patch"), {QStringLiteral("p(0).set_ipMerge('Custom')"), 0}},
+        {QStringLiteral("reroute"), {QStringLiteral("p(0).set_direction('Reroute')"), 0}},
+        {QStringLiteral("input-backup"), {QStringLiteral("p(0).set_direction('Input'); p(0).set_ipMerge('Backup')"), 0}},
+        {QStringLiteral("merge-backup"), {merge + QStringLiteral("p(5).set_mode('Backup')"), 5}},
+        {QStringLiteral("merge-offset"), {merge + QStringLiteral("p(5).set_mode('LTP')"), 5}},
+    };
+    for (const auto& form : forms) {
+        QObject* popup = openPopup(form.second.first, form.second.second);
+        QVERIFY2(popup, qPrintable(form.first));
+        shoot(QStringLiteral("popup-") + form.first);
+        if (form.first == QLatin1String("patch")) {
+            // One fixture open and two of its channels selected: an edit asks where it goes.
+            QMetaObject::invokeMethod(PageDriver::deepFind(popup, QStringLiteral("amountBox")), "liveValueChanged",
+                                      Q_ARG(int, 3));
+            QObject* tree = PageDriver::deepFind(popup, QStringLiteral("dmxTable"));
+            QMetaObject::invokeMethod(tree, "toggle", Q_ARG(QVariant, 0));
+            QMetaObject::invokeMethod(tree, "selectRange", Q_ARG(QVariant, 2), Q_ARG(QVariant, 3), Q_ARG(QVariant, false));
+            QObject* field = nullptr;
+            QVERIFY(QTest::qWaitFor([&] { return (field = PageDriver::deepFind(popup, QStringLiteral("trigger2"))); }, 5000));
+            PageDriver::type(field, QStringLiteral("77"));
+            PageDriver::finish(field);
+            QObject* apply = PageDriver::deepFind(popup, QStringLiteral("applyPopup"));
+            QTRY_VERIFY(apply->property("opened").toBool());
+            shoot(QStringLiteral("popup-apply"));
+            QMetaObject::invokeMethod(PageDriver::deepFind(popup, QStringLiteral("applySelectionOnly")), "clicked");
+            QTRY_VERIFY(!apply->property("visible").toBool());
+        }
+        QMetaObject::invokeMethod(popup, "close");
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
 }
 
 QTEST_MAIN(tst_PlannexScreenshots)

@@ -668,8 +668,8 @@ void RdmDeviceTreeModel::setDimCurve(const QModelIndexList &indexes, int curve)
     const QStringList list = getDimCurves(indexes);
     if (curve < 1 || curve > list.size())
         return;
-    // The controller has no SET CURVE builder yet: the choice is checked but
-    // not sent.
+    for (RdmDevice *device : getRdmDevices(indexes))
+        m_control->rdmSetDimmerCurve(quint8(curve), device, 0, false);
 }
 
 void RdmDeviceTreeModel::setLampState(const QModelIndexList &indexes, bool on)

@@ -388,12 +388,12 @@ QMenu *RdmDeviceTreeWidget::buildContextMenu(const QModelIndexList &T, bool hasS
                     [this, option] { setDMXStartupMode(option); });
         }
     }
-    if (m->canKestrix(T))
-        entry(menu, tr("Upgrade firmware"), QStringLiteral(":/action_icon/upgrade"),
-              &RdmDeviceTreeWidget::kestrixUpgrade);
     if (m->canCaptureDMXSnapshot(T))
         entry(menu, tr("Capture snapshot"), QStringLiteral(":/action_icon/capture"),
               &RdmDeviceTreeWidget::captureDMXSnapshot);
+    if (m->canKestrix(T))
+        entry(menu, tr("Upgrade firmware"), QStringLiteral(":/action_icon/upgrade"),
+              &RdmDeviceTreeWidget::kestrixUpgrade);
     QAction *mail = menu->addAction(QIcon(QStringLiteral(":/action_icon/mail_black_icon")), tr("Mail status"));
     connect(mail, &QAction::triggered, m_model, &RdmDeviceTreeModel::sendStatusMail);
     return menu;

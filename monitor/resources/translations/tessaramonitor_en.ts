@@ -891,6 +891,10 @@ or it might be blocked by a firewall.</source>
         <source>RDM sensors</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Load custom PIDs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>

@@ -900,6 +900,10 @@ ou s&apos;il est bloqué par un pare-feu.</translation>
         <source>RDM sensors</source>
         <translation>Capteurs RDM</translation>
     </message>
+    <message>
+        <source>Load custom PIDs</source>
+        <translation>Charger des PID personnalisés</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>

@@ -900,6 +900,10 @@ or it might be blocked by a firewall.</source>
         <source>RDM sensors</source>
         <translation>RDMセンサー</translation>
     </message>
+    <message>
+        <source>Load custom PIDs</source>
+        <translation>カスタムPIDを読み込む</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>

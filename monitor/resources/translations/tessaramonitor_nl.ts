@@ -900,6 +900,10 @@ of dat een firewall hem blokkeert.</translation>
         <source>RDM sensors</source>
         <translation>RDM-sensoren</translation>
     </message>
+    <message>
+        <source>Load custom PIDs</source>
+        <translation>Aangepaste PID's laden</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDevice</name>

@@ -86,7 +86,7 @@ private slots:
         QVERIFY(!window.windowToolBar()->actions().isEmpty());
         QMenu *rdm = menu(window, "&Rdm");
         QVERIFY(rdm);
-        QCOMPARE(texts(rdm->actions()), QStringList({"Sensors"}));
+        QCOMPARE(texts(rdm->actions()), QStringList({"Sensors", "DMX conflict check", "Load custom PIDs"}));
         QVERIFY(!window.rdmErrorLogDock());
 
         // Devices announced by the registry reach the dock's title.

@@ -567,6 +567,16 @@ void tst_RdmDeviceTreeModel::personalitiesOfOneModel()
     QCOMPARE(sent.size(), 1);
     QCOMPARE(pidOf(sent.at(0)), quint16(0x00E0));
     QCOMPARE(pdOf(sent.at(0)), hex("02"));
+
+    // Curves: out of the list nothing, else SET CURVE with the number.
+    model.setDimCurve(one, 3);
+    model.setDimCurve(one, 0);
+    QCOMPARE(rig.registry->getRdmMessageCount(), 0);
+    model.setDimCurve(one, 2);
+    const QList<ArtRdm> curve = rig.drain();
+    QCOMPARE(curve.size(), 1);
+    QCOMPARE(pidOf(curve.at(0)), quint16(0x0343));
+    QCOMPARE(pdOf(curve.at(0)), hex("02"));
     QCOMPARE(model.getInvertValues(), QStringList({"Off", "On", "Auto"}));
 }
 

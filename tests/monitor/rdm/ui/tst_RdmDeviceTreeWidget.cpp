@@ -210,7 +210,7 @@ void tst_RdmDeviceTreeWidget::menuEntries_data()
     QTest::newRow("two models") << 3 << any + QStringList{"Lamp", "Mail status"};
     QTest::newRow("splitter") << 4
                               << any + QStringList{"Set DMX fail mode", "Set DMX startup mode", "Capture snapshot",
-                                                   "Mail status"};
+                                                   "Upgrade firmware", "Mail status"};
 }
 
 void tst_RdmDeviceTreeWidget::menuEntries()
@@ -247,7 +247,7 @@ void tst_RdmDeviceTreeWidget::menuEntries()
     QCOMPARE(entries(menu.get()), expected);
     if (kind == 2) {
         QCOMPARE(entries(submenu(menu.get(), "Power state")), QStringList({"Off", "Shutdown", "Standby", "Normal"}));
-        QCOMPARE(entries(submenu(menu.get(), "Patch")), QStringList({"Set mark", "Clear mark"}));
+        QCOMPARE(entries(submenu(menu.get(), "Patch")), QStringList({"Patch", "Set mark", "Clear mark"}));
         QCOMPARE(entries(submenu(menu.get(), "Display invert")), QStringList({"Off", "On", "Auto"}));
         QVERIFY(!item(menu.get(), "Clear")->icon().isNull());
     }
