@@ -12,6 +12,7 @@
 #include "RdmDimmerInfo.h"
 #include "RdmDmxModeInfo.h"
 #include "RdmEndpointInfo.h"
+#include "RdmEndpointTreeWidget.h"
 #include "RdmParamDesc.h"
 #include "RdmPresetInfo.h"
 #include "RdmSensorWidget.h"
@@ -417,6 +418,8 @@ void RdmDeviceControlWidget::setEndpointTabContent()
     QVBoxLayout *layout = newTabContent(EndpointTab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    if (m_subDevice)
+        layout->addWidget(new RdmEndpointTreeWidget(m_device, m_subDevice, m_control, m_content[EndpointTab]));
     m_scrollAreas[EndpointTab]->setWidget(m_content[EndpointTab]);
     const bool hasEndpoints = m_device->getEndpointCount() != 0;
     m_tabWidget->setTabEnabled(EndpointTab, hasEndpoints);
@@ -445,6 +448,8 @@ void RdmDeviceControlWidget::setCustomTabContent()
         auto *control = new RdmCtrlWidgetCustomPid(m_control, description, m_content[CustomTab]);
         control->addDevice(m_device);
         control->setSubDevice(m_subDeviceNumber);
+        control->attachGet(&RdmControl::rdmGetCustomPid);
+        control->attachSet(&RdmControl::rdmSetCustomPid);
         layout->addWidget(control);
         ++count;
     }
@@ -595,6 +600,7 @@ QList<RdmCtrlWidget *> RdmDeviceControlWidget::getWidgets(quint16 pid)
         if (dimmer)
             inc->setValue(sub->getDimmerMinLevelInc());
         inc->attachGet(&RdmControl::rdmGetDimmerMinLevel);
+        inc->attachSet16(&RdmControl::rdmSetDimmerMinLevelInc);
         inc->attachUpdate(&RdmSubDevice::getDimmerMinLevelInc);
         if (split) {
             inc->setTitleSuffix(QStringLiteral(": Increasing"));
@@ -602,6 +608,7 @@ QList<RdmCtrlWidget *> RdmDeviceControlWidget::getWidgets(quint16 pid)
             dec->setMinMax(low, high);
             dec->setValue(sub->getDimmerMinLevelDec());
             dec->attachGet(&RdmControl::rdmGetDimmerMinLevel);
+            dec->attachSet16(&RdmControl::rdmSetDimmerMinLevelDec);
             dec->attachUpdate(&RdmSubDevice::getDimmerMinLevelDec);
             dec->setTitleSuffix(QStringLiteral(": Decreasing"));
         }
@@ -610,6 +617,7 @@ QList<RdmCtrlWidget *> RdmDeviceControlWidget::getWidgets(quint16 pid)
         onBelow->addSelectItem(1, tr("True"));
         onBelow->setSelectedItem(sub->getDimmerMinLevelOnBelow());
         onBelow->attachGet(&RdmControl::rdmGetDimmerMinLevel);
+        onBelow->attachSet(&RdmControl::rdmSetDimmerMinLevelOnBelow);
         onBelow->attachUpdate(&RdmSubDevice::getDimmerMinLevelOnBelow);
         onBelow->setTitleSuffix(QStringLiteral(": On Below"));
         break;
@@ -624,6 +632,7 @@ QList<RdmCtrlWidget *> RdmDeviceControlWidget::getWidgets(quint16 pid)
         if (dimmer)
             c->setValue(sub->getDimmerMaxLevel());
         c->attachGet(&RdmControl::rdmGetDimmerMaxLevel);
+        c->attachSet16(&RdmControl::rdmSetDimmerMaxLevel);
         c->attachUpdate(&RdmSubDevice::getDimmerMaxLevel);
         break;
     }
@@ -637,6 +646,7 @@ QList<RdmCtrlWidget *> RdmDeviceControlWidget::getWidgets(quint16 pid)
         if (sub->getRdmDimmerInfo())
             c->setSelectedItem(sub->getDimmerActiveCurve());
         c->attachGet(&RdmControl::rdmGetDimmerCurve);
+        c->attachSet(&RdmControl::rdmSetDimmerCurve);
         c->attachUpdate(&RdmSubDevice::getDimmerActiveCurve);
         break;
     }

@@ -4322,6 +4322,17 @@ Devices are added to schedule but left unpatched.</source>
     </message>
 </context>
 <context>
+    <name>RdmEndpointTreeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RdmErrorLog</name>
     <message>
         <source>Clear</source>

@@ -4345,6 +4345,17 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
     </message>
 </context>
 <context>
+    <name>RdmEndpointTreeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
     <name>RdmErrorLog</name>
     <message>
         <source>Clear</source>

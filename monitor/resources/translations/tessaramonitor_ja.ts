@@ -4345,6 +4345,17 @@ Devices are added to schedule but left unpatched.</source>
     </message>
 </context>
 <context>
+    <name>RdmEndpointTreeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
     <name>RdmErrorLog</name>
     <message>
         <source>Clear</source>

@@ -4345,6 +4345,17 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     </message>
 </context>
 <context>
+    <name>RdmEndpointTreeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+</context>
+<context>
     <name>RdmErrorLog</name>
     <message>
         <source>Clear</source>

@@ -16,10 +16,13 @@
 #include "RdmDeviceControlWidget.h"
 #include "RdmDimmerInfo.h"
 #include "RdmEndpointInfo.h"
+#include "RdmEndpointTreeModel.h"
+#include "RdmEndpointTreeWidget.h"
 #include "RdmParamDesc.h"
 #include "RdmPresetInfo.h"
 #include "RdmSensor.h"
 #include "RdmSensorWidget.h"
+#include "RdmValueLineEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +35,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -90,6 +94,8 @@ private slots:
     void subDeviceShowsItsOwnSensorsAndParameters();
     void customTabHoldsDescribedParameters();
     void panelSetsReachTheNodeAheadOfPolling();
+    void dimmerAndCustomSetsReachTheNode();
+    void endpointTabHoldsTheTree();
 };
 
 void tst_RdmDeviceControlWidget::cleanupTestCase()
@@ -477,6 +483,115 @@ void tst_RdmDeviceControlWidget::panelSetsReachTheNodeAheadOfPolling()
     QCOMPARE(pdOf(node.requestsFor(0x1000).first()), hex("01"));
     QCOMPARE(node.requestsFor(0x1000).first().RdmData[19], quint8(0x30));
     registry->clearData();
+}
+
+// A dimmer SET and a manufacturer SET made in the panel leave as the right
+// RDM bytes towards the node.
+void tst_RdmDeviceControlWidget::dimmerAndCustomSetsReachTheNode()
+{
+    ArtNet::registerMetaTypes();
+    if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS"))
+        QSKIP("needs the private network namespace of tests/support/isolated-run");
+    Preferences *prefs = Preferences::instance();
+    prefs->setPref("RdmTimingPref", "outletTrafficTime", 10);
+    prefs->setPref("RdmTimingPref", "keepAlive", false);
+    prefs->dialog()->readPreferences();
+
+    ArtNetEngine engine(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
+    QVERIFY(engine.connectSocket());
+    NetworkDeviceData store;
+    RdmDeviceData *registry = GlobalVar::instance()->rdmDeviceData();
+    registry->clearData();
+    registry->poolClock()->setManual(1000000);
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, [registry]() { registry->poolClock()->advance(10); });
+    clock.start(10);
+    RdmControl control(&store, registry);
+    const T_Uid own = T_Uid::fromIds(0x7FF0, 0x0A0B0C0F);
+    control.setUid(&own);
+    connect(&engine, &ArtNetEngine::receivedArtPollReply, &store, &NetworkDeviceData::processArtPollReply);
+    connect(&store, &NetworkDeviceData::requestArtTod, &engine, &ArtNetEngine::sendArtTodRequest);
+    connect(&engine, &ArtNetEngine::receivedArtTodData, &control, &RdmControl::processArtTodData);
+    connect(&engine, &ArtNetEngine::receivedArtRdm, &control, &RdmControl::processArtRdm);
+    connect(&control, &RdmControl::sendArtRdm, &engine, &ArtNetEngine::sendArtRdm);
+
+    ScriptedArtNetNode node(QHostAddress(QStringLiteral("127.0.0.3")));
+    QVERIFY(node.listen());
+    node.setUniverse(0x0007);
+    const T_Uid uid = T_Uid::fromIds(freshManufacturer(), 0x00000202);
+    node.addResponder(uid, 1);
+    node.answer(uid, 0x0060, ScriptedArtNetNode::deviceInfo(0x0300, 0x0101, 1, 4, 1, 1, 10, 0, 0));
+    node.answer(uid, 0x0050, ScriptedArtNetNode::pids({0x0342, 0x8001}));
+    for (quint16 pid : {0x0342, 0x8001}) {
+        ScriptedArtNetNode::Rule set;
+        set.uid = uid;
+        set.cmdClass = 0x30;
+        set.pid = pid;
+        set.replies = {ScriptedArtNetNode::Reply()};
+        node.addRule(set);
+    }
+    control.handleSettingsChanged();
+    node.announce(QHostAddress(QStringLiteral("127.0.0.1")));
+    QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmDevice(uid.toString()), 10000);
+    RdmDevice *device = registry->getRdmDevice(uid.toString());
+    QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmMessageCount() == 0, 15000);
+
+    auto *dimmer = new RdmDimmerInfo;
+    dimmer->setMaxLvlLowLim(0);
+    dimmer->setMaxLvlUpLim(0xFFFE);
+    device->setRdmDimmerInfo(dimmer);
+    RdmParamDesc *speed = GlobalVar::instance()->rdmContainer()->addDevParamDesc(device->getUniqueModelId(), 0x8001);
+    speed->setPid(0x8001);
+    speed->setDataType(Rdm::ds_unsigned_word);
+    speed->setPdl(2);
+    speed->setMin(0);
+    speed->setMax(65535);
+    speed->setCmdClass(Rdm::cc_get_set);
+    speed->setDescription(QStringLiteral("Fan speed"));
+
+    QList<RdmDevice *> devices{device};
+    RdmDeviceControlWidget panel(&devices, &control);
+    node.clearRequests();
+    auto *maximum = find<RdmCtrlWidgetSpinBox>(panel, RdmDeviceControlWidget::DimmerTab, pidName(0x0342));
+    QVERIFY(maximum);
+    QVERIFY(maximum->setButton()->isEnabled());
+    maximum->spinBox()->setValue(0x1234);
+    QTest::mouseClick(maximum->setButton(), Qt::LeftButton);
+    const QList<RdmCtrlWidgetCustomPid *> custom =
+        panel.tabContent(RdmDeviceControlWidget::CustomTab)->findChildren<RdmCtrlWidgetCustomPid *>();
+    QCOMPARE(custom.size(), 1);
+    QCOMPARE(custom.first()->fields().size(), 1);
+    custom.first()->fields().first()->lineEdit()->setText(QStringLiteral("384"));
+    QTest::mouseClick(custom.first()->setButton(), Qt::LeftButton);
+
+    QTRY_COMPARE_WITH_TIMEOUT(node.requestsFor(0x0342).size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(node.requestsFor(0x8001).size(), 1, 15000);
+    const ArtRdm level = node.requestsFor(0x0342).first();
+    QCOMPARE(level.RdmData[19], quint8(0x30));
+    QCOMPARE(pdOf(level), hex("1234"));
+    const ArtRdm fan = node.requestsFor(0x8001).first();
+    QCOMPARE(fan.RdmData[19], quint8(0x30));
+    QCOMPARE(pdOf(fan), hex("0180"));
+    registry->clearData();
+}
+
+void tst_RdmDeviceControlWidget::endpointTabHoldsTheTree()
+{
+    Rig rig;
+    auto *endpoint = new RdmEndpointInfo(1, rig.device, rig.device);
+    rig.device->addRdmEndpoint(1, endpoint);
+    endpoint->setLabel(QStringLiteral("Output A"));
+    QList<RdmDevice *> devices{rig.device};
+    RdmDeviceControlWidget panel(&devices, &rig.control);
+    QVERIFY(panel.tabWidget()->isTabEnabled(RdmDeviceControlWidget::EndpointTab));
+    auto *tree = panel.tabContent(RdmDeviceControlWidget::EndpointTab)->findChild<RdmEndpointTreeWidget *>();
+    QVERIFY(tree);
+    QCOMPARE(tree->model(), rig.control.getRdmEndpointTreeModel(qMakePair(rig.device, rig.device)));
+    QCOMPARE(tree->treeView()->model()->index(0, 1).data().toString(), QStringLiteral("Output A"));
+    // Building the panel asked nothing.
+    QCOMPARE(rig.registry->getRdmMessageCount(), 0);
+    panel.tabWidget()->setCurrentIndex(RdmDeviceControlWidget::EndpointTab);
+    keepScreenshot(panel, QStringLiteral("RdmDeviceControlWidget-endpoint"));
 }
 
 QTEST_MAIN(tst_RdmDeviceControlWidget)
