@@ -122,7 +122,7 @@ void EthStramorTest::resetVariables()
 
 void EthStramorTest::step()
 {
-    currentStep = stepIndex;
+    runningStep = stepIndex;
     switch (stepIndex) {
     case 0: setIps(); break;
     case 1: disconnectProgrammer(); break;
@@ -148,7 +148,7 @@ void EthStramorTest::step()
     case FinishStep: finish(); return;
     default: return;
     }
-    emit updateTotalProgress(currentStep, TotalSteps);
+    emit updateTotalProgress(runningStep, TotalSteps);
 }
 
 void EthStramorTest::finish()
@@ -156,7 +156,7 @@ void EthStramorTest::finish()
     stepIndex = 0;
     endRun();
     resetVariables();
-    emit updateTotalProgress(currentStep, TotalSteps);
+    emit updateTotalProgress(runningStep, TotalSteps);
     emit testFinished();
 }
 

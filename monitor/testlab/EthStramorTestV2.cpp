@@ -87,7 +87,7 @@ void EthStramorTestV2::resetVariables()
 
 void EthStramorTestV2::step()
 {
-    currentStep = stepIndex;
+    runningStep = stepIndex;
     switch (stepIndex) {
     case 0: setIps(); break;
     case 1: disconnectProgrammer(); break;
@@ -109,7 +109,7 @@ void EthStramorTestV2::step()
     case FinishStep: finish(); return;
     default: return;
     }
-    emit updateTotalProgress(currentStep, TotalSteps);
+    emit updateTotalProgress(runningStep, TotalSteps);
 }
 
 void EthStramorTestV2::finish()
@@ -117,7 +117,7 @@ void EthStramorTestV2::finish()
     stepIndex = 0;
     endRun();
     resetVariables();
-    emit updateTotalProgress(currentStep, TotalSteps);
+    emit updateTotalProgress(runningStep, TotalSteps);
     emit testFinished();
 }
 

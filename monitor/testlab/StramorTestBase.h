@@ -50,7 +50,8 @@ protected:
     QHostAddress dutAddress;
     QString user;
     QString password;
-    int currentStep = 0;
+    // The step whose operation runs (nested steps update it).
+    int runningStep = 0;
     int ledStep = 0;
     quint32 m_run = 0;
 
