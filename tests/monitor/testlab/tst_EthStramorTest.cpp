@@ -6,9 +6,12 @@
 #include "GlobalVar.h"
 #include "MemoryCredentialStore.h"
 #include "StramorBench.h"
+#include "EthStramorTestV2.h"
+#include "TestLabWidget.h"
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -123,6 +126,8 @@ private slots:
     void addressDialog();
     void administratorCredentials_data();
     void administratorCredentials();
+    void labRows_data();
+    void labRows();
 
 private:
     MemoryCredentialStore m_store;
@@ -651,6 +656,40 @@ void tst_EthStramorTest::administratorCredentials()
     const QByteArray conf = file.readAll();
     QVERIFY(!conf.contains(secret.toUtf8()));
     QVERIFY(!conf.contains(QUrl::toPercentEncoding(secret)));
+}
+
+void tst_EthStramorTest::labRows_data()
+{
+    QTest::addColumn<int>("product");
+    QTest::addColumn<bool>("v2");
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("Stramor 12") << 36 << false << 12 << "Starting test for Stramor 12";
+    QTest::newRow("Stramor 14A") << 38 << false << 14 << "Starting test for Stramor 14A";
+    QTest::newRow("Stramor 16B") << 48 << false << 16 << "Starting test for Stramor 16B";
+    QTest::newRow("Stramor 16C") << 56 << false << 16 << "Starting test for Stramor 16C";
+    QTest::newRow("CRV0100055") << 55 << false << 13 << "Starting test for CRV0100055";
+    QTest::newRow("Stramor 26D") << 52 << true << 26 << "Starting test for Stramor 26D";
+}
+
+// The test lab's switch rows make the switch tests with their port counts.
+void tst_EthStramorTest::labRows()
+{
+    QFETCH(int, product);
+    QFETCH(bool, v2);
+    QFETCH(int, ports);
+    QFETCH(QString, start);
+    parse({"-test", "-product", QString::number(product), "-serial", "5", "-testnopoll", "-ip1", "127.0.0.10",
+           "-testnoips"});
+    TestLabWidget widget(nullptr, nullptr, {});
+    auto *test = qobject_cast<StramorTestBase *>(widget.test());
+    QVERIFY(test);
+    QCOMPARE(qobject_cast<EthStramorTestV2 *>(test) != nullptr, v2);
+    QCOMPARE(test->ports(), ports);
+    const QString log = widget.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
+    const QString serial = QStringLiteral("Serial number: QOR%1%2").arg(product, 3, 10, QLatin1Char('0')).arg("0005");
+    QVERIFY2(log.contains(start + "\n" + serial + "\nIP settings -> Stramor IP: 127.0.0.10"), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("Test finished")));
 }
 
 QTEST_MAIN(tst_EthStramorTest)
