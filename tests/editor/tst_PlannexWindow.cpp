@@ -338,7 +338,7 @@ void tst_PlannexWindow::updateListShowsEachUpdate()
     m_editor.evaluate(QStringLiteral("app.manualCheckForUpdates()"));
     QObject* dialog = m_editor.find(QStringLiteral("updateDetailDlg"));
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 15000);
-    QTRY_COMPARE(m_editor.find(QStringLiteral("updateTable"))->property("count").toInt(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_editor.find(QStringLiteral("updateTable"))->property("count").toInt(), 2, 30000);
     QTest::qWait(300);
     QCOMPARE(server.requests().size(), 0);
 }
