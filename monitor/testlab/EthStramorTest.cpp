@@ -19,15 +19,7 @@ const char *const kStationInterfaces[EthStramorTest::MaxPorts] = {
     "eth0.2", "eth0.2", "eth0.3", "eth0.3", "eth0.4", "eth0.4", "eth0.5", "eth0.5",
     "eth0.3", "eth0.2", "eth0.2", "eth0.3", "eth0.4", "eth0.4", "eth0.5", "eth0.5"};
 
-struct LedRow {
-    const char *question;     // none: null
-    const char *error;
-    int portValue;            // -1: no port keys
-    const char *extras;       // "key=value&..." after the ports
-    const char *announcement;
-};
-
-const LedRow kLedRows[] = {
+const StramorTestBase::LedRow kLedRows[] = {
     {nullptr, nullptr, -1, "override=1", "--Testing LEDs switching to override--"},
     {nullptr, nullptr, 5, "poe=1&status=1&redundancy=1&psu=1", "Testing LEDs set port link to green"},
     {QT_TRANSLATE_NOOP("EthStramorTest", "Are all port link LEDs green?"), "--> ERROR::LedTestGreen: FAILED", 1,
@@ -42,7 +34,7 @@ const LedRow kLedRows[] = {
      "--Testing LEDs disable override--"},
 };
 
-const LedRow kMaLedRows[] = {
+const StramorTestBase::LedRow kMaLedRows[] = {
     {nullptr, nullptr, -1, "override=1", "--Testing LEDs switching to override--"},
     {nullptr, nullptr, 9, "status=1", "Testing LEDs set port link, group and status to green"},
     {QT_TRANSLATE_NOOP("EthStramorTest", "Are all port link, group and status LEDs green?"),
@@ -59,18 +51,6 @@ constexpr int kLedRowCount = int(sizeof kLedRows / sizeof kLedRows[0]);
 constexpr int kMaLedRowCount = int(sizeof kMaLedRows / sizeof kMaLedRows[0]);
 constexpr int kPsuSteps = 14;
 
-StramorChecks::Form ledForm(const LedRow &row, int ports)
-{
-    StramorChecks::Form form;
-    if (row.portValue >= 0) {
-        for (int p = 0; p < ports; ++p)
-            form << qMakePair(QStringLiteral("port_%1").arg(p), QString::number(row.portValue));
-    }
-    for (const QString &item : QString::fromLatin1(row.extras).split(QLatin1Char('&'), Qt::SkipEmptyParts))
-        form << qMakePair(item.section(QLatin1Char('='), 0, 0), item.section(QLatin1Char('='), 1));
-    return form;
-}
-
 StramorChecks::Form oneItem(const char *key, const char *value)
 {
     return {qMakePair(QString::fromLatin1(key), QString::fromLatin1(value))};
@@ -79,7 +59,7 @@ StramorChecks::Form oneItem(const char *key, const char *value)
 } // namespace
 
 EthStramorTest::EthStramorTest(ArtNetEngine *, int ports)
-    : StramorTestBase(ports, MaxPorts)
+    : StramorTestBase(ports, MaxPorts, FinishStep, TotalSteps)
 {
     portAddresses.resize(portCount);
 }
@@ -94,30 +74,14 @@ QString EthStramorTest::stationInterface(int index)
     return QString::fromLatin1(kStationInterfaces[index]);
 }
 
-void EthStramorTest::startTest()
+void EthStramorTest::resetCounters()
 {
-    emit stepUp();
-}
-
-void EthStramorTest::stopTest()
-{
-    logStopped();
-    cancelWaits();
-    endRun();
-    stepIndex = FinishStep;
-    resetVariables();
-    emit stepUp();
-}
-
-void EthStramorTest::resetVariables()
-{
-    ledStep = psuStep = resetStep = fanStep = i2cCycle = portCycle = poeCycle = 0;
+    psuStep = resetStep = fanStep = i2cCycle = portCycle = poeCycle = 0;
     for (auto &flags : pingFlags)
         flags[0] = flags[1] = false;
     for (bool &accepted : commandAccepted)
         accepted = false;
     stationCount = StationCount;
-    emit updateStepProgress(0, 1);
 }
 
 void EthStramorTest::step()
@@ -149,15 +113,6 @@ void EthStramorTest::step()
     default: return;
     }
     emit updateTotalProgress(runningStep, TotalSteps);
-}
-
-void EthStramorTest::finish()
-{
-    stepIndex = 0;
-    endRun();
-    resetVariables();
-    emit updateTotalProgress(runningStep, TotalSteps);
-    emit testFinished();
 }
 
 void EthStramorTest::setIps()
@@ -240,21 +195,7 @@ void EthStramorTest::testLed()
         testMALed();
         return;
     }
-    emit updateStepProgress(ledStep, kLedRowCount);
-    if (ledStep >= kLedRowCount) {
-        skip(2);
-        return;
-    }
-    const LedRow &row = kLedRows[ledStep];
-    if (row.question) {
-        const quint32 run = m_run;
-        const bool yes = questionBox(tr("LED test"), tr(row.question));
-        if (!stillRunning(run))
-            return;
-        emit sendText(yes ? QStringLiteral("--> OK") : QString::fromLatin1(row.error));
-    }
-    emit sendText(QString::fromLatin1(row.announcement));
-    postDut(QStringLiteral("/config/vrk"), ledForm(row, modelPortCount));
+    ledSubStep(kLedRows, kLedRowCount, "EthStramorTest", QStringLiteral("/config/vrk"));
 }
 
 void EthStramorTest::testMALed()
@@ -263,28 +204,7 @@ void EthStramorTest::testMALed()
         skip(2);
         return;
     }
-    emit updateStepProgress(ledStep, kMaLedRowCount);
-    if (ledStep >= kMaLedRowCount) {
-        skip(2);
-        return;
-    }
-    const LedRow &row = kMaLedRows[ledStep];
-    if (row.question) {
-        const quint32 run = m_run;
-        const bool yes = questionBox(tr("LED test"), tr(row.question));
-        if (!stillRunning(run))
-            return;
-        emit sendText(yes ? QStringLiteral("--> OK") : QString::fromLatin1(row.error));
-    }
-    emit sendText(QString::fromLatin1(row.announcement));
-    postDut(QStringLiteral("/config/ma_led_test"), ledForm(row, modelPortCount));
-}
-
-void EthStramorTest::checkLed()
-{
-    ++ledStep;
-    --stepIndex;
-    emit stepUp();
+    ledSubStep(kMaLedRows, kMaLedRowCount, "EthStramorTest", QStringLiteral("/config/ma_led_test"));
 }
 
 void EthStramorTest::testPsu()
@@ -349,37 +269,7 @@ void EthStramorTest::testFan()
         testMAFan();
         return;
     }
-    emit updateStepProgress(fanStep, 5);
-    const QString vrk = QStringLiteral("/config/vrk");
-    switch (fanStep) {
-    case 0:
-        sleep(OverrideSleepMs);
-        emit sendText(QStringLiteral("--Testing Fans switching to override--"));
-        postDut(vrk, oneItem("override", "1"));
-        break;
-    case 1:
-        emit sendText(QStringLiteral("Set Fans to 60%"));
-        postDut(vrk, {qMakePair(QStringLiteral("pwm_1"), QStringLiteral("60")),
-                      qMakePair(QStringLiteral("pwm_2"), QStringLiteral("60"))});
-        break;
-    case 2:
-        emit sendText(QStringLiteral("GET Fans"));
-        sleep(FanReadSleepMs);
-        getDut(vrk);
-        break;
-    case 3:
-        emit sendText(QStringLiteral("Set Fans off"));
-        postDut(vrk, {qMakePair(QStringLiteral("pwm_1"), QStringLiteral("0")),
-                      qMakePair(QStringLiteral("pwm_2"), QStringLiteral("0"))});
-        break;
-    case 4:
-        emit sendText(QStringLiteral("--Testing Fans switching override off--"));
-        postDut(vrk, oneItem("override", "0"));
-        break;
-    default:
-        skip(2);
-        break;
-    }
+    fanSubStep(fanStep, 2, FanReadSleepMs);
 }
 
 void EthStramorTest::checkFan()
@@ -458,7 +348,7 @@ void EthStramorTest::testReset()
     case 1:
         sleep(OverrideSleepMs);
         emit sendText(QStringLiteral("--Testing Reset switching to override--"));
-        postDut(vrk, oneItem("override", "1"));
+        postDut(vrk, override(true));
         break;
     case 2:
         emit sendText(QStringLiteral("GET Reset state"));
@@ -466,7 +356,7 @@ void EthStramorTest::testReset()
         break;
     case 3:
         emit sendText(QStringLiteral("--Testing Reset switching override off--"));
-        postDut(vrk, oneItem("override", "0"));
+        postDut(vrk, override(false));
         break;
     default:
         skip(2);

@@ -33,10 +33,6 @@ public:
     // Station entry that serves port index i.
     static int stationOf(int index) { return (index % 2) + 2 * (index / 8); }
 
-public slots:
-    void startTest() override;
-    void stopTest() override;
-
 protected slots:
     void step() override;
 
@@ -44,7 +40,6 @@ private:
     void setIps();
     void testLed();
     void testMALed();
-    void checkLed();
     void testPsu();
     void checkPsu();
     void testFan();
@@ -66,8 +61,7 @@ private:
     void testPoe();
     void checkPoe();
     void analyzePoeResult();
-    void finish();
-    void resetVariables();
+    void resetCounters() override;
 
     int targetOf(int index) const { return index + 1 == portCount ? 0 : index + 1; }
 

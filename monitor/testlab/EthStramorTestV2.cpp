@@ -8,15 +8,7 @@
 
 namespace {
 
-struct LedRow {
-    const char *question;
-    const char *error;
-    int portValue; // -1: no port keys
-    const char *extras;
-    const char *announcement;
-};
-
-const LedRow kLedRows[] = {
+const StramorTestBase::LedRow kLedRows[] = {
     {nullptr, nullptr, -1, "override=1", "--Testing LEDs switching to override--"},
     {nullptr, nullptr, 1, "poe=1&status=1&redundancy=1&psu=1", "Testing LEDs set port link, group and status to green"},
     {QT_TRANSLATE_NOOP("EthStramorTestV2", "Are all port link, group and status LEDs green?"),
@@ -31,58 +23,17 @@ const LedRow kLedRows[] = {
 };
 constexpr int kLedRowCount = int(sizeof kLedRows / sizeof kLedRows[0]);
 
-StramorChecks::Form ledForm(const LedRow &row, int ports)
-{
-    StramorChecks::Form form;
-    if (row.portValue >= 0) {
-        for (int p = 0; p < ports; ++p)
-            form << qMakePair(QStringLiteral("port_%1").arg(p), QString::number(row.portValue));
-    }
-    for (const QString &item : QString::fromLatin1(row.extras).split(QLatin1Char('&'), Qt::SkipEmptyParts))
-        form << qMakePair(item.section(QLatin1Char('='), 0, 0), item.section(QLatin1Char('='), 1));
-    return form;
-}
-
-StramorChecks::Form pwmForm(int value)
-{
-    StramorChecks::Form form;
-    for (int n = 1; n <= 3; ++n)
-        form << qMakePair(QStringLiteral("pwm_%1").arg(n), QString::number(value));
-    return form;
-}
-
-StramorChecks::Form override(bool on)
-{
-    return {qMakePair(QStringLiteral("override"), QString::number(on ? 1 : 0))};
-}
-
 } // namespace
 
 EthStramorTestV2::EthStramorTestV2(ArtNetEngine *, int ports)
-    : StramorTestBase(ports, MaxPorts)
+    : StramorTestBase(ports, MaxPorts, FinishStep, TotalSteps)
 {
 }
 
-void EthStramorTestV2::startTest()
+void EthStramorTestV2::resetCounters()
 {
-    emit stepUp();
-}
-
-void EthStramorTestV2::stopTest()
-{
-    logStopped();
-    cancelWaits();
-    endRun();
-    stepIndex = FinishStep;
-    resetVariables();
-    emit stepUp();
-}
-
-void EthStramorTestV2::resetVariables()
-{
-    ledStep = fanStep = buttonStep = speedCycle = poeCycle = 0;
+    fanStep = buttonStep = speedCycle = poeCycle = 0;
     trafficStarted = false;
-    emit updateStepProgress(0, 1);
 }
 
 void EthStramorTestV2::step()
@@ -110,15 +61,6 @@ void EthStramorTestV2::step()
     default: return;
     }
     emit updateTotalProgress(runningStep, TotalSteps);
-}
-
-void EthStramorTestV2::finish()
-{
-    stepIndex = 0;
-    endRun();
-    resetVariables();
-    emit updateTotalProgress(runningStep, TotalSteps);
-    emit testFinished();
 }
 
 void EthStramorTestV2::setIps()
@@ -166,28 +108,7 @@ void EthStramorTestV2::testLed()
         skip(2);
         return;
     }
-    emit updateStepProgress(ledStep, kLedRowCount);
-    if (ledStep >= kLedRowCount) {
-        skip(2);
-        return;
-    }
-    const LedRow &row = kLedRows[ledStep];
-    if (row.question) {
-        const quint32 run = m_run;
-        const bool yes = questionBox(tr("LED test"), tr(row.question));
-        if (!stillRunning(run))
-            return;
-        emit sendText(yes ? QStringLiteral("--> OK") : QString::fromLatin1(row.error));
-    }
-    emit sendText(QString::fromLatin1(row.announcement));
-    postDut(QStringLiteral("/config/vrk"), ledForm(row, modelPortCount));
-}
-
-void EthStramorTestV2::checkLed()
-{
-    ++ledStep;
-    --stepIndex;
-    emit stepUp();
+    ledSubStep(kLedRows, kLedRowCount, "EthStramorTestV2", QStringLiteral("/config/vrk"));
 }
 
 void EthStramorTestV2::testPsu()
@@ -209,33 +130,7 @@ void EthStramorTestV2::testFan()
         skip(2);
         return;
     }
-    emit updateStepProgress(fanStep, 5);
-    const QString vrk = QStringLiteral("/config/vrk");
-    switch (fanStep) {
-    case 0:
-        sleep(OverrideSleepMs);
-        emit sendText(QStringLiteral("--Testing Fans switching to override--"));
-        postDut(vrk, override(true));
-        break;
-    case 1:
-        emit sendText(QStringLiteral("Set Fans to 60%"));
-        postDut(vrk, pwmForm(60));
-        break;
-    case 2:
-        emit sendText(QStringLiteral("GET Fans"));
-        sleep(FanReadSleepMs);
-        getDut(vrk);
-        break;
-    case 3:
-        emit sendText(QStringLiteral("Set Fans off"));
-        postDut(vrk, pwmForm(0));
-        break;
-    case 4:
-        emit sendText(QStringLiteral("--Testing Fans switching override off--"));
-        postDut(vrk, override(false));
-        break;
-    default: skip(2); break;
-    }
+    fanSubStep(fanStep, 3, FanReadSleepMs);
 }
 
 void EthStramorTestV2::checkFan()

@@ -22,17 +22,12 @@ public:
 
     EthStramorTestV2(ArtNetEngine *engine, int ports);
 
-public slots:
-    void startTest() override;
-    void stopTest() override;
-
 protected slots:
     void step() override;
 
 private:
     void setIps();
     void testLed();
-    void checkLed();
     void testPsu();
     void testFan();
     void checkFan();
@@ -47,8 +42,7 @@ private:
     void testPoe();
     void checkPoe();
     void analyzePoeResult();
-    void finish();
-    void resetVariables();
+    void resetCounters() override;
     QString stationPage(const char *page26D) const;
 
     QHostAddress stationAddress;

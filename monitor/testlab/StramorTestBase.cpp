@@ -3,11 +3,14 @@
 #include "GlobalVar.h"
 #include "Prompt.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
-StramorTestBase::StramorTestBase(int ports, int maxPorts)
+StramorTestBase::StramorTestBase(int ports, int maxPorts, int finishStep, int totalSteps)
     : portCount(ports)
     , modelPortCount(ports)
+    , m_finishStep(finishStep)
+    , m_totalSteps(totalSteps)
 {
     m_requestedPorts = GlobalVar::instance()->getCmdNoPorts();
     if (m_requestedPorts != 0) {
@@ -116,4 +119,117 @@ void StramorTestBase::testSerial()
                tr("Wait for serial console to come up and press enter in the serial console"));
     if (stillRunning(run))
         startWait(scaled(SerialWaitMs));
+}
+
+void StramorTestBase::startTest()
+{
+    emit stepUp();
+}
+
+void StramorTestBase::stopTest()
+{
+    logStopped();
+    cancelWaits();
+    endRun();
+    stepIndex = m_finishStep;
+    resetVariables();
+    emit stepUp();
+}
+
+void StramorTestBase::resetVariables()
+{
+    ledStep = 0;
+    resetCounters();
+    emit updateStepProgress(0, 1);
+}
+
+void StramorTestBase::finish()
+{
+    stepIndex = 0;
+    endRun();
+    resetVariables();
+    emit updateTotalProgress(runningStep, m_totalSteps);
+    emit testFinished();
+}
+
+StramorChecks::Form StramorTestBase::ledForm(const LedRow &row, int ports)
+{
+    StramorChecks::Form form;
+    if (row.portValue >= 0) {
+        for (int p = 0; p < ports; ++p)
+            form << qMakePair(QStringLiteral("port_%1").arg(p), QString::number(row.portValue));
+    }
+    for (const QString &item : QString::fromLatin1(row.extras).split(QLatin1Char('&'), Qt::SkipEmptyParts))
+        form << qMakePair(item.section(QLatin1Char('='), 0, 0), item.section(QLatin1Char('='), 1));
+    return form;
+}
+
+void StramorTestBase::ledSubStep(const LedRow *rows, int count, const char *context, const QString &page)
+{
+    emit updateStepProgress(ledStep, count);
+    if (ledStep >= count) {
+        skip(2);
+        return;
+    }
+    const LedRow &row = rows[ledStep];
+    if (row.question) {
+        const quint32 run = m_run;
+        const bool yes = questionBox(tr("LED test"), QCoreApplication::translate(context, row.question));
+        if (!stillRunning(run))
+            return;
+        emit sendText(yes ? QStringLiteral("--> OK") : QString::fromLatin1(row.error));
+    }
+    emit sendText(QString::fromLatin1(row.announcement));
+    postDut(page, ledForm(row, modelPortCount));
+}
+
+void StramorTestBase::checkLed()
+{
+    ++ledStep;
+    --stepIndex;
+    emit stepUp();
+}
+
+StramorChecks::Form StramorTestBase::pwmForm(int outputs, int percent)
+{
+    StramorChecks::Form form;
+    for (int n = 1; n <= outputs; ++n)
+        form << qMakePair(QStringLiteral("pwm_%1").arg(n), QString::number(percent));
+    return form;
+}
+
+StramorChecks::Form StramorTestBase::override(bool on)
+{
+    return {qMakePair(QStringLiteral("override"), QString::number(on ? 1 : 0))};
+}
+
+void StramorTestBase::fanSubStep(int fanStep, int pwmOutputs, int readSleepMs)
+{
+    emit updateStepProgress(fanStep, FanSteps);
+    const QString vrk = QStringLiteral("/config/vrk");
+    switch (fanStep) {
+    case 0:
+        sleep(OverrideSleepMs);
+        emit sendText(QStringLiteral("--Testing Fans switching to override--"));
+        postDut(vrk, override(true));
+        break;
+    case 1:
+        emit sendText(QStringLiteral("Set Fans to 60%"));
+        postDut(vrk, pwmForm(pwmOutputs, 60));
+        break;
+    case 2:
+        emit sendText(QStringLiteral("GET Fans"));
+        sleep(readSleepMs);
+        getDut(vrk);
+        break;
+    case 3:
+        emit sendText(QStringLiteral("Set Fans off"));
+        postDut(vrk, pwmForm(pwmOutputs, 0));
+        break;
+    case 4:
+        emit sendText(QStringLiteral("--Testing Fans switching override off--"));
+        postDut(vrk, override(false));
+        break;
+    default: skip(2); break;
+    }
 }

@@ -13,16 +13,47 @@ class StramorTestBase : public RbxTest
     Q_OBJECT
 public:
     static constexpr int SerialWaitMs = 30000;
+    static constexpr int FanSteps = 5;
     static constexpr int OverrideSleepMs = 1000;
     static constexpr int MaProductNo = 55;
+
+    // One row of an LED pattern table: the question about the row before it,
+    // its error line, the form (port keys first) and the announcement.
+    struct LedRow {
+        const char *question; // none: null
+        const char *error;
+        int portValue;        // -1: no port keys
+        const char *extras;   // "key=value&..." after the port keys
+        const char *announcement;
+    };
 
     // Tests: every wait and pause multiplied by `scale`.
     void setWaitScale(double scale) { m_waitScale = scale; }
     int ports() const { return portCount; }
 
+public slots:
+    void startTest() override;
+    void stopTest() override;
+
 protected:
     // ports: the model's port count; maxPorts: what the test's tables cover.
-    StramorTestBase(int ports, int maxPorts);
+    StramorTestBase(int ports, int maxPorts, int finishStep, int totalSteps);
+
+    // Zeroes the test's own counters.
+    virtual void resetCounters() = 0;
+    // The finish step: back to the set-up step, counters zeroed.
+    void finish();
+    void resetVariables();
+
+    // One LED sub-step of a pattern table whose texts are translated in `context`.
+    void ledSubStep(const LedRow *rows, int count, const char *context, const QString &page);
+    void checkLed();
+    static StramorChecks::Form ledForm(const LedRow &row, int ports);
+    // One fan sub-step on /config/vrk: override, PWM at 60 %, reading after
+    // readSleepMs, PWM off, override off; pwmOutputs outputs are driven.
+    void fanSubStep(int fanStep, int pwmOutputs, int readSleepMs);
+    static StramorChecks::Form pwmForm(int outputs, int percent);
+    static StramorChecks::Form override(bool on);
 
     void disconnectProgrammer();
     void testSerial();
@@ -56,6 +87,8 @@ protected:
     quint32 m_run = 0;
 
 private:
+    int m_finishStep;
+    int m_totalSteps;
     bool m_rejectedPortCount = false;
     int m_requestedPorts = 0;
     double m_waitScale = 1.0;

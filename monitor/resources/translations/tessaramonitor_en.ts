@@ -267,10 +267,6 @@ It is kept only in this window until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>LED test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RPSU TEST</source>
         <translation type="unfinished"></translation>
     </message>
@@ -331,10 +327,6 @@ It is kept only in this window until the program ends.</source>
     </message>
     <message>
         <source>Are all port LEDs off? (Except power and status should be green)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LED test</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3593,6 +3585,10 @@ This may take up to 3 minutes.</source>
     </message>
     <message>
         <source>Wait for serial console to come up and press enter in the serial console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED test</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

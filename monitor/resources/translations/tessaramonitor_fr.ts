@@ -269,10 +269,6 @@ Il n&apos;est conservé que dans cette fenêtre jusqu&apos;à la fin du programm
         <translation>Toutes les LED des ports sont-elles éteintes ? (sauf l&apos;alimentation et l&apos;état, qui doivent être vertes)</translation>
     </message>
     <message>
-        <source>LED test</source>
-        <translation>Test des LED</translation>
-    </message>
-    <message>
         <source>RPSU TEST</source>
         <translation>TEST RPSU</translation>
     </message>
@@ -334,10 +330,6 @@ Il n&apos;est conservé que dans cette fenêtre jusqu&apos;à la fin du programm
     <message>
         <source>Are all port LEDs off? (Except power and status should be green)</source>
         <translation>Toutes les LED des ports sont-elles éteintes ? (sauf l&apos;alimentation et l&apos;état, qui doivent être vertes)</translation>
-    </message>
-    <message>
-        <source>LED test</source>
-        <translation>Test des LED</translation>
     </message>
     <message>
         <source>Test redundant PSU connections</source>
@@ -3616,6 +3608,10 @@ Cela peut prendre jusqu&apos;à 3 minutes.</translation>
     <message>
         <source>Wait for serial console to come up and press enter in the serial console</source>
         <translation>Attendez que la console série apparaisse et appuyez sur Entrée dans la console série</translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation>Test des LED</translation>
     </message>
 </context>
 <context>

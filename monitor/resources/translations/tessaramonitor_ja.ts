@@ -269,10 +269,6 @@ It is kept only in this window until the program ends.</source>
         <translation>すべてのポートLEDが消灯していますか？（電源とステータスは緑のはずです）</translation>
     </message>
     <message>
-        <source>LED test</source>
-        <translation>LEDテスト</translation>
-    </message>
-    <message>
         <source>RPSU TEST</source>
         <translation>RPSUテスト</translation>
     </message>
@@ -334,10 +330,6 @@ It is kept only in this window until the program ends.</source>
     <message>
         <source>Are all port LEDs off? (Except power and status should be green)</source>
         <translation>すべてのポートLEDが消灯していますか？（電源とステータスは緑のはずです）</translation>
-    </message>
-    <message>
-        <source>LED test</source>
-        <translation>LEDテスト</translation>
     </message>
     <message>
         <source>Test redundant PSU connections</source>
@@ -3616,6 +3608,10 @@ This may take up to 3 minutes.</source>
     <message>
         <source>Wait for serial console to come up and press enter in the serial console</source>
         <translation>シリアルコンソールが起動するのを待ち、シリアルコンソールでEnterキーを押してください</translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation>LEDテスト</translation>
     </message>
 </context>
 <context>

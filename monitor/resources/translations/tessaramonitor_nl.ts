@@ -269,10 +269,6 @@ Het blijft alleen in dit venster bewaard tot het programma stopt.</translation>
         <translation>Zijn alle poort-LED&apos;s uit? (behalve voeding en status, die groen moeten zijn)</translation>
     </message>
     <message>
-        <source>LED test</source>
-        <translation>LED-test</translation>
-    </message>
-    <message>
         <source>RPSU TEST</source>
         <translation>RPSU-TEST</translation>
     </message>
@@ -334,10 +330,6 @@ Het blijft alleen in dit venster bewaard tot het programma stopt.</translation>
     <message>
         <source>Are all port LEDs off? (Except power and status should be green)</source>
         <translation>Zijn alle poort-LED&apos;s uit? (behalve voeding en status, die groen moeten zijn)</translation>
-    </message>
-    <message>
-        <source>LED test</source>
-        <translation>LED-test</translation>
     </message>
     <message>
         <source>Test redundant PSU connections</source>
@@ -3616,6 +3608,10 @@ Dit kan tot 3 minuten duren.</translation>
     <message>
         <source>Wait for serial console to come up and press enter in the serial console</source>
         <translation>Wacht tot de seriële console verschijnt en druk op Enter in de seriële console</translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation>LED-test</translation>
     </message>
 </context>
 <context>
