@@ -45,7 +45,7 @@ struct Figures {
 std::map<std::string, Figures> g_figures;
 
 template <typename Test>
-void fullRun(benchmark::State &state, int ports, int stations, int product, double waitSeconds)
+void fullRun(benchmark::State &state, const char *name, int ports, int stations, int product, double waitSeconds)
 {
     GlobalVar::instance()->parseCommandLine(QStringList{"TessaraMonitor", "-product", QString::number(product), "-ip1",
                                                         "127.0.0.10", "-testnoips"}
@@ -79,7 +79,7 @@ void fullRun(benchmark::State &state, int ports, int stations, int product, doub
     }
     state.counters["requests"] = figures.requests;
     state.counters["wall_over_waits"] = figures.wallSeconds / figures.waitSeconds;
-    g_figures[state.name()] = figures;
+    g_figures[name] = figures;
 }
 
 void BM_EthStramorTest16(benchmark::State &state)
@@ -88,7 +88,7 @@ void BM_EthStramorTest16(benchmark::State &state)
                           + EthStramorTest::OverrideSleepMs + EthStramorTest::TrafficWaitMs
                           + EthStramorTest::PoeFirstWaitMs + EthStramorTest::PoeSecondWaitMs)
         / 1000.0;
-    fullRun<EthStramorTest>(state, 16, 4, 48, waits);
+    fullRun<EthStramorTest>(state, "EthStramorTest, 16 ports", 16, 4, 48, waits);
 }
 
 void BM_EthStramorTestV2_26(benchmark::State &state)
@@ -97,7 +97,7 @@ void BM_EthStramorTestV2_26(benchmark::State &state)
                           + EthStramorTestV2::FanReadSleepMs + EthStramorTestV2::OverrideSleepMs
                           + EthStramorTestV2::PoeWaitMs)
         / 1000.0;
-    fullRun<EthStramorTestV2>(state, 26, 1, 52, waits);
+    fullRun<EthStramorTestV2>(state, "EthStramorTestV2, 26 ports", 26, 1, 52, waits);
 }
 
 BENCHMARK(BM_EthStramorTest16)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

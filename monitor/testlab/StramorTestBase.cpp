@@ -12,6 +12,8 @@ StramorTestBase::StramorTestBase(int ports, int maxPorts, int finishStep, int to
     , m_finishStep(finishStep)
     , m_totalSteps(totalSteps)
 {
+    // A coarse timer may end a 30 s wait 1.5 s early.
+    waitTimer.setTimerType(Qt::PreciseTimer);
     m_requestedPorts = GlobalVar::instance()->getCmdNoPorts();
     if (m_requestedPorts != 0) {
         // A count the model cannot have would read past its tables.
