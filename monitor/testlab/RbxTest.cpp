@@ -117,6 +117,7 @@ void RbxTest::managerFinished(QNetworkReply *reply)
     m_pending = nullptr;
     m_requestTimer.stop();
     replyData = reply->read(MaxReplyBytes);
+    replyStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->bytesAvailable() > 0)
         qWarning() << "RbxTest reply cut at" << MaxReplyBytes << "bytes:" << reply->url().toString(QUrl::RemoveUserInfo);
     qDebug() << "RbxTest reply" << reply->url().toString(QUrl::RemoveUserInfo) << replyData;

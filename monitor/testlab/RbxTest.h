@@ -72,6 +72,8 @@ protected:
 
     QNetworkAccessManager manager;
     QByteArray replyData;
+    // HTTP status of the last reply; 0 when none came (refused, timed out).
+    int replyStatus = 0;
     int stepIndex = 0;
     QTimer waitTimer;
 

@@ -1,6 +1,8 @@
 #include "TestLabWidget.h"
 
 #include "ArtNetEngine.h"
+#include "EthStramorTest.h"
+#include "EthStramorTestV2.h"
 #include "GlobalVar.h"
 #include "NetworkDeviceData.h"
 #include "RbxDuv210Test.h"
@@ -19,12 +21,13 @@
 
 namespace {
 
-enum class TestKind { None, Hub };
+enum class TestKind { None, Hub, Switch, Switch26 };
 
 struct Product {
     int productNo;      // 0: the row has none
     const char *name;   // of the start line; null: no test
     TestKind kind;
+    int ports = 0;      // switch tests
 };
 
 // One entry per row of "typeComboBox". Rows whose test is not built yet say
@@ -45,13 +48,13 @@ const Product kProducts[] = {
     {0, nullptr, TestKind::None},                       // Relaybox8 Glitch test
     {37, nullptr, TestKind::None},                      // Relaybox8 MkII
     {42, nullptr, TestKind::None},                      // Eth-Railbx4 MKII
-    {36, nullptr, TestKind::None},                      // Stramor 12
-    {38, nullptr, TestKind::None},                      // Stramor 14A
-    {48, nullptr, TestKind::None},                      // Stramor 16B
-    {56, nullptr, TestKind::None},                      // Stramor 16C
+    {36, "Stramor 12", TestKind::Switch, 12},           // Stramor 12
+    {38, "Stramor 14A", TestKind::Switch, 14},          // Stramor 14A
+    {48, "Stramor 16B", TestKind::Switch, 16},          // Stramor 16B
+    {56, "Stramor 16C", TestKind::Switch, 16},          // Stramor 16C
     {40, nullptr, TestKind::None},                      // Relaybox8/Truss MkII
-    {55, nullptr, TestKind::None},                      // CRV0100055
-    {52, nullptr, TestKind::None},                      // Stramor 26D
+    {55, "CRV0100055", TestKind::Switch, 13},           // CRV0100055
+    {52, "Stramor 26D", TestKind::Switch26, 26},        // Stramor 26D
     {44, nullptr, TestKind::None},                      // Kestrix 2.10
     {64, nullptr, TestKind::None},                      // Kestrix 1.6
 };
@@ -316,6 +319,8 @@ RbxTest *TestLabWidget::createTest(int row)
 {
     switch (kProducts[row].kind) {
     case TestKind::Hub: return new RbxDuv210Test(engine);
+    case TestKind::Switch: return new EthStramorTest(engine, kProducts[row].ports);
+    case TestKind::Switch26: return new EthStramorTestV2(engine, kProducts[row].ports);
     case TestKind::None: break;
     }
     return nullptr;

@@ -229,6 +229,128 @@ It is kept only in this window until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>EthStramorTest</name>
+    <message>
+        <source>Are all port link LEDs green?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port link LEDs orange?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port Loopway LEDs blue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port PoE LEDs orange?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs green?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs red? (except the power LED)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port group LEDs blue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off? (Except power and status should be green)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPSU TEST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connect both RPSU connections for PoE and PSU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Mains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAN TEST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are both fans running?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET TEST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push the RESET button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PORT TEST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure all ports are connected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I2C test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is the I2C LED On?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EthStramorTestV2</name>
+    <message>
+        <source>Are all port link, group and status LEDs green?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs red? (except the power LED)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port group LEDs blue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off? (Except power and status should be green)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test redundant PSU connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUTTON TEST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push the Mode button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PORT TEST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure all ports are connected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileUtils</name>
     <message>
         <source>Unarchive file</source>
@@ -4876,6 +4998,44 @@ Please wait, this may take a while.</source>
     <message>
         <source>Updating firmware.
 This may take up to 3 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StramorSetupDialog</name>
+    <message>
+        <source>DUT IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sec IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOS IP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StramorTestBase</name>
+    <message>
+        <source>Disconnect program cable!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for serial console to come up and press enter in the serial console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED test</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -231,6 +231,128 @@ Il n&apos;est conservé que dans cette fenêtre jusqu&apos;à la fin du programm
     </message>
 </context>
 <context>
+    <name>EthStramorTest</name>
+    <message>
+        <source>Are all port link LEDs green?</source>
+        <translation>Toutes les LED de liaison des ports sont-elles vertes ?</translation>
+    </message>
+    <message>
+        <source>Are all port link LEDs orange?</source>
+        <translation>Toutes les LED de liaison des ports sont-elles orange ?</translation>
+    </message>
+    <message>
+        <source>Are all port Loopway LEDs blue?</source>
+        <translation>Toutes les LED Loopway des ports sont-elles bleues ?</translation>
+    </message>
+    <message>
+        <source>Are all port PoE LEDs orange?</source>
+        <translation>Toutes les LED PoE des ports sont-elles orange ?</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off?</source>
+        <translation>Toutes les LED des ports sont-elles éteintes ?</translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs green?</source>
+        <translation>Toutes les LED de liaison, de groupe et d&apos;état sont-elles vertes ?</translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs red? (except the power LED)</source>
+        <translation>Toutes les LED de liaison, de groupe et d&apos;état sont-elles rouges ? (sauf la LED d&apos;alimentation)</translation>
+    </message>
+    <message>
+        <source>Are all port group LEDs blue?</source>
+        <translation>Toutes les LED de groupe des ports sont-elles bleues ?</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off? (Except power and status should be green)</source>
+        <translation>Toutes les LED des ports sont-elles éteintes ? (sauf l&apos;alimentation et l&apos;état, qui doivent être vertes)</translation>
+    </message>
+    <message>
+        <source>RPSU TEST</source>
+        <translation>TEST RPSU</translation>
+    </message>
+    <message>
+        <source>connect both RPSU connections for PoE and PSU</source>
+        <translation>branchez les deux connexions RPSU pour le PoE et l&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Disconnect Mains</source>
+        <translation>Débranchez le secteur</translation>
+    </message>
+    <message>
+        <source>FAN TEST</source>
+        <translation>TEST DES VENTILATEURS</translation>
+    </message>
+    <message>
+        <source>Are both fans running?</source>
+        <translation>Les deux ventilateurs tournent-ils ?</translation>
+    </message>
+    <message>
+        <source>RESET TEST</source>
+        <translation>TEST DE RÉINITIALISATION</translation>
+    </message>
+    <message>
+        <source>Push the RESET button</source>
+        <translation>Appuyez sur le bouton RESET</translation>
+    </message>
+    <message>
+        <source>PORT TEST</source>
+        <translation>TEST DES PORTS</translation>
+    </message>
+    <message>
+        <source>Make sure all ports are connected!</source>
+        <translation>Vérifiez que tous les ports sont connectés !</translation>
+    </message>
+    <message>
+        <source>I2C test</source>
+        <translation>Test I2C</translation>
+    </message>
+    <message>
+        <source>Is the I2C LED On?</source>
+        <translation>La LED I2C est-elle allumée ?</translation>
+    </message>
+</context>
+<context>
+    <name>EthStramorTestV2</name>
+    <message>
+        <source>Are all port link, group and status LEDs green?</source>
+        <translation>Toutes les LED de liaison, de groupe et d&apos;état sont-elles vertes ?</translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs red? (except the power LED)</source>
+        <translation>Toutes les LED de liaison, de groupe et d&apos;état sont-elles rouges ? (sauf la LED d&apos;alimentation)</translation>
+    </message>
+    <message>
+        <source>Are all port group LEDs blue?</source>
+        <translation>Toutes les LED de groupe des ports sont-elles bleues ?</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off? (Except power and status should be green)</source>
+        <translation>Toutes les LED des ports sont-elles éteintes ? (sauf l&apos;alimentation et l&apos;état, qui doivent être vertes)</translation>
+    </message>
+    <message>
+        <source>Test redundant PSU connections</source>
+        <translation>Testez les connexions de l&apos;alimentation redondante</translation>
+    </message>
+    <message>
+        <source>BUTTON TEST</source>
+        <translation>TEST DU BOUTON</translation>
+    </message>
+    <message>
+        <source>Push the Mode button</source>
+        <translation>Appuyez sur le bouton Mode</translation>
+    </message>
+    <message>
+        <source>PORT TEST</source>
+        <translation>TEST DES PORTS</translation>
+    </message>
+    <message>
+        <source>Make sure all ports are connected!</source>
+        <translation>Vérifiez que tous les ports sont connectés !</translation>
+    </message>
+</context>
+<context>
     <name>FileUtils</name>
     <message>
         <source>Unarchive file</source>
@@ -4903,6 +5025,44 @@ Veuillez patienter, cela peut prendre un moment.</translation>
 This may take up to 3 minutes.</source>
         <translation>Mise à jour du micrologiciel.
 Cela peut prendre jusqu&apos;à 3 minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>StramorSetupDialog</name>
+    <message>
+        <source>DUT IP:</source>
+        <translation>IP de l&apos;appareil testé :</translation>
+    </message>
+    <message>
+        <source>Sec IP:</source>
+        <translation>IP secondaire :</translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>TOS IP %1</source>
+        <translation>IP TOS %1</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>StramorTestBase</name>
+    <message>
+        <source>Disconnect program cable!</source>
+        <translation>Débranchez le câble de programmation !</translation>
+    </message>
+    <message>
+        <source>Wait for serial console to come up and press enter in the serial console</source>
+        <translation>Attendez que la console série apparaisse et appuyez sur Entrée dans la console série</translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation>Test des LED</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,128 @@ It is kept only in this window until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>EthStramorTest</name>
+    <message>
+        <source>Are all port link LEDs green?</source>
+        <translation>すべてのポートのリンクLEDが緑色ですか？</translation>
+    </message>
+    <message>
+        <source>Are all port link LEDs orange?</source>
+        <translation>すべてのポートのリンクLEDがオレンジ色ですか？</translation>
+    </message>
+    <message>
+        <source>Are all port Loopway LEDs blue?</source>
+        <translation>すべてのポートのLoopway LEDが青色ですか？</translation>
+    </message>
+    <message>
+        <source>Are all port PoE LEDs orange?</source>
+        <translation>すべてのポートのPoE LEDがオレンジ色ですか？</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off?</source>
+        <translation>すべてのポートLEDが消灯していますか？</translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs green?</source>
+        <translation>すべてのポートのリンク、グループ、ステータスLEDが緑色ですか？</translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs red? (except the power LED)</source>
+        <translation>すべてのポートのリンク、グループ、ステータスLEDが赤色ですか？（電源LEDを除く）</translation>
+    </message>
+    <message>
+        <source>Are all port group LEDs blue?</source>
+        <translation>すべてのポートのグループLEDが青色ですか？</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off? (Except power and status should be green)</source>
+        <translation>すべてのポートLEDが消灯していますか？（電源とステータスは緑のはずです）</translation>
+    </message>
+    <message>
+        <source>RPSU TEST</source>
+        <translation>RPSUテスト</translation>
+    </message>
+    <message>
+        <source>connect both RPSU connections for PoE and PSU</source>
+        <translation>PoEと電源の両方のRPSU接続をつないでください</translation>
+    </message>
+    <message>
+        <source>Disconnect Mains</source>
+        <translation>主電源を外してください</translation>
+    </message>
+    <message>
+        <source>FAN TEST</source>
+        <translation>ファンテスト</translation>
+    </message>
+    <message>
+        <source>Are both fans running?</source>
+        <translation>両方のファンが回っていますか？</translation>
+    </message>
+    <message>
+        <source>RESET TEST</source>
+        <translation>リセットテスト</translation>
+    </message>
+    <message>
+        <source>Push the RESET button</source>
+        <translation>RESETボタンを押してください</translation>
+    </message>
+    <message>
+        <source>PORT TEST</source>
+        <translation>ポートテスト</translation>
+    </message>
+    <message>
+        <source>Make sure all ports are connected!</source>
+        <translation>すべてのポートが接続されていることを確認してください！</translation>
+    </message>
+    <message>
+        <source>I2C test</source>
+        <translation>I2Cテスト</translation>
+    </message>
+    <message>
+        <source>Is the I2C LED On?</source>
+        <translation>I2C LEDは点灯していますか？</translation>
+    </message>
+</context>
+<context>
+    <name>EthStramorTestV2</name>
+    <message>
+        <source>Are all port link, group and status LEDs green?</source>
+        <translation>すべてのポートのリンク、グループ、ステータスLEDが緑色ですか？</translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs red? (except the power LED)</source>
+        <translation>すべてのポートのリンク、グループ、ステータスLEDが赤色ですか？（電源LEDを除く）</translation>
+    </message>
+    <message>
+        <source>Are all port group LEDs blue?</source>
+        <translation>すべてのポートのグループLEDが青色ですか？</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off? (Except power and status should be green)</source>
+        <translation>すべてのポートLEDが消灯していますか？（電源とステータスは緑のはずです）</translation>
+    </message>
+    <message>
+        <source>Test redundant PSU connections</source>
+        <translation>冗長電源の接続をテストしてください</translation>
+    </message>
+    <message>
+        <source>BUTTON TEST</source>
+        <translation>ボタンテスト</translation>
+    </message>
+    <message>
+        <source>Push the Mode button</source>
+        <translation>モードボタンを押してください</translation>
+    </message>
+    <message>
+        <source>PORT TEST</source>
+        <translation>ポートテスト</translation>
+    </message>
+    <message>
+        <source>Make sure all ports are connected!</source>
+        <translation>すべてのポートが接続されていることを確認してください！</translation>
+    </message>
+</context>
+<context>
     <name>FileUtils</name>
     <message>
         <source>Unarchive file</source>
@@ -4901,6 +5023,44 @@ Please wait, this may take a while.</source>
 This may take up to 3 minutes.</source>
         <translation>ファームウェアを更新しています。
 最大 3 分かかることがあります。</translation>
+    </message>
+</context>
+<context>
+    <name>StramorSetupDialog</name>
+    <message>
+        <source>DUT IP:</source>
+        <translation>被試験機のIP:</translation>
+    </message>
+    <message>
+        <source>Sec IP:</source>
+        <translation>第2 IP:</translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>TOS IP %1</source>
+        <translation>TOS IP %1</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+</context>
+<context>
+    <name>StramorTestBase</name>
+    <message>
+        <source>Disconnect program cable!</source>
+        <translation>プログラミングケーブルを外してください！</translation>
+    </message>
+    <message>
+        <source>Wait for serial console to come up and press enter in the serial console</source>
+        <translation>シリアルコンソールが起動するのを待ち、シリアルコンソールでEnterキーを押してください</translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation>LEDテスト</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,128 @@ Het blijft alleen in dit venster bewaard tot het programma stopt.</translation>
     </message>
 </context>
 <context>
+    <name>EthStramorTest</name>
+    <message>
+        <source>Are all port link LEDs green?</source>
+        <translation>Zijn alle link-LED&apos;s van de poorten groen?</translation>
+    </message>
+    <message>
+        <source>Are all port link LEDs orange?</source>
+        <translation>Zijn alle link-LED&apos;s van de poorten oranje?</translation>
+    </message>
+    <message>
+        <source>Are all port Loopway LEDs blue?</source>
+        <translation>Zijn alle Loopway-LED&apos;s van de poorten blauw?</translation>
+    </message>
+    <message>
+        <source>Are all port PoE LEDs orange?</source>
+        <translation>Zijn alle PoE-LED&apos;s van de poorten oranje?</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off?</source>
+        <translation>Zijn alle poort-LED&apos;s uit?</translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs green?</source>
+        <translation>Zijn alle link-, groep- en status-LED&apos;s groen?</translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs red? (except the power LED)</source>
+        <translation>Zijn alle link-, groep- en status-LED&apos;s rood? (behalve de voedings-LED)</translation>
+    </message>
+    <message>
+        <source>Are all port group LEDs blue?</source>
+        <translation>Zijn alle groep-LED&apos;s van de poorten blauw?</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off? (Except power and status should be green)</source>
+        <translation>Zijn alle poort-LED&apos;s uit? (behalve voeding en status, die groen moeten zijn)</translation>
+    </message>
+    <message>
+        <source>RPSU TEST</source>
+        <translation>RPSU-TEST</translation>
+    </message>
+    <message>
+        <source>connect both RPSU connections for PoE and PSU</source>
+        <translation>sluit beide RPSU-aansluitingen voor PoE en voeding aan</translation>
+    </message>
+    <message>
+        <source>Disconnect Mains</source>
+        <translation>Koppel de netvoeding los</translation>
+    </message>
+    <message>
+        <source>FAN TEST</source>
+        <translation>VENTILATORTEST</translation>
+    </message>
+    <message>
+        <source>Are both fans running?</source>
+        <translation>Draaien beide ventilatoren?</translation>
+    </message>
+    <message>
+        <source>RESET TEST</source>
+        <translation>RESETTEST</translation>
+    </message>
+    <message>
+        <source>Push the RESET button</source>
+        <translation>Druk op de RESET-knop</translation>
+    </message>
+    <message>
+        <source>PORT TEST</source>
+        <translation>POORTTEST</translation>
+    </message>
+    <message>
+        <source>Make sure all ports are connected!</source>
+        <translation>Zorg dat alle poorten aangesloten zijn!</translation>
+    </message>
+    <message>
+        <source>I2C test</source>
+        <translation>I2C-test</translation>
+    </message>
+    <message>
+        <source>Is the I2C LED On?</source>
+        <translation>Brandt de I2C-LED?</translation>
+    </message>
+</context>
+<context>
+    <name>EthStramorTestV2</name>
+    <message>
+        <source>Are all port link, group and status LEDs green?</source>
+        <translation>Zijn alle link-, groep- en status-LED&apos;s groen?</translation>
+    </message>
+    <message>
+        <source>Are all port link, group and status LEDs red? (except the power LED)</source>
+        <translation>Zijn alle link-, groep- en status-LED&apos;s rood? (behalve de voedings-LED)</translation>
+    </message>
+    <message>
+        <source>Are all port group LEDs blue?</source>
+        <translation>Zijn alle groep-LED&apos;s van de poorten blauw?</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs off? (Except power and status should be green)</source>
+        <translation>Zijn alle poort-LED&apos;s uit? (behalve voeding en status, die groen moeten zijn)</translation>
+    </message>
+    <message>
+        <source>Test redundant PSU connections</source>
+        <translation>Test de aansluitingen van de redundante voeding</translation>
+    </message>
+    <message>
+        <source>BUTTON TEST</source>
+        <translation>KNOPTEST</translation>
+    </message>
+    <message>
+        <source>Push the Mode button</source>
+        <translation>Druk op de Mode-knop</translation>
+    </message>
+    <message>
+        <source>PORT TEST</source>
+        <translation>POORTTEST</translation>
+    </message>
+    <message>
+        <source>Make sure all ports are connected!</source>
+        <translation>Zorg dat alle poorten aangesloten zijn!</translation>
+    </message>
+</context>
+<context>
     <name>FileUtils</name>
     <message>
         <source>Unarchive file</source>
@@ -902,7 +1024,7 @@ of dat een firewall hem blokkeert.</translation>
     </message>
     <message>
         <source>Load custom PIDs</source>
-        <translation>Aangepaste PID's laden</translation>
+        <translation>Aangepaste PID&apos;s laden</translation>
     </message>
 </context>
 <context>
@@ -4903,6 +5025,44 @@ Even geduld, dit kan even duren.</translation>
 This may take up to 3 minutes.</source>
         <translation>Firmware wordt bijgewerkt.
 Dit kan tot 3 minuten duren.</translation>
+    </message>
+</context>
+<context>
+    <name>StramorSetupDialog</name>
+    <message>
+        <source>DUT IP:</source>
+        <translation>IP van het testobject:</translation>
+    </message>
+    <message>
+        <source>Sec IP:</source>
+        <translation>Tweede IP:</translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>TOS IP %1</source>
+        <translation>TOS-IP %1</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+</context>
+<context>
+    <name>StramorTestBase</name>
+    <message>
+        <source>Disconnect program cable!</source>
+        <translation>Koppel de programmeerkabel los!</translation>
+    </message>
+    <message>
+        <source>Wait for serial console to come up and press enter in the serial console</source>
+        <translation>Wacht tot de seriële console verschijnt en druk op Enter in de seriële console</translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation>LED-test</translation>
     </message>
 </context>
 <context>
