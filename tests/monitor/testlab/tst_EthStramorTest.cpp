@@ -411,8 +411,10 @@ void tst_EthStramorTest::stopInEachWait()
     test.startTest();
     if (wait == "reply")
         QTRY_VERIFY_WITH_TIMEOUT(bench.dut().connections() > 0, 30000);
+    // Prompts are answered at once, so two can come within one poll of the
+    // check: wait for at least the three before the serial console wait.
     if (wait == "timer")
-        QTRY_COMPARE_WITH_TIMEOUT(bench.prompts.size(), 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.prompts.size() >= 3, 30000);
     if (wait != "prompt") {
         QVERIFY(finished.isEmpty());
         test.stopTest();
