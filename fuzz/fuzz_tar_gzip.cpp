@@ -1,6 +1,7 @@
 // The node profile archives (.prf from elsewhere): a gzip member around a
 // tar stream, read entry by entry into memory. The input is written to a
-// file in a private folder; after the read that folder holds only it.
+// file in a private folder (made once for the run); after the read that
+// folder holds only it.
 
 #include "FuzzSupport.h"
 
@@ -12,16 +13,26 @@
 
 #include <cstdlib>
 
-FUZZ_SET_UP(Fuzz::application())
+namespace {
+
+QTemporaryDir &folder()
+{
+    Fuzz::application();
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/fuzz-tar-XXXXXX"));
+    if (!dir.isValid())
+        std::abort();
+    return dir;
+}
+
+} // namespace
+
+FUZZ_SET_UP(folder())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Fuzz::application();
     if (size > 1 << 20)
         return 0;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        std::abort();
+    QTemporaryDir &dir = folder();
     const QString path = dir.filePath(QStringLiteral("input.prf"));
     {
         QFile file(path);
