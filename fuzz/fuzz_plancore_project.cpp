@@ -1,6 +1,7 @@
 // A project folder opened in the editor: the project document, the global
 // settings document and one workspace document (a profile), all binary JSON,
-// in a private folder that the open must leave as it found it.
+// in a private folder (made once for the run) that the open must leave as
+// it found it.
 //
 // Input: a 16-bit little-endian length of the project document, one of the
 // global settings document, the two documents, then the workspace document
@@ -23,7 +24,7 @@ namespace {
 void writeFile(const QString& path, const QByteArray& data)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size())
         std::abort();
 }
 
@@ -37,34 +38,55 @@ QStringList contents(const QString& folder)
     return names;
 }
 
+struct Folder
+{
+    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/fuzz-project-XXXXXX")};
+    QString project;
+    QString settings;
+    QString profile;
+    QStringList before;
+};
+
+Folder& folder()
+{
+    Fuzz::application();
+    static Folder f;
+    if (f.project.isEmpty()) {
+        if (!f.dir.isValid() || !QDir(f.dir.path()).mkdir(QStringLiteral("workspace")))
+            std::abort();
+        f.project = f.dir.filePath(QStringLiteral("project.qorproj"));
+        f.settings = f.dir.filePath(QStringLiteral("globalSettings.qorglbl"));
+        f.profile = f.dir.filePath(QStringLiteral("workspace/Profile.qorprof"));
+        for (const QString& path : {f.project, f.settings, f.profile})
+            writeFile(path, QByteArray());
+        f.before = contents(f.dir.path());
+    }
+    return f;
+}
+
 } // namespace
 
-FUZZ_SET_UP(Fuzz::application())
+FUZZ_SET_UP(folder())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Fuzz::application();
     if (size < 4 || size > 1 << 20)
         return 0;
     const size_t projectSize = data[0] | data[1] << 8;
     const size_t settingsSize = data[2] | data[3] << 8;
     if (4 + projectSize + settingsSize > size)
         return 0;
+    Folder& f = folder();
     const uint8_t* at = data + 4;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        std::abort();
-    QDir(dir.path()).mkdir(QStringLiteral("workspace"));
-    writeFile(dir.filePath(QStringLiteral("project.qorproj")), Fuzz::bytes(at, projectSize));
-    writeFile(dir.filePath(QStringLiteral("globalSettings.qorglbl")), Fuzz::bytes(at + projectSize, settingsSize));
+    writeFile(f.project, Fuzz::bytes(at, projectSize));
+    writeFile(f.settings, Fuzz::bytes(at + projectSize, settingsSize));
     at += projectSize + settingsSize;
-    writeFile(dir.filePath(QStringLiteral("workspace/Profile.qorprof")), Fuzz::bytes(at, size - (at - data)));
-    const QStringList before = contents(dir.path());
+    writeFile(f.profile, Fuzz::bytes(at, size - (at - data)));
     {
         Project project;
-        project.openProjectFromJson(QUrl::fromLocalFile(dir.filePath(QStringLiteral("project.qorproj"))));
+        project.openProjectFromJson(QUrl::fromLocalFile(f.project));
     }
-    if (contents(dir.path()) != before)
+    if (contents(f.dir.path()) != f.before)
         std::abort();
     return 0;
 }
