@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <cstdlib>
 
@@ -29,6 +30,8 @@ struct SetUp
     RdmDevice *splitter = nullptr;
     QList<RdmDevice *> list;
     KestrixUpgradeWidget *widget = nullptr;
+    QPushButton *fileButton = nullptr;
+    QTextEdit *log = nullptr;
 };
 
 SetUp &setUp()
@@ -48,6 +51,10 @@ SetUp &setUp()
         made->splitter->setSoftwareVersionId(3);
         made->list << made->splitter;
         made->widget = new KestrixUpgradeWidget(&made->list, nullptr, QString());
+        made->fileButton = made->widget->findChild<QPushButton *>(QStringLiteral("fileButton"));
+        made->log = made->widget->findChild<QTextEdit *>(QStringLiteral("logEdit"));
+        if (!made->fileButton || !made->log)
+            std::abort();
         const QString path = made->path;
         Prompt::setHandler([path](const Prompt::Request &) {
             Prompt::Answer answer;
@@ -69,8 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
         std::abort();
     file.close();
-    s.widget->findChild<QPushButton *>(QStringLiteral("fileButton"))->click();
+    s.fileButton->click();
     volatile int blocks = s.widget->blockCount();
     (void)blocks;
+    // A user picks a few files in one window, not millions: the window's log
+    // starts empty for each input instead of growing for the whole run.
+    s.log->clear();
     return 0;
 }
