@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -40,6 +42,25 @@ inline QApplication *application()
         return new QApplication(argc, argv);
     }();
     return app;
+}
+
+inline QStringList &scratchFolders()
+{
+    static QStringList *paths = new QStringList;
+    return *paths;
+}
+
+// A scratch folder of an object made once and never destroyed goes when the
+// run ends, so that runs do not pile folders up in the temporary directory.
+inline void removeAtExit(const QString &path)
+{
+    if (scratchFolders().isEmpty()) {
+        std::atexit([] {
+            for (const QString &folder : qAsConst(scratchFolders()))
+                QDir(folder).removeRecursively();
+        });
+    }
+    scratchFolders().append(path);
 }
 
 inline QByteArray bytes(const uint8_t *data, size_t size)

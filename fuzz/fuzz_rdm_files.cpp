@@ -54,6 +54,7 @@ SetUp &setUp()
         auto *made = new SetUp;
         if (!made->folder.isValid())
             std::abort();
+        Fuzz::removeAtExit(made->folder.path());
         const QString dir = made->folder.path();
         const QByteArray nodes = "<NetworkData><NetworkDeviceList>"
                                  "<NetworkDevice mac=\"aa:00:00:00:00:01\"><NetworkPeerList>"

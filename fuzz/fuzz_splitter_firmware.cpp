@@ -44,6 +44,7 @@ SetUp &setUp()
         auto *made = new SetUp;
         if (!made->folder.isValid())
             std::abort();
+        Fuzz::removeAtExit(made->folder.path());
         made->path = made->folder.filePath(QStringLiteral("image.bin"));
         const T_Uid uid = T_Uid::fromIds(0x7FF3, 0x00000101);
         made->splitter = new RdmDevice(nullptr, 1, 0, uid.toString(), uid);

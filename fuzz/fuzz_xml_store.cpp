@@ -79,6 +79,7 @@ const QString &folder()
         auto *d = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/fuzz-xml-XXXXXX"));
         if (!d->isValid())
             std::abort();
+        Fuzz::removeAtExit(d->path());
         writeScheduleType(d->path());
         return d;
     }();
