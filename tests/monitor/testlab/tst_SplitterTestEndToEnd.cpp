@@ -3,6 +3,7 @@
 // follows the prompt log (it pushes the buttons the prompts ask for), and
 // against Debian's olad with a Dummy responder, a real RDM peer that does
 // not know the maker's parameters. The program runs by itself and quits.
+#include "EndToEnd.h"
 #include "OlaNode.h"
 
 #include <QProcess>
@@ -15,16 +16,7 @@ namespace {
 constexpr int kRunTimeoutMs = 480000;
 constexpr int kOlaUniverse = 1;
 
-QString confPath()
-{
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/CorvaneCo/TessaraMonitor.conf");
-}
-
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+using EndToEnd::readFile;
 
 // key=value lines of the jig's state file.
 QHash<QString, QString> readState(const QString &path)
@@ -35,28 +27,14 @@ QHash<QString, QString> readState(const QString &path)
     return out;
 }
 
-// "7a70:ffffff00" as ola prints it, as the program writes UIDs.
-QString uidText(const QString &olaUid)
-{
-    QString hex = olaUid;
-    hex.remove(QLatin1Char(':'));
-    QStringList pairs;
-    for (int i = 0; i < 12; i += 2)
-        pairs << hex.mid(i, 2).toLower();
-    return pairs.join(QLatin1Char(':'));
-}
-
 void writeSettings(const QString &interface, const QString &ip, const QString &bcast, const QString &node1,
                    const QString &node2)
 {
-    QSettings settings(confPath(), QSettings::IniFormat);
+    QSettings settings(EndToEnd::settingsPath(), QSettings::IniFormat);
     settings.clear();
-    settings.setValue("Network/interface", interface);
-    settings.setValue("Network/mac", "02:00:00:4d:4f:4e");
-    settings.setValue("Network/ip", ip);
-    settings.setValue("Network/subnet", ip.startsWith(QLatin1String("127.")) ? "255.0.0.0" : "255.255.255.0");
-    settings.setValue("Network/bcast", bcast);
-    settings.setValue("Network/limited", false);
+    EndToEnd::setNetwork(settings, interface, ip,
+                         ip.startsWith(QLatin1String("127.")) ? QStringLiteral("255.0.0.0") : QStringLiteral("255.255.255.0"),
+                         bcast);
     settings.setValue("Environment/widgetSet", 1);
     settings.setValue("RdmGeneralPref/enableRdmStartup", true);
     settings.setValue("RdmGeneralPref/getTod", true);
@@ -203,7 +181,7 @@ void tst_SplitterTestEndToEnd::oladNacksTheMakersParameter()
     // run goes on, as with a node that does not answer.
     writeSettings(QStringLiteral("olaveth0"), OlaNode::HostAddress.toString(), OlaNode::Broadcast, OlaNode::NodeAddress.toString(),
                   OlaNode::NodeAddress.toString());
-    const Run run = runProgram({"-testrdmuid", uidText(uids.first()), "-testled", "-timeout", "2", "-testnopoll"},
+    const Run run = runProgram({"-testrdmuid", OlaNode::uidText(uids.first()), "-testled", "-timeout", "2", "-testnopoll"},
                                dir.filePath(QStringLiteral("prompts.log")), log);
     ola.stop();
     QVERIFY2(run.ended, qPrintable(run.log + run.errors.right(3000)));
