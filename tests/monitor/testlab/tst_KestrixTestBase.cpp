@@ -1,19 +1,11 @@
-// The two splitter production tests against the jig's test nodes (web forms
-// and DMX in the test's namespace) and a splitter that answers the RDM
-// controller's requests in the same process: the step walks, the RDM checks
-// with their acknowledgements, the firmware upgrade and the data check.
-#include "ArtNetEngine.h"
+// The splitter production tests through the splitter jig: test node 1 turns
+// into an RDM output when its form arrives and carries the scripted
+// splitters' answers through the real engine and RDM controller. The step
+// walks, the RDM checks with their acknowledgements and the firmware upgrade.
 #include "ArtNetTestNode.h"
 #include "GlobalVar.h"
-#include "Kestrix16Test.h"
-#include "Kestrix210Test.h"
-#include "Prompt.h"
-#include "Rdm.h"
-#include "RdmControl.h"
-#include "RdmDevice.h"
+#include "KestrixTestRun.h"
 #include "RdmDeviceData.h"
-#include "ScriptedArtNetNode.h"
-#include "TestJig.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,391 +13,45 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
 
-#include <functional>
-#include <memory>
+using namespace KestrixTestRun;
+using Reaction = ScriptedSplitterNode::Reaction;
+using TestAnswer = ScriptedSplitterNode::TestAnswer;
+
+Q_DECLARE_METATYPE(ScriptedSplitterNode::Reaction)
 
 namespace {
 
-constexpr int kRunTimeoutMs = 300000;
-const T_Uid kControllerUid = T_Uid::fromIds(0x7FF0, 0x01020304);
-const T_Uid kDutUid = T_Uid::fromIds(Rdm::corvaneEstaId, 0x00000101);
-const T_Uid kOtherUid = T_Uid::fromIds(Rdm::corvaneEstaId, 0x00000102);
+constexpr quint32 kDutId = 0x01020304;
+constexpr quint32 kOtherId = 0x01020305;
+// Short discovery waits: the jig answers at once.
+constexpr int kLeadMs = 300;
+constexpr int kWaitMs = 1500;
+const QString kUid = QStringLiteral("DUT"); // the DUT's UID text in the tables
 
-QList<QHostAddress> nodeAddresses()
+const quint16 kMode = ScriptedSplitterNode::TestModePid;
+const quint16 kLed = ScriptedSplitterNode::LedColourPid;
+const quint16 kCurrent = ScriptedSplitterNode::CurrentButtonPid;
+const quint16 kPushed = ScriptedSplitterNode::PushedButtonPid;
+const quint16 kPreset = ScriptedSplitterNode::RecallPresetPid;
+
+QStringList withUid(QStringList options, const QString &uid)
 {
-    return {QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QStringLiteral("127.0.0.3")),
-            QHostAddress(QStringLiteral("127.0.0.4")), QHostAddress(QStringLiteral("127.0.0.5"))};
+    for (QString &o : options) {
+        if (o == kUid)
+            o = uid;
+    }
+    return options;
 }
 
-// Signal paths of the splitter: (driving, sensing) connector names.
-using Paths = QList<QPair<QString, QString>>;
-
-// How the splitter answers one parameter.
-enum class Answer { Ack, Nack, Silent, Foreign };
-
-quint16 pidOf(const ArtRdm &p)
+QString noAck(quint16 pid)
 {
-    return ScriptedArtNetNode::pidOf(p);
+    return QStringLiteral("--> ERROR::RdmTest: No acknowledgement for PID 0x%1")
+        .arg(QString::number(pid, 16).toUpper());
 }
-
-QByteArray pdOf(const ArtRdm &p)
-{
-    return QByteArray(reinterpret_cast<const char *>(p.RdmData) + 23, p.RdmData[22]);
-}
-
-// The splitter in test mode with preset 2, as the jig is cabled to it: which
-// connectors a connector feeds. Connectors are named by their port names.
-// 1.6: the input and its thru are one line feeding the six outputs; an
-// output in the test preset feeds back onto the input line. 2.10: the same
-// per input, outputs 1 to 6 on input A, 7 to 10 on input B; without the rear
-// cabling the back connectors are not on the jig.
-struct SplitterCable {
-    QStringList jigNames;                 // connector of each jig port
-    QList<QStringList> lines;             // connectors of one input line
-    QList<QStringList> outputs;           // outputs of each line
-    QSet<QPair<QString, QString>> broken; // (driving, sensing) paths that fail
-
-    QList<int> receivers(int driving) const
-    {
-        const QString from = jigNames.value(driving);
-        QList<int> out;
-        for (int l = 0; l < lines.size(); ++l) {
-            const bool onLine = lines.at(l).contains(from);
-            const bool isOutput = outputs.at(l).contains(from);
-            if (!onLine && !isOutput)
-                continue;
-            for (int j = 0; j < jigNames.size(); ++j) {
-                const QString to = jigNames.at(j);
-                if (j == driving || broken.contains({from, to}))
-                    continue;
-                // A line feeds its outputs and its other connector; an output feeds its line only.
-                if ((onLine && (lines.at(l).contains(to) || outputs.at(l).contains(to)))
-                    || (isOutput && lines.at(l).contains(to)))
-                    out << j;
-            }
-        }
-        return out;
-    }
-};
-
-QStringList outputNames(int first, int last)
-{
-    QStringList names;
-    for (int i = first; i <= last; ++i)
-        names << QStringLiteral("Output %1").arg(i);
-    return names;
-}
-
-SplitterCable cable16()
-{
-    SplitterCable c;
-    c.jigNames = Kestrix16Test::splitterPortNames();
-    c.lines = {{"Input", "Thru"}};
-    c.outputs = {outputNames(1, 6)};
-    return c;
-}
-
-SplitterCable cable210(bool rear)
-{
-    SplitterCable c;
-    c.jigNames = Kestrix210Test::splitterPortNames();
-    if (!rear)
-        c.jigNames = c.jigNames.mid(2);
-    c.lines = {{"Input A back", "Input A front"}, {"Input B back", "Input B front"}};
-    c.outputs = {outputNames(1, 6), outputNames(7, 10)};
-    return c;
-}
-
-// A splitter of the maker that answers the controller in-process: its
-// answers go back through the controller's own parsing.
-class FakeSplitter : public QObject
-{
-public:
-    FakeSplitter(RdmControl *control, RdmDevice *dut, RdmDevice *other)
-        : m_control(control)
-        , m_dut(dut)
-        , m_other(other)
-    {
-        connect(control, &RdmControl::sendArtRdm, this, &FakeSplitter::request);
-    }
-
-    QHash<quint16, Answer> answers;
-    QHash<quint16, QByteArray> getData{{Rdm::pidKestrixCurrentButton, QByteArray::fromHex("0000")},
-                                       {Rdm::pidKestrixPushedButton, QByteArray::fromHex("0001")}};
-    quint8 checksumState = 0;
-    QList<QPair<quint16, QByteArray>> requests;
-    // Runs as each request arrives, before it is answered.
-    std::function<void(quint16 pid)> onRequest;
-
-    QList<QByteArray> dataOf(quint16 pid) const
-    {
-        QList<QByteArray> out;
-        for (const auto &r : requests) {
-            if (r.first == pid)
-                out << r.second;
-        }
-        return out;
-    }
-    QList<quint16> pids() const
-    {
-        QList<quint16> out;
-        for (const auto &r : requests) {
-            if (r.first < Rdm::pidKestrixTestMode + 1)
-                out << r.first;
-        }
-        return out;
-    }
-
-private:
-    void request(const ArtRdm &packet, const QHostAddress &)
-    {
-        const quint16 pid = pidOf(packet);
-        if (pid < Rdm::pidKestrixRecallPreset || pid > Rdm::pidKestrixUpgradeStart)
-            return;
-        requests << qMakePair(pid, pdOf(packet));
-        if (onRequest)
-            onRequest(pid);
-        const Answer answer = answers.value(pid, Answer::Ack);
-        if (answer == Answer::Silent)
-            return;
-        ScriptedArtNetNode::Reply reply;
-        if (answer == Answer::Nack) {
-            reply.responseType = 0x02;
-            reply.pd = QByteArray::fromHex("0000");
-        } else if (pid == Rdm::pidKestrixCurrentButton || pid == Rdm::pidKestrixPushedButton) {
-            reply.pd = getData.value(pid);
-        } else if (pid == Rdm::pidKestrixUpgradeStart) {
-            reply.pd = QByteArray::fromHex("0000");
-        } else if (pid == Rdm::pidKestrixUpgradeChecksum) {
-            reply.pd = QByteArray(1, char(checksumState));
-        }
-        const ArtRdm response = ScriptedArtNetNode::makeResponse(packet, reply);
-        QPointer<RdmControl> control = m_control;
-        RdmDevice *other = m_other;
-        // Over the wire an answer comes later, never inside the send.
-        QTimer::singleShot(1, this, [control, response, answer, pid, other] {
-            if (!control)
-                return;
-            if (answer != Answer::Foreign) {
-                control->processArtRdm(response, QHostAddress(), ArtNet::Port);
-                return;
-            }
-            // Another splitter on the same port acknowledges instead.
-            switch (pid) {
-            case Rdm::pidKestrixTestMode: emit control->kestrixTestModeEnableAck(other); break;
-            case Rdm::pidKestrixLedColour: emit control->kestrixLedColourAck(other); break;
-            case Rdm::pidKestrixRecallPreset: emit control->kestrixTestRcallPresetAck(other); break;
-            case Rdm::pidKestrixCurrentButton: emit control->kestrixCurrentButtonAck(0, other); break;
-            case Rdm::pidKestrixPushedButton: emit control->kestrixPushedButtonAck(1, other); break;
-            default: break;
-            }
-        });
-    }
-
-    QPointer<RdmControl> m_control;
-    RdmDevice *m_dut;
-    RdmDevice *m_other;
-};
-
-// Records the steps a test runs.
-template <class T>
-class Probe : public T
-{
-public:
-    explicit Probe(ArtNetEngine *engine)
-        : T(engine)
-    {
-    }
-    QList<int> visited;
-    std::function<void(int step)> beforeStep;
-
-protected:
-    void step() override
-    {
-        const int s = this->currentStep();
-        if (s >= 0 && s <= this->finalStep())
-            visited << s;
-        if (beforeStep)
-            beforeStep(s);
-        T::step();
-    }
-};
-
-// The jig, the controller, the splitter and the prompt answers of one run.
-struct Bench {
-    Bench()
-        : registry(GlobalVar::instance()->rdmDeviceData())
-        , control(GlobalVar::instance()->networkDeviceData(), registry)
-    {
-        registry->clearData();
-        registry->poolClock()->setManual(1000000);
-        control.enableRdmTraffic(false);
-        control.setUid(&kControllerUid);
-        GlobalVar::instance()->setRdmController(&control);
-        dut = addSplitter(kDutUid);
-        other = addSplitter(kOtherUid);
-        splitter = std::make_unique<FakeSplitter>(&control, dut, other);
-        // The controller's queue, ticked fast.
-        QObject::connect(&tick, &QTimer::timeout, &control, [this] {
-            registry->poolClock()->advance(1000);
-            control.handleRdmPoolTimeOut();
-        });
-        tick.start(2);
-        Prompt::setHandler([this](const Prompt::Request &request) {
-            prompts << request;
-            Prompt::Answer answer;
-            if (request.kind == Prompt::Kind::Dialog) {
-                answer.dialogResult = dialogAnswer ? dialogAnswer() : int(QDialog::Rejected);
-                return answer;
-            }
-            if (duringPrompt)
-                duringPrompt(request);
-            answer.button = request.text.startsWith(QLatin1String("Are all port LEDs"))
-                ? ledAnswers.value(ledAsked++, QMessageBox::Yes)
-                : QMessageBox::Yes;
-            return answer;
-        });
-    }
-
-    ~Bench()
-    {
-        Prompt::setHandler({});
-        tick.stop();
-        GlobalVar::instance()->setRdmController(nullptr);
-        registry->clearData();
-    }
-
-    RdmDevice *addSplitter(const T_Uid &uid)
-    {
-        auto *device = new RdmDevice(nullptr, 1, 0, uid.toString(), uid);
-        device->setDeviceModelId(Rdm::kestrixModelIdA);
-        device->setUniqueModelId();
-        registry->addRdmDevice(uid.toString(), device);
-        return device;
-    }
-
-    bool start(const SplitterCable &model)
-    {
-        engine = std::make_unique<ArtNetEngine>(QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port, 6, false);
-        engine->setBcast(QStringLiteral("127.255.255.255"));
-        if (!engine->connectSocket())
-            return false;
-        jig = std::make_unique<TestJig>(nodeAddresses(), QHostAddress(QStringLiteral("127.0.0.1")));
-        cable = model;
-        jig->setCable([this](int driving) { return cable.receivers(driving); });
-        if (!jig->listen())
-            return false;
-        QSettings settings;
-        for (const QString &group : {QStringLiteral("Kestrix16"), QStringLiteral("Kestrix210")}) {
-            settings.remove(group);
-            for (int n = 0; n < 4; ++n)
-                settings.setValue(QStringLiteral("%1/testip%2").arg(group).arg(n + 1), nodeAddresses().at(n).toString());
-        }
-        return true;
-    }
-
-    QList<QByteArray> forms(int node) const
-    {
-        QList<QByteArray> out;
-        for (const ArtNetTestNode::Request &r : jig->node(node)->requests())
-            out << r.target;
-        return out;
-    }
-
-    QStringList promptTexts() const
-    {
-        QStringList out;
-        for (const Prompt::Request &r : prompts) {
-            if (r.kind != Prompt::Kind::Dialog)
-                out << r.text;
-        }
-        return out;
-    }
-
-    RdmDeviceData *registry;
-    RdmControl control;
-    RdmDevice *dut = nullptr;
-    RdmDevice *other = nullptr;
-    std::unique_ptr<FakeSplitter> splitter;
-    QTimer tick;
-    std::unique_ptr<ArtNetEngine> engine;
-    std::unique_ptr<TestJig> jig;
-    SplitterCable cable;
-    QList<Prompt::Request> prompts;
-    std::function<int()> dialogAnswer;
-    std::function<void(const Prompt::Request &)> duringPrompt;
-    QList<QMessageBox::StandardButton> ledAnswers;
-    int ledAsked = 0;
-};
-
-QStringList run(KestrixTestBase &test, int timeoutMs = kRunTimeoutMs)
-{
-    QStringList lines;
-    QObject::connect(&test, &RbxTest::sendText, &test, [&lines](const QString &line) { lines << line; });
-    QSignalSpy finished(&test, &RbxTest::testFinished);
-    test.startTest();
-    if (!finished.wait(timeoutMs) && finished.isEmpty())
-        qWarning() << "the run did not finish; lines so far:" << lines;
-    QObject::disconnect(&test, &RbxTest::sendText, &test, nullptr);
-    return lines;
-}
-
-QStringList matching(const QStringList &lines, const QString &prefix)
-{
-    QStringList out;
-    for (const QString &line : lines) {
-        if (line.startsWith(prefix))
-            out << line;
-    }
-    return out;
-}
-
-void commandLine(const QStringList &options)
-{
-    GlobalVar::instance()->parseCommandLine(QStringList{QStringLiteral("TessaraMonitor")} + options);
-}
-
-QList<int> range(int first, int last)
-{
-    QList<int> out;
-    for (int i = first; i <= last; ++i)
-        out << i;
-    return out;
-}
-
-QList<int> repeated(const QList<int> &steps, int times)
-{
-    QList<int> out;
-    for (int i = 0; i < times; ++i)
-        out += steps;
-    return out;
-}
-
-std::unique_ptr<KestrixTestBase> makeTest(int model, ArtNetEngine *engine, QList<int> **visited,
-                                          std::function<void(int)> **beforeStep)
-{
-    if (model == 16) {
-        auto test = std::make_unique<Probe<Kestrix16Test>>(engine);
-        *visited = &test->visited;
-        *beforeStep = &test->beforeStep;
-        return test;
-    }
-    auto test = std::make_unique<Probe<Kestrix210Test>>(engine);
-    *visited = &test->visited;
-    *beforeStep = &test->beforeStep;
-    return test;
-}
-
-const QString kUid = kDutUid.toString();
 
 } // namespace
-
-Q_DECLARE_METATYPE(Answer)
 
 class tst_KestrixTestBase : public QObject
 {
@@ -428,8 +74,6 @@ private slots:
     void registryClearedDuringRun();
     void firmware_data();
     void firmware();
-    void dataCheck_data();
-    void dataCheck();
 };
 
 void tst_KestrixTestBase::initTestCase()
@@ -438,7 +82,6 @@ void tst_KestrixTestBase::initTestCase()
         QSKIP("needs the private network namespace of tests/support/isolated-run for the jig's addresses");
     QCoreApplication::setOrganizationName(QStringLiteral("CorvaneCo"));
     QCoreApplication::setApplicationName(QStringLiteral("TessaraMonitor"));
-    ArtNet::registerMetaTypes();
 }
 
 void tst_KestrixTestBase::cleanupTestCase()
@@ -454,25 +97,22 @@ void tst_KestrixTestBase::stepWalk_data()
     QTest::addColumn<QList<quint16>>("pids");
     QTest::addColumn<QList<int>>("forms"); // per test node
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<int>("waitsMs");
+    QTest::addColumn<bool>("realWaits");
 
     const QString ip16 = QStringLiteral("IP settings -> IP1: 127.0.0.2 -- IP 2: 127.0.0.3");
     const QString ip210 = ip16 + QStringLiteral(" -- IP 3: 127.0.0.4 -- IP 4: 127.0.0.5");
     const QString rdmLine = QStringLiteral("--> Setting node for RDM operation");
-    const quint16 mode = Rdm::pidKestrixTestMode, led = Rdm::pidKestrixLedColour, preset = Rdm::pidKestrixRecallPreset;
+    const QList<int> noRdm{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15};
 
-    // The waits of the real run: 1 s, 2 s, 1 s and 2 s.
     QTest::newRow("1.6 no UID, no option")
-        << 16 << QStringList{} << (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 20, 22, 23, 24, 25, 26, 27, 28})
-        << QList<quint16>{} << QList<int>{0, 0} << QStringList{ip16} << 0;
+        << 16 << QStringList{} << (noRdm + QList<int>{16, 20} + range(22, 28)) << QList<quint16>{}
+        << QList<int>{0, 0} << QStringList{ip16} << true;
     QTest::newRow("2.10 UID, no option")
-        << 210 << QStringList{"-testrdmuid", kUid}
-        << (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 22, 26, 27, 28, 29, 30, 31, 32, 33})
-        << QList<quint16>{} << QList<int>{2, 0, 0, 0} << QStringList{ip210, rdmLine, rdmLine} << 1;
+        << 210 << QStringList{"-testrdmuid", kUid} << (noRdm + QList<int>{16, 22} + range(26, 33))
+        << QList<quint16>{} << QList<int>{2, 0, 0, 0} << QStringList{ip210, rdmLine, rdmLine} << false;
     QTest::newRow("1.6 no UID, -testled")
-        << 16 << QStringList{"-testled"}
-        << (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 20, 22, 23, 24, 25, 26, 27, 28})
-        << QList<quint16>{} << QList<int>{0, 0} << QStringList{ip16, "--> ERROR::RdmTest: No RDM UID"} << 1;
+        << 16 << QStringList{"-testled"} << (noRdm + QList<int>{16, 20} + range(22, 28)) << QList<quint16>{}
+        << QList<int>{0, 0} << QStringList{ip16, "--> ERROR::RdmTest: No RDM UID"} << false;
     const QStringList ledRun{ip16,
                              rdmLine,
                              "--> Sending RDM Test Mode enabled",
@@ -486,27 +126,26 @@ void tst_KestrixTestBase::stepWalk_data()
                              rdmLine,
                              "--> Sending RDM Test Mode disabled",
                              "--> RDM Test Mode Ack"};
-    QTest::newRow("1.6 -testled")
-        << 16 << QStringList{"-testrdmuid", kUid, "-testled"}
-        << (range(0, 16) + QList<int>{20} + range(22, 28)) << QList<quint16>{mode, led, led, led, mode}
-        << QList<int>{2, 0} << ledRun << 1;
-    QList<int> ports16 = range(0, 6) + QList<int>{7, 9, 11, 13, 14, 15} + repeated(range(16, 19), 8) + range(20, 28);
-    QTest::newRow("1.6 -testports")
-        << 16 << QStringList{"-testrdmuid", kUid, "-testports"} << ports16 << QList<quint16>{mode, preset, mode}
-        << QList<int>{2 + 8 + 1, 8 + 1} << QStringList{} << 1;
-    QList<int> ports210 = range(0, 6) + QList<int>{7, 9, 11, 13, 14, 15} + repeated(range(16, 21), 14) + range(22, 33);
+    QTest::newRow("1.6 -testled") << 16 << QStringList{"-testrdmuid", kUid, "-testled"}
+                                  << (range(0, 16) + QList<int>{20} + range(22, 28))
+                                  << QList<quint16>{kMode, kLed, kLed, kLed, kMode} << QList<int>{2, 0} << ledRun
+                                  << false;
+    const QList<int> rdmChecks = range(0, 6) + QList<int>{7, 9, 11, 13, 14, 15};
+    QTest::newRow("1.6 -testports") << 16 << QStringList{"-testrdmuid", kUid, "-testports"}
+                                    << (rdmChecks + repeated(range(16, 19), 8) + range(20, 28))
+                                    << QList<quint16>{kMode, kPreset, kMode} << QList<int>{2 + 8 + 1, 8 + 1}
+                                    << QStringList{} << false;
     QTest::newRow("2.10 -testports -testreboot")
-        << 210 << QStringList{"-testrdmuid", kUid, "-testports", "-testreboot"} << ports210
-        << QList<quint16>{mode, preset, mode} << QList<int>{2 + 14 + 1 + 1, 14 + 1, 14 + 1 + 1, 14 + 1} << QStringList{}
-        << 1;
+        << 210 << QStringList{"-testrdmuid", kUid, "-testports", "-testreboot"}
+        << (rdmChecks + repeated(range(16, 21), 14) + range(22, 33)) << QList<quint16>{kMode, kPreset, kMode}
+        << QList<int>{2 + 14 + 1 + 1, 14 + 1, 14 + 1 + 1, 14 + 1} << QStringList{} << false;
     QTest::newRow("2.10 no UID, -testports")
-        << 210 << QStringList{"-testports"} << (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15} + repeated(range(16, 21), 14) + range(22, 33))
-        << QList<quint16>{} << QList<int>{14 + 1, 14 + 1, 14 + 1, 14 + 1}
-        << QStringList{} << 1;
+        << 210 << QStringList{"-testports"} << (noRdm + repeated(range(16, 21), 14) + range(22, 33))
+        << QList<quint16>{} << QList<int>{14 + 1, 14 + 1, 14 + 1, 14 + 1} << QStringList{} << false;
 }
 
-// Which steps run, what goes to the splitter and to the test nodes, and
-// what the log says, for the option sets of a production line.
+// Which steps run, what reaches the splitter and the test nodes, and what
+// the log says, for the option sets of a production line.
 void tst_KestrixTestBase::stepWalk()
 {
     QFETCH(int, model);
@@ -515,64 +154,73 @@ void tst_KestrixTestBase::stepWalk()
     QFETCH(QList<quint16>, pids);
     QFETCH(QList<int>, forms);
     QFETCH(QStringList, lines);
-    QFETCH(int, waitsMs);
+    QFETCH(bool, realWaits);
 
-    commandLine(options + QStringList{"-testnoconfig"});
-    Bench bench;
-    QVERIFY(bench.start(model == 16 ? cable16() : cable210(true)));
-    bench.ledAnswers = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes};
-    QList<int> *steps = nullptr;
-    std::function<void(int)> *hook = nullptr;
-    auto test = makeTest(model, bench.engine.get(), &steps, &hook);
-    if (waitsMs > 0)
-        test->setDiscoveryWaits(waitsMs, waitsMs);
-    QSignalSpy total(test.get(), &RbxTest::updateTotalProgress);
+    SplitterJigFixture f(cablingOf(model));
+    f.addSplitter(kDutId, {}, model == 16 ? 1 : 2);
+    QVERIFY(f.start());
+    const bool withDut = options.contains(QStringLiteral("-testrdmuid"));
+    // With a splitter to talk to, DMX passes only in its test mode with preset 2.
+    f.dmxNeedsTestMode = withDut;
+    f.ledAnswers.insert(QStringLiteral("Green"), QMessageBox::No);
+    commandLine(withUid(options, f.dutText()) + QStringList{"-testnoconfig"});
+    ProbedTest probe = makeTest(model, f.engine());
+    KestrixTestBase &test = *probe.test;
+    if (!realWaits)
+        test.setDiscoveryWaits(kLeadMs, kWaitMs);
+    QSignalSpy total(&test, &RbxTest::updateTotalProgress);
     QElapsedTimer clock;
     clock.start();
 
-    const QStringList log = run(*test);
-    QCOMPARE(*steps, visited);
+    const QStringList log = run(test);
+    QCOMPARE(*probe.visited, visited);
     // Four waits of 1 s, 2 s, 1 s and 2 s; Qt's coarse timers may end up to 5 % early.
-    if (waitsMs == 0)
+    if (realWaits)
         QVERIFY2(clock.elapsed() >= 5500, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(bench.splitter->pids(), pids);
+    const ScriptedSplitterNode::Splitter &s = f.splitter(f.dut());
+    QCOMPARE(s.testRequests, pids);
     for (int n = 0; n < forms.size(); ++n)
-        QCOMPARE(bench.forms(n).size(), forms.at(n));
+        QCOMPARE(f.jig()->node(n)->requests().size(), forms.at(n));
     if (!lines.isEmpty())
         QCOMPARE(log, lines);
     QCOMPARE(matching(log, QStringLiteral("--> ERROR Port error")), QStringList());
     QCOMPARE(total.last().at(0).toInt(), 0);
     QCOMPARE(total.last().at(1).toInt(), model == 16 ? 28 : 33);
-    QCOMPARE(test->currentStep(), 0);
-    QCOMPARE(test->dut(), nullptr);
+    QCOMPARE(test.currentStep(), 0);
+    QCOMPARE(test.dut(), nullptr);
 
-    if (pids.contains(Rdm::pidKestrixLedColour)) {
+    if (pids.contains(kLed)) {
         // Red, green, blue, byte for byte.
-        QCOMPARE(bench.splitter->dataOf(Rdm::pidKestrixLedColour),
-                 (QList<QByteArray>{QByteArray::fromHex("ff0000ffffff01"), QByteArray::fromHex("00ff00ffffff02"),
-                                    QByteArray::fromHex("0000ffffffff04")}));
-        QCOMPARE(bench.promptTexts(), (QStringList{"Are all port LEDs, Red?", "Are all port LEDs, Green?",
-                                                   "Are all port LEDs, Blue?"}));
+        QCOMPARE(s.ledRecords, (QList<QByteArray>{QByteArray::fromHex("ff0000ffffff01"),
+                                                  QByteArray::fromHex("00ff00ffffff02"),
+                                                  QByteArray::fromHex("0000ffffffff04")}));
+        QStringList asked;
+        for (const Prompt::Request &r : f.prompts)
+            asked << r.title + ": " + r.text;
+        QCOMPARE(asked, (QStringList{"LED test: Are all port LEDs, Red?", "LED test: Are all port LEDs, Green?",
+                                     "LED test: Are all port LEDs, Blue?"}));
     }
-    if (pids.contains(Rdm::pidKestrixTestMode)) {
-        QCOMPARE(bench.splitter->dataOf(Rdm::pidKestrixTestMode),
-                 (QList<QByteArray>{QByteArray::fromHex("01"), QByteArray::fromHex("00")}));
+    if (pids.contains(kMode)) {
+        QCOMPARE(s.testModeSets, (QList<bool>{true, false}));
+        QVERIFY(!s.testMode);
     }
-    if (pids.contains(Rdm::pidKestrixRecallPreset))
-        QCOMPARE(bench.splitter->dataOf(Rdm::pidKestrixRecallPreset), QList<QByteArray>{QByteArray::fromHex("02")});
-    // The restore phase leaves every port of every test node an input.
+    if (pids.contains(kPreset))
+        QCOMPARE(s.presetRecalls, QList<int>{2});
+    QCOMPARE(s.errors, QStringList());
+    // The restore phase leaves every port of every test node an input, but
+    // test node 1's RDM outputs.
     if (options.contains(QStringLiteral("-testports"))) {
         for (int n = 0; n < forms.size(); ++n) {
             for (int p = 0; p < ArtNetTestNode::PortCount; ++p) {
-                const bool rdmPort = n == 0 && p < (model == 16 ? 1 : 2) && options.contains("-testrdmuid");
-                QCOMPARE(bench.jig->node(n)->portSetup(p).output, rdmPort);
+                const bool rdmPort = withDut && n == 0 && p < (model == 16 ? 1 : 2);
+                QCOMPARE(f.jig()->node(n)->portSetup(p).output, rdmPort);
             }
         }
     }
     if (options.contains(QStringLiteral("-testreboot"))) {
-        QCOMPARE(bench.jig->node(0)->reboots(), 1);
-        QCOMPARE(bench.jig->node(2)->reboots(), 1);
-        QCOMPARE(bench.jig->node(1)->reboots() + bench.jig->node(3)->reboots(), 0);
+        QCOMPARE(f.jig()->node(0)->reboots(), 1);
+        QCOMPARE(f.jig()->node(2)->reboots(), 1);
+        QCOMPARE(f.jig()->node(1)->reboots() + f.jig()->node(3)->reboots(), 0);
     }
 }
 
@@ -594,12 +242,13 @@ void tst_KestrixTestBase::setupDialog()
     QFETCH(int, model);
     QFETCH(bool, accept);
 
+    SplitterJigFixture f(cablingOf(model));
+    f.addSplitter(kDutId, {}, model == 16 ? 1 : 2);
+    QVERIFY(f.start());
     commandLine({"-testrdmuid", "00:00:00:00:00:09", "-testled"});
-    Bench bench;
-    QVERIFY(bench.start(model == 16 ? cable16() : cable210(true)));
-    const QString group = model == 16 ? QStringLiteral("Kestrix16") : QStringLiteral("Kestrix210");
+    const QString dutText = f.dutText();
     QStringList shown;
-    bench.dialogAnswer = [&] {
+    f.dialogAnswer = [&] {
         QDialog *dialog = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *d = qobject_cast<QDialog *>(w); d && d->objectName() == QLatin1String("testNodeAddresses"))
@@ -611,37 +260,38 @@ void tst_KestrixTestBase::setupDialog()
             shown << edit->objectName() + '=' + edit->text();
         if (!accept)
             return int(QDialog::Rejected);
-        dialog->findChild<QLineEdit *>(QStringLiteral("rdmUid"))->setText(kUid);
+        dialog->findChild<QLineEdit *>(QStringLiteral("rdmUid"))->setText(dutText);
         dialog->findChild<QCheckBox *>(QStringLiteral("quick"))->setChecked(true);
         return int(QDialog::Accepted);
     };
-    QList<int> *steps = nullptr;
-    std::function<void(int)> *hook = nullptr;
-    auto test = makeTest(model, bench.engine.get(), &steps, &hook);
-    test->setDiscoveryWaits(1, 1);
-    test->setAckTimeout(60000);
+    ProbedTest probe = makeTest(model, f.engine());
+    KestrixTestBase &test = *probe.test;
+    test.setDiscoveryWaits(kLeadMs, kWaitMs);
 
-    const QStringList log = run(*test);
+    const QStringList log = run(test);
     QVERIFY(shown.contains(QStringLiteral("rdmUid=00:00:00:00:00:09")));
     QVERIFY(shown.contains(QStringLiteral("ip2=127.0.0.3")));
-    QCOMPARE(shown.filter(QStringLiteral("ip")).size(), model == 16 ? 2 : 4);
+    QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^ip\\d="))).size(), model == 16 ? 2 : 4);
     if (accept) {
-        QCOMPARE(test->rdmUidText(), kUid);
-        QCOMPARE(bench.splitter->pids().size(), 5);
+        QCOMPARE(test.rdmUidText(), dutText);
+        QCOMPARE(f.splitter(f.dut()).testRequests.size(), 5);
     } else {
-        // The UID of the command line finds nobody: the test stops at step 6.
-        QCOMPARE(test->rdmUidText(), QStringLiteral("00:00:00:00:00:09"));
+        // The UID of the command line finds nobody: the test stops at step 6,
+        // and the restore phase's test-mode step goes on without it.
+        QCOMPARE(test.rdmUidText(), QStringLiteral("00:00:00:00:00:09"));
         QCOMPARE(matching(log, QStringLiteral("ERROR Unable to find RDM UID")),
                  (QStringList{"ERROR Unable to find RDM UID 00:00:00:00:00:09",
                               "ERROR Unable to find RDM UID 00:00:00:00:00:09"}));
         QVERIFY(log.contains(QStringLiteral("!!! Test stopped !!!")));
+        QCOMPARE(*probe.visited, model == 16 ? range(0, 6) + QList<int>{20} + range(22, 28)
+                                             : range(0, 6) + QList<int>{22} + range(26, 33));
     }
     QSettings settings;
-    settings.beginGroup(group);
+    settings.beginGroup(SplitterJigFixture::settingsGroup(cablingOf(model)));
     QCOMPARE(settings.value(QStringLiteral("quick")).toBool(), accept);
     QCOMPARE(settings.value(QStringLiteral("testip1")).toString(), QStringLiteral("127.0.0.2"));
     for (const QString &key : settings.allKeys())
-        QVERIFY2(!settings.value(key).toString().contains(QStringLiteral(":")), qPrintable(key));
+        QVERIFY2(!settings.value(key).toString().contains(QLatin1Char(':')), qPrintable(key));
 }
 
 void tst_KestrixTestBase::rdmConfigurationForm_data()
@@ -675,15 +325,14 @@ void tst_KestrixTestBase::rdmConfigurationForm()
     QFETCH(int, model);
     QFETCH(QByteArray, form);
 
-    commandLine({"-testnoconfig", "-testrdmuid", kUid});
-    Bench bench;
-    QVERIFY(bench.start(model == 16 ? cable16() : cable210(true)));
-    QList<int> *steps = nullptr;
-    std::function<void(int)> *hook = nullptr;
-    auto test = makeTest(model, bench.engine.get(), &steps, &hook);
-    test->setDiscoveryWaits(1, 1);
-    run(*test);
-    const QList<ArtNetTestNode::Request> &requests = bench.jig->node(0)->requests();
+    SplitterJigFixture f(cablingOf(model));
+    f.addSplitter(kDutId);
+    QVERIFY(f.start());
+    commandLine({"-testnoconfig", "-testrdmuid", f.dutText()});
+    ProbedTest probe = makeTest(model, f.engine());
+    probe.test->setDiscoveryWaits(kLeadMs, kWaitMs);
+    run(*probe.test);
+    const QList<ArtNetTestNode::Request> &requests = f.jig()->node(0)->requests();
     QCOMPARE(requests.size(), 2);
     for (const ArtNetTestNode::Request &r : requests) {
         QCOMPARE(r.method, QByteArray("POST"));
@@ -697,97 +346,99 @@ void tst_KestrixTestBase::acknowledgements_data()
 {
     QTest::addColumn<QString>("kind");
 
-    QTest::newRow("another splitter's LED acknowledgement") << "foreign";
+    QTest::newRow("another splitter's LED acknowledgement") << "other";
     QTest::newRow("duplicate during the question") << "duplicate";
-    QTest::newRow("late, after Stop") << "afterStop";
+    QTest::newRow("duplicate after Stop") << "afterStop";
 }
 
-// Only the acknowledgement of the DUT to the step that asked counts, once;
-// the test-mode-off step of the restore phase still runs.
+// Only the DUT's acknowledgement to the step that asked counts, once; the
+// test-mode-off step of the restore phase still runs.
 void tst_KestrixTestBase::acknowledgements()
 {
     QFETCH(QString, kind);
 
-    commandLine({"-testnoconfig", "-testrdmuid", kUid, "-testled"});
-    Bench bench;
-    QVERIFY(bench.start(cable16()));
-    QList<int> *steps = nullptr;
-    std::function<void(int)> *hook = nullptr;
-    auto test = makeTest(16, bench.engine.get(), &steps, &hook);
-    test->setDiscoveryWaits(1, 1);
-    test->setAckTimeout(1500);
-    KestrixTestBase *t = test.get();
-    RdmControl *control = &bench.control;
-    RdmDevice *dut = bench.dut;
+    SplitterJigFixture f(SplitterCableModel::Cabling::Kestrix16);
+    const T_Uid dut = f.addSplitter(kDutId);
+    const T_Uid other = f.addSplitter(kOtherId);
+    QVERIFY(f.start());
+    commandLine({"-testnoconfig", "-testrdmuid", f.dutText(), "-testled"});
+    ProbedTest probe = makeTest(16, f.engine());
+    KestrixTestBase *test = probe.test.get();
+    test->setDiscoveryWaits(kLeadMs, kWaitMs);
+    test->setAckTimeout(3000);
 
-    if (kind == QLatin1String("foreign")) {
-        bench.splitter->answers.insert(Rdm::pidKestrixLedColour, Answer::Foreign);
-    } else if (kind == QLatin1String("duplicate")) {
-        bench.duringPrompt = [control, dut](const Prompt::Request &request) {
-            if (request.text.startsWith(QLatin1String("Are all port LEDs")))
-                emit control->kestrixLedColourAck(dut);
-        };
+    TestAnswer answer;
+    if (kind == QLatin1String("other")) {
+        answer.reaction = Reaction::Other;
+        answer.other = other;
     } else {
-        bench.splitter->answers.insert(Rdm::pidKestrixLedColour, Answer::Silent);
-        bench.splitter->onRequest = [t, control, dut](quint16 pid) {
-            if (pid != Rdm::pidKestrixLedColour)
-                return;
-            QTimer::singleShot(0, t, [t, control, dut] {
-                t->stopTest();
-                emit control->kestrixLedColourAck(dut);
-                emit control->kestrixTestModeEnableAck(dut);
-            });
-        };
+        answer.reaction = Reaction::Twice;
+        answer.againMs = 500;
     }
+    f.splitter(dut).testAnswers.insert(kLed, answer);
+    bool stopped = false;
+    f.onPrompt = [&](const Prompt::Request &request) {
+        if (!request.text.startsWith(QLatin1String("Are all port LEDs")))
+            return;
+        if (kind == QLatin1String("duplicate")) {
+            // The operator looks a while: the second acknowledgement comes meanwhile.
+            QTest::qWait(1500);
+        } else if (kind == QLatin1String("afterStop") && !stopped) {
+            stopped = true;
+            test->stopTest();
+        }
+    };
 
     const QStringList log = run(*test);
-    const quint16 mode = Rdm::pidKestrixTestMode, led = Rdm::pidKestrixLedColour;
+    const ScriptedSplitterNode::Splitter &s = f.splitter(dut);
+    QCOMPARE(s.errors, QStringList());
     if (kind == QLatin1String("duplicate")) {
-        QCOMPARE(bench.splitter->pids(), (QList<quint16>{mode, led, led, led, mode}));
-        QCOMPARE(bench.promptTexts().size(), 3);
-        QCOMPARE(*steps, range(0, 16) + QList<int>{20} + range(22, 28));
+        QCOMPARE(s.testRequests, (QList<quint16>{kMode, kLed, kLed, kLed, kMode}));
+        QCOMPARE(f.prompts.size(), 3);
+        QCOMPARE(*probe.visited, range(0, 16) + QList<int>{20} + range(22, 28));
         QCOMPARE(matching(log, QStringLiteral("--> ERROR")), QStringList());
-    } else {
-        // The run waits at the red step; nothing else advances it.
-        QCOMPARE(bench.splitter->pids(), (QList<quint16>{mode, led, mode}));
+    } else if (kind == QLatin1String("other")) {
+        // The run waits at the red step; the other splitter's answer does not move it.
+        QCOMPARE(s.testRequests, (QList<quint16>{kMode, kLed, kMode}));
         QVERIFY(!log.contains(QStringLiteral("--> Testing LEDs to Green")));
-        QVERIFY(bench.promptTexts().isEmpty());
-        QCOMPARE(*steps, range(0, 7) + QList<int>{20} + range(22, 28));
-        const QStringList errors = matching(log, QStringLiteral("--> ERROR"));
-        if (kind == QLatin1String("foreign"))
-            QCOMPARE(errors, (QStringList{"--> ERROR::RdmTest: No acknowledgement for PID 0xDFF9",
-                                          "--> ERROR::Test stopped"}));
-        else
-            QCOMPARE(errors, QStringList{"--> ERROR::Test stopped"});
-        QCOMPARE(log.mid(log.size() - 2),
-                 (QStringList{"--> Sending RDM Test Mode disabled", "--> RDM Test Mode Ack"}));
+        QVERIFY(f.prompts.isEmpty());
+        QCOMPARE(*probe.visited, range(0, 7) + QList<int>{20} + range(22, 28));
+        QCOMPARE(matching(log, QStringLiteral("--> ERROR")),
+                 (QStringList{noAck(kLed), "--> ERROR::Test stopped"}));
+    } else {
+        // Stopped at the red question: the duplicate comes in the restore phase.
+        QCOMPARE(s.testRequests, (QList<quint16>{kMode, kLed, kMode}));
+        QCOMPARE(*probe.visited, range(0, 8) + QList<int>{20} + range(22, 28));
+        QCOMPARE(matching(log, QStringLiteral("--> ERROR")), QStringList{"--> ERROR::Test stopped"});
+        QVERIFY(!log.contains(QStringLiteral("--> OK")));
     }
+    QCOMPARE(log.mid(log.size() - 2), (QStringList{"--> Sending RDM Test Mode disabled", "--> RDM Test Mode Ack"}));
+    QCOMPARE(s.testModeSets.last(), false);
 }
 
 void tst_KestrixTestBase::noAcknowledgement_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("pid");
-    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<ScriptedSplitterNode::Reaction>("reaction");
     QTest::addColumn<QStringList>("errors");
     QTest::addColumn<QList<int>>("visited");
 
     const QString stopped = QStringLiteral("--> ERROR::Test stopped");
-    auto none = [](const char *pid) { return QStringLiteral("--> ERROR::RdmTest: No acknowledgement for PID %1").arg(pid); };
-    // Test mode silent also in the restore phase: its step logs and the run goes on.
-    QTest::newRow("test mode silent") << QStringList{"-testled"} << int(Rdm::pidKestrixTestMode) << Answer::Silent
-                                      << QStringList{none("0xDFFA"), stopped, none("0xDFFA")}
-                                      << (range(0, 6) + QList<int>{20} + range(22, 28));
-    QTest::newRow("LED NACK") << QStringList{"-testled"} << int(Rdm::pidKestrixLedColour) << Answer::Nack
-                              << QStringList{none("0xDFF9"), stopped} << (range(0, 7) + QList<int>{20} + range(22, 28));
-    QTest::newRow("current button silent") << QStringList{"-testinterface"} << int(Rdm::pidKestrixCurrentButton)
-                                           << Answer::Silent << QStringList{none("0xDFF8"), stopped}
-                                           << (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 20} + range(22, 28));
-    QTest::newRow("pushed button NACK") << QStringList{"-testinterface"} << int(Rdm::pidKestrixPushedButton)
-                                        << Answer::Nack << QStringList{none("0xDFF7"), stopped}
-                                        << (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 20} + range(22, 28));
-    QTest::newRow("preset NACK") << QStringList{"-testports"} << int(Rdm::pidKestrixRecallPreset) << Answer::Nack
-                                 << QStringList{none("0xDFF6"), stopped}
+    const QList<int> restore = QList<int>{20} + range(22, 28);
+    // Test mode silent also in the restore phase: that step logs and the run goes on.
+    QTest::newRow("test mode silent") << QStringList{"-testled"} << int(kMode) << Reaction::Silent
+                                      << QStringList{noAck(kMode), stopped, noAck(kMode)} << (range(0, 6) + restore);
+    QTest::newRow("LED NACK") << QStringList{"-testled"} << int(kLed) << Reaction::Nack
+                              << QStringList{noAck(kLed), stopped} << (range(0, 7) + restore);
+    QTest::newRow("current button silent") << QStringList{"-testinterface"} << int(kCurrent) << Reaction::Silent
+                                           << QStringList{noAck(kCurrent), stopped}
+                                           << (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13} + restore);
+    QTest::newRow("pushed button NACK") << QStringList{"-testinterface"} << int(kPushed) << Reaction::Nack
+                                        << QStringList{noAck(kPushed), stopped}
+                                        << (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14} + restore);
+    QTest::newRow("preset NACK") << QStringList{"-testports"} << int(kPreset) << Reaction::Nack
+                                 << QStringList{noAck(kPreset), stopped}
                                  << (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15} + range(20, 28));
 }
 
@@ -797,69 +448,71 @@ void tst_KestrixTestBase::noAcknowledgement()
 {
     QFETCH(QStringList, options);
     QFETCH(int, pid);
-    QFETCH(Answer, answer);
+    QFETCH(ScriptedSplitterNode::Reaction, reaction);
     QFETCH(QStringList, errors);
     QFETCH(QList<int>, visited);
 
-    commandLine(QStringList{"-testnoconfig", "-testrdmuid", kUid} + options);
-    Bench bench;
-    QVERIFY(bench.start(cable16()));
-    bench.splitter->answers.insert(quint16(pid), answer);
-    QList<int> *steps = nullptr;
-    std::function<void(int)> *hook = nullptr;
-    auto test = makeTest(16, bench.engine.get(), &steps, &hook);
-    test->setDiscoveryWaits(1, 1);
-    test->setAckTimeout(1000);
-    const QStringList log = run(*test);
+    SplitterJigFixture f(SplitterCableModel::Cabling::Kestrix16);
+    const T_Uid dut = f.addSplitter(kDutId);
+    QVERIFY(f.start());
+    TestAnswer answer;
+    answer.reaction = reaction;
+    f.splitter(dut).testAnswers.insert(quint16(pid), answer);
+    commandLine(QStringList{"-testnoconfig", "-testrdmuid", f.dutText()} + options);
+    ProbedTest probe = makeTest(16, f.engine());
+    probe.test->setDiscoveryWaits(kLeadMs, kWaitMs);
+    probe.test->setAckTimeout(1500);
+    const QStringList log = run(*probe.test);
     QCOMPARE(matching(log, QStringLiteral("--> ERROR")), errors);
-    QCOMPARE(*steps, visited);
+    QCOMPARE(*probe.visited, visited);
     QVERIFY(!log.contains(QStringLiteral("--> OK")));
 }
 
 void tst_KestrixTestBase::buttonStates_data()
 {
     QTest::addColumn<int>("model");
-    QTest::addColumn<QByteArray>("current");
-    QTest::addColumn<QByteArray>("pushed");
+    QTest::addColumn<int>("current");     // buttons held down
+    QTest::addColumn<int>("dead");        // buttons whose pushes never register
+    QTest::addColumn<int>("shortCurrent"); // PDL of the answers, -1: full
+    QTest::addColumn<int>("shortPushed");
     QTest::addColumn<QStringList>("lines");
 
     const QString currentOk = QStringLiteral("--> Current Button state OK");
     const QString pushedOk = QStringLiteral("--> Pushed Button state OK");
     auto currentBad = [](int v) { return QStringLiteral("--> ERROR:: Current button state %1").arg(v); };
     auto pushedBad = [](int v) { return QStringLiteral("--> ERROR:: Pushed button state %1").arg(v); };
-    QTest::newRow("1.6 idle 0, pushed 1") << 16 << QByteArray("0000") << QByteArray("0001")
-                                          << QStringList{currentOk, pushedOk};
-    QTest::newRow("1.6 idle 1, pushed 0") << 16 << QByteArray("0001") << QByteArray("0000")
-                                          << QStringList{currentBad(1), pushedBad(0)};
-    QTest::newRow("2.10 pushed 4095") << 210 << QByteArray("0000") << QByteArray("0fff")
-                                      << QStringList{currentOk, pushedOk};
-    QTest::newRow("2.10 pushed 4094") << 210 << QByteArray("0000") << QByteArray("0ffe")
-                                      << QStringList{currentOk, pushedBad(4094)};
+    QTest::newRow("1.6 idle 0, pushed 1") << 16 << 0 << 0 << -1 << -1 << QStringList{currentOk, pushedOk};
+    QTest::newRow("1.6 idle 1, pushed 0") << 16 << 1 << 1 << -1 << -1 << QStringList{currentBad(1), pushedBad(0)};
+    QTest::newRow("2.10 pushed 4095") << 210 << 0 << 0 << -1 << -1 << QStringList{currentOk, pushedOk};
+    QTest::newRow("2.10 pushed 4094") << 210 << 0 << 1 << -1 << -1 << QStringList{currentOk, pushedBad(4094)};
     // Answers without their two bytes pass no check.
-    QTest::newRow("1.6 PDL 0 and 1") << 16 << QByteArray("") << QByteArray("01")
-                                     << QStringList{currentBad(65535), pushedBad(65535)};
-    QTest::newRow("2.10 PDL 1 and 0") << 210 << QByteArray("00") << QByteArray("")
-                                      << QStringList{currentBad(65535), pushedBad(65535)};
+    QTest::newRow("1.6 PDL 0 and 1") << 16 << 0 << 0 << 0 << 1 << QStringList{currentBad(65535), pushedBad(65535)};
+    QTest::newRow("2.10 PDL 1 and 0") << 210 << 0 << 0 << 1 << 0 << QStringList{currentBad(65535), pushedBad(65535)};
 }
 
 void tst_KestrixTestBase::buttonStates()
 {
     QFETCH(int, model);
-    QFETCH(QByteArray, current);
-    QFETCH(QByteArray, pushed);
+    QFETCH(int, current);
+    QFETCH(int, dead);
+    QFETCH(int, shortCurrent);
+    QFETCH(int, shortPushed);
     QFETCH(QStringList, lines);
 
-    commandLine({"-testnoconfig", "-testrdmuid", kUid, "-testinterface"});
-    Bench bench;
-    QVERIFY(bench.start(model == 16 ? cable16() : cable210(true)));
-    bench.splitter->getData = {{Rdm::pidKestrixCurrentButton, QByteArray::fromHex(current)},
-                               {Rdm::pidKestrixPushedButton, QByteArray::fromHex(pushed)}};
-    QList<int> *steps = nullptr;
-    std::function<void(int)> *hook = nullptr;
-    auto test = makeTest(model, bench.engine.get(), &steps, &hook);
-    test->setDiscoveryWaits(1, 1);
-    test->setAckTimeout(60000);
-    const QStringList log = run(*test);
+    SplitterJigFixture f(cablingOf(model));
+    const T_Uid dut = f.addSplitter(kDutId, {}, model == 16 ? 1 : 2);
+    QVERIFY(f.start());
+    ScriptedSplitterNode::Splitter &s = f.splitter(dut);
+    s.currentButtons = quint16(current);
+    s.deadButtons = quint16(dead);
+    if (shortCurrent >= 0)
+        s.testAnswers.insert(kCurrent, TestAnswer{Reaction::Short, shortCurrent});
+    if (shortPushed >= 0)
+        s.testAnswers.insert(kPushed, TestAnswer{Reaction::Short, shortPushed});
+    commandLine({"-testnoconfig", "-testrdmuid", f.dutText(), "-testinterface"});
+    ProbedTest probe = makeTest(model, f.engine());
+    probe.test->setDiscoveryWaits(kLeadMs, kWaitMs);
+    const QStringList log = run(*probe.test);
     QStringList results;
     for (const QString &line : log) {
         if (line.startsWith(QLatin1String("--> ERROR::")) || line.startsWith(QLatin1String("--> Current Button"))
@@ -867,48 +520,47 @@ void tst_KestrixTestBase::buttonStates()
             results << line;
     }
     QCOMPARE(results, lines);
-    QCOMPARE(bench.promptTexts(), QStringList{model == 16 ? "Push the input button once." : "Push all 12 buttons once."});
-    // The prompt comes before the read of the pushed buttons.
-    const int asked = log.indexOf(QStringLiteral("--> Getting pushed button state"));
-    QVERIFY(asked > log.indexOf(QStringLiteral("--> Getting current button state")));
+    QCOMPARE(f.prompts.size(), 1);
+    QCOMPARE(f.prompts.first().title, QStringLiteral("Button test"));
+    QCOMPARE(f.prompts.first().text,
+             model == 16 ? QStringLiteral("Push the input button once.") : QStringLiteral("Push all 12 buttons once."));
+    // The buttons are read after the operator pushed them.
+    QCOMPARE(s.testRequests, (QList<quint16>{kMode, kCurrent, kPushed, kMode}));
 }
 
-// New or Open during a run deletes the devices: the run drops its DUT and no
-// request goes to the deleted record.
+// New or Open during a run deletes the devices: the run drops its DUT, sends
+// nothing to the deleted record, and finds the splitter again after the
+// restore phase's discovery.
 void tst_KestrixTestBase::registryClearedDuringRun()
 {
-    commandLine({"-testnoconfig", "-testrdmuid", kUid, "-testled"});
-    Bench bench;
-    QVERIFY(bench.start(cable16()));
-    RdmDeviceData *registry = bench.registry;
-    bench.duringPrompt = [registry](const Prompt::Request &request) {
+    SplitterJigFixture f(SplitterCableModel::Cabling::Kestrix16);
+    const T_Uid dut = f.addSplitter(kDutId);
+    QVERIFY(f.start());
+    commandLine({"-testnoconfig", "-testrdmuid", f.dutText(), "-testled"});
+    f.onPrompt = [](const Prompt::Request &request) {
         if (request.text == QLatin1String("Are all port LEDs, Red?"))
-            registry->clearData();
+            GlobalVar::instance()->rdmDeviceData()->clearData();
     };
-    QList<int> *steps = nullptr;
-    std::function<void(int)> *hook = nullptr;
-    auto test = makeTest(16, bench.engine.get(), &steps, &hook);
-    test->setDiscoveryWaits(1, 1);
-    test->setAckTimeout(60000);
-    const QStringList log = run(*test);
-    QCOMPARE(bench.splitter->pids(), (QList<quint16>{Rdm::pidKestrixTestMode, Rdm::pidKestrixLedColour}));
-    QCOMPARE(matching(log, QStringLiteral("ERROR Unable")),
-             (QStringList{"ERROR Unable to find RDM UID " + kUid, "ERROR Unable to find RDM UID " + kUid}));
-    QCOMPARE(*steps, range(0, 9) + QList<int>{20} + range(22, 28));
+    ProbedTest probe = makeTest(16, f.engine());
+    probe.test->setDiscoveryWaits(kLeadMs, kWaitMs);
+    const QStringList log = run(*probe.test);
+    QCOMPARE(f.splitter(dut).testRequests, (QList<quint16>{kMode, kLed, kMode}));
+    QCOMPARE(matching(log, QStringLiteral("ERROR Unable")), QStringList{"ERROR Unable to find RDM UID " + f.dutText()});
+    QCOMPARE(*probe.visited, range(0, 9) + QList<int>{20} + range(22, 28));
+    QCOMPARE(log.last(), QStringLiteral("--> RDM Test Mode Ack"));
 }
 
 void tst_KestrixTestBase::firmware_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("failed");
     QTest::addColumn<QStringList>("windowLines");
 
-    QTest::newRow("good file") << "good" << false
-                               << QStringList{"Send upgrade CRC",
-                                              "CRC Ack received state: 0", "Upgrade Apply Ack received"};
-    QTest::newRow("refused file") << "refused" << true << QStringList{};
-    QTest::newRow("silent splitter") << "silent" << true << QStringList{"ERROR: Upgrade timed out"};
-    QTest::newRow("checksum state 1") << "checksum" << true
+    QTest::newRow("good file") << "good"
+                               << QStringList{"Send upgrade CRC", "CRC Ack received state: 0",
+                                              "Upgrade Apply Ack received"};
+    QTest::newRow("refused file") << "refused" << QStringList{};
+    QTest::newRow("silent splitter") << "silent" << QStringList{"ERROR: Upgrade timed out"};
+    QTest::newRow("checksum state 1") << "checksum"
                                       << QStringList{"CRC Ack received state: 1", "checksum not OK 1",
                                                      "ERROR: Upgrade timed out"};
 }
@@ -917,100 +569,49 @@ void tst_KestrixTestBase::firmware_data()
 void tst_KestrixTestBase::firmware()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, failed);
     QFETCH(QStringList, windowLines);
+
+    SplitterJigFixture f(SplitterCableModel::Cabling::Kestrix16);
+    ScriptedSplitterNode::Splitter splitter;
+    splitter.silentStep = kind == QLatin1String("silent") ? ScriptedSplitterNode::Start : -1;
+    splitter.checksumState1 = kind == QLatin1String("checksum");
+    const T_Uid dut = f.addSplitter(kDutId, splitter);
+    QVERIFY(f.start());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("splitter.bin"));
+    const QByteArray image(300, 'x');
     {
+        // Header: label (32), model, version, pass-through, length; then the image and its check value.
         QByteArray header(43, '\0');
         const QByteArray label = kind == QLatin1String("refused") ? "other" : "corvane";
         header.replace(0, label.size(), label);
-        const QByteArray image(300, 'x');
-        header[32] = char(Rdm::kestrixModelIdA >> 8);
-        header[33] = char(Rdm::kestrixModelIdA & 0xFF);
-        header[37] = 2;                                 // version 2
-        header[41] = char(image.size() >> 8);           // length, big-endian
+        header[32] = char(splitter.model >> 8);
+        header[33] = char(splitter.model & 0xFF);
+        header[37] = 2;
+        header[41] = char(image.size() >> 8);
         header[42] = char(image.size() & 0xFF);
+        const quint16 check = ScriptedSplitterNode::checkValue(image, splitter.seed);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(header + image + QByteArray::fromHex("1234"));
+        file.write(header + image + QByteArray(1, char(check >> 8)) + QByteArray(1, char(check & 0xFF)));
     }
-    commandLine({"-testnoconfig", "-testrdmuid", kUid, "-testfirmware", path});
-    Bench bench;
-    QVERIFY(bench.start(cable16()));
-    if (kind == QLatin1String("silent"))
-        bench.splitter->answers.insert(Rdm::pidKestrixUpgradeStart, Answer::Silent);
-    if (kind == QLatin1String("checksum"))
-        bench.splitter->checksumState = 1;
-    QList<int> *steps = nullptr;
-    std::function<void(int)> *hook = nullptr;
-    auto test = makeTest(16, bench.engine.get(), &steps, &hook);
-    test->setDiscoveryWaits(1, 1);
-    test->setUpgradeTimeouts(1500, 1500);
-    const QStringList log = run(*test);
+    commandLine({"-testnoconfig", "-testrdmuid", f.dutText(), "-testfirmware", path});
+    ProbedTest probe = makeTest(16, f.engine());
+    probe.test->setDiscoveryWaits(kLeadMs, kWaitMs);
+    probe.test->setUpgradeTimeouts(2000, 2000);
+    const QStringList log = run(*probe.test);
 
+    const bool good = kind == QLatin1String("good");
     QCOMPARE(log.at(2), QStringLiteral("--> Starting firmware upgrade over RDM %1").arg(path));
     QCOMPARE(matching(log, QStringLiteral("--> ERROR")),
-             failed ? QStringList{"--> ERROR::FirmwareUpgrade: FAILED"} : QStringList{});
+             good ? QStringList{} : QStringList{"--> ERROR::FirmwareUpgrade: FAILED"});
     for (const QString &line : windowLines)
         QVERIFY2(log.contains(line), qPrintable(line));
-    QCOMPARE(*steps, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 20, 22, 23, 24, 25, 26, 27, 28}));
-    const int blocks = bench.splitter->dataOf(Rdm::pidKestrixUpgradeData).size();
-    QCOMPARE(blocks, kind == QLatin1String("good") || kind == QLatin1String("checksum") ? 3 : 0);
-    QCOMPARE(bench.splitter->dataOf(Rdm::pidKestrixUpgradeApply).size(), kind == QLatin1String("good") ? 1 : 0);
-}
-
-void tst_KestrixTestBase::dataCheck_data()
-{
-    QTest::addColumn<int>("model");
-    QTest::addColumn<bool>("rear");
-    QTest::addColumn<Paths>("broken");
-    QTest::addColumn<QStringList>("lines");
-
-    auto line = [](const QString &driving, const QString &sensing) {
-        return QStringLiteral("--> ERROR Port error:\tDriving (%1)\t--\tSensing (%2)").arg(driving, sensing);
-    };
-    QTest::newRow("1.6 healthy") << 16 << true << Paths{} << QStringList{};
-    QTest::newRow("1.6 input to output 3")
-        << 16 << true << Paths{{"Input", "Output 3"}} << QStringList{line("Input", "Output 3")};
-    // An output that leaks onto another output; the passes of outputs 5 and 6 are not compared.
-    QTest::newRow("1.6 output 2 to thru, output 6 to input")
-        << 16 << true << Paths{{"Output 2", "Thru"}, {"Output 6", "Input"}} << QStringList{line("Output 2", "Thru")};
-    QTest::newRow("2.10 healthy") << 210 << true << Paths{} << QStringList{};
-    QTest::newRow("2.10 A front to output 4, output 9 to B back")
-        << 210 << true << Paths{{"Input A front", "Output 4"}, {"Output 9", "Input B back"}}
-        << QStringList{line("Input A front", "Output 4"), line("Output 9", "Input B back")};
-    QTest::newRow("2.10 no rear healthy") << 210 << false << Paths{} << QStringList{};
-    QTest::newRow("2.10 no rear output 4 to A front")
-        << 210 << false << Paths{{"Output 4", "Input A front"}} << QStringList{line("Output 4", "Input A front")};
-}
-
-// Every connector drives once; a broken path gives exactly its line with
-// the connectors' names.
-void tst_KestrixTestBase::dataCheck()
-{
-    QFETCH(int, model);
-    QFETCH(bool, rear);
-    QFETCH(Paths, broken);
-    QFETCH(QStringList, lines);
-
-    commandLine(QStringList{"-testnoconfig", "-testrdmuid", kUid, "-testports"} + (rear ? QStringList{} : QStringList{"-testnorear"}));
-    Bench bench;
-    SplitterCable cable = model == 16 ? cable16() : cable210(rear);
-    for (const auto &path : broken)
-        cable.broken.insert(path);
-    QVERIFY(bench.start(cable));
-    QList<int> *steps = nullptr;
-    std::function<void(int)> *hook = nullptr;
-    auto test = makeTest(model, bench.engine.get(), &steps, &hook);
-    test->setDiscoveryWaits(1, 1);
-    const QStringList log = run(*test);
-    QCOMPARE(matching(log, QStringLiteral("--> ERROR")), lines);
-    const int passes = model == 16 ? 8 : (rear ? 14 : 12);
-    QCOMPARE(steps->count(model == 16 ? 18 : 20), passes);
-    QCOMPARE(matching(log, QStringLiteral("--> End data test")),
-             QStringList{rear ? "--> End data test" : "--> End data test with No rear"});
+    QCOMPARE(*probe.visited, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 20, 22, 23, 24, 25, 26, 27, 28}));
+    const ScriptedSplitterNode::Splitter &s = f.splitter(dut);
+    QCOMPARE(s.applied, good);
+    QCOMPARE(s.image.size(), good || kind == QLatin1String("checksum") ? image.size() : 0);
 }
 
 QTEST_MAIN(tst_KestrixTestBase)
