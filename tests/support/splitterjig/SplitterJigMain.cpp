@@ -14,12 +14,12 @@
 // (key=value lines).
 #include "ArtNetTestNode.h"
 #include "JigRdmBridge.h"
+#include "PromptLogFollower.h"
 #include "ScriptedSplitterNode.h"
 #include "SplitterCableModel.h"
 #include "TestJig.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTimer>
@@ -111,21 +111,10 @@ int main(int argc, char *argv[])
         return s.testMode && s.preset == 2 ? cable.receivers(driving) : QList<int>();
     });
     JigRdmBridge bridge(jig.node(0), &splitters, monitor, broadcast);
-    qint64 readUpTo = 0;
     // The monitor logs a prompt before its next request, so the buttons are
     // pushed before the read that should see them.
-    auto follow = [&] {
-        QFile log(prompts);
-        if (prompts.isEmpty() || !log.open(QIODevice::ReadOnly) || !log.seek(readUpTo))
-            return;
-        const QByteArray fresh = log.readAll();
-        const int end = fresh.lastIndexOf('\n');
-        if (end < 0)
-            return;
-        readUpTo += end + 1;
-        for (const QByteArray &line : fresh.left(end).split('\n'))
-            splitters.applyPrompt(QString::fromUtf8(line).section(QLatin1Char('|'), 2));
-    };
+    PromptLogFollower follower(prompts, [&splitters](const QString &text) { splitters.applyPrompt(text); });
+    auto follow = [&follower] { follower.poll(); };
     bridge.setBeforeRdm(follow);
     jig.setBeforeRequest(follow);
 
