@@ -48,29 +48,60 @@ ArtDmx RbxArtNetTest::testFrame(int port)
     return frame;
 }
 
-QByteArray RbxArtNetTest::dataConfigForm(int first, int last, int drivingPort, const QHostAddress &node)
+namespace {
+
+// The six items of one node port.
+void addPortItems(QList<QByteArray> &items, int nodePort, int universe, bool output)
 {
-    QList<QByteArray> items;
-    for (int j = first; j < last; ++j) {
-        const QString n = QString::number(j - first);
-        const bool output = j == drivingPort;
-        items << formItem(QStringLiteral("inout") + n, output ? QStringLiteral("1") : QStringLiteral("0"))
-              << formItem(QStringLiteral("protocol") + n, QStringLiteral("0"))
-              << formItem(QStringLiteral("universe") + n, QString::number(j))
-              << formItem(QStringLiteral("mode") + n, output ? QStringLiteral("12") : QStringLiteral("1"))
-              << formItem(QStringLiteral("merge") + n, QStringLiteral("-1"))
-              << formItem(QStringLiteral("legend") + n,
-                          (output ? QStringLiteral("output+%1") : QStringLiteral("input+%1")).arg(j + 1));
-    }
-    const QString name = QStringLiteral("Port+%1+--+%2").arg(first + 1).arg(last + 1);
+    const QString n = QString::number(nodePort);
+    items << formItem(QStringLiteral("inout") + n, output ? QStringLiteral("1") : QStringLiteral("0"))
+          << formItem(QStringLiteral("protocol") + n, QStringLiteral("0"))
+          << formItem(QStringLiteral("universe") + n, QString::number(universe))
+          << formItem(QStringLiteral("mode") + n, output ? QStringLiteral("12") : QStringLiteral("1"))
+          << formItem(QStringLiteral("merge") + n, QStringLiteral("-1"))
+          << formItem(QStringLiteral("legend") + n,
+                      (output ? QStringLiteral("output+%1") : QStringLiteral("input+%1")).arg(universe + 1));
+}
+
+// The items after the ports, once per request.
+void addNodeItems(QList<QByteArray> &items, const QString &shortName, const QString &longName, int nodeNumber,
+                  const QHostAddress &node)
+{
     items << formItem(QStringLiteral("submitted"), QStringLiteral("1"))
           << formItem(QStringLiteral("save"), QStringLiteral("Submit+Changes"))
           << formItem(QStringLiteral("mask"), QStringLiteral("255.0.0.0"))
           << formItem(QStringLiteral("port"), QStringLiteral("1936"))
-          << formItem(QStringLiteral("short_name"), name) << formItem(QStringLiteral("long_name"), name)
+          << formItem(QStringLiteral("short_name"), shortName) << formItem(QStringLiteral("long_name"), longName)
           << formItem(QStringLiteral("rdmip"), QStringLiteral("0.0.0.0"))
-          << formItem(QStringLiteral("node"), QString::number((first / PortsPerNode) % 2 + 1))
+          << formItem(QStringLiteral("node"), QString::number(nodeNumber))
           << formItem(QStringLiteral("ip"), node.toString());
+}
+
+} // namespace
+
+QByteArray RbxArtNetTest::dataConfigForm(int first, int last, int drivingPort, const QHostAddress &node)
+{
+    QList<QByteArray> items;
+    for (int j = first; j < last; ++j)
+        addPortItems(items, j - first, j, j == drivingPort);
+    const QString name = QStringLiteral("Port+%1+--+%2").arg(first + 1).arg(last + 1);
+    addNodeItems(items, name, name, (first / PortsPerNode) % 2 + 1, node);
+    return items.join('&');
+}
+
+QByteArray RbxArtNetTest::rdmConfigForm(int rdmPorts, const QHostAddress &node)
+{
+    QList<QByteArray> items;
+    for (int n = 0; n < PortsPerNode; ++n) {
+        const bool rdm = n < rdmPorts;
+        addPortItems(items, n, n, rdm);
+        if (rdm) {
+            items << formItem(QStringLiteral("rdm%1").arg(n), QStringLiteral("1"))
+                  << formItem(QStringLiteral("rdmPoll%1").arg(n), QStringLiteral("1"));
+        }
+    }
+    // A real blank: the node's form reads it as "%20", not as "+".
+    addNodeItems(items, QStringLiteral("RDM Out"), QStringLiteral("RDM Output"), 1, node);
     return items.join('&');
 }
 
@@ -87,9 +118,20 @@ QHostAddress RbxArtNetTest::nodeAddressOf(int jigPort) const
 
 void RbxArtNetTest::setTestConfig(int first, int last)
 {
+    setTestConfig(first, last, drivingPort);
+}
+
+void RbxArtNetTest::setTestConfig(int first, int last, int outputPort)
+{
     emit showMessage(QStringLiteral("Setting node for port %1 -- %2").arg(first + 1).arg(last + 1), StatusMessageMs);
     const QHostAddress node = nodeAddressOf(first);
-    postForm(QUrl(nodeUrl(node, "setup_node.cgi")), dataConfigForm(first, last, drivingPort, node));
+    postForm(QUrl(nodeUrl(node, "setup_node.cgi")), dataConfigForm(first, last, outputPort, node));
+}
+
+void RbxArtNetTest::setRdmConfig(int rdmPorts)
+{
+    const QHostAddress node = nodeAddressOf(0);
+    postForm(QUrl(nodeUrl(node, "setup_node.cgi")), rdmConfigForm(rdmPorts, node));
 }
 
 void RbxArtNetTest::rebootTestNode(int node)
@@ -171,15 +213,22 @@ void RbxArtNetTest::stopArtNetData(bool stay)
 
 int RbxArtNetTest::comparePorts(const std::function<bool(int)> &carries)
 {
-    emit showMessage(QStringLiteral("Check results"), StatusMessageMs);
+    return comparePorts(carries, m_portCount, QStringLiteral("Check results"), QString(), 0);
+}
+
+int RbxArtNetTest::comparePorts(const std::function<bool(int)> &carries, int comparedPorts, const QString &status,
+                                const QString &linePrefix, int nameOffset)
+{
+    emit showMessage(status, StatusMessageMs);
     int errors = 0;
     const QByteArray pattern(reinterpret_cast<const char *>(txFrames.at(drivingPort).Data), SlotCount);
-    for (int i = 0; i < m_portCount; ++i) {
+    for (int i = 0; i < qMin(comparedPorts, m_portCount); ++i) {
         if (i == drivingPort)
             continue;
         if (rxBuffers.at(i) != (carries(i) ? pattern : zeroBlock)) {
-            emit sendText(QStringLiteral("Port error:\tDriving (%1)\t--\tSensing (%2)")
-                              .arg(portNames.value(drivingPort), portNames.value(i)));
+            emit sendText(linePrefix
+                          + QStringLiteral("Port error:\tDriving (%1)\t--\tSensing (%2)")
+                                .arg(portNames.value(drivingPort + nameOffset), portNames.value(i + nameOffset)));
             ++errors;
         }
     }

@@ -37,6 +37,9 @@ public:
     // The node's setup form for jig ports first to last - 1 (one node):
     // drivingPort, when in range, becomes the output, the others inputs.
     static QByteArray dataConfigForm(int first, int last, int drivingPort, const QHostAddress &node);
+    // Test node 1's form with node ports 0 to rdmPorts - 1 as RDM outputs on
+    // their own universes and the rest inputs.
+    static QByteArray rdmConfigForm(int rdmPorts, const QHostAddress &node);
     static QByteArray rebootForm();
 
     // Tests shorten the loop's period.
@@ -55,11 +58,19 @@ protected:
     void stopArtNetData(bool stay);
     // Sends the data configuration of the node that holds jig ports first to last - 1.
     void setTestConfig(int first, int last);
+    // The same with outputPort as the one output (none when out of range).
+    void setTestConfig(int first, int last, int outputPort);
+    // Sends the RDM configuration to test node 1.
+    void setRdmConfig(int rdmPorts);
     // Test nodes are numbered from 1.
     void rebootTestNode(int node);
     // One "Port error" line per port that differs from what carries(i) says
     // it should hold; returns the number of lines.
     int comparePorts(const std::function<bool(int)> &carries);
+    // The same over jig ports 0 to comparedPorts - 1; each line starts with
+    // linePrefix and names the ports nameOffset further on.
+    int comparePorts(const std::function<bool(int)> &carries, int comparedPorts, const QString &status,
+                     const QString &linePrefix, int nameOffset);
     // The address of the test node that holds a jig port.
     QHostAddress nodeAddressOf(int jigPort) const;
 

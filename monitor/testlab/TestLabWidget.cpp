@@ -4,6 +4,8 @@
 #include "EthStramorTest.h"
 #include "EthStramorTestV2.h"
 #include "GlobalVar.h"
+#include "Kestrix16Test.h"
+#include "Kestrix210Test.h"
 #include "NetworkDeviceData.h"
 #include "RbxDuv210Test.h"
 #include "RbxTest.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-enum class TestKind { None, Hub, Switch, Switch26 };
+enum class TestKind { None, Hub, Switch, Switch26, Splitter210, Splitter16 };
 
 struct Product {
     int productNo;      // 0: the row has none
@@ -55,8 +57,8 @@ const Product kProducts[] = {
     {40, nullptr, TestKind::None},                      // Relaybox8/Truss MkII
     {55, "CRV0100055", TestKind::Switch, 13},           // CRV0100055
     {52, "Stramor 26D", TestKind::Switch26, 26},        // Stramor 26D
-    {44, nullptr, TestKind::None},                      // Kestrix 2.10
-    {64, nullptr, TestKind::None},                      // Kestrix 1.6
+    {44, "Kestrix 2.10", TestKind::Splitter210},        // Kestrix 2.10
+    {64, "Kestrix 1.6", TestKind::Splitter16},          // Kestrix 1.6
 };
 constexpr int kProductCount = int(sizeof kProducts / sizeof kProducts[0]);
 
@@ -321,6 +323,8 @@ RbxTest *TestLabWidget::createTest(int row)
     case TestKind::Hub: return new RbxDuv210Test(engine);
     case TestKind::Switch: return new EthStramorTest(engine, kProducts[row].ports);
     case TestKind::Switch26: return new EthStramorTestV2(engine, kProducts[row].ports);
+    case TestKind::Splitter210: return new Kestrix210Test(engine);
+    case TestKind::Splitter16: return new Kestrix16Test(engine);
     case TestKind::None: break;
     }
     return nullptr;

@@ -168,7 +168,9 @@ void ArtNetTestNode::applySetup(const QByteArray &body)
         m_ports[p].configured = true;
         m_ports[p].output = inout == "1";
         m_ports[p].universe = universe;
+        m_ports[p].rdm = formValue(items, "rdm" + n) == "1";
     }
+    emit setupApplied();
 }
 
 void ArtNetTestNode::readDmx()
@@ -177,8 +179,11 @@ void ArtNetTestNode::readDmx()
         const QNetworkDatagram datagram = m_udp->receiveDatagram(ArtNet::MaxDatagramSize);
         const QByteArray data = datagram.data();
         const std::optional<ArtDmx> dmx = ArtNet::parseArtDmx(data.constData(), data.size());
-        if (!dmx)
+        if (!dmx) {
+            if (m_datagramHandler)
+                m_datagramHandler(datagram);
             continue;
+        }
         const QByteArray dmxSlots(reinterpret_cast<const char *>(dmx->Data), dmx->length());
         for (int p = 0; p < PortCount; ++p) {
             if (m_ports[p].configured && m_ports[p].output && m_ports[p].universe == dmx->portAddress())
@@ -210,4 +215,10 @@ void ArtNetTestNode::deliver(int port, const QByteArray &dmx)
     // Like a real node: the datagram ends after the slots it carries.
     const QByteArray datagram = ArtNet::toBytes(frame).left(int(offsetof(_ArtDmx, Data)) + out.size());
     m_udp->writeDatagram(datagram, m_jig->monitorAddress(), ArtNet::Port);
+}
+
+void ArtNetTestNode::sendDatagram(const QByteArray &data, const QHostAddress &to, quint16 port)
+{
+    if (m_udp)
+        m_udp->writeDatagram(data, to, port);
 }

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <functional>
 
+class QNetworkDatagram;
 class QTcpServer;
 class QTcpSocket;
 class QUdpSocket;
@@ -49,6 +51,7 @@ public:
         bool configured = false;
         bool output = false;
         int universe = -1;
+        bool rdm = false;     // the form's rdm item of the port is "1"
     };
 
     // node: 0-based number of the node in the jig; port p of the node is jig
@@ -76,6 +79,19 @@ public:
     // DMX the cable brings to node port `port`.
     void deliver(int port, const QByteArray &dmx);
 
+    // For what the node speaks besides DMX (RDM, polls): every datagram
+    // that is not ArtDmx goes to the handler, and answers leave from the
+    // node's own address and Art-Net port.
+    void setDatagramHandler(std::function<void(const QNetworkDatagram &)> handler)
+    {
+        m_datagramHandler = std::move(handler);
+    }
+    void sendDatagram(const QByteArray &data, const QHostAddress &to, quint16 port);
+
+signals:
+    // A setup form was applied (its ports may have changed).
+    void setupApplied();
+
 private:
     void accept();
     void read(QTcpSocket *socket);
@@ -97,4 +113,5 @@ private:
     PortSetup m_ports[PortCount];
     QByteArray m_stale[PortCount];
     int m_reboots = 0;
+    std::function<void(const QNetworkDatagram &)> m_datagramHandler;
 };

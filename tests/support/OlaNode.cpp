@@ -367,3 +367,13 @@ QString OlaNode::field(const QString &text, const QString &key)
     }
     return QString();
 }
+
+QString OlaNode::uidText(const QString &olaUid)
+{
+    QString hex = olaUid;
+    hex.remove(QLatin1Char(':'));
+    QStringList pairs;
+    for (int i = 0; i < 12; i += 2)
+        pairs << hex.mid(i, 2).toLower();
+    return pairs.join(QLatin1Char(':'));
+}

@@ -70,6 +70,9 @@ public:
     // program with arguments run in olad's namespace: the program and
     // arguments to hand to QProcess.
     static QPair<QString, QStringList> inNodeNamespace(const QString &program, const QStringList &arguments);
+    // A UID as ola prints it ("7a70:ffffff00") in the program's text form
+    // ("7a:70:ff:ff:ff:00"), the key of the RDM registry.
+    static QString uidText(const QString &olaUid);
 
 private:
     bool setUpNetwork(QString *error);

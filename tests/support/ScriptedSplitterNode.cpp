@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <cstring>
+#include <functional>
+
 namespace {
 
 constexpr quint16 kMaker = 0x7FF3;
@@ -52,9 +55,11 @@ std::optional<ArtRdm> ScriptedSplitterNode::answer(const ArtRdm &request)
     std::memcpy(&dud, request.RdmData + 2, 6);
     const quint16 pid = pidOf(request);
     auto it = m_splitters.find(dud.toString());
+    const QByteArray pd(reinterpret_cast<const char *>(request.RdmData) + 23, request.RdmData[22]);
+    if (it != m_splitters.end() && pid >= RecallPresetPid && pid <= TestModePid)
+        return testParameter(it.value(), request, pid, pd);
     if (it == m_splitters.end() || request.RdmData[19] != 0x30 || pid < kPidApply || pid > kPidStart)
         return ScriptedArtNetNode::answer(request);
-    const QByteArray pd(reinterpret_cast<const char *>(request.RdmData) + 23, request.RdmData[22]);
     const int step = pid == kPidStart ? Start : pid == kPidData ? Data : pid == kPidChecksum ? Checksum : Apply;
     return upgrade(it.value(), request, step, pd);
 }
@@ -66,12 +71,12 @@ ArtRdm ScriptedSplitterNode::ack(const ArtRdm &request, const QByteArray &pd) co
     return makeResponse(request, reply);
 }
 
-void ScriptedSplitterNode::sendLate(const ArtRdm &response)
+void ScriptedSplitterNode::sendLate(const ArtRdm &response, int delayMs)
 {
-    QTimer::singleShot(kLateMs, this, [this, response] {
+    QTimer::singleShot(delayMs < 0 ? kLateMs : delayMs, this, [this, response] {
         const int size = 24 + response.RdmData[1] + 2;
         m_lateSocket.writeDatagram(reinterpret_cast<const char *>(&response), qMin<int>(size, sizeof(ArtRdm)),
-                                   QHostAddress(QStringLiteral("127.0.0.1")), ArtNet::Port);
+                                   m_controller, ArtNet::Port);
     });
 }
 
@@ -161,4 +166,116 @@ std::optional<ArtRdm> ScriptedSplitterNode::upgrade(Splitter &s, const ArtRdm &r
         s.applied = true;
         return ack(request);
     }
+}
+
+// The production test's parameters.
+
+void ScriptedSplitterNode::pressButtons(quint16 buttons)
+{
+    for (Splitter &s : m_splitters)
+        s.pushedButtons |= quint16(buttons & ~s.deadButtons);
+}
+
+bool ScriptedSplitterNode::applyPrompt(const QString &text)
+{
+    const QString asked = text.trimmed();
+    if (asked == QLatin1String("Push the input button once."))
+        pressButtons(0x0001);
+    else if (asked == QLatin1String("Push all 12 buttons once."))
+        pressButtons(0x0FFF);
+    else
+        return false;
+    return true;
+}
+
+QByteArray ScriptedSplitterNode::ledRecord(int colour)
+{
+    // Red, green and blue at full or off, three bytes always full, and the
+    // colour's bit.
+    QByteArray record(7, char(0xFF));
+    for (int c = 1; c <= 3; ++c)
+        record[c - 1] = char(c == colour ? 0xFF : 0x00);
+    record[6] = char(colour >= 1 && colour <= 3 ? 1 << (colour - 1) : 0);
+    return record;
+}
+
+std::optional<ArtRdm> ScriptedSplitterNode::testParameter(Splitter &s, const ArtRdm &request, quint16 pid,
+                                                          const QByteArray &pd)
+{
+    s.testRequests.append(pid);
+    const bool isSet = request.RdmData[19] == 0x30;
+    const bool isGet = request.RdmData[19] == 0x20;
+    auto expect = [&s, pid](bool ok, const QString &what) {
+        if (!ok)
+            s.errors.append(QStringLiteral("PID 0x%1: %2").arg(pid, 4, 16, QLatin1Char('0')).arg(what));
+        return ok;
+    };
+    QByteArray data;
+    std::function<void()> apply;
+    switch (pid) {
+    case TestModePid:
+        if (expect(isSet, QStringLiteral("not a SET")) && expect(pd.size() == 1, QStringLiteral("PDL %1").arg(pd.size()))) {
+            s.testModeSets.append(pd.at(0) != 0);
+            apply = [&s, on = pd.at(0) != 0] { s.testMode = on; };
+        }
+        break;
+    case LedColourPid:
+        if (expect(isSet, QStringLiteral("not a SET")))
+            s.ledRecords.append(pd);
+        break;
+    case CurrentButtonPid:
+    case PushedButtonPid: {
+        expect(isGet, QStringLiteral("not a GET"));
+        expect(pd.isEmpty(), QStringLiteral("PDL %1").arg(pd.size()));
+        data.resize(2);
+        qToBigEndian<quint16>(pid == CurrentButtonPid ? s.currentButtons : s.pushedButtons, data.data());
+        break;
+    }
+    default: // RecallPresetPid
+        if (expect(isSet, QStringLiteral("not a SET")) && expect(pd.size() == 1, QStringLiteral("PDL %1").arg(pd.size()))) {
+            s.presetRecalls.append(quint8(pd.at(0)));
+            apply = [&s, preset = int(quint8(pd.at(0)))] { s.preset = preset; };
+        }
+        break;
+    }
+
+    const TestAnswer how = s.testAnswers.value(pid);
+    Reply reply;
+    reply.pd = data;
+    std::optional<ArtRdm> response;
+    switch (how.reaction) {
+    case Reaction::Silent:
+        return std::nullopt;
+    case Reaction::Nack:
+        reply.responseType = 0x02;
+        reply.pd = QByteArray(2, '\0');
+        qToBigEndian<quint16>(how.nackReason, reply.pd.data());
+        response = makeResponse(request, reply);
+        break;
+    case Reaction::Other: {
+        T_Uid controller;
+        std::memcpy(&controller, request.RdmData + 8, 6);
+        ArtRdm other = makeResponse(how.other, controller, request.RdmData[14], subDeviceOf(request),
+                                    quint8(request.RdmData[19] + 1), pid, reply);
+        other.Net = request.Net;
+        other.Address = request.Address;
+        response = other;
+        break;
+    }
+    case Reaction::Short:
+        reply.pd = data.left(qMax(0, how.shortPdl));
+        Q_FALLTHROUGH();
+    default:
+        if (apply)
+            apply();
+        response = makeResponse(request, reply);
+        break;
+    }
+    if (how.reaction == Reaction::Twice)
+        sendLate(*response, how.delayMs + how.againMs);
+    if (how.delayMs > 0) {
+        sendLate(*response, how.delayMs);
+        return std::nullopt;
+    }
+    return response;
 }

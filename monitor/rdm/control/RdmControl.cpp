@@ -2653,10 +2653,13 @@ void RdmControl::procRdmGetKestrixButton(const S_RdmStd *msg, RdmDevice *device,
 {
     if (!lengthAtMost(msg, device, 2))
         return;
+    // A short answer would read as 0 and pass the idle-button check; no
+    // state has all bits set.
+    const quint16 state = msg->pdl < 2 ? quint16(0xFFFF) : shortValue(msg);
     if (pushed)
-        emit kestrixPushedButtonAck(shortValue(msg), device);
+        emit kestrixPushedButtonAck(state, device);
     else
-        emit kestrixCurrentButtonAck(shortValue(msg), device);
+        emit kestrixCurrentButtonAck(state, device);
 }
 
 void RdmControl::procRdmSetKestrixUpgradeStartProcedure(const S_RdmStd *msg, RdmDevice *device)

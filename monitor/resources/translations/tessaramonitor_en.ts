@@ -524,6 +524,57 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>KestrixTestBase</name>
+    <message>
+        <source>Push the input button once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push all 12 buttons once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrix firmware upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are all port LEDs, %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KestrixUpgradeWidget</name>
     <message>
         <source>Form</source>

@@ -529,6 +529,57 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>KestrixTestBase</name>
+    <message>
+        <source>Push the input button once.</source>
+        <translation>Appuyez une fois sur le bouton d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>Push all 12 buttons once.</source>
+        <translation>Appuyez une fois sur chacun des 12 boutons.</translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation>UID RDM</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Kestrix firmware upgrade</source>
+        <translation>Mise à jour du firmware Kestrix</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation>Test des LED</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs, %1?</source>
+        <translation>Toutes les LED des ports sont-elles en %1 ?</translation>
+    </message>
+    <message>
+        <source>Button test</source>
+        <translation>Test des boutons</translation>
+    </message>
+</context>
+<context>
     <name>KestrixUpgradeWidget</name>
     <message>
         <source>Form</source>

@@ -529,6 +529,57 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>KestrixTestBase</name>
+    <message>
+        <source>Push the input button once.</source>
+        <translation>入力ボタンを1回押してください。</translation>
+    </message>
+    <message>
+        <source>Push all 12 buttons once.</source>
+        <translation>12個のボタンをすべて1回ずつ押してください。</translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation>RDM UID</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>クイック</translation>
+    </message>
+    <message>
+        <source>Kestrix firmware upgrade</source>
+        <translation>Kestrix ファームウェアのアップグレード</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation>LED テスト</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs, %1?</source>
+        <translation>すべてのポートの LED が%1ですか?</translation>
+    </message>
+    <message>
+        <source>Button test</source>
+        <translation>ボタンテスト</translation>
+    </message>
+</context>
+<context>
     <name>KestrixUpgradeWidget</name>
     <message>
         <source>Form</source>

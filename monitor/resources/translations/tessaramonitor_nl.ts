@@ -529,6 +529,57 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>KestrixTestBase</name>
+    <message>
+        <source>Push the input button once.</source>
+        <translation>Druk één keer op de ingangsknop.</translation>
+    </message>
+    <message>
+        <source>Push all 12 buttons once.</source>
+        <translation>Druk één keer op elk van de 12 knoppen.</translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>RDM UID</source>
+        <translation>RDM-UID</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Snel</translation>
+    </message>
+    <message>
+        <source>Kestrix firmware upgrade</source>
+        <translation>Kestrix-firmware-upgrade</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>LED test</source>
+        <translation>LED-test</translation>
+    </message>
+    <message>
+        <source>Are all port LEDs, %1?</source>
+        <translation>Zijn alle poort-LED&apos;s %1?</translation>
+    </message>
+    <message>
+        <source>Button test</source>
+        <translation>Knoppentest</translation>
+    </message>
+</context>
+<context>
     <name>KestrixUpgradeWidget</name>
     <message>
         <source>Form</source>

@@ -2,6 +2,8 @@
 // this test's own network namespace, with the switch and its test stations
 // as a separate program that follows the prompt log as the operator would.
 // Nobody looks at the LEDs or the I2C LED, so those questions fail.
+#include "EndToEnd.h"
+
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -11,11 +13,7 @@ namespace {
 
 constexpr int kRunTimeoutMs = 400000;
 
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+using EndToEnd::readFile;
 
 } // namespace
 
@@ -37,15 +35,9 @@ void tst_SwitchTestEndToEnd::initTestCase()
 
 void tst_SwitchTestEndToEnd::productionRun()
 {
-    QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/CorvaneCo/TessaraMonitor.conf"),
-                       QSettings::IniFormat);
+    QSettings settings(EndToEnd::settingsPath(), QSettings::IniFormat);
     settings.clear();
-    settings.setValue("Network/interface", "lo");
-    settings.setValue("Network/mac", "02:00:00:4d:4f:4e");
-    settings.setValue("Network/ip", "127.0.0.1");
-    settings.setValue("Network/subnet", "255.0.0.0");
-    settings.setValue("Network/bcast", "127.255.255.255");
-    settings.setValue("Network/limited", false);
+    EndToEnd::setNetwork(settings, "lo", "127.0.0.1", "255.0.0.0", "127.255.255.255");
     settings.setValue("Environment/widgetSet", 1);
     for (int j = 0; j < 4; ++j)
         settings.setValue(QStringLiteral("Test-Stramor 12/TOSIp%1").arg(j), QStringLiteral("127.0.0.%1").arg(11 + j));

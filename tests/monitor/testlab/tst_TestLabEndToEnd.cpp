@@ -3,6 +3,8 @@
 // hub test by itself, answers its prompts through the prompt log (the jig
 // sets the hub's switches from there), writes the log file and standard
 // output, and quits.
+#include "EndToEnd.h"
+
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,16 +14,7 @@ namespace {
 
 constexpr int kRunTimeoutMs = 480000;
 
-QString confPath()
-{
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/CorvaneCo/TessaraMonitor.conf");
-}
-
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+using EndToEnd::readFile;
 
 QString ipLine()
 {
@@ -58,14 +51,9 @@ void tst_TestLabEndToEnd::initTestCase()
 
 void tst_TestLabEndToEnd::writeSettings(bool quick)
 {
-    QSettings settings(confPath(), QSettings::IniFormat);
+    QSettings settings(EndToEnd::settingsPath(), QSettings::IniFormat);
     settings.clear();
-    settings.setValue("Network/interface", "lo");
-    settings.setValue("Network/mac", "02:00:00:4d:4f:4e");
-    settings.setValue("Network/ip", "127.0.0.1");
-    settings.setValue("Network/subnet", "255.0.0.0");
-    settings.setValue("Network/bcast", "127.255.255.255");
-    settings.setValue("Network/limited", false);
+    EndToEnd::setNetwork(settings, "lo", "127.0.0.1", "255.0.0.0", "127.255.255.255");
     settings.setValue("Environment/widgetSet", 1);
     settings.setValue("Test-Duv210/testip1", "127.0.0.2");
     settings.setValue("Test-Duv210/testip2", "127.0.0.3");

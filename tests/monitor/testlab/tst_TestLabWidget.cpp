@@ -176,6 +176,20 @@ void tst_TestLabWidget::commandLines_data()
     QTest::newRow("product 29 has no test")
         << QStringList{"-product", "29", "-testnopoll", "-testlog", "LOG"} << int(Dut::None) << 0 << 9 << 0
         << QStringList{"No test implementation"} << false;
+    // The splitter rows run their tests; without a UID only the set-up and the waits.
+    QTest::newRow("splitter 1.6")
+        << QStringList{"-product", "64", "-serial", "42", "-testnopoll", "-testnoconfig"} << int(Dut::None) << 1
+        << 23 << 43
+        << QStringList{"========== NEW TEST ==========", "Starting test for Kestrix 1.6", "Serial number: QOR0640042",
+                       "IP settings -> IP1: 2.0.0.2 -- IP 2: 2.0.0.3", "Test finished", ""}
+        << false;
+    QTest::newRow("splitter 2.10")
+        << QStringList{"-product", "44", "-serial", "1", "-testnopoll", "-testnoconfig"} << int(Dut::None) << 1
+        << 22 << 2
+        << QStringList{"========== NEW TEST ==========", "Starting test for Kestrix 2.10", "Serial number: QOR0440001",
+                       "IP settings -> IP1: 2.0.0.2 -- IP 2: 2.0.0.3 -- IP 3: 2.0.0.4 -- IP 4: 2.0.0.5",
+                       "Test finished", ""}
+        << false;
     QTest::newRow("product 7 is no row")
         << QStringList{"-product", "7", "-serial", "3", "-testnopoll", "-testlog", "LOG"} << int(Dut::None) << 0 << 0
         << 0 << QStringList{""} << false;

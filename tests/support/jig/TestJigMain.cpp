@@ -8,10 +8,10 @@
 // Prints "ready" once every node listens.
 #include "ArtNetTestNode.h"
 #include "HubCableModel.h"
+#include "PromptLogFollower.h"
 #include "TestJig.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 #include <cstdio>
 
@@ -42,21 +42,10 @@ int main(int argc, char *argv[])
 
     TestJig jig(nodes, monitor);
     jig.setCable([&hub](int driving) { return hub.receivers(driving); });
-    qint64 readUpTo = 0;
     // The monitor logs a prompt before it sends the next node setup, so the
     // switches are set before the data of that setting flows.
-    jig.setBeforeRequest([&] {
-        QFile log(prompts);
-        if (prompts.isEmpty() || !log.open(QIODevice::ReadOnly) || !log.seek(readUpTo))
-            return;
-        const QByteArray fresh = log.readAll();
-        const int end = fresh.lastIndexOf('\n');
-        if (end < 0)
-            return; // wait for the whole line
-        readUpTo += end + 1;
-        for (const QByteArray &line : fresh.left(end).split('\n'))
-            hub.applyPrompt(QString::fromUtf8(line).section(QLatin1Char('|'), 2));
-    });
+    PromptLogFollower follower(prompts, [&hub](const QString &text) { hub.applyPrompt(text); });
+    jig.setBeforeRequest([&follower] { follower.poll(); });
     if (!jig.listen()) {
         std::fprintf(stderr, "tessara-testjig: cannot listen on the node addresses\n");
         return 1;

@@ -7,11 +7,11 @@
 //
 // Prints "ready" once every peer listens.
 #include "EthStramorTest.h"
+#include "PromptLogFollower.h"
 #include "ScriptedStramorSwitch.h"
 #include "ScriptedTestStation.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
@@ -61,21 +61,10 @@ int main(int argc, char *argv[])
         dut.setFanRpm(fan.first, fan.second);
     for (int port : dead)
         dut.setDeadPort(port);
-    qint64 readUpTo = 0;
     // The monitor logs a prompt before its next request, so the switch is as
     // the operator left it when that request arrives.
-    auto follow = [&] {
-        QFile log(prompts);
-        if (prompts.isEmpty() || !log.open(QIODevice::ReadOnly) || !log.seek(readUpTo))
-            return;
-        const QByteArray fresh = log.readAll();
-        const int end = fresh.lastIndexOf('\n');
-        if (end < 0)
-            return;
-        readUpTo += end + 1;
-        for (const QByteArray &line : fresh.left(end).split('\n'))
-            dut.applyPrompt(QString::fromUtf8(line).section(QLatin1Char('|'), 2));
-    };
+    PromptLogFollower follower(prompts, [&dut](const QString &text) { dut.applyPrompt(text); });
+    auto follow = [&follower] { follower.poll(); };
     dut.setBeforeRequest(follow);
     std::vector<std::unique_ptr<ScriptedTestStation>> peers;
     for (const QHostAddress &address : qAsConst(stations)) {

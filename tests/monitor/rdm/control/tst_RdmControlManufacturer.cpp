@@ -216,9 +216,13 @@ void tst_RdmControlManufacturer::splitterAnswers_data()
     // Button answers also take the manufacturer path, which knows no
     // description of them.
     row("current button", true, 0x21, 0xDFF8, "0000", "current", 0, {unknown});
-    row("current button, 1 byte", true, 0x21, 0xDFF8, "05", "current", 5, {unknown});
+    // A button answer without its two bytes gives a state no check accepts.
+    row("current button, 1 byte", true, 0x21, 0xDFF8, "05", "current", 0xFFFF, {unknown});
+    row("current button, none", true, 0x21, 0xDFF8, "", "current", 0xFFFF, {unknown});
     row("pushed button", true, 0x21, 0xDFF7, "0001", "pushed", 1, {unknown});
-    row("pushed button, none", true, 0x21, 0xDFF7, "", "pushed", 0, {unknown});
+    row("pushed button, 4095", true, 0x21, 0xDFF7, "0fff", "pushed", 4095, {unknown});
+    row("pushed button, 1 byte", true, 0x21, 0xDFF7, "01", "pushed", 0xFFFF, {unknown});
+    row("pushed button, none", true, 0x21, 0xDFF7, "", "pushed", 0xFFFF, {unknown});
     row("pushed button, 3 bytes", true, 0x21, 0xDFF7, "000100", "", -1, {lengthText(3, 2), unknown});
     row("GET of a SET parameter", true, 0x21, 0xDFFA, "01", "", -1, {unknown});
     row("SET of a button", true, 0x31, 0xDFF8, "", "", -1, {});

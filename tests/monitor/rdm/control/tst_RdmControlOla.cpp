@@ -25,16 +25,6 @@ namespace {
 constexpr int kUniverse = 1;
 constexpr int kDiscoveryMs = 90000;
 
-// "7a70:ffffff00" as ola prints it, to the registry's key.
-QString registryKey(const QString &olaUid)
-{
-    QString hex = olaUid;
-    hex.remove(QLatin1Char(':'));
-    QStringList pairs;
-    for (int i = 0; i < 12; i += 2)
-        pairs << hex.mid(i, 2).toLower();
-    return pairs.join(QLatin1Char(':'));
-}
 
 } // namespace
 
@@ -65,7 +55,7 @@ private:
     }
     RdmDevice *deviceOf(const QString &olaUid) const
     {
-        return m_registry->getRdmDevice(registryKey(olaUid));
+        return m_registry->getRdmDevice(OlaNode::uidText(olaUid));
     }
 
     OlaNode m_ola;
