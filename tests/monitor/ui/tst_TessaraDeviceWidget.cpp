@@ -290,14 +290,20 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
     QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
 
     // The store's periodic refresh repaints both cells of each device row.
+    // Rows below a device can change first (answers still arriving), so wait
+    // for a device row and check every device-row change.
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
-    QVERIFY(changed.wait(10000));
-    const QModelIndex topLeft = changed.first().at(0).value<QModelIndex>();
-    const QModelIndex bottomRight = changed.first().at(1).value<QModelIndex>();
-    QVERIFY(!topLeft.parent().isValid());
-    QCOMPARE(topLeft.column(), 0);
-    QCOMPARE(bottomRight.column(), 1);
-    QCOMPARE(bottomRight.row(), topLeft.row());
+    const auto isDeviceRow = [](const QList<QVariant> &args) { return !args.at(0).value<QModelIndex>().parent().isValid(); };
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(changed.cbegin(), changed.cend(), isDeviceRow), 10000);
+    for (const QList<QVariant> &args : qAsConst(changed)) {
+        if (!isDeviceRow(args))
+            continue;
+        const QModelIndex topLeft = args.at(0).value<QModelIndex>();
+        const QModelIndex bottomRight = args.at(1).value<QModelIndex>();
+        QCOMPARE(topLeft.column(), 0);
+        QCOMPARE(bottomRight.column(), 1);
+        QCOMPARE(bottomRight.row(), topLeft.row());
+    }
 }
 
 void tst_TessaraDeviceWidget::doubleClickThroughTheSortedView()
