@@ -14,7 +14,8 @@ Text {
     property var editor: null
     readonly property var colors: rowItem && rowItem.patchPopup ? rowItem.patchPopup.fieldColors : null
     readonly property var validator: rowItem && rowItem.patchPopup ? rowItem.patchPopup.channelValidator : null
-    // Emitted by the editor's text edits and end of editing.
+    // The field's edit events, as a text field has them: each applies the
+    // field's text (the editor hands its own text over directly).
     signal textEdited()
     signal editingFinished()
 
@@ -25,6 +26,8 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignBottom
     font.pixelSize: 14
+    // Values come from the document: never read as markup.
+    textFormat: Text.PlainText
     color: editor || !colors ? "transparent" : colors.text
     text: rowItem && rowItem.values ? rowItem.values[role] : ""
     activeFocusOnTab: !editor
