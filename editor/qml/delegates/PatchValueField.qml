@@ -30,7 +30,8 @@ Text {
     textFormat: Text.PlainText
     color: editor || !colors ? "transparent" : colors.text
     text: rowItem && rowItem.values ? rowItem.values[role] : ""
-    activeFocusOnTab: !editor
+    // Reached with the keyboard, it hands the focus on to its editor.
+    activeFocusOnTab: true
     onActiveFocusChanged: {
         if (activeFocus && rowItem) {
             rowItem.editing = true

@@ -137,7 +137,7 @@ Rectangle {
         readonly property var list: row.mergeRow ? NodeHelper.inputDmxMergeModeModel : NodeHelper.outputDmxMergeModeModel
         readonly property var entry: list.get(row.rowMode)
         readonly property var combo: editors.item ? editors.item.mode : null
-        activeFocusOnTab: !combo
+        activeFocusOnTab: true
         onActiveFocusChanged: {
             if (activeFocus) {
                 row.editing = true
