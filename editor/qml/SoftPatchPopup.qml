@@ -34,6 +34,15 @@ Popup {
     property alias tree: dmxTable
     property alias applyPopup: applyPopup
     property alias toolBar: patchBar
+    // What the channel rows share, made here once for all of them: their
+    // colours and the check of a channel value (0 to 512, or "-").
+    readonly property var fieldColors: ({ text: Material.foreground, hint: Material.hintTextColor,
+                                          hintTwice: Qt.rgba(Material.hintTextColor.r, Material.hintTextColor.g,
+                                                             Material.hintTextColor.b,
+                                                             1 - Math.pow(1 - Material.hintTextColor.a, 2)),
+                                          hover: Material.primaryTextColor,
+                                          selectedText: Material.primaryHighlightedTextColor })
+    readonly property var channelValidator: channelCheck
 
     // The two sources of a custom patch must be usable and tell apart.
     readonly property bool sourcesEqual: patchModel !== null && patchModel.sourceIp1 === patchModel.sourceIp2
@@ -53,6 +62,7 @@ Popup {
     background: Rectangle { color: Material.background }
 
     IpValidator { id: ipCheck }
+    RegExpValidator { id: channelCheck; regExp: /^((-)|(\d){0,2}|([0-4]\d\d)||(50\d)|(51[0-2]))$/ }
 
     function openWithTextAndRole(row, text, role) {
         if (!treeModel)

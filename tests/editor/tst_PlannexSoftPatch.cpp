@@ -1,6 +1,7 @@
 #include "EditorHarness.h"
 #include "PageDriver.h"
 
+#include <QJSValue>
 #include <QQuickItem>
 #include <QTest>
 
@@ -23,6 +24,7 @@ private slots:
     void sourcesBlockClosingAndSaving();
     void branchRowValueFillsTheFixture();
     void editOfASelectedRowReachesTheSelection();
+    void reachedRowEditsThroughItsEditors();
     void applyPopupAsksWhenOneFixtureIsOpen_data();
     void applyPopupAsksWhenOneFixtureIsOpen();
     void fixtureTypeChangeLetsStartReach512();
@@ -230,6 +232,44 @@ void tst_PlannexSoftPatch::editOfASelectedRowReachesTheSelection()
     PageDriver::finish(other);
     QCOMPARE(channel(5, QStringLiteral("source2")), QStringLiteral("12"));
     QCOMPARE(channel(1, QStringLiteral("source2")), QStringLiteral("99"));
+}
+
+void tst_PlannexSoftPatch::reachedRowEditsThroughItsEditors()
+{
+    QVERIFY(openPopup(QStringLiteral("p(0).set_ipMerge('Custom')"), 0));
+    groupFixtures(3);
+    QObject* tree = pc(QStringLiteral("dmxTable"));
+    QMetaObject::invokeMethod(tree, "toggle", Q_ARG(QVariant, 0));
+    auto* field = qobject_cast<QQuickItem*>(pc(QStringLiteral("source12"))); // channel 2
+    QVERIFY(field);
+    // A var property holds its object as a script value.
+    auto editorOf = [field] {
+        const QVariant v = field->property("editor");
+        return qobject_cast<QQuickItem*>(v.userType() == qMetaTypeId<QJSValue>() ? v.value<QJSValue>().toQObject()
+                                                                                 : v.value<QObject*>());
+    };
+    // A row makes its editors only once it is reached.
+    QVERIFY(!editorOf());
+    QVERIFY(!PageDriver::deepFind(m_popup, QStringLiteral("mode2")));
+    // Reached as the pointer reaches it.
+    pc(QStringLiteral("patchRow2"))->setProperty("editing", true);
+    QQuickItem* editor = editorOf();
+    QVERIFY(editor);
+    QCOMPARE(editor->property("text").toString(), QStringLiteral("2"));
+
+    // The editor's edit of a channel row applies when editing ends.
+    PageDriver::type(editor, QStringLiteral("44"));
+    QVERIFY(channel(1, QStringLiteral("source1")) != QStringLiteral("44"));
+    PageDriver::finish(editor);
+    QCOMPARE(channel(1, QStringLiteral("source1")), QStringLiteral("44"));
+    QCOMPARE(channel(2, QStringLiteral("source1")), QStringLiteral("3"));
+    QTRY_COMPARE(editor->property("text").toString(), QStringLiteral("44"));
+
+    QObject* mode = PageDriver::deepFind(m_popup, QStringLiteral("mode2"));
+    QVERIFY(mode);
+    PageDriver::chooseText(mode, QStringLiteral("HTP"));
+    QCOMPARE(channel(1, QStringLiteral("mode")), QStringLiteral("HTP"));
+    QCOMPARE(channel(2, QStringLiteral("mode")), QStringLiteral("LTP"));
 }
 
 void tst_PlannexSoftPatch::applyPopupAsksWhenOneFixtureIsOpen_data()

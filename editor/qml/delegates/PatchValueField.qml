@@ -1,26 +1,55 @@
 import QtQuick 2.12
-import "../components"
 
 // A channel value of the soft patch (0 to 512, or "-"): a branch row applies
 // each change at once, a channel row when editing ends after an edit.
-VrkTextField {
+// Until its row is reached (pointer, tap or keyboard) the field only draws
+// the value and the underline; its editor (PatchValueEditor) is made then,
+// over it, and hands what is typed back here. An editor in every row made
+// was most of the time the pop-up took to open.
+Text {
     id: field
     property string role: ""
     property var rowItem: null
     property bool edited: false
-    horizontalAlignment: TextInput.AlignHCenter
+    property var editor: null
+    readonly property var colors: rowItem && rowItem.patchPopup ? rowItem.patchPopup.fieldColors : null
+    readonly property var validator: rowItem && rowItem.patchPopup ? rowItem.patchPopup.channelValidator : null
+    // The field's edit events, as a text field has them: each applies the
+    // field's text (the editor hands its own text over directly).
+    signal textEdited()
+    signal editingFinished()
+
+    // Placed by its row on the editor's text box (between the editor's
+    // paddings) and cut to it, the value shows as the editor shows it: a
+    // line taller than the box sits on its bottom edge.
+    clip: true
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignBottom
     font.pixelSize: 14
-    validator: RegExpValidator { regExp: /^((-)|(\d){0,2}|([0-4]\d\d)||(50\d)|(51[0-2]))$/ }
+    // Values come from the document: never read as markup.
+    textFormat: Text.PlainText
+    color: editor || !colors ? "transparent" : colors.text
     text: rowItem && rowItem.values ? rowItem.values[role] : ""
-    onActiveFocusChanged: if (activeFocus) edited = false
-    onTextEdited: {
+    // Reached with the keyboard, it hands the focus on to its editor.
+    activeFocusOnTab: true
+    onActiveFocusChanged: {
+        if (activeFocus && rowItem) {
+            rowItem.editing = true
+            if (editor)
+                editor.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
+    function applyEdit(value) {
         edited = true
         if (rowItem.branch && rowItem.patchPopup)
-            rowItem.patchPopup.openWithTextAndRole(rowItem.rowIndex, text, role)
+            rowItem.patchPopup.openWithTextAndRole(rowItem.rowIndex, value, role)
     }
-    onEditingFinished: {
+    function applyFinish(value) {
         if (!rowItem.branch && edited && rowItem.patchPopup)
-            rowItem.patchPopup.openWithTextAndRole(rowItem.rowIndex, text, role)
+            rowItem.patchPopup.openWithTextAndRole(rowItem.rowIndex, value, role)
         edited = false
     }
+    onTextEdited: applyEdit(text)
+    onEditingFinished: applyFinish(text)
 }
