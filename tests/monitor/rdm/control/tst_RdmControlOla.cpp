@@ -25,17 +25,6 @@ namespace {
 constexpr int kUniverse = 1;
 constexpr int kDiscoveryMs = 90000;
 
-// "7a70:ffffff00" as ola prints it, to the registry's key.
-QString registryKey(const QString &olaUid)
-{
-    QString hex = olaUid;
-    hex.remove(QLatin1Char(':'));
-    QStringList pairs;
-    for (int i = 0; i < 12; i += 2)
-        pairs << hex.mid(i, 2).toLower();
-    return pairs.join(QLatin1Char(':'));
-}
-
 } // namespace
 
 class tst_RdmControlOla : public QObject
@@ -55,18 +44,8 @@ private slots:
 
 private:
     bool allLabelsHeld() const;
-    QString olaUidOfLabel(const QString &label) const
-    {
-        for (const QString &uid : m_uids) {
-            if (OlaNode::rdmGet(kUniverse, uid, {"device_label"}).trimmed() == label)
-                return uid;
-        }
-        return QString();
-    }
-    RdmDevice *deviceOf(const QString &olaUid) const
-    {
-        return m_registry->getRdmDevice(registryKey(olaUid));
-    }
+    QString olaUidOfLabel(const QString &label) const { return OlaControlRig::olaUidOfLabel(kUniverse, m_uids, label); }
+    RdmDevice *deviceOf(const QString &olaUid) const { return m_rig.deviceOf(olaUid); }
 
     OlaNode m_ola;
     OlaControlRig m_rig;
