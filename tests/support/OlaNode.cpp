@@ -163,6 +163,8 @@ bool OlaNode::writeConfig(QString *error)
                 + "\ndummy_device_count = 1\nmoving_light_count = 1\nnetwork_device_count = 1\n"
                   "sensor_device_count = 1\n";
     }
+    if (!m_dummyConfig.isEmpty())
+        dummy = m_dummyConfig;
     if (!write(QStringLiteral("ola-dummy.conf"), dummy)) {
         *error = QStringLiteral("cannot write olad's configuration");
         return false;
@@ -176,6 +178,14 @@ bool OlaNode::writeConfig(QString *error)
     // olad runs as its own user and writes its other files there.
     ::chmod(QFile::encodeName(m_configDir.path()).constData(), 0777);
     return true;
+}
+
+void OlaNode::enableRdmResponderKinds(const QMap<QByteArray, int> &counts, int dimmerSubDevices)
+{
+    m_dummyConfig = "enabled = true\ndimmer_subdevice_count = " + QByteArray::number(dimmerSubDevices) + "\n";
+    for (const char *kind : {"ack_timer_count", "advanced_dimmer_count", "dimmer_count", "dummy_device_count",
+                             "moving_light_count", "network_device_count", "sensor_device_count"})
+        m_dummyConfig += QByteArray(kind) + " = " + QByteArray::number(counts.value(kind)) + "\n";
 }
 
 bool OlaNode::start(QString *error)

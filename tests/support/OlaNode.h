@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QProcess>
 #include <QString>
@@ -40,6 +41,10 @@ public:
         m_rdmResponders = dimmerSubDevices;
         m_onlyDummies = onlyDummies;
     }
+    // Before start: exactly these Dummy responders, by the key olad's Dummy
+    // plugin counts them under ("moving_light_count" ...); kinds not named
+    // get none. The dimmer has dimmerSubDevices sub-devices.
+    void enableRdmResponderKinds(const QMap<QByteArray, int> &counts, int dimmerSubDevices = 0);
     // After start: patches the Dummy port and Art-Net input port 0 to
     // universe (Art-Net port-address universe - 1 + 1), runs RDM discovery
     // and returns the UIDs olad found ("7a70:ffffff00" ...).
@@ -85,4 +90,5 @@ private:
     bool m_http = false;
     int m_rdmResponders = -1;
     int m_onlyDummies = 0;
+    QByteArray m_dummyConfig;
 };
