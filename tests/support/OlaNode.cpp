@@ -169,8 +169,10 @@ bool OlaNode::writeConfig(QString *error)
         *error = QStringLiteral("cannot write olad's configuration");
         return false;
     }
-    const QByteArray artnet = "enabled = true\nip = " + NodeAddress.toString().toLatin1() + "\nshort_name = "
-                              + ShortName + "\nlong_name = OLA node of the tests\n";
+    QByteArray artnet = "enabled = true\nip = " + NodeAddress.toString().toLatin1() + "\nshort_name = " + ShortName
+                        + "\nlong_name = OLA node of the tests\n";
+    if (m_dmxBroadcast)
+        artnet += "always_broadcast = true\n";
     if (!write(QStringLiteral("ola-artnet.conf"), artnet)) {
         *error = QStringLiteral("cannot write olad's configuration");
         return false;
@@ -353,6 +355,20 @@ QStringList OlaNode::patchRdmUniverse(int universe, QString *error)
     if (!ok && error)
         *error = QStringLiteral("ola_rdm_discover failed");
     return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool OlaNode::sendDmx(int port, int olaUniverse, const QString &levels, QString *error)
+{
+    const int artnet = deviceId(output(QStringLiteral("ola_dev_info"), {}), QStringLiteral("ArtNet"));
+    const QString u = QString::number(olaUniverse);
+    if (artnet < 0) {
+        if (error)
+            *error = QStringLiteral("olad has no Art-Net device");
+        return false;
+    }
+    return runInNode(QStringLiteral("ola_patch"), {"-d", QString::number(artnet), "-p", QString::number(port), "-u", u},
+                     error)
+           && runInNode(QStringLiteral("ola_set_dmx"), {"-u", u, "-d", levels}, error);
 }
 
 QString OlaNode::rdmGet(int universe, const QString &uid, const QStringList &args, int subDevice)
