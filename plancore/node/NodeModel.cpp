@@ -23,6 +23,16 @@ int codeNumber(const QString& code)
     return ok ? number : 0;
 }
 
+// The file keeps a code as a number, so "0123" comes back as 123: give it its
+// leading zeros again, or the page would call the saved code too short. 0 is
+// also what a code that was no number is saved as, so it stays "0".
+QString codeText(int number)
+{
+    if (number > 0 && number < 1000)
+        return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+    return QString::number(number);
+}
+
 // Sets `object`'s declared property `name`; a name the class does not have
 // is ignored rather than made into a dynamic property.
 void writeDeclaredProperty(QObject* object, const QString& name, const QVariant& value)
@@ -81,8 +91,8 @@ NodeModel::NodeModel(const QJsonObject& json)
     m_dmxOutputTime = json.value(QLatin1String("dmxOutputTime")).toString();
     m_verboseLevel = json.value(QLatin1String("verboseLevel")).toString();
     m_lockMode = json.value(QLatin1String("lockMode")).toString();
-    m_lockingCode = QString::number(JsonFields::toInt(json.value(QLatin1String("lockingCode"))));
-    m_confirmCode = QString::number(JsonFields::toInt(json.value(QLatin1String("confirmCode"))));
+    m_lockingCode = codeText(JsonFields::toInt(json.value(QLatin1String("lockingCode"))));
+    m_confirmCode = codeText(JsonFields::toInt(json.value(QLatin1String("confirmCode"))));
     m_backlightEnabled = json.value(QLatin1String("backlightEnabled")).toBool();
     m_isConfigured = json.value(QLatin1String("isConfigured")).toBool();
 

@@ -122,6 +122,32 @@ QVariant PageDriver::model(const QString& expression) const
     return m_editor.evaluate(QStringLiteral("preLoader.container.deviceModel.") + expression);
 }
 
+QVariant PageDriver::ports(const QString& js) const
+{
+    return m_editor.evaluate(QStringLiteral("(function() { var m = preLoader.container.deviceModel;"
+                                            " function p(i) { return m.portModel.get(i) } %1 })()").arg(js));
+}
+
+QObject* PageDriver::openSoftPatchPopup(const QString& profileName, const QString& setup, int row)
+{
+    if (!addProfile(profileName, true, QStringLiteral("Relaybox8 Rack MkII"), QStringLiteral("4.3.x")))
+        return nullptr;
+    m_editor.call(QStringLiteral("nextButton"), "clicked");
+    const QStringList steps = setup.split(QLatin1Char('|'));
+    for (int i = 0; i < steps.size(); ++i) {
+        ports(steps.at(i));
+        if (i + 1 < steps.size())
+            QMetaObject::invokeMethod(page(QStringLiteral("Page4N")), "refreshRules");
+    }
+    showPage(3);
+    QObject* popup = control(QStringLiteral("Page4N"), QStringLiteral("softPatchPopup"));
+    QObject* button = control(QStringLiteral("Page4N"), QStringLiteral("softPatch%1").arg(row));
+    if (!popup || !button || !button->property("visible").toBool())
+        return nullptr;
+    QMetaObject::invokeMethod(button, "buttonClicked");
+    return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 5000) ? popup : nullptr;
+}
+
 bool PageDriver::saveEnabled() const
 {
     return m_editor.read(QStringLiteral("saveButtonProfile"), "buttonEnabled").toBool();

@@ -30,6 +30,13 @@ public:
 
     void showPage(int index);
     QVariant model(const QString& expression) const;
+    // Runs `js` with p(i) giving port i of the device model; `js` returns the result.
+    QVariant ports(const QString& js) const;
+    // A new configured eight-port node `profileName` whose port `row` is set up
+    // by `setup` (JS over p(i); "|" splits it where the node rules run in
+    // between), on its port table with the soft-patch pop-up opened there.
+    // Null when the button is missing or hidden or the pop-up does not open.
+    QObject* openSoftPatchPopup(const QString& profileName, const QString& setup, int row);
     bool saveEnabled() const;
     void select(const QString& profileName);
 

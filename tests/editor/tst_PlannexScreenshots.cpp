@@ -173,8 +173,7 @@ void tst_PlannexScreenshots::shootPages(const QString& prefix, int first, int la
 
 QVariant tst_PlannexScreenshots::ports(const QString& js) const
 {
-    return m_editor.evaluate(QStringLiteral("(function() { var m = preLoader.container.deviceModel;"
-                                            " function p(i) { return m.portModel.get(i) } %1 })()").arg(js));
+    return m_pages.ports(js);
 }
 
 void tst_PlannexScreenshots::switchPages()
@@ -249,23 +248,7 @@ void tst_PlannexScreenshots::nodePages()
 
 QObject* tst_PlannexScreenshots::openPopup(const QString& setup, int row)
 {
-    if (!m_pages.addProfile(QStringLiteral("N%1").arg(++m_profiles), true, QStringLiteral("Relaybox8 Rack MkII"),
-                            QStringLiteral("4.3.x")))
-        return nullptr;
-    m_editor.call(QStringLiteral("nextButton"), "clicked");
-    const QStringList steps = setup.split(QLatin1Char('|'));
-    for (int i = 0; i < steps.size(); ++i) {
-        ports(steps.at(i));
-        if (i + 1 < steps.size())
-            QMetaObject::invokeMethod(m_pages.page(QStringLiteral("Page4N")), "refreshRules");
-    }
-    m_pages.showPage(3);
-    QObject* popup = m_pages.control(QStringLiteral("Page4N"), QStringLiteral("softPatchPopup"));
-    QObject* button = m_pages.control(QStringLiteral("Page4N"), QStringLiteral("softPatch%1").arg(row));
-    if (!popup || !button)
-        return nullptr;
-    QMetaObject::invokeMethod(button, "buttonClicked");
-    return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 5000) ? popup : nullptr;
+    return m_pages.openSoftPatchPopup(QStringLiteral("N%1").arg(++m_profiles), setup, row);
 }
 
 void tst_PlannexScreenshots::softPatchPopupForms()

@@ -41,11 +41,7 @@ private:
         (void)QTest::qWaitFor([&] { return (found = PageDriver::deepFind(m_popup, name)) != nullptr; }, 5000);
         return found;
     }
-    QVariant eval(const QString& js) const
-    {
-        return m_editor.evaluate(QStringLiteral("(function() { var m = preLoader.container.deviceModel;"
-                                                " function p(i) { return m.portModel.get(i) } %1 })()").arg(js));
-    }
+    QVariant eval(const QString& js) const { return m_pages.ports(js); }
     // Rows of the tree and channel rows of the soft patch of port 1.
     QVariant treeRow(int row, const QString& property) const
     {
@@ -90,26 +86,10 @@ void tst_PlannexSoftPatch::cleanupTestCase()
 
 QObject* tst_PlannexSoftPatch::openPopup(const QString& setup, int row)
 {
-    const QString name = QStringLiteral("P%1").arg(++m_profiles);
-    if (!m_pages.addProfile(name, true, QStringLiteral("Relaybox8 Rack MkII"), QStringLiteral("4.3.x")))
-        return nullptr;
-    m_editor.call(QStringLiteral("nextButton"), "clicked");
-    // "|" splits the set-up where the node rules run in between.
-    const QStringList steps = setup.split(QLatin1Char('|'));
-    for (int i = 0; i < steps.size(); ++i) {
-        eval(steps.at(i));
-        if (i + 1 < steps.size())
-            QMetaObject::invokeMethod(m_pages.page(QStringLiteral("Page4N")), "refreshRules");
-    }
-    m_pages.showPage(3);
+    QObject* opened = m_pages.openSoftPatchPopup(QStringLiteral("P%1").arg(++m_profiles), setup, row);
+    // Kept even when it did not open, so that cleanup() can close it.
     m_popup = m_pages.control(QStringLiteral("Page4N"), QStringLiteral("softPatchPopup"));
-    QObject* button = m_pages.control(QStringLiteral("Page4N"), QStringLiteral("softPatch%1").arg(row));
-    if (!button || !button->property("visible").toBool())
-        return nullptr;
-    QMetaObject::invokeMethod(button, "buttonClicked");
-    if (!QTest::qWaitFor([this] { return m_popup->property("opened").toBool(); }, 5000))
-        return nullptr;
-    return m_popup;
+    return opened;
 }
 
 void tst_PlannexSoftPatch::groupFixtures(int amount)

@@ -178,16 +178,20 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("stored");
-        QTest::newRow("leading zero") << "0123" << 123;
-        QTest::newRow("letters") << "12ab" << 0;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("plain") << "9999" << 9999;
+        QTest::addColumn<QString>("reloaded");
+        QTest::newRow("leading zero") << "0123" << 123 << "0123";
+        QTest::newRow("three leading zeros") << "0007" << 7 << "0007";
+        QTest::newRow("letters") << "12ab" << 0 << "0";
+        QTest::newRow("empty") << "" << 0 << "0";
+        QTest::newRow("plain") << "9999" << 9999 << "9999";
+        QTest::newRow("lowest without zeros") << "1000" << 1000 << "1000";
     }
 
     void lockingCodeIsStoredAsNumber()
     {
         QFETCH(QString, code);
         QFETCH(int, stored);
+        QFETCH(QString, reloaded);
         NodeModel model(2, QStringLiteral("Relaybox2"));
         model.set_lockingCode(code);
         model.set_confirmCode(code);
@@ -196,8 +200,8 @@ private slots:
         QCOMPARE(json.value("lockingCode").toInt(), stored);
         QCOMPARE(json.value("confirmCode").toInt(), stored);
         NodeModel copy(json);
-        QCOMPARE(copy.get_lockingCode(), QString::number(stored));
-        QCOMPARE(copy.get_confirmCode(), QString::number(stored));
+        QCOMPARE(copy.get_lockingCode(), reloaded);
+        QCOMPARE(copy.get_confirmCode(), reloaded);
     }
 
     void updateAllPortsUniverses_data()
