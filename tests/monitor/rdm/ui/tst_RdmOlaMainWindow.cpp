@@ -314,6 +314,9 @@ void tst_RdmOlaMainWindow::panelOffersSubDevicesGaugesAndCustomParameter()
     RdmDevice *dummy = deviceOfLabel(QStringLiteral("Dummy RDM Device"));
     QVERIFY(dimmer && sensors && dummy);
     QCOMPARE(olaField(sensors, "device_info", "Sensor Count"), QStringLiteral("6"));
+    // The sub-devices are found one after the other, each after its own
+    // answers: wait for both.
+    QTRY_COMPARE_WITH_TIMEOUT(dimmer->getSubDeviceIdList().size(), 2, kReadMs);
     inPanel({ dimmer, sensors, dummy }, [&](RdmDeviceControlWidget *panel) {
         auto *devices = panel->findChild<QComboBox *>(QStringLiteral("devComboBox"));
         auto *subDevices = panel->findChild<QComboBox *>(QStringLiteral("subDevComboBox"));
@@ -326,6 +329,8 @@ void tst_RdmOlaMainWindow::panelOffersSubDevicesGaugesAndCustomParameter()
                 QStringList offered;
                 for (int n = 0; n < subDevices->count(); ++n)
                     offered << subDevices->itemText(n);
+                // In the order they were found, under load not always by number.
+                offered.sort();
                 QCOMPARE(offered, QStringList({ "0", "1", "2" }));
             } else if (shown == sensors) {
                 QCOMPARE(
@@ -388,8 +393,10 @@ void tst_RdmOlaMainWindow::identifyOnThreeRows()
     for (RdmDevice *d : three)
         QTRY_COMPARE_WITH_TIMEOUT(olaField(d, "identify_device", "Identify State"), QStringLiteral("true"), kSetMs);
     // The other two were not asked.
-    for (const QString &other : { QStringLiteral("Dummy RDM Device"), QStringLiteral("Truss 3") })
-        QCOMPARE(olaField(deviceOfLabel(other), "identify_device", "Identify State"), QStringLiteral("false"));
+    for (RdmDevice *d : *GlobalVar::instance()->rdmDeviceData()->getRdmDevList()) {
+        if (!three.contains(d))
+            QCOMPARE(olaField(d, "identify_device", "Identify State"), QStringLiteral("false"));
+    }
     m_window->rdmControl()->identifyAllOff();
     for (RdmDevice *d : three)
         QTRY_COMPARE_WITH_TIMEOUT(olaField(d, "identify_device", "Identify State"), QStringLiteral("false"), kSetMs);
