@@ -163,12 +163,16 @@ bool OlaNode::writeConfig(QString *error)
                 + "\ndummy_device_count = 1\nmoving_light_count = 1\nnetwork_device_count = 1\n"
                   "sensor_device_count = 1\n";
     }
+    if (!m_dummyConfig.isEmpty())
+        dummy = m_dummyConfig;
     if (!write(QStringLiteral("ola-dummy.conf"), dummy)) {
         *error = QStringLiteral("cannot write olad's configuration");
         return false;
     }
-    const QByteArray artnet = "enabled = true\nip = " + NodeAddress.toString().toLatin1() + "\nshort_name = "
-                              + ShortName + "\nlong_name = OLA node of the tests\n";
+    QByteArray artnet = "enabled = true\nip = " + NodeAddress.toString().toLatin1() + "\nshort_name = " + ShortName
+                        + "\nlong_name = OLA node of the tests\n";
+    if (m_dmxBroadcast)
+        artnet += "always_broadcast = true\n";
     if (!write(QStringLiteral("ola-artnet.conf"), artnet)) {
         *error = QStringLiteral("cannot write olad's configuration");
         return false;
@@ -176,6 +180,14 @@ bool OlaNode::writeConfig(QString *error)
     // olad runs as its own user and writes its other files there.
     ::chmod(QFile::encodeName(m_configDir.path()).constData(), 0777);
     return true;
+}
+
+void OlaNode::enableRdmResponderKinds(const QMap<QByteArray, int> &counts, int dimmerSubDevices)
+{
+    m_dummyConfig = "enabled = true\ndimmer_subdevice_count = " + QByteArray::number(dimmerSubDevices) + "\n";
+    for (const char *kind : {"ack_timer_count", "advanced_dimmer_count", "dimmer_count", "dummy_device_count",
+                             "moving_light_count", "network_device_count", "sensor_device_count"})
+        m_dummyConfig += QByteArray(kind) + " = " + QByteArray::number(counts.value(kind)) + "\n";
 }
 
 bool OlaNode::start(QString *error)
@@ -343,6 +355,20 @@ QStringList OlaNode::patchRdmUniverse(int universe, QString *error)
     if (!ok && error)
         *error = QStringLiteral("ola_rdm_discover failed");
     return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool OlaNode::sendDmx(int port, int olaUniverse, const QString &levels, QString *error)
+{
+    const int artnet = deviceId(output(QStringLiteral("ola_dev_info"), {}), QStringLiteral("ArtNet"));
+    const QString u = QString::number(olaUniverse);
+    if (artnet < 0) {
+        if (error)
+            *error = QStringLiteral("olad has no Art-Net device");
+        return false;
+    }
+    return runInNode(QStringLiteral("ola_patch"), {"-d", QString::number(artnet), "-p", QString::number(port), "-u", u},
+                     error)
+           && runInNode(QStringLiteral("ola_set_dmx"), {"-u", u, "-d", levels}, error);
 }
 
 QString OlaNode::rdmGet(int universe, const QString &uid, const QStringList &args, int subDevice)

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QProcess>
 #include <QString>
@@ -40,6 +41,18 @@ public:
         m_rdmResponders = dimmerSubDevices;
         m_onlyDummies = onlyDummies;
     }
+    // Before start: exactly these Dummy responders, by the key olad's Dummy
+    // plugin counts them under ("moving_light_count" ...); kinds not named
+    // get none. The dimmer has dimmerSubDevices sub-devices.
+    void enableRdmResponderKinds(const QMap<QByteArray, int> &counts, int dimmerSubDevices = 0);
+    // Before start: olad broadcasts its ArtDmx (to Broadcast) instead of
+    // sending it only to the nodes that asked for the universe.
+    void enableDmxBroadcast() { m_dmxBroadcast = true; }
+    // After start: patches Art-Net output port `port` to olad's universe
+    // olaUniverse and sends levels ("255,128,7") on it with ola_set_dmx.
+    // olad gives the port that universe as its port-address (net and
+    // sub-net 0).
+    bool sendDmx(int port, int olaUniverse, const QString &levels, QString *error = nullptr);
     // After start: patches the Dummy port and Art-Net input port 0 to
     // universe (Art-Net port-address universe - 1 + 1), runs RDM discovery
     // and returns the UIDs olad found ("7a70:ffffff00" ...).
@@ -88,4 +101,6 @@ private:
     bool m_http = false;
     int m_rdmResponders = -1;
     int m_onlyDummies = 0;
+    QByteArray m_dummyConfig;
+    bool m_dmxBroadcast = false;
 };

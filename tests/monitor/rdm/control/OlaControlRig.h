@@ -8,6 +8,7 @@
 #include "NetworkDeviceData.h"
 #include "OlaNode.h"
 #include "RdmControl.h"
+#include "RdmDevice.h"
 #include "RdmDeviceData.h"
 
 #include <QDeadlineTimer>
@@ -59,6 +60,21 @@ struct OlaControlRig
         }
         return uids;
     }
+
+    // "7a70:ffffff00" as ola prints it, to the registry's key.
+    static QString registryKey(const QString &olaUid) { return OlaNode::uidText(olaUid); }
+
+    // The UID (ola's form) of the responder olad labels label; empty if none.
+    static QString olaUidOfLabel(int universe, const QStringList &uids, const QString &label)
+    {
+        for (const QString &uid : uids) {
+            if (OlaNode::rdmGet(universe, uid, { "device_label" }).trimmed() == label)
+                return uid;
+        }
+        return QString();
+    }
+
+    RdmDevice *deviceOf(const QString &olaUid) const { return registry->getRdmDevice(registryKey(olaUid)); }
 
     void tearDown()
     {

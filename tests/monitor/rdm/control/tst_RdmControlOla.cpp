@@ -25,7 +25,6 @@ namespace {
 constexpr int kUniverse = 1;
 constexpr int kDiscoveryMs = 90000;
 
-
 } // namespace
 
 class tst_RdmControlOla : public QObject
@@ -45,18 +44,8 @@ private slots:
 
 private:
     bool allLabelsHeld() const;
-    QString olaUidOfLabel(const QString &label) const
-    {
-        for (const QString &uid : m_uids) {
-            if (OlaNode::rdmGet(kUniverse, uid, {"device_label"}).trimmed() == label)
-                return uid;
-        }
-        return QString();
-    }
-    RdmDevice *deviceOf(const QString &olaUid) const
-    {
-        return m_registry->getRdmDevice(OlaNode::uidText(olaUid));
-    }
+    QString olaUidOfLabel(const QString &label) const { return OlaControlRig::olaUidOfLabel(kUniverse, m_uids, label); }
+    RdmDevice *deviceOf(const QString &olaUid) const { return m_rig.deviceOf(olaUid); }
 
     OlaNode m_ola;
     OlaControlRig m_rig;
