@@ -347,7 +347,10 @@ private slots:
         if (succeeds) {
             QCOMPARE(log.lines.at(1), Line("Updating firmware.\nThis may take up to 3 minutes.", true));
         } else {
-            QCOMPARE(log.lines.size(), 2);
+            QStringList shown;
+            for (const Line &line : qAsConst(log.lines))
+                shown << QString::fromUtf8(line.first);
+            QVERIFY2(log.lines.size() == 2, qPrintable(shown.join(QLatin1String(" | "))));
             QCOMPARE(log.lines.at(1), Line(errorLine(), true));
         }
     }
