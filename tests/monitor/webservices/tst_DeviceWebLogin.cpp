@@ -385,13 +385,8 @@ private slots:
         DeviceWebServer::Reply big;
         big.body = "0123456789abcdef";
         big.size = 2 * 1024 * 1024;
-        QVERIFY(m_server.setReply(kSwitch, "GET", QStringLiteral("/big"), big));
-        DeviceWebServer::Device device;
-        device.address = kSwitch;
-        QVERIFY(m_server.setDevice(device));
-        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
         QByteArray body;
-        QVERIFY(client.get(QStringLiteral("/big"), &body) != QNetworkReply::NoError);
+        QVERIFY(fetchScripted(big, &body) != QNetworkReply::NoError);
         QVERIFY(body.isEmpty());
     }
 
@@ -439,13 +434,8 @@ private slots:
         packed.body = gzip.readAllStandardOutput();
         packed.headers = {{"Content-Encoding", "gzip"}};
         QVERIFY(packed.body.size() > text.size());
-        QVERIFY(m_server.setReply(kSwitch, "GET", QStringLiteral("/packed"), packed));
-        DeviceWebServer::Device device;
-        device.address = kSwitch;
-        QVERIFY(m_server.setDevice(device));
-        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
         QByteArray body;
-        QCOMPARE(client.get(QStringLiteral("/packed"), &body), QNetworkReply::NoError);
+        QCOMPARE(fetchScripted(packed, &body), QNetworkReply::NoError);
         QCOMPARE(body, text);
     }
 
@@ -506,6 +496,19 @@ private slots:
     }
 
 private:
+    // GET of a page the switch (no password) answers with the reply.
+    QNetworkReply::NetworkError fetchScripted(const DeviceWebServer::Reply &reply, QByteArray *body)
+    {
+        if (!m_server.setReply(kSwitch, "GET", QStringLiteral("/scripted"), reply))
+            return QNetworkReply::UnknownServerError;
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        if (!m_server.setDevice(device))
+            return QNetworkReply::UnknownServerError;
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        return client.get(QStringLiteral("/scripted"), body);
+    }
+
     MemoryCredentialStore m_store;
     DeviceWebServer m_server;
 };
