@@ -31,6 +31,8 @@ private slots:
 
     void startsWithItsWindow();
     void debugOptionShowsSubmitMenu();
+    void systemLanguageIsTranslated_data();
+    void systemLanguageIsTranslated();
     void newProjectCreatesItsFolder();
     void newProfileIsSavedAndExported();
     void saveReportsAFailure();
@@ -46,6 +48,7 @@ private slots:
     void openingAProjectShowsItsLastProfile_data();
     void openingAProjectShowsItsLastProfile();
     void nodePagesCountFromTheQuickSetup();
+    void testModeSkipsTheDialogs();
     void aboutScreenInTheBottomBar();
     void settingsWithoutGlobalGroups();
     void settingsSurviveARestart();
@@ -188,6 +191,36 @@ void tst_PlannexWindow::debugOptionShowsSubmitMenu()
     QCOMPARE(m_editor.evaluate(QStringLiteral("isDebugBuild")).toBool(), true);
     QVERIFY(m_editor.find(QStringLiteral("submitMenuItem")));
     QCOMPARE(m_editor.evaluate(QStringLiteral("app.menuBar.count")).toInt(), 2);
+}
+
+void tst_PlannexWindow::systemLanguageIsTranslated_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("welcome");
+    QTest::newRow("fr") << QLocale::French << QStringLiteral("Bienvenue dans Corvane Plannex");
+    QTest::newRow("ja") << QLocale::Japanese << QStringLiteral("Corvane Plannex へようこそ");
+    QTest::newRow("nl") << QLocale::Dutch << QStringLiteral("Welkom bij Corvane Plannex");
+    QTest::newRow("de: English") << QLocale::German << QStringLiteral("Welcome to the Corvane Plannex");
+}
+
+void tst_PlannexWindow::systemLanguageIsTranslated()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, welcome);
+    // The start-up looks for its translations beside the program.
+    const QString link = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    if (!QFileInfo::exists(link))
+        QVERIFY(QFile::link(QFileInfo(QStringLiteral(PLANNEX_BIN)).absolutePath() + QStringLiteral("/translations"), link));
+    m_editor.stop();
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const bool started = m_editor.start();
+    QLocale::setDefault(before);
+    QVERIFY(started);
+    QCOMPARE(QCoreApplication::translate("Welcome", "Welcome to the Corvane Plannex"), welcome);
+    QObject* title = PageDriver::deepFind(m_editor.find(QStringLiteral("welcome")), QStringLiteral("welcomeTitle"));
+    QVERIFY(title);
+    QCOMPARE(title->property("text").toString(), welcome);
 }
 
 void tst_PlannexWindow::newProjectCreatesItsFolder()
@@ -463,6 +496,44 @@ void tst_PlannexWindow::nodePagesCountFromTheQuickSetup()
     m_editor.evaluate(QStringLiteral("preLoader.drawer.setPageIndex(1)"));
     QCOMPARE(m_editor.read(QStringLiteral("container"), "pageIdx").toInt(), 2);
     QCOMPARE(m_editor.read(QStringLiteral("pageIndication"), "text").toString(), QStringLiteral("1/3"));
+}
+
+void tst_PlannexWindow::testModeSkipsTheDialogs()
+{
+    // New Project goes straight into Documents; renamed, it becomes the test switch project.
+    m_editor.evaluate(QStringLiteral("VrkStyles.setTest(); VrkStyles.setTestSwitch()"));
+    m_editor.call(QStringLiteral("newProjButt"), "clicked");
+    QVERIFY(!EditorHarness::fileDialog(300));
+    QObject* label = m_editor.find(QStringLiteral("projectLabel"));
+    QTRY_VERIFY(!label->property("readOnly").toBool());
+    label->setProperty("text", QStringLiteral("TestSwitch"));
+    QMetaObject::invokeMethod(label, "editingFinished");
+    const QString folder = documents() + QStringLiteral("/TestSwitch");
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/project.qorproj")));
+    addSwitchProfile(QStringLiteral("Bench"));
+    saveCurrentProfile();
+
+    // Open Project takes it without a dialog.
+    m_editor.stop();
+    QVERIFY(m_editor.start());
+    m_editor.find(QStringLiteral("updateTimer"))->setProperty("running", false);
+    m_editor.evaluate(QStringLiteral("VrkStyles.setTest(); VrkStyles.setTestSwitch()"));
+    m_editor.call(QStringLiteral("openProjButt"), "clicked");
+    QVERIFY(!EditorHarness::fileDialog(300));
+    QCOMPARE(m_editor.read(QStringLiteral("project"), "name").toString(), QStringLiteral("TestSwitch"));
+    QCOMPARE(m_editor.evaluate(QStringLiteral("preLoader.project.profiles.count")).toInt(), 1);
+    QCOMPARE(m_editor.read(QStringLiteral("container"), "pageIdx").toInt(), 1);
+
+    // No test node project: nothing but a debug line.
+    m_editor.stop();
+    QVERIFY(m_editor.start());
+    m_editor.find(QStringLiteral("updateTimer"))->setProperty("running", false);
+    m_editor.evaluate(QStringLiteral("VrkStyles.setTest()"));
+    QTest::ignoreMessage(QtDebugMsg, "Could not open test project");
+    m_editor.call(QStringLiteral("openProjButt"), "clicked");
+    QVERIFY(!EditorHarness::fileDialog(300));
+    QVERIFY(!EditorHarness::messageBox(300));
+    QVERIFY(m_editor.read(QStringLiteral("project"), "isNew").toBool());
 }
 
 void tst_PlannexWindow::aboutScreenInTheBottomBar()
