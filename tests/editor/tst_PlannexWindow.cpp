@@ -44,6 +44,8 @@ private slots:
     void closingWithoutChangesClosesAtOnce();
     void newProjectWithoutProfilesNeverAsks();
     void deletingProfilesSelectsTheNewLast();
+    void discardRestoresASavedProfileAndDropsANewOne();
+    void duplicateAndAddAProfileFile();
     void renamingTheProjectToAnExistingFolder();
     void openingAProjectShowsItsLastProfile_data();
     void openingAProjectShowsItsLastProfile();
@@ -53,6 +55,7 @@ private slots:
     void settingsWithoutGlobalGroups();
     void settingsSurviveARestart();
     void statisticsAreOptIn();
+    void documentNamesArePlainText();
     void updateListShowsEachUpdate();
     void updateCheckSilenceAndErrors_data();
     void updateCheckSilenceAndErrors();
@@ -313,6 +316,16 @@ void tst_PlannexWindow::projectErrorDisablesSave()
     QMetaObject::invokeMethod(confirm, "textEdited");
     QTRY_VERIFY(popUpSave->property("buttonEnabled").toBool());
     QCOMPARE(popUpClose->property("buttonText").toString(), QStringLiteral("Discard"));
+
+    // Discard brings back the stored global settings and closes the screen.
+    QMetaObject::invokeMethod(popUpClose, "buttonClicked");
+    QMessageBox* box = EditorHarness::messageBox();
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Discard changes?"));
+    QVERIFY(EditorHarness::answer(QMessageBox::Yes));
+    QTRY_VERIFY(!m_editor.find(QStringLiteral("settingsPopup"))->property("visible").toBool());
+    QCOMPARE(m_editor.read(QStringLiteral("project"), "globalNewPassword").toString(), QString());
+    QCOMPARE(m_editor.evaluate(QStringLiteral("preLoader.project.hasError")).toInt(), 0);
 }
 
 void tst_PlannexWindow::unsavedChangesAskBeforeNewOrOpen_data()
@@ -412,6 +425,55 @@ void tst_PlannexWindow::deletingProfilesSelectsTheNewLast()
     QCOMPARE(m_editor.evaluate(QStringLiteral("preLoader.drawer.profileList.currentIndex")).toInt(), -1);
     QCOMPARE(m_editor.read(QStringLiteral("container"), "pageIdx").toInt(), -1);
     QVERIFY(m_editor.item(QStringLiteral("welcome"))->isVisible());
+}
+
+void tst_PlannexWindow::discardRestoresASavedProfileAndDropsANewOne()
+{
+    QVERIFY(!createProject(QStringLiteral("Discard")).isEmpty());
+    addSwitchProfile(QStringLiteral("Kept"));
+    saveCurrentProfile();
+    const QString stored = m_editor.evaluate(QStringLiteral("preLoader.container.deviceModel.name")).toString();
+    QObject* discard = m_editor.find(QStringLiteral("discardProfile"));
+    QVERIFY(!discard->property("buttonEnabled").toBool());
+
+    // A saved profile goes back to its document.
+    m_editor.evaluate(QStringLiteral("preLoader.container.deviceModel.set_name('Edited')"));
+    QTRY_VERIFY(discard->property("buttonEnabled").toBool());
+    QMetaObject::invokeMethod(discard, "buttonClicked");
+    QVERIFY(EditorHarness::answer(QMessageBox::Yes));
+    QTRY_COMPARE(m_editor.evaluate(QStringLiteral("preLoader.drawer.profileList.currentIndex")).toInt(), 0);
+    QCOMPARE(m_editor.evaluate(QStringLiteral("preLoader.container.deviceModel.name")).toString(), stored);
+    QCOMPARE(m_editor.read(QStringLiteral("container"), "pageIdx").toInt(), 1);
+    QVERIFY(!m_editor.evaluate(QStringLiteral("preLoader.container.isChanged")).toBool());
+
+    // A profile never saved is dropped.
+    addSwitchProfile(QStringLiteral("Draft"));
+    m_editor.evaluate(QStringLiteral("preLoader.container.deviceModel.set_name('Edited')"));
+    QTRY_VERIFY(discard->property("buttonEnabled").toBool());
+    QMetaObject::invokeMethod(discard, "buttonClicked");
+    QVERIFY(EditorHarness::answer(QMessageBox::Yes));
+    QTRY_COMPARE(m_editor.evaluate(QStringLiteral("preLoader.project.profiles.count")).toInt(), 1);
+    QCOMPARE(m_editor.evaluate(QStringLiteral("preLoader.project.profiles.get(0).name")).toString(), QStringLiteral("Kept"));
+}
+
+void tst_PlannexWindow::duplicateAndAddAProfileFile()
+{
+    const QString folder = createProject(QStringLiteral("Copies"));
+    QVERIFY(!folder.isEmpty());
+    addSwitchProfile(QStringLiteral("Orig"));
+    saveCurrentProfile();
+
+    QMetaObject::invokeMethod(m_editor.find(QStringLiteral("duplicateProfile")), "triggered");
+    QTRY_COMPARE(m_editor.evaluate(QStringLiteral("preLoader.project.profiles.count")).toInt(), 2);
+    QCOMPARE(m_editor.evaluate(QStringLiteral("preLoader.drawer.profileList.currentIndex")).toInt(), 1);
+    QCOMPARE(m_editor.evaluate(QStringLiteral("preLoader.drawer.currentProfile.name")).toString(), QStringLiteral("Orig"));
+    QCOMPARE(m_editor.read(QStringLiteral("container"), "pageIdx").toInt(), 1);
+
+    m_editor.call(QStringLiteral("openProfButt"), "clicked");
+    QVERIFY(EditorHarness::choose(folder + QStringLiteral("/workspace/Orig_SM10.qorprof")));
+    QTRY_COMPARE(m_editor.evaluate(QStringLiteral("preLoader.project.profiles.count")).toInt(), 3);
+    QCOMPARE(m_editor.evaluate(QStringLiteral("preLoader.drawer.profileList.currentIndex")).toInt(), 2);
+    QCOMPARE(m_editor.read(QStringLiteral("container"), "pageIdx").toInt(), 1);
 }
 
 void tst_PlannexWindow::renamingTheProjectToAnExistingFolder()
@@ -656,7 +718,35 @@ void tst_PlannexWindow::statisticsAreOptIn()
     QMetaObject::invokeMethod(provider, "submit");
     QTest::qWait(1000);
     QCOMPARE(posts(), 1);
+    QVERIFY(!provider->property("enabled").toBool());
+
+    // Checked again within the interval: on, without another submission.
+    m_editor.find(QStringLiteral("statsBox"))->setProperty("checked", true);
+    QVERIFY(provider->property("enabled").toBool());
+    QTest::qWait(1000);
+    QCOMPARE(posts(), 1);
     QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/.config/KDE/UserFeedback.conf")));
+}
+
+void tst_PlannexWindow::documentNamesArePlainText()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = server.findChild<QTcpServer*>()->serverPort();
+    QVERIFY(!createProject(QStringLiteral("Names")).isEmpty());
+    addSwitchProfile(QStringLiteral("Plain"));
+    // Names as a document from elsewhere may carry them: shown, never fetched.
+    const QString image = QStringLiteral("<img src=\\\"http://127.0.0.1:%1/%2.png\\\">").arg(port);
+    m_editor.evaluate(QStringLiteral("preLoader.drawer.currentProfile.set_name(\"%1\"); "
+                                     "preLoader.container.deviceModel.set_name(\"%2\"); "
+                                     "preLoader.project.globalGroupModel.get(0).set_name(\"%3\")")
+                          .arg(image.arg(QStringLiteral("profile")), image.arg(QStringLiteral("model")),
+                               image.arg(QStringLiteral("group"))));
+    QVERIFY(m_editor.read(QStringLiteral("profileLabel"), "text").toString().startsWith(QStringLiteral("<img")));
+    m_editor.call(QStringLiteral("drawer"), "open");
+    m_editor.evaluate(QStringLiteral("preLoader.pageSettings.popUp.open()"));
+    QTest::qWait(1000);
+    QCOMPARE(server.requests().size(), 0);
 }
 
 void tst_PlannexWindow::updateListShowsEachUpdate()
