@@ -124,10 +124,7 @@ void tst_PlannexWindow::addSwitchProfile(const QString& name)
 
 void tst_PlannexWindow::saveCurrentProfile()
 {
-    QObject* save = m_editor.find(QStringLiteral("saveButtonProfile"));
-    QVERIFY(save->property("buttonEnabled").toBool());
-    QMetaObject::invokeMethod(save, "buttonClicked");
-    QTRY_VERIFY(!save->property("buttonEnabled").toBool());
+    QVERIFY(PageDriver(m_editor).saveProfile());
 }
 
 bool tst_PlannexWindow::deleteCurrentProfile()
