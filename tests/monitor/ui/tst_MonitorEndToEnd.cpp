@@ -95,6 +95,9 @@ private:
     void writeSettings(const QVariantMap &extra = {});
     void start(const QStringList &arguments);
     void stop();
+    // One run with "-nohost" and the archive as the last project, loaded and
+    // saved automatically (or, with automatic false, neither).
+    void runWithProject(const QString &archive, bool automatic);
     // Sends SIGTERM and checks the program ends the normal way; its error
     // output in errors.
     void terminate(QString *errors);
@@ -176,6 +179,19 @@ void tst_MonitorEndToEnd::stop()
 {
     QString errors;
     terminate(&errors);
+}
+
+void tst_MonitorEndToEnd::runWithProject(const QString &archive, bool automatic)
+{
+    writeSettings({{"Environment/widgetSet", 1},
+                   {"EnvAuto/autoLoadProject", automatic},
+                   {"EnvAuto/autoSaveProject", automatic},
+                   {"EnvAuto/dontAskToSave", false},
+                   {"EnvAuto/lastProjectFile", archive}});
+    start({"-nohost"});
+    // Answered once start-up, with the project load, is over.
+    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
+    stop();
 }
 
 void tst_MonitorEndToEnd::terminate(QString *errors)
@@ -459,15 +475,7 @@ void tst_MonitorEndToEnd::terminateCloses()
     QVERIFY(python.waitForFinished(30000));
     QCOMPARE(python.exitCode(), 0);
 
-    writeSettings({{"Environment/widgetSet", 1},
-                   {"EnvAuto/autoLoadProject", automatic},
-                   {"EnvAuto/autoSaveProject", automatic},
-                   {"EnvAuto/dontAskToSave", false},
-                   {"EnvAuto/lastProjectFile", archive}});
-    start({"-nohost"});
-    // Answered once start-up, with the project load, is over.
-    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
-    stop();
+    runWithProject(archive, automatic);
 
     const QStringList log = promptLog();
     const QString question = QStringLiteral("question||Do you want to save changes before quiting TessaraMonitor");
@@ -501,14 +509,7 @@ void tst_MonitorEndToEnd::fixtureScheduleSurvivesARun()
         entries.append({"TessaraData/" + file.first, file.second});
     QVERIFY(LampLibraryFixture::zipEntries(archive, entries));
 
-    writeSettings({{"Environment/widgetSet", 1},
-                   {"EnvAuto/autoLoadProject", true},
-                   {"EnvAuto/autoSaveProject", true},
-                   {"EnvAuto/dontAskToSave", false},
-                   {"EnvAuto/lastProjectFile", archive}});
-    start({"-nohost"});
-    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
-    stop();
+    runWithProject(archive, true);
 
     const QString unpacked = m_dir.filePath(QStringLiteral("schedule-out"));
     QProcess unzip;
@@ -539,14 +540,7 @@ void tst_MonitorEndToEnd::projectLeavesLibrarySettings()
                                                       "[GeneralProjInfoPref]\nprojectName=Shared\n"
                                                       "[Lamp%20library]\ndownload_server=http://elsewhere.test/\n"
                                                       "library_path_new=/elsewhere\n"}}));
-    writeSettings({{"Environment/widgetSet", 1},
-                   {"EnvAuto/autoLoadProject", true},
-                   {"EnvAuto/autoSaveProject", true},
-                   {"EnvAuto/dontAskToSave", false},
-                   {"EnvAuto/lastProjectFile", archive}});
-    start({"-nohost"});
-    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
-    stop();
+    runWithProject(archive, true);
 
     QSettings settings(confPath(), QSettings::IniFormat);
     QCOMPARE(settings.value("Lamp library/download_server").toString(), QString("http://127.0.0.1:1/"));
