@@ -6,6 +6,7 @@
 #include "ProfileMap.h"
 #include "ProfileMapData.h"
 #include "ProfileMapItem.h"
+#include "PromptQueue.h"
 #include "PythonZip.h"
 
 #include <QTemporaryDir>
@@ -66,6 +67,28 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Counts what the program asks of the store.
+class CountingStore : public MemoryCredentialStore
+{
+public:
+    ReadResult read(const QString &key) override
+    {
+        ++calls;
+        return MemoryCredentialStore::read(key);
+    }
+    bool write(const QString &key, const QString &value, QString *error = nullptr) override
+    {
+        ++calls;
+        return MemoryCredentialStore::write(key, value, error);
+    }
+    bool remove(const QString &key, QString *error = nullptr) override
+    {
+        ++calls;
+        return MemoryCredentialStore::remove(key, error);
+    }
+    int calls = 0;
+};
+
 QByteArray document(const QByteArray &maps)
 {
     return "<!DOCTYPE ProfileMapData>\n<ProfileMaps>\n" + maps + "</ProfileMaps>\n";
@@ -90,11 +113,12 @@ private slots:
     void olderPassword();
     void caps();
     void storeRefuses();
+    void newAndOpenKeepMaps();
     void notInTheArchive();
 
 private:
     QTemporaryDir m_dir;
-    MemoryCredentialStore m_store;
+    CountingStore m_store;
 };
 
 void tst_ProfileMapData::initTestCase()
@@ -106,7 +130,7 @@ void tst_ProfileMapData::initTestCase()
 
 void tst_ProfileMapData::init()
 {
-    m_store = MemoryCredentialStore();
+    m_store = CountingStore();
     g_messages.clear();
     QFile::remove(m_dir.filePath("profilemap.xml"));
 }
@@ -337,18 +361,51 @@ void tst_ProfileMapData::storeRefuses()
     for (int i = 1; i <= 3; ++i)
         data.addProfileMap(1)->addProfileMapItem(QStringLiteral("10.0.0.%1").arg(i))->setPasswd("hidden-pw");
     m_store.setFailing(true);
+    m_store.calls = 0;
     QVERIFY(data.saveProfileMapData(m_dir.path()));
     QVERIFY(readFile(m_dir.filePath("profilemap.xml")).contains("10.0.0.3"));
     QCOMPARE(g_messages.size(), 1);
     QVERIFY(!g_messages.first().contains("hidden-pw"));
+    // Asked once: a locked store would otherwise ask its user once per item.
+    QCOMPARE(m_store.calls, 1);
 
     g_messages.clear();
     m_store.setFailing(false);
     m_store.setReadFailing(true);
+    m_store.calls = 0;
     ProfileMapData loaded;
     QVERIFY(loaded.loadProfileMapData(m_dir.path()));
     QCOMPARE(loaded.getProfileMap(1)->items().size(), 3);
     QCOMPARE(g_messages.size(), 1);
+    QCOMPARE(m_store.calls, 1);
+}
+
+// New and Open never empty the set: an opened project's maps merge into
+// what is held, and its passwords come back from the credential store.
+void tst_ProfileMapData::newAndOpenKeepMaps()
+{
+    GlobalVar *g = GlobalVar::instance();
+    QVERIFY(Preferences::instance()->dialog());
+    ProfileMapData *maps = g->profileMapData();
+    ProfileMapItem *item = maps->addProfileMap(20)->addProfileMapItem("10.0.20.1");
+    item->setUser("saved");
+    item->setPasswd("pw-saved");
+    const QString archive = m_dir.filePath("kept.tpj");
+    QVERIFY(g->saveDataAs(archive));
+
+    PromptQueue prompts;
+    QVERIFY(g->newData());
+    QCOMPARE(maps->getProfileMap(20)->getProfileMapItem("10.0.20.1"), item);
+    item->setUser("edited");
+    item->setPasswd("pw-edited");
+    maps->addProfileMap(21)->setText("not in the file");
+
+    QVERIFY(g->openDataFile(archive));
+    QCOMPARE(maps->getProfileMap(20)->getProfileMapItem("10.0.20.1"), item);
+    QCOMPARE(item->user(), QStringLiteral("saved"));
+    QCOMPARE(item->passwd(), QStringLiteral("pw-saved"));
+    QVERIFY(maps->getProfileMap(21));
+    QCOMPARE(maps->getProfileMap(21)->getText(), QStringLiteral("not in the file"));
 }
 
 void tst_ProfileMapData::notInTheArchive()

@@ -45,6 +45,7 @@ private slots:
     void closeEndsChain();
     void showWhileRunning();
     void silentSwitch();
+    void slowReply();
     void login_data();
     void login();
     void hiddenWindowAsksNothing();
@@ -170,6 +171,8 @@ void tst_StramorLoadMonitorChain::closeEndsChain()
     QVERIFY(!monitor.chainRunning());
     QTest::qWait(kInterval * 4);
     QCOMPARE(m_server.requests(kSwitch).size(), sent);
+    // The aborted request's end reaches no handler.
+    QVERIFY(!g_messages.contains(QStringLiteral("managerFinished:: Error reply")));
 
     DeviceWebServer::Reply stats;
     stats.body = "1/100/x/x/0/0/x/x/0|2/100/x/x/0/0/x/x/0|3/100/x/x/0/0/x/x/0|4/100/x/x/0/0/x/x/0|"
@@ -218,6 +221,30 @@ void tst_StramorLoadMonitorChain::silentSwitch()
     const int sent = m_server.requests(kSwitch).size();
     QTest::qWait(kInterval * 3);
     QCOMPARE(m_server.requests(kSwitch).size(), sent);
+}
+
+// A switch that answers slowly but steadily is no silent one: every byte
+// starts the time-out again. The poll after it waits the interval from the
+// end of that reply, not from the request.
+void tst_StramorLoadMonitorChain::slowReply()
+{
+    QVERIFY(m_server.setSwitchLoad(kSwitch, 10, 1000));
+    DeviceWebServer::Reply slow;
+    slow.misbehave = QStringLiteral("trickle"); // a byte every 100 ms
+    slow.body = QByteArray(25, 'x');           // not a group record: passed over
+    slow.once = true;
+    QVERIFY(m_server.setReply(kSwitch, "GET", kGroups, slow));
+    StramorLoadMonitor monitor(QHostAddress(kSwitch), 58);
+    monitor.setPollInterval(kInterval);
+    monitor.setTransferTimeout(2000);
+    monitor.show();
+    QVERIFY(m_server.waitForRequests(1, kSwitch, kStats));
+    QVERIFY(monitor.isVisible());
+    QVERIFY(!g_messages.contains(QStringLiteral("managerFinished:: Error reply")));
+    const double groups = m_server.requests(kSwitch, kGroups).first().time;
+    const double poll = m_server.requests(kSwitch, kStats).first().time;
+    // The 25th byte leaves 2.4 s after the request came.
+    QVERIFY2(poll - groups >= 2.4 + kInterval / 1000.0 - 0.002, qPrintable(QString::number(poll - groups)));
 }
 
 void tst_StramorLoadMonitorChain::login_data()
