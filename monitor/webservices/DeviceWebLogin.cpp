@@ -117,6 +117,11 @@ bool DeviceWebLogin::readReply(QNetworkReply *reply, QByteArray *body)
         body->clear();
         return false;
     }
+    // A device that closes before the length it announced has not answered,
+    // even where the network layer lets such a reply end without an error.
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && body->size() < announced.toLongLong())
+        return false;
     return reply->error() == QNetworkReply::NoError;
 }
 

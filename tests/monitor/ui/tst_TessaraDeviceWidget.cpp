@@ -205,6 +205,8 @@ private slots:
     void slotDialog();
     void dropUploads_data();
     void dropUploads();
+    void progressLogLines_data();
+    void progressLogLines();
 };
 
 void tst_TessaraDeviceWidget::emptyStore()
@@ -655,6 +657,47 @@ void tst_TessaraDeviceWidget::dropUploads()
         shown.sort();
     }
     QCOMPARE(shown, expected);
+}
+
+void tst_TessaraDeviceWidget::progressLogLines_data()
+{
+    QTest::addColumn<bool>("switchRoad");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray both = "<response><status>OK</status><text>Saved</text></response>";
+    QTest::newRow("switch reply: status and text") << true << both << false << QStringList{"A: OK: Saved"};
+    QTest::newRow("switch reply: status, no text element")
+        << true << QByteArray("<status>Busy</status>") << false << QStringList{"A: Busy"};
+    QTest::newRow("switch reply: empty text element")
+        << true << QByteArray("<status>OK</status><text></text>") << false << QStringList{"A: OK: "};
+    QTest::newRow("switch reply: empty status") << true << QByteArray("<status></status><text>x</text>") << false
+                                                << QStringList();
+    QTest::newRow("switch reply: status across a line end")
+        << true << QByteArray("<status>O\nK</status>") << false << QStringList();
+    QTest::newRow("switch reply: only up to a zero byte")
+        << true << QByteArray("<status>OK</status>\0<text>late</text>", 37) << false << QStringList{"A: OK"};
+    QTest::newRow("switch reply: no elements") << true << QByteArray("<html>saved</html>") << false << QStringList();
+    // The program's own lines show on the switch's profile road too.
+    QTest::newRow("switch: could not open") << true << QByteArray("Could not open file ") << true
+                                            << QStringList{"A: Could not open file "};
+    QTest::newRow("switch: error line") << true << QByteArray("Error: Got no reply from device.\nPlease try again")
+                                        << true << QStringList{"A: Error: Got no reply from device.\nPlease try again"};
+    QTest::newRow("node: own line") << false << QByteArray("Done") << true << QStringList{"A: Done"};
+    QTest::newRow("node: empty own line") << false << QByteArray() << true << QStringList{"A: "};
+    QTest::newRow("node: reply body not shown") << false << both << false << QStringList();
+}
+
+// The progress log's rows for each updateLog of a device's window.
+void tst_TessaraDeviceWidget::progressLogLines()
+{
+    QFETCH(bool, switchRoad);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, custom);
+    QFETCH(QStringList, lines);
+    const auto road = switchRoad ? DeviceTreeView::Road::Switch : DeviceTreeView::Road::Node;
+    QCOMPARE(DeviceTreeView::logLines(road, QStringLiteral("A"), reply, custom), lines);
 }
 
 QTEST_MAIN(tst_TessaraDeviceWidget)

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QSettings>
 #include <QDirIterator>
+#include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -45,6 +46,39 @@ struct Client {
         delete reply;
         return ok ? QNetworkReply::NoError : (error == QNetworkReply::NoError ? QNetworkReply::UnknownContentError : error);
     }
+};
+
+// A finished reply with a set body, Content-Length and error, as the
+// network layer may hand one over.
+class CannedReply : public QNetworkReply
+{
+public:
+    CannedReply(const QByteArray &body, const QVariant &length, NetworkError error)
+        : m_body(body)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        if (length.isValid())
+            setHeader(QNetworkRequest::ContentLengthHeader, length);
+        if (error != NoError)
+            setError(error, QStringLiteral("canned"));
+        setFinished(true);
+    }
+    void abort() override {}
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_body.size() - m_read + QNetworkReply::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin<qint64>(maxSize, m_body.size() - m_read);
+        memcpy(data, m_body.constData() + m_read, size_t(n));
+        m_read += n;
+        return n;
+    }
+
+private:
+    QByteArray m_body;
+    qint64 m_read = 0;
 };
 
 QByteArray settingsFileText()
@@ -351,14 +385,58 @@ private slots:
         DeviceWebServer::Reply big;
         big.body = "0123456789abcdef";
         big.size = 2 * 1024 * 1024;
-        QVERIFY(m_server.setReply(kSwitch, "GET", QStringLiteral("/big"), big));
-        DeviceWebServer::Device device;
-        device.address = kSwitch;
-        QVERIFY(m_server.setDevice(device));
-        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
         QByteArray body;
-        QVERIFY(client.get(QStringLiteral("/big"), &body) != QNetworkReply::NoError);
+        QVERIFY(fetchScripted(big, &body) != QNetworkReply::NoError);
         QVERIFY(body.isEmpty());
+    }
+
+    void readReply_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QVariant>("length");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("ok");
+        const QByteArray body = "<status>OK</status><text>Done</text>";
+        QTest::newRow("whole body") << body << QVariant(body.size()) << int(QNetworkReply::NoError) << true;
+        QTest::newRow("no length") << body << QVariant() << int(QNetworkReply::NoError) << true;
+        QTest::newRow("empty body, length 0") << QByteArray() << QVariant(0) << int(QNetworkReply::NoError) << true;
+        QTest::newRow("cut short, no error") << body.left(18) << QVariant(body.size()) << int(QNetworkReply::NoError)
+                                             << false;
+        QTest::newRow("whole body, error") << body << QVariant(body.size())
+                                           << int(QNetworkReply::RemoteHostClosedError) << false;
+    }
+
+    // A reply counts only when it came whole and without an error.
+    void readReply()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QVariant, length);
+        QFETCH(int, error);
+        QFETCH(bool, ok);
+        CannedReply reply(body, length, QNetworkReply::NetworkError(error));
+        QByteArray read;
+        QCOMPARE(DeviceWebLogin::readReply(&reply, &read), ok);
+        QCOMPARE(read, body);
+    }
+
+    // A compressed reply announces the length of what came over the wire,
+    // here more than the text it unpacks to.
+    void compressedReply()
+    {
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+        QVERIFY(gzip.waitForStarted());
+        const QByteArray text = "0|1";
+        gzip.write(text);
+        gzip.closeWriteChannel();
+        QVERIFY(gzip.waitForFinished());
+        DeviceWebServer::Reply packed;
+        packed.body = gzip.readAllStandardOutput();
+        packed.headers = {{"Content-Encoding", "gzip"}};
+        QVERIFY(packed.body.size() > text.size());
+        QByteArray body;
+        QCOMPARE(fetchScripted(packed, &body), QNetworkReply::NoError);
+        QCOMPARE(body, text);
     }
 
     // Against a real Secret Service (gnome-keyring in a D-Bus session of its
@@ -418,6 +496,19 @@ private slots:
     }
 
 private:
+    // GET of a page the switch (no password) answers with the reply.
+    QNetworkReply::NetworkError fetchScripted(const DeviceWebServer::Reply &reply, QByteArray *body)
+    {
+        if (!m_server.setReply(kSwitch, "GET", QStringLiteral("/scripted"), reply))
+            return QNetworkReply::UnknownServerError;
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        if (!m_server.setDevice(device))
+            return QNetworkReply::UnknownServerError;
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        return client.get(QStringLiteral("/scripted"), body);
+    }
+
     MemoryCredentialStore m_store;
     DeviceWebServer m_server;
 };

@@ -70,20 +70,25 @@ private slots:
     void positions_data()
     {
         QTest::addColumn<QByteArray>("second");
-        QTest::addColumn<int>("count"); // rows after the second page
-        QTest::newRow("39 options") << page(39) << 40;
-        QTest::newRow("41 options") << page(41) << 40;
-        QTest::newRow("40 with a line break in one") << page(39, "<option>two\nlines</option>") << 40;
-        QTest::newRow("40 again") << page(40).replace("show", "new") << 40;
+        QTest::addColumn<int>("status"); // of the second page
+        QTest::addColumn<int>("count");  // rows after the second page
+        QTest::newRow("39 options") << page(39) << 200 << 40;
+        QTest::newRow("41 options") << page(41) << 200 << 40;
+        QTest::newRow("40 with a line break in one") << page(39, "<option>two\nlines</option>") << 200 << 40;
+        QTest::newRow("40 again") << page(40).replace("show", "new") << 200 << 40;
+        QTest::newRow("40 in a failed reply") << page(40).replace("show", "new") << 500 << 40;
     }
 
-    // Exactly 40 options make the list; any other count leaves it.
+    // Exactly 40 options make the list; any other count, or a failed
+    // reply, leaves it. Reading the list says nothing.
     void positions()
     {
         QFETCH(QByteArray, second);
+        QFETCH(int, status);
         QFETCH(int, count);
         setPage(page(39));
         NodeProfileList window{QHostAddress(kNode)};
+        LogSpy log(&window);
         window.show();
         QVERIFY(m_server.waitForRequests(1, kNode, kPage));
         QTest::qWait(300);
@@ -93,14 +98,15 @@ private slots:
         window.show();
         QTRY_COMPARE_WITH_TIMEOUT(window.listWidget()->count(), 40, 20000);
         QCOMPARE(window.listWidget()->item(2)->text(), QStringLiteral("3: show 3"));
-        setPage(second);
+        setPage(second, status);
         window.hide();
         window.show();
         QVERIFY(m_server.waitForRequests(3, kNode, kPage));
         QTest::qWait(300);
         QCOMPARE(window.listWidget()->count(), count);
-        const QString third = second.contains("new") ? QStringLiteral("3: new 3") : QStringLiteral("3: show 3");
+        const QString third = second.contains("new") && status == 200 ? QStringLiteral("3: new 3") : QStringLiteral("3: show 3");
         QTRY_COMPARE(window.listWidget()->item(2)->text(), third);
+        QVERIFY(log.lines.isEmpty());
     }
 
     // Deleting the third row names profile 3; the reply is passed on, not shown.
@@ -232,7 +238,7 @@ private slots:
         QVERIFY(m_server.setDevice(device));
     }
 
-    // A failed list reply says nothing; Replace offers profile archives.
+    // Replace offers profile archives.
     void replaceOffersArchives()
     {
         NodeProfileList window{QHostAddress(kNode)};
@@ -255,9 +261,10 @@ private slots:
     }
 
 private:
-    void setPage(const QByteArray &body)
+    void setPage(const QByteArray &body, int status = 200)
     {
         DeviceWebServer::Reply reply;
+        reply.status = status;
         reply.body = body;
         QVERIFY(m_server.setReply(kNode, "GET", kPage, reply));
     }
