@@ -311,6 +311,10 @@ void TestLabWidget::waitForStart()
 
 void TestLabWidget::testStarted()
 {
+    // A start by hand ends the automatic wait: its own start would re-enter the
+    // running test, and its time-out would log a failure beside the run.
+    abortDutRequest();
+    deletePollTimer();
     setIdle(false);
     ui->stepProgressBar->reset();
     ui->totalProgressBar->reset();

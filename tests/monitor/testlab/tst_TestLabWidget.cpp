@@ -87,6 +87,8 @@ private slots:
     void commandLines();
     void stopAndReset_data();
     void stopAndReset();
+    void startByHandEndsTheWait_data();
+    void startByHandEndsTheWait();
     void testTextIsPlain();
 
 private:
@@ -383,6 +385,52 @@ void tst_TestLabWidget::stopAndReset()
     QCOMPARE(fixture.prompts.size(), 2);
     QCOMPARE(fixture.prompts.first().text, QStringLiteral("Set all input switches bidirectional ON"));
     widget.findChild<QPushButton *>(QStringLiteral("stopButton"))->click();
+}
+
+void tst_TestLabWidget::startByHandEndsTheWait_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("waitLine");
+
+    QTest::newRow("device never in the store")
+        << QStringList{"-ip1", "127.0.0.9", "-timeout", "2"} << "Waiting for Test devices to be online...";
+    QTest::newRow("during the start delay")
+        << QStringList{} << "Test device came online, waiting 5 seconds to start test...";
+    QTest::newRow("DUT never answers")
+        << QStringList{"-testpolldut", "-ip1", "127.0.0.9", "-timeout", "2"} << "Waiting for DUT to be online...";
+}
+
+// The operator's Start during the wait is the one start: the wait neither
+// starts the test a second time nor logs its time-out beside the run.
+void tst_TestLabWidget::startByHandEndsTheWait()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, waitLine);
+    GlobalVar::instance()->parseCommandLine(
+        arguments(QStringList{"-product", "6", "-serial", "3", "-testlog", "LOG"} + options));
+    HubJigFixture fixture;
+    QVERIFY(fixture.start());
+    QSettings().setValue(QStringLiteral("Test-Duv210/quick"), true);
+    HttpTestServer dutServer;
+    dutServer.setSilent(true);
+    if (options.contains(QLatin1String("-testpolldut")))
+        QVERIFY(dutServer.listen(kDutAddress));
+
+    TestLabWidget widget(fixture.engine(), nullptr, Qt::WindowFlags());
+    widget.setStartDelay(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(viewLines(widget).contains(waitLine), 30000);
+    widget.findChild<QPushButton *>(QStringLiteral("startButton"))->click();
+    QVERIFY2(waitForRuns(widget, 1), qPrintable(plain(widget)));
+    QTest::qWait(3500); // past the deadline and the start delay
+
+    const QStringList view = viewLines(widget);
+    QCOMPARE(view.count(QStringLiteral("========== NEW TEST ==========")), 1);
+    QCOMPARE(view.count(QStringLiteral("Test finished")), 1);
+    QVERIFY2(!plain(widget).contains(QLatin1String("TIMED OUT")), qPrintable(plain(widget)));
+    QVERIFY2(!plain(widget).contains(QLatin1String("Port error")), qPrintable(plain(widget)));
+    QCOMPARE(view.count(QStringLiteral("---- End test 1 ----")), 1);
+    QVERIFY(widget.findChild<QPushButton *>(QStringLiteral("startButton"))->isEnabled());
+    QCOMPARE(readFile(m_logPath), plain(widget));
 }
 
 // Text a test takes from a reply is shown as it stands, one line per line of
