@@ -56,7 +56,7 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &args)
     if (const auto v = value("-serial"))
         o.serial = number(*v, 0);
     if (const auto v = value("-timeout"))
-        o.timeOut = number(*v, 0);
+        o.timeOut = qMin(number(*v, 0), MaxTimeOut);
     if (const auto v = value("-testlog"))
         o.testLogFile = resolveTestLog(*v);
     o.testNoIps = has("-testnoips");

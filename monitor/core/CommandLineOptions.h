@@ -21,6 +21,8 @@ public:
     QString ip2;
     int productNo = 0;
     int serial = 0;
+    // Seconds; held where its milliseconds still fit an int (the test lab's timers).
+    static constexpr int MaxTimeOut = 2147483;
     int timeOut = 300;
     QString testLogFile;
     bool testNoIps = false;

@@ -117,6 +117,9 @@ void tst_CommandLineOptions::options_data()
     QTest::newRow("timeout last") << QStringList{"-timeout"} << QVariantMap{};
     QTest::newRow("timeout word") << QStringList{"-timeout", "soon"} << QVariantMap{{"timeOut", 0}};
     QTest::newRow("timeout 20") << QStringList{"-timeout", "20"} << QVariantMap{{"timeOut", 20}};
+    QTest::newRow("timeout past the timers") << QStringList{"-timeout", "2147484"}
+                                             << QVariantMap{{"timeOut", CommandLineOptions::MaxTimeOut}};
+    QTest::newRow("timeout at the limit") << QStringList{"-timeout", "2147483"} << QVariantMap{{"timeOut", 2147483}};
     QTest::newRow("product word, serial") << QStringList{"-product", "x55", "-serial", "123456"}
                                           << QVariantMap{{"productNo", 0}, {"serial", 123456}};
     QTest::newRow("first occurrence counts") << QStringList{"-product", "55", "-product", "7"}
