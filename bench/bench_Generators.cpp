@@ -31,7 +31,7 @@
 #include "NetworkDeviceData.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -433,12 +433,14 @@ struct GeneratorRun
 GeneratorRun g_one;
 GeneratorRun g_eight;
 
+// Runs the event loop as the program's own does: asleep until something is
+// due. (processEvents with a time limit does not wait: it would spin the GUI
+// thread, take a CPU from the worker and count the spinning as frame cost.)
 void spin(double seconds)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < qint64(seconds * 1000))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void BM_ReferenceSender(benchmark::State &state)

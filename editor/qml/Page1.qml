@@ -122,6 +122,10 @@ Item {
         }
     }
 
+    // The catalogue is one object for the whole process: its filter may still
+    // be another engine's (a second start in one process).
+    Component.onCompleted: filter(typeName)
+
     function filter(type) {
         Devices.model.setFilterFixedString(type)
         modelBox.currentIndex = 0

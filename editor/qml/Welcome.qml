@@ -14,6 +14,7 @@ Item {
         opacity: 0.9
         spacing: 30
         Label {
+            objectName: "welcomeTitle"
             text: qsTr("Welcome to the Corvane Plannex")
             color: "white"
             font.pixelSize: 30

@@ -59,8 +59,6 @@ GeneratorControls *GeneratorData::addGenerator()
 {
     auto *generator = new GeneratorControls;
     generator->moveToThread(&m_worker);
-    if (m_scheduler)
-        connect(generator, &GeneratorControls::runningChanged, m_scheduler, &GeneratorScheduler::service);
     connectEngine(generator);
     addGenerator(generator);
     return generator;
@@ -72,8 +70,12 @@ int GeneratorData::addGenerator(GeneratorControls *generator)
     emit generatorAboutToBeAdded(row);
     m_generators.append(generator);
     generator->setFrameRate(DefaultFps);
-    if (m_scheduler)
+    if (m_scheduler) {
+        // Starting it wakes its rate, however it was made.
+        connect(generator, &GeneratorControls::runningChanged, m_scheduler, &GeneratorScheduler::service,
+                Qt::UniqueConnection);
         m_scheduler->append(generator, DefaultFps);
+    }
     emit generatorAdded(row);
     return row;
 }

@@ -153,6 +153,14 @@ bool PageDriver::saveEnabled() const
     return m_editor.read(QStringLiteral("saveButtonProfile"), "buttonEnabled").toBool();
 }
 
+bool PageDriver::saveProfile()
+{
+    if (!QTest::qWaitFor([this] { return saveEnabled(); }, 5000))
+        return false;
+    QMetaObject::invokeMethod(m_editor.find(QStringLiteral("saveButtonProfile")), "buttonClicked");
+    return QTest::qWaitFor([this] { return !saveEnabled(); }, 5000);
+}
+
 void PageDriver::select(const QString& profileName)
 {
     m_editor.evaluate(QStringLiteral(

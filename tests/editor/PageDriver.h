@@ -38,6 +38,8 @@ public:
     // Null when the button is missing or hidden or the pop-up does not open.
     QObject* openSoftPatchPopup(const QString& profileName, const QString& setup, int row);
     bool saveEnabled() const;
+    // Presses the profile's Save once it is enabled; true when it then turns off (saved).
+    bool saveProfile();
     void select(const QString& profileName);
 
     // The first object of that name below `root`, visual children and pop-ups included.

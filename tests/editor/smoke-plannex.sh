@@ -6,8 +6,11 @@ plannex="$1"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-if "$plannex" --no-such-option >/dev/null 2>&1; then
-    echo "an unknown option was accepted"; exit 1
+# On a platform that starts anywhere, so that only the option can end it.
+QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software timeout 60 "$plannex" --no-such-option >"$log" 2>&1
+status=$?
+if [ $status -ne 1 ] || ! grep -q "Unknown option 'no-such-option'" "$log"; then
+    cat "$log"; echo "an unknown option was not refused (exit code $status)"; exit 1
 fi
 
 xvfb-run -a bash -c '

@@ -59,10 +59,7 @@ void tst_PlannexEndToEnd::cleanupTestCase()
 
 void tst_PlannexEndToEnd::save()
 {
-    QObject* button = m_editor.find(QStringLiteral("saveButtonProfile"));
-    QTRY_VERIFY(button->property("buttonEnabled").toBool());
-    QMetaObject::invokeMethod(button, "buttonClicked");
-    QTRY_VERIFY(!button->property("buttonEnabled").toBool());
+    QVERIFY(m_pages.saveProfile());
 }
 
 void tst_PlannexEndToEnd::switchAndNodeThroughTheScreens()

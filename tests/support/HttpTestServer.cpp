@@ -3,6 +3,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+namespace {
+constexpr qint64 MaxBody = 16 * 1024 * 1024;
+}
+
 QByteArray HttpTestServer::Request::header(const QByteArray &name) const
 {
     for (const auto &h : headers) {
@@ -46,9 +50,7 @@ void HttpTestServer::read(QTcpSocket *socket)
     if (end < 0)
         return;
 
-    // Only the request head matters here: the monitor sends GETs without a body.
     const QList<QByteArray> lines = buffer.left(end).split('\n');
-    buffer.clear();
     Request request;
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     request.method = first.value(0);
@@ -59,6 +61,12 @@ void HttpTestServer::read(QTcpSocket *socket)
         if (colon > 0)
             request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }
+    // A body (the editor's statistics POST) is read whole before the answer.
+    const qint64 length = qBound<qint64>(0, request.header("Content-Length").toLongLong(), MaxBody);
+    if (buffer.size() < end + 4 + length)
+        return;
+    request.body = buffer.mid(end + 4, int(length));
+    buffer.clear();
     m_requests.append(request);
     if (m_silent)
         return;

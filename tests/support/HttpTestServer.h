@@ -26,6 +26,8 @@ public:
         QByteArray method;
         QByteArray target;
         QList<QPair<QByteArray, QByteArray>> headers;
+        // The body its Content-Length announces (a POST), else empty.
+        QByteArray body;
         QByteArray header(const QByteArray &name) const;
     };
 

@@ -2,7 +2,8 @@
 """The lamp library download server for one test: Python's http.server on
 127.0.0.1 serving the files under --root. A path named in <root>/rules.json
 (read at every request) gets its rule instead:
-  {"status": 404} | {"redirect": "<url>"} | {"short": n} (declares n bytes,
+  {"status": 404} | {"status": n, "file": true} (the file's bytes under that
+  status) | {"redirect": "<url>"} | {"short": n} (declares n bytes,
   sends fewer, closes) | {"silent": true} | {"chunked": n} (n bytes, chunked)
   | {"length": n} (declares n bytes, sends 1 KiB, closes).
 Prints the port on its first line; with --cert/--key it speaks TLS."""
@@ -25,7 +26,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         rule = rules.get(self.path)
         if rule is None:
             return self.serve_file()
-        if "status" in rule:
+        if "status" in rule and rule.get("file"):
+            self.serve_file(rule["status"])
+        elif "status" in rule:
             self.answer(rule["status"], b"<html>not here</html>")
         elif "redirect" in rule:
             self.send_response(302)
@@ -69,13 +72,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def serve_file(self):
+    def serve_file(self, status=200):
         path = os.path.join(self.server.root, self.path.lstrip("/"))
         if not os.path.isfile(path):
             return self.answer(404, b"missing")
         with open(path, "rb") as f:
             body = f.read()
-        self.answer(200, body)
+        self.answer(status, body)
 
 
 def main():

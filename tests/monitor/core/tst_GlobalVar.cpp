@@ -239,7 +239,7 @@ void tst_GlobalVar::storeFiles()
     written.write("<Other/>");
     written.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + loader + ": invalid root element: Other \\(.*" + fileName
-                                                          + ": expected " + root + " \\(line 1, column 8\\)\\)$"));
+                                                          + ": expected " + root + " \\(line 1, column 7\\)\\)$"));
     QVERIFY(!load(folder.path()));
 
     // Not XML at all: refused with the file and the place.

@@ -206,7 +206,8 @@ void tst_GlobalVarProject::saveWritesArchive()
     QVERIFY(!ini.contains("secret-two"));
     QVERIFY(!ini.contains(QRegularExpression("(^|\\n|/)password=")));
     QVERIFY(!ini.contains("library_path_new"));
-    QVERIFY(!ini.contains("Lamp library"));
+    // QSettings writes the group's blank as "%20".
+    QVERIFY(!ini.contains("Lamp%20library"));
 }
 
 void tst_GlobalVarProject::openRestoresProject()

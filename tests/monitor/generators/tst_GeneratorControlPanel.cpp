@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -210,6 +211,19 @@ private slots:
         }
         QVERIFY(second.isNull());
         QCOMPARE(data()->generatorCount(), 0);
+    }
+
+    void imagesAreBuiltIn()
+    {
+        // Without them the flash button is blank and the fader has no
+        // visible handle.
+        GeneratorControlFader fader;
+        QVERIFY(!fader.flashButton()->icon().pixmap(30, 41).isNull());
+        QTest::mousePress(fader.flashButton(), Qt::LeftButton);
+        QVERIFY(!fader.flashButton()->icon().pixmap(30, 41).isNull());
+        QTest::mouseRelease(fader.flashButton(), Qt::LeftButton);
+        for (const char *image : { ":/handle_icon/slider_normal", ":/handle_icon/slider_disabled" })
+            QVERIFY2(!QImage(QLatin1String(image)).isNull(), image);
     }
 
     void reopenedPanelKeepsLevels()

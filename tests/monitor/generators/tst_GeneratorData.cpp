@@ -77,6 +77,22 @@ private slots:
         QCOMPARE(first->getFrameRate(), 41);
     }
 
+    void appendedGeneratorTicks()
+    {
+        // A generator made outside the set and appended to it: starting it
+        // wakes its rate like one the set made.
+        GeneratorData data;
+        QThread *worker = data.addGenerator()->thread();
+        auto *appended = new GeneratorControls;
+        appended->moveToThread(worker);
+        QCOMPARE(data.addGenerator(appended), 1);
+        data.changeFps(1, 40);
+        // The worker has planned its wake-up with nothing running.
+        QMetaObject::invokeMethod(data.scheduler(), [] {}, Qt::BlockingQueuedConnection);
+        appended->setRunning(true);
+        QTRY_VERIFY(appended->framesSent() >= 3);
+    }
+
     void saveIsReadByElementTree()
     {
         GeneratorData data;

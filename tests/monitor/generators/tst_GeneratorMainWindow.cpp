@@ -15,6 +15,7 @@
 
 #include "DatagramCapture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QPointer>
 #include <QSettings>
@@ -65,6 +66,7 @@ private slots:
         DockWindow *dock = window.generatorDock();
         QVERIFY(dock);
         QCOMPARE(dock->objectName(), QStringLiteral("GeneratorWindow"));
+        QVERIFY(!dock->toggleViewAction()->icon().pixmap(24).isNull());
         QVERIFY(qobject_cast<GeneratorControlWidget *>(dock->getWidget()));
         QCOMPARE(data()->artNetEngine(), window.artNetEngine());
     }

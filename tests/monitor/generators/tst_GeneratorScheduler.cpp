@@ -114,6 +114,35 @@ private slots:
         QCOMPARE(b.count(), 1);
     }
 
+    void invalidRateStopsARunningGenerator_data()
+    {
+        QTest::addColumn<int>("fps");
+        QTest::newRow("0 fps") << 0;
+        QTest::newRow("41 fps") << 41;
+    }
+
+    void invalidRateStopsARunningGenerator()
+    {
+        QFETCH(int, fps);
+        Rig rig;
+        GeneratorControls *generator = rig.add(40);
+        QSignalSpy sent(generator, &GeneratorControls::sendArtDmxPackets);
+        rig.scheduler.runDue(0);
+        rig.scheduler.runDue(25 * Ms);
+        QCOMPARE(sent.count(), 1);
+        rig.scheduler.setFps(generator, fps);
+        for (qint64 t = 50 * Ms; t <= 1000 * Ms; t += 25 * Ms)
+            QCOMPARE(rig.scheduler.runDue(t), -1);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(generator->framesDropped(), 0u);
+        // Back on a valid rate it ticks from its next deadline, nothing caught up.
+        rig.scheduler.setFps(generator, 40);
+        QCOMPARE(rig.scheduler.runDue(1001 * Ms), 1025 * Ms);
+        rig.scheduler.runDue(1025 * Ms);
+        QCOMPARE(sent.count(), 2);
+        QCOMPARE(generator->framesDropped(), 0u);
+    }
+
     void oneRateTicksInListOrder()
     {
         Rig rig;

@@ -51,6 +51,7 @@ private slots:
         GeneratorControlWidget widget;
         QAbstractItemModelTester tester(widget.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         widget.show();
+        QVERIFY(!widget.addButton()->icon().pixmap(16).isNull());
         QTest::mouseClick(widget.addButton(), Qt::LeftButton);
         GeneratorTableModel *model = widget.model();
         QCOMPARE(model->rowCount(), 1);

@@ -305,6 +305,7 @@ private slots:
         // Layout memory on: the dock's group exists once it is named.
         QVERIFY(QSettings().contains(objectName + "_ScreenLayout_0/" + objectName + "_lock"));
         QAction *toggle = dock->toggleViewAction();
+        QVERIFY2(!QIcon(icon).pixmap(24, 24).isNull(), qPrintable(icon));
         QCOMPARE(iconImage(toggle->icon()), iconImage(QIcon(icon)));
         QVERIFY(window.windowMenu()->actions().contains(toggle));
         QCOMPARE(window.windowToolBar()->actions(), QList<QAction *>{toggle});

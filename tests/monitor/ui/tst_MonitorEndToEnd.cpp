@@ -88,12 +88,16 @@ private slots:
     void terminateCloses_data();
     void terminateCloses();
     void fixtureScheduleSurvivesARun();
+    void projectLeavesLibrarySettings();
 
 private:
     // Stores a lamp library folder unless extra holds the key (invalid: none).
     void writeSettings(const QVariantMap &extra = {});
     void start(const QStringList &arguments);
     void stop();
+    // One run with "-nohost" and the archive as the last project, loaded and
+    // saved automatically (or, with automatic false, neither).
+    void runWithProject(const QString &archive, bool automatic);
     // Sends SIGTERM and checks the program ends the normal way; its error
     // output in errors.
     void terminate(QString *errors);
@@ -175,6 +179,19 @@ void tst_MonitorEndToEnd::stop()
 {
     QString errors;
     terminate(&errors);
+}
+
+void tst_MonitorEndToEnd::runWithProject(const QString &archive, bool automatic)
+{
+    writeSettings({{"Environment/widgetSet", 1},
+                   {"EnvAuto/autoLoadProject", automatic},
+                   {"EnvAuto/autoSaveProject", automatic},
+                   {"EnvAuto/dontAskToSave", false},
+                   {"EnvAuto/lastProjectFile", archive}});
+    start({"-nohost"});
+    // Answered once start-up, with the project load, is over.
+    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
+    stop();
 }
 
 void tst_MonitorEndToEnd::terminate(QString *errors)
@@ -458,15 +475,7 @@ void tst_MonitorEndToEnd::terminateCloses()
     QVERIFY(python.waitForFinished(30000));
     QCOMPARE(python.exitCode(), 0);
 
-    writeSettings({{"Environment/widgetSet", 1},
-                   {"EnvAuto/autoLoadProject", automatic},
-                   {"EnvAuto/autoSaveProject", automatic},
-                   {"EnvAuto/dontAskToSave", false},
-                   {"EnvAuto/lastProjectFile", archive}});
-    start({"-nohost"});
-    // Answered once start-up, with the project load, is over.
-    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
-    stop();
+    runWithProject(archive, automatic);
 
     const QStringList log = promptLog();
     const QString question = QStringLiteral("question||Do you want to save changes before quiting TessaraMonitor");
@@ -500,14 +509,7 @@ void tst_MonitorEndToEnd::fixtureScheduleSurvivesARun()
         entries.append({"TessaraData/" + file.first, file.second});
     QVERIFY(LampLibraryFixture::zipEntries(archive, entries));
 
-    writeSettings({{"Environment/widgetSet", 1},
-                   {"EnvAuto/autoLoadProject", true},
-                   {"EnvAuto/autoSaveProject", true},
-                   {"EnvAuto/dontAskToSave", false},
-                   {"EnvAuto/lastProjectFile", archive}});
-    start({"-nohost"});
-    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
-    stop();
+    runWithProject(archive, true);
 
     const QString unpacked = m_dir.filePath(QStringLiteral("schedule-out"));
     QProcess unzip;
@@ -526,6 +528,35 @@ void tst_MonitorEndToEnd::fixtureScheduleSurvivesARun()
         QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(file.first));
         QCOMPARE(copy.readAll(), file.second);
     }
+}
+
+// A project naming another library server and folder: the program keeps
+// its own, and the copy it saves carries no lamp library keys at all.
+void tst_MonitorEndToEnd::projectLeavesLibrarySettings()
+{
+    const QString archive = m_dir.filePath(QStringLiteral("shared.tpj"));
+    QFile::remove(archive);
+    QVERIFY(LampLibraryFixture::zipEntries(archive, {{"TessaraData/settings.ini",
+                                                      "[GeneralProjInfoPref]\nprojectName=Shared\n"
+                                                      "[Lamp%20library]\ndownload_server=http://elsewhere.test/\n"
+                                                      "library_path_new=/elsewhere\n"}}));
+    runWithProject(archive, true);
+
+    QSettings settings(confPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value("Lamp library/download_server").toString(), QString("http://127.0.0.1:1/"));
+    QCOMPARE(settings.value("Lamp library/library_path_new").toString(), m_dir.filePath(QStringLiteral("lamplibrary")));
+    QCOMPARE(settings.value("GeneralProjInfoPref/projectName").toString(), QString("Shared"));
+
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, QStringLiteral("TessaraData/settings.ini")});
+    QVERIFY(unzip.waitForFinished(30000));
+    QCOMPARE(unzip.exitCode(), 0);
+    const QString saved = QString::fromUtf8(unzip.readAllStandardOutput());
+    // Written by the program on its way out: the store's copy, not the archive's.
+    QVERIFY2(saved.contains(QLatin1String("[Environment]")), qPrintable(saved));
+    QVERIFY2(!saved.contains(QLatin1String("Lamp%20library")) && !saved.contains(QLatin1String("download_server"))
+                 && !saved.contains(QLatin1String("library_path_new")),
+             qPrintable(saved));
 }
 
 QTEST_MAIN(tst_MonitorEndToEnd)

@@ -7,6 +7,7 @@
 #include "PromptQueue.h"
 #include "PythonZip.h"
 #include "RdmContainer.h"
+#include "RdmControl.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
 #include "RdmSensor.h"
@@ -305,12 +306,12 @@ void tst_RdmDeviceLog::noFolderOneBox()
 {
     for (quint32 id = 1; id <= 100; ++id)
         addDevice(id);
-    setSettings({{"RdmLogPref/storageLocation", QString("")}});
+    setSettings({{"RdmLogPref/storageLocation", QString("")}, {"RdmLogPref/snapshotLogDev", true}});
     PromptQueue prompts;
-    auto tick = [this] {
-        for (int n = 0; n < m_data->deviceCount(); ++n)
-            m_data->logRdmDeviceFile(m_data->getRdmDevice(n));
-    };
+    // The controller's snapshot tick, which logs every device of the registry.
+    RdmControl control(GlobalVar::instance()->networkDeviceData(), m_data);
+    control.enableRdmTraffic(false);
+    auto tick = [&control] { control.handleRdmSnapShotTimeOut(); };
     tick();
     tick();
     QCOMPARE(prompts.requests.size(), 1);
@@ -325,6 +326,7 @@ void tst_RdmDeviceLog::noFolderOneBox()
     setSettings({{"RdmLogPref/storageLocation", QString("")}});
     tick();
     QCOMPARE(prompts.requests.size(), 2);
+    setSettings({{"RdmLogPref/snapshotLogDev", QVariant()}});
 }
 
 void tst_RdmDeviceLog::onlineReport()

@@ -271,6 +271,13 @@ void tst_RdmScheduleFile::roundTrip()
     QTemporaryDir again;
     QVERIFY(m_data->saveRdmDeviceData(again.path()));
     QCOMPARE(canonical(readFile(again.filePath("rdmschedule.xml"))), canonical(saved));
+
+    // The placeholders shown for a model without labels were not filed as
+    // its labels: the device's first real report still gets in.
+    container->addDevMan(b->getUniqueModelId(), QStringLiteral("Real maker"));
+    container->addDevModel(b->getUniqueModelId(), QStringLiteral("Real model"));
+    QCOMPARE(b->getManLabel(), QStringLiteral("Real maker"));
+    QCOMPARE(b->getModelDescription(), QStringLiteral("Real model"));
 }
 
 void tst_RdmScheduleFile::readRules()
