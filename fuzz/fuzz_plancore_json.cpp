@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 
 #include "BinaryJson.h"
+#include "NodeHelper.h"
 #include "NodeModel.h"
 #include "SwitchModel.h"
 
@@ -17,7 +18,9 @@
 #include <cstdlib>
 #include <sanitizer/lsan_interface.h>
 
-FUZZ_SET_UP(Fuzz::application())
+// The node models' shared lists are made on first use and live as long as
+// the run: made here, they are not taken for what an input allocated.
+FUZZ_SET_UP(Fuzz::application(); NodeHelper::instance())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

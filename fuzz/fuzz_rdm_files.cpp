@@ -97,7 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         writeFile(dir + QStringLiteral("/rdmschedule.xml"), content, length);
         RdmDeviceData *devices = GlobalVar::instance()->rdmDeviceData();
         devices->loadRdmDeviceData(dir);
+        // What the schedule taught goes with its devices, so that the input
+        // frees what it allocated.
         devices->clearData();
+        GlobalVar::instance()->rdmContainer()->forgetModels();
         QFile::remove(dir + QStringLiteral("/rdmschedule.xml"));
         break;
     }

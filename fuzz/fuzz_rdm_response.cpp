@@ -12,6 +12,7 @@
 #include "MonitorFuzz.h"
 
 #include "GlobalVar.h"
+#include "RdmContainer.h"
 #include "RdmControl.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
@@ -82,6 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         registry->poolClock()->advance(100000);
         rdm->handleRdmPoolTimeOut();
     }
+    // What the input taught the controller goes with it: inputs stay
+    // independent, and an input frees all it allocated, so the leak check
+    // runs only where something was really lost.
     registry->clearData();
+    GlobalVar::instance()->rdmContainer()->forgetModels();
     return 0;
 }

@@ -23,7 +23,9 @@ namespace {
 
 const QString entryPrefix = QStringLiteral("TessaraData/");
 constexpr int deflateLevel = 9;
-constexpr qint64 extractChunk = 256 * 1024;
+// Bytes unpacked at a time, through one buffer per archive: most entries are
+// small files, and a larger buffer made per entry cost more than the entry.
+constexpr qint64 extractChunk = 64 * 1024;
 constexpr int maxCommentBytes = 0xFFFF;
 
 // Unix file-type bits as zip stores them in the high half of the external
@@ -195,7 +197,7 @@ bool makeFolders(const QString &root, const QStringList &parts, QString &folder)
 // over it: rename replaces a link instead of writing through it, and an
 // entry that fails to unpack leaves the old file whole.
 bool extractEntry(zip_t *za, zip_uint64_t index, const QString &folder, const QString &fileName,
-                  zip_uint64_t declared, bool *overflow)
+                  zip_uint64_t declared, QByteArray &chunk, bool *overflow)
 {
     const QString destination = folder + QLatin1Char('/') + fileName;
     zip_file_t *entry = zip_fopen_index(za, index, 0);
@@ -205,7 +207,6 @@ bool extractEntry(zip_t *za, zip_uint64_t index, const QString &folder, const QS
     }
     QTemporaryFile out(folder + QStringLiteral("/.unzip-XXXXXX"));
     bool ok = out.open();
-    QByteArray chunk(int(extractChunk), Qt::Uninitialized);
     zip_uint64_t written = 0;
     while (ok) {
         const zip_int64_t got = zip_fread(entry, chunk.data(), zip_uint64_t(chunk.size()));
@@ -356,6 +357,7 @@ bool FileUtils::unZipDir(const QString &archive, const QString &target)
         return false;
     }
 
+    QByteArray chunk(int(extractChunk), Qt::Uninitialized);
     for (zip_int64_t i = 0; i < count; ++i) {
         const zip_uint64_t index = zip_uint64_t(i);
         const char *rawName = zip_get_name(za, index, 0);
@@ -380,7 +382,7 @@ bool FileUtils::unZipDir(const QString &archive, const QString &target)
             continue;
         }
         bool overflow = false;
-        if (!isFolder && !extractEntry(za, index, folder, fileName, declared[size_t(i)], &overflow)) {
+        if (!isFolder && !extractEntry(za, index, folder, fileName, declared[size_t(i)], chunk, &overflow)) {
             ok = false;
             // The archive lies about its sizes: none of it is trusted further.
             if (overflow)

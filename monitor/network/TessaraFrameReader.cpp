@@ -14,6 +14,10 @@ bool TessaraFrameReader::readFrom(QIODevice *device)
 {
     compact();
     const int kept = m_buffer.size();
+    // The room for a read stays between reads (reserved capacity survives
+    // shrinking): a session of small replies allocates it once, not per read.
+    if (m_buffer.capacity() < kept + ReadChunkBytes)
+        m_buffer.reserve(kept + ReadChunkBytes);
     m_buffer.resize(kept + ReadChunkBytes);
     const qint64 got = device->read(m_buffer.data() + kept, ReadChunkBytes);
     m_buffer.resize(kept + int(qMax<qint64>(got, 0)));
@@ -37,7 +41,7 @@ void TessaraFrameReader::compact()
     if (m_offset == 0)
         return;
     if (m_offset >= m_buffer.size())
-        m_buffer.clear();
+        m_buffer.resize(0);
     else
         m_buffer.remove(0, m_offset);
     m_offset = 0;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QtEndian>
 
 namespace BinaryJson {
 
@@ -19,6 +20,14 @@ QByteArray encode(const QJsonObject& object)
 
 bool decode(const QByteArray& data, QJsonObject* object)
 {
+    // Qt adds the root's size to the header's without a check for overflow:
+    // a size near 4 GiB passes its bounds check, and its validation then
+    // reads far outside the data. A root never holds more than follows the
+    // header (tag and version, 8 bytes).
+    constexpr int headerBytes = 8;
+    if (data.size() >= headerBytes + int(sizeof(quint32))
+        && qFromLittleEndian<quint32>(data.constData() + headerBytes) > quint32(data.size() - headerBytes))
+        return false;
     const QJsonDocument document = QJsonDocument::fromBinaryData(data, QJsonDocument::Validate);
     if (!document.isObject())
         return false;

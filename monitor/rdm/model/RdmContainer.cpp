@@ -59,6 +59,11 @@ RdmContainer::RdmContainer(QObject *parent)
 
 RdmContainer::~RdmContainer()
 {
+    deleteModelRecords();
+}
+
+void RdmContainer::deleteModelRecords()
+{
     for (auto *t : qAsConst(m_manStatusMsgIdLookup))
         delete t;
     qDeleteAll(m_devSupParams);
@@ -96,6 +101,29 @@ RdmContainer::~RdmContainer()
     }
     qDeleteAll(m_retiredSensorDefs);
     qDeleteAll(m_retiredSlots);
+}
+
+void RdmContainer::forgetModels()
+{
+    deleteModelRecords();
+    m_manStatusMsgIdLookup.clear();
+    m_devSupParams.clear();
+    m_devParamDescs.clear();
+    m_devModels.clear();
+    m_devMans.clear();
+    m_devSoftVerLabels.clear();
+    m_devDmxPersFootprints.clear();
+    m_devDmxPersDescrs.clear();
+    m_sensorDefs.clear();
+    m_dimmerCurveDescrs.clear();
+    m_lockStateDescrs.clear();
+    m_slotInfo.clear();
+    m_endpointTimingDescrs.clear();
+    m_retiredSensorDefs.clear();
+    m_retiredSlots.clear();
+    // Devices may have replaced the texts of standard status ids.
+    m_statusMsgIdLookup.clear();
+    populateStatusMsgId();
 }
 
 QString RdmContainer::getCmdName(Rdm::rdm_cmd v) const

@@ -122,6 +122,11 @@ public:
     QMap<unsigned char, QString> *getDevEndpointTimingDescriptions(unsigned long long model,
                                                                    unsigned short subDevice) const;
 
+    // Forgets everything learned from devices and files (model records,
+    // status texts), keeping the protocol's own texts. Only while no device,
+    // sensor or view refers to a model record any more.
+    void forgetModels();
+
     // Writes folder/rdmcontainer.xml; false when it could not be written.
     bool saveRdmContainerData(const QString &folder);
     // Reads folder/rdmcontainer.xml into the cache (a project clear does not
@@ -187,6 +192,8 @@ private:
     void populateEndpointModeLookup();
 
     QStringList *lockStates(unsigned long long model);
+    // Frees the model records; their tables still hold the pointers.
+    void deleteModelRecords();
 
     QHash<Rdm::rdm_cmd, QString> m_cmdNameLookup;
     QHash<Rdm::rdm_pid, QString> m_pidNameLookup;

@@ -1,6 +1,7 @@
 // The session's frame cutter on hand-made byte streams, fed in every split.
 #include "TessaraFrameReader.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 namespace {
@@ -25,6 +26,7 @@ private slots:
     void framesInEverySplit_data();
     void framesInEverySplit();
     void bufferStaysBounded();
+    void readsDeviceInPieces();
 };
 
 void tst_TessaraFrameReader::framesInEverySplit_data()
@@ -83,6 +85,32 @@ void tst_TessaraFrameReader::bufferStaysBounded()
     QVERIFY(f);
     QCOMPARE(f->payload.size(), 0xFFFF);
     QCOMPARE(reader.buffered(), 0);
+}
+
+// The socket's path: each read takes what the device holds, the buffer
+// emptied between reads and filled again.
+void tst_TessaraFrameReader::readsDeviceInPieces()
+{
+    const QByteArray a = frame(0x0501, 0x0203, QByteArray(515, 'a'));
+    const QByteArray b = frame(0x0501, 0x0200, QByteArray());
+    const QByteArray stream = QByteArray("noise") + a + b + a;
+    for (int piece : {1, 17, 18, 533, int(stream.size())}) {
+        TessaraFrameReader reader;
+        QList<quint16> got;
+        for (int at = 0; at < stream.size(); at += piece) {
+            QBuffer device;
+            device.setData(stream.mid(at, piece));
+            QVERIFY(device.open(QIODevice::ReadOnly));
+            QVERIFY(reader.readFrom(&device));
+            QVERIFY(!reader.readFrom(&device)); // nothing more came
+            while (const auto f = reader.next()) {
+                got << f->command;
+                QCOMPARE(f->payload, f->command == 0x0203 ? QByteArray(515, 'a') : QByteArray());
+            }
+        }
+        QCOMPARE(got, (QList<quint16>{0x0203, 0x0200, 0x0203}));
+        QCOMPARE(reader.buffered(), 0);
+    }
 }
 
 QTEST_MAIN(tst_TessaraFrameReader)

@@ -69,6 +69,13 @@ inline QList<QPair<const char*, QByteArray>> damagedForms(const QJsonObject& val
         {"empty", QByteArray()},
         {"text JSON", QJsonDocument(valid).toJson()},
         {"array at the top", binaryArray(QJsonArray {valid})},
+        // A root size near 4 GiB: added to the header's, it wrapped round and
+        // passed the bounds check, and validation read far outside the data.
+        {"root size past 4 GiB", QByteArray::fromHex(
+            "71626a7301000000ffffffffff0f00006f62616c00000011704d6f6465766963654d6f64656c0000000c000000010000"
+            "000000000031000000060069734e6f64659b0500000084000000940400001000676c6f62616c00000011704d6f646576"
+            "6963654d6f64656c0000000c000000010000000000000031000000060069734e6f64659b08000004006e616d65000004"
+            "004e6f64")},
     };
 }
 

@@ -37,6 +37,7 @@ private slots:
     void lockStates();
     void dimmerCurves();
     void slotsAndTimings();
+    void forgetModels();
     void translatedAtConstruction_data();
     void translatedAtConstruction();
 
@@ -503,6 +504,53 @@ void tst_RdmContainer::slotsAndTimings()
     QCOMPARE(c.getDevEndpointTimingDescr(m, 0, 1), QString("Fast"));
     QCOMPARE(c.getDevEndpointTimingDescr(m, 0, 3), QString("Unknown timing"));
     QCOMPARE(c.getDevEndpointTimingDescriptions(m, 0)->keys(), (QList<unsigned char>{1, 2}));
+}
+
+// Everything a device taught goes; the protocol's own texts stay, a standard
+// status text a device replaced included.
+void tst_RdmContainer::forgetModels()
+{
+    RdmContainer c;
+    const quint64 m = 0x7FF3002C00000100ULL;
+    const QString standard = c.getStatusMsgId(m, 0x0011);
+    QVERIFY(!standard.isEmpty());
+    c.addStatusMsgId(m, 0x0011, "Lamp went out");
+    c.addStatusMsgId(m, 0x8001, "Fan stalled");
+    c.addDevSupParam(m, 0x8001);
+    QVERIFY(c.addDevParamDesc(m, 0x8001));
+    c.addDevModel(m, "Spot A");
+    c.addDevMan(m, "Maker");
+    c.addDevSoftVerLabel(m, "1.2");
+    c.addDevDmxPers(m, 1, 16, "16 bit");
+    QVERIFY(c.addSensorDef(m, 0, 2));
+    QVERIFY(c.addSensorDef(m, 0, 1)); // one definition retired
+    QVERIFY(c.setDevNoLockStates(m, 3));
+    QVERIFY(c.setDevNoDimmerCurves(m, 1, 3));
+    c.addDevSlotInfo(m, 0, 1, 5, new RdmSlot(Rdm::st_primary, Rdm::sd_intensity));
+    c.addDevSlotInfo(m, 0, 1, 5, new RdmSlot(Rdm::st_primary, Rdm::sd_pan)); // one slot retired
+    c.addDevEndpointTimingDescr(m, 0, 1, "Fast");
+
+    c.forgetModels();
+    QCOMPARE(c.getStatusMsgId(m, 0x0011), standard);
+    QVERIFY(!c.manStatusMsgIdLkupContains(m, 0x8001));
+    QVERIFY(!c.devSupParamContains(m));
+    QVERIFY(!c.getDevParamDesc(m, 0x8001));
+    QCOMPARE(c.getDevModel(m), QString("Unknown"));
+    QCOMPARE(c.getDevMan(m), QString("Unknown"));
+    QCOMPARE(c.getDevSoftVerLabel(m), QString("Unknown version"));
+    QCOMPARE(c.getDevDmxPersFootprint(m, 1), quint16(0));
+    QVERIFY(!c.getSensorDef(m, 0, 0));
+    QCOMPARE(c.getDevNoLockStates(m), quint8(0));
+    QCOMPARE(c.getDevNoDimmerCurves(m, 1), quint8(0));
+    QVERIFY(!c.getDevSlotInfo(m, 0, 1));
+    QVERIFY(!c.getDevEndpointTimingDescriptions(m, 0));
+    QCOMPARE(c.getPidName(Rdm::rdm_pid(0x0060)), RdmContainer().getPidName(Rdm::rdm_pid(0x0060)));
+
+    // The container learns again as before.
+    QVERIFY(c.addSensorDef(m, 0, 1));
+    QVERIFY(c.getSensorDef(m, 0, 0));
+    c.addDevModel(m, "Spot B");
+    QCOMPARE(c.getDevModel(m), QString("Spot B"));
 }
 
 void tst_RdmContainer::translatedAtConstruction_data()
