@@ -1,28 +1,10 @@
+#include "HomeFiles.h"
 #include "KeychainCredentialStore.h"
 #include "KeyringSession.h"
 
-#include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
-
-namespace {
-QByteArray fileText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every byte written below HOME, to prove a secret reached no file.
-QByteArray everythingUnderHome()
-{
-    QByteArray all;
-    QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        all += fileText(it.next());
-    return all;
-}
-} // namespace
 
 class tst_KeychainCredentialStore : public QObject
 {

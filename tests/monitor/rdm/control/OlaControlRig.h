@@ -7,6 +7,8 @@
 #include "GlobalVar.h"
 #include "NetworkDeviceData.h"
 #include "OlaNode.h"
+#include "PreferenceDialog.h"
+#include "Preferences.h"
 #include "RdmControl.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
@@ -18,6 +20,15 @@
 
 struct OlaControlRig
 {
+    // A short queue tick, as a user may set it, and no keep-alive polls.
+    static void shortTicksWithoutKeepAlive()
+    {
+        Preferences *prefs = Preferences::instance();
+        prefs->setPref("RdmTimingPref", "outletTrafficTime", 20);
+        prefs->setPref("RdmTimingPref", "keepAlive", false);
+        prefs->dialog()->readPreferences();
+    }
+
     // False when the engine cannot bind. The controller's UID comes from
     // the MAC, as in the program; olad does not answer UID 0000:00000000.
     bool setUp(const QString &mac)

@@ -65,11 +65,7 @@ void tst_RdmControlOla::initTestCase()
     QString error;
     QVERIFY2(m_ola.start(&error), qPrintable(error));
 
-    // A short tick, as a user may set it.
-    Preferences *prefs = Preferences::instance();
-    prefs->setPref("RdmTimingPref", "outletTrafficTime", 20);
-    prefs->setPref("RdmTimingPref", "keepAlive", false);
-    prefs->dialog()->readPreferences();
+    OlaControlRig::shortTicksWithoutKeepAlive();
 
     QVERIFY(m_rig.setUp(QStringLiteral("02:11:22:33:44:55")));
     m_registry = m_rig.registry;

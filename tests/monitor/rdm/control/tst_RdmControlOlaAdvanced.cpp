@@ -71,10 +71,7 @@ void tst_RdmControlOlaAdvanced::initTestCase()
     QString error;
     QVERIFY2(m_ola.start(&error), qPrintable(error));
 
-    Preferences *prefs = Preferences::instance();
-    prefs->setPref("RdmTimingPref", "outletTrafficTime", 20);
-    prefs->setPref("RdmTimingPref", "keepAlive", false);
-    prefs->dialog()->readPreferences();
+    OlaControlRig::shortTicksWithoutKeepAlive();
 
     QVERIFY(m_rig.setUp(QStringLiteral("02:11:22:33:44:57")));
     m_control = m_rig.control.get();

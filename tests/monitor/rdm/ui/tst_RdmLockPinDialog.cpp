@@ -3,6 +3,7 @@
 // digits go nowhere else (log lines, settings, the RDM error log).
 
 #include "../control/RdmTestRig.h"
+#include "HomeFiles.h"
 #include "Prompt.h"
 #include "RdmLockPinDialog.h"
 #include "RdmSetLockPinDialog.h"
@@ -48,18 +49,6 @@ struct DialogAnswer
 QImage picture(const QLabel *label)
 {
     return label->pixmap(Qt::ReturnByValue).toImage();
-}
-
-QByteArray allSettingsFiles()
-{
-    QByteArray all;
-    QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            all += file.readAll();
-    }
-    return all;
 }
 
 } // namespace
@@ -196,7 +185,7 @@ void tst_RdmLockPinDialog::lockStateRequest()
     QVERIFY(!errorLog.isEmpty());
     for (const QString &line : errorLog + g_messages)
         QVERIFY2(!line.contains("7391") && !line.contains("1cdf", Qt::CaseInsensitive), qPrintable(line));
-    QVERIFY(!allSettingsFiles().contains("7391"));
+    QVERIFY(!everythingUnderHome().contains("7391"));
 }
 
 void tst_RdmLockPinDialog::lockPinRequest()

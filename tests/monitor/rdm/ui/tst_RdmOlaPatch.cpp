@@ -7,6 +7,7 @@
 #include "../control/OlaControlRig.h"
 
 #include "GlobalVar.h"
+#include "HomeFiles.h"
 #include "OlaNode.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
@@ -51,18 +52,6 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
 template<typename T> T *child(const QWidget *w, const char *name)
 {
     return w->findChild<T *>(QLatin1String(name));
-}
-
-QByteArray filesUnderHome()
-{
-    QByteArray all;
-    QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            all += file.readAll();
-    }
-    return all;
 }
 
 } // namespace
@@ -131,10 +120,7 @@ void tst_RdmOlaPatch::initTestCase()
     QString error;
     QVERIFY2(m_ola.start(&error), qPrintable(error));
 
-    Preferences *prefs = Preferences::instance();
-    prefs->setPref("RdmTimingPref", "outletTrafficTime", 20);
-    prefs->setPref("RdmTimingPref", "keepAlive", false);
-    prefs->dialog()->readPreferences();
+    OlaControlRig::shortTicksWithoutKeepAlive();
 
     QVERIFY(m_rig.setUp(QStringLiteral("02:11:22:33:44:59")));
     m_control = m_rig.control.get();
@@ -256,7 +242,7 @@ void tst_RdmOlaPatch::lockPinOnTheAdvancedDimmer()
 
     // The digits are on the wire only: not in a debug line, the RDM error
     // log, a settings file or anything else under HOME.
-    const QByteArray files = filesUnderHome();
+    const QByteArray files = everythingUnderHome();
     const QString log = m_errorLog->textEdit()->toPlainText();
     for (const char *pin : { "7391", "8264" }) {
         QVERIFY2(!files.contains(pin), pin);
