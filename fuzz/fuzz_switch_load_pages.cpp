@@ -2,7 +2,12 @@
 // of pages split at zero bytes; the first byte of each picks the page
 // (its value modulo 6: ports, PoE, legends, sensors, groups, statistics),
 // the rest is its body.
-// One window serves the whole run; each input starts from no ports.
+// One window serves the whole run and keeps its tiles from one input to the
+// next, as the window keeps them from one poll to the next: building a
+// switch's worth of port tiles costs far more than reading the pages, so
+// tiles are built only when an input reports another port count. An input
+// that grows the count is run again by libFuzzer's leak check and then
+// allocates nothing, so the check still sees real leaks.
 
 #include "MonitorFuzz.h"
 
@@ -20,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size > 64 * 1024)
         return 0;
     static StramorLoadMonitor *monitor = new StramorLoadMonitor(QHostAddress(QStringLiteral("127.0.0.1")), 52);
-    monitor->processConfigPorts(QString());
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     for (const QByteArray &page : bytes.split('\0')) {
         if (page.isEmpty())
