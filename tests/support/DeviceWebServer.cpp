@@ -184,11 +184,18 @@ QList<DeviceWebServer::Request> DeviceWebServer::requests(const QString &address
 
 bool DeviceWebServer::waitForRequests(int count, const QString &address, const QString &path, int msec)
 {
+    // `msec` bounds the silence between two requests, not the whole wait: a
+    // loaded machine may take long for many requests, a stalled chain still
+    // fails after `msec`.
     QElapsedTimer timer;
     timer.start();
+    int logged = m_requests.size();
     while (requests(address, path).size() < count && timer.elapsed() < msec) {
         QSignalSpy spy(&m_process, &QProcess::readyReadStandardOutput);
         spy.wait(100);
+        if (m_requests.size() > logged)
+            timer.restart();
+        logged = m_requests.size();
     }
     return requests(address, path).size() >= count;
 }

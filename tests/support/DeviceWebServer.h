@@ -84,7 +84,8 @@ public:
 
     // Requests logged so far, optionally only those of one address and path.
     QList<Request> requests(const QString &address = QString(), const QString &path = QString()) const;
-    // Waits until `count` requests match (address and path may be empty).
+    // Waits until `count` requests match (address and path may be empty),
+    // failing once no request at all has come for `msec`.
     bool waitForRequests(int count, const QString &address = QString(), const QString &path = QString(),
                          int msec = 30000);
     void clearRequests() { m_requests.clear(); }

@@ -152,7 +152,7 @@ void tst_SplitterTestEndToEnd::productionRunOnTheJig()
     QCOMPARE(jigState.value("rdmForms"), QStringLiteral("2"));
     QCOMPARE(jigState.value("reboots"), QStringLiteral("1,0"));
     QCOMPARE(jigState.value("errors"), QString());
-    // The operator was asked what the Part asks, unseen.
+    // The operator was asked to push the button and to check the LEDs, unseen.
     const QString asked = readFile(prompts);
     QVERIFY2(asked.contains(QLatin1String("|Push the input button once.")), qPrintable(asked));
     QCOMPARE(asked.count(QLatin1String("|Are all port LEDs, ")), 3);

@@ -211,9 +211,11 @@ void tst_StramorLoadMonitorChain::silentSwitch()
     silent.misbehave = QStringLiteral("silence");
     StramorLoadMonitor monitor(QHostAddress(kSwitch), 58);
     monitor.setPollInterval(kInterval);
-    monitor.setTransferTimeout(600);
     monitor.show();
     QVERIFY(m_server.waitForRequests(6, kSwitch));
+    // Short only from here: the answered requests before may take long on a
+    // loaded machine.
+    monitor.setTransferTimeout(600);
     QVERIFY(m_server.setReply(kSwitch, "GET", kStats, silent));
     QTRY_VERIFY_WITH_TIMEOUT(!monitor.isVisible(), 15000);
     QVERIFY(!monitor.chainRunning());

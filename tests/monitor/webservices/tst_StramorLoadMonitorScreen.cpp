@@ -137,6 +137,9 @@ int main(int argc, char **argv)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TESSARA_XVFB_CHILD", "1");
         env.insert("QT_QPA_PLATFORM", "xcb");
+        // Widgets need no GL: without it no Mesa driver is loaded (and
+        // unloaded before the leak check) whatever this machine has.
+        env.insert("QT_XCB_GL_INTEGRATION", "none");
         xvfb.setProcessEnvironment(env);
         xvfb.setProcessChannelMode(QProcess::ForwardedChannels);
         xvfb.start("xvfb-run", args);
