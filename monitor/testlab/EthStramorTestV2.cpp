@@ -263,7 +263,7 @@ void EthStramorTestV2::checkPorts()
 void EthStramorTestV2::checkPortResults()
 {
     if (trafficStarted)
-        sendLines(StramorChecks::judgeTraffic(StramorChecks::replyText(replyData)));
+        sendLines(StramorChecks::judgeTraffic(StramorChecks::replyText(replyData), portCount));
     else
         emit sendText(QStringLiteral("--> ERROR::DataTest: No traffic results"));
     advance();

@@ -79,7 +79,31 @@ void RbxTest::send(QNetworkReply *reply)
         old->abort();
     }
     m_pending = reply;
+    m_received.clear();
+    // Qt stops reading the socket while this much waits unread: with the
+    // draining below, a reply never holds more than the cap in memory.
+    reply->setReadBufferSize(MaxReplyBytes);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { takeReplyData(reply); });
     m_requestTimer.start(qMax(1, GlobalVar::instance()->getCmdTimeOut()) * 1000);
+}
+
+void RbxTest::takeReplyData(QNetworkReply *reply)
+{
+    // abort() delivers its finished at once, with what came up to the cap.
+    if (reply == m_pending && drainReply(reply))
+        reply->abort();
+}
+
+bool RbxTest::drainReply(QNetworkReply *reply)
+{
+    // An aborted reply is closed: nothing more to take.
+    if (!reply->isOpen())
+        return false;
+    m_received += reply->read(MaxReplyBytes - m_received.size());
+    if (reply->bytesAvailable() <= 0)
+        return false;
+    qWarning() << "RbxTest reply cut at" << MaxReplyBytes << "bytes:" << reply->url().toString(QUrl::RemoveUserInfo);
+    return true;
 }
 
 void RbxTest::requestTimedOut()
@@ -116,11 +140,12 @@ void RbxTest::managerFinished(QNetworkReply *reply)
     }
     m_pending = nullptr;
     m_requestTimer.stop();
-    replyData = reply->read(MaxReplyBytes);
+    drainReply(reply);
+    replyData = m_received;
+    m_received.clear();
     replyStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->bytesAvailable() > 0)
-        qWarning() << "RbxTest reply cut at" << MaxReplyBytes << "bytes:" << reply->url().toString(QUrl::RemoveUserInfo);
-    qDebug() << "RbxTest reply" << reply->url().toString(QUrl::RemoveUserInfo) << replyData;
+    qDebug() << "RbxTest reply" << reply->url().toString(QUrl::RemoveUserInfo) << replyData.size() << "bytes"
+             << replyData.left(DebugReplyHeadBytes);
     advance();
 }
 

@@ -20,8 +20,11 @@ class RbxTest : public QObject
 public:
     // Display time of every status text.
     static constexpr int StatusMessageMs = 3000;
-    // A reply body is kept up to this size; the rest is dropped with a warning.
+    // A reply body is kept up to this size; a longer reply is aborted there,
+    // so a peer that sends without end costs no more than this.
     static constexpr qint64 MaxReplyBytes = 1024 * 1024;
+    // The head of a reply that the debug output shows.
+    static constexpr int DebugReplyHeadBytes = 256;
 
     RbxTest();
     ~RbxTest() override;
@@ -80,7 +83,13 @@ protected:
 private:
     void send(QNetworkReply *reply);
     void requestTimedOut();
+    // Drains the awaited reply as it arrives and aborts it past MaxReplyBytes.
+    void takeReplyData(QNetworkReply *reply);
+    // Moves what arrived into m_received; true when the reply went past the cap.
+    bool drainReply(QNetworkReply *reply);
 
     QPointer<QNetworkReply> m_pending;
+    // The body of the awaited reply so far.
+    QByteArray m_received;
     QTimer m_requestTimer;
 };

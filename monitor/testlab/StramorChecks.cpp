@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QUrlQuery>
+#include <QVector>
 
 const QString StramorChecks::PasswordEntry = QStringLiteral("Test-Stramor/administratorPassword");
 const QString StramorChecks::DefaultPassword = QStringLiteral("quilt");
@@ -216,16 +217,25 @@ StramorChecks::PingResult StramorChecks::pingResult(const QByteArray &reply)
     return loss == 0 ? PingResult::Passed : PingResult::Lost;
 }
 
-QStringList StramorChecks::judgeTraffic(const QString &reply)
+QStringList StramorChecks::judgeTraffic(const QString &reply, int portCount)
 {
     QStringList lines;
     bool verdict = false;
+    // reported[p]: a record for the pair p - p + 1 came, with or without a verdict.
+    QVector<bool> reported(qMax(portCount, 0), false);
     for (const QString &record : reply.split(QLatin1Char('|'))) {
         if (!record.contains(QLatin1String("test")))
             continue;
         const QStringList pieces = record.split(QLatin1Char('_'));
         const QString a = pieces.value(1);
         const QString b = pieces.value(2);
+        int first = 0;
+        int second = 0;
+        if (readInt(a, &first) && readInt(b, &second) && qAbs(first - second) == 1) {
+            const int lower = qMin(first, second);
+            if (lower >= 1 && lower < reported.size())
+                reported[lower] = true;
+        }
         qDebug() << "StramorChecks traffic record" << a << "-" << b;
         const QString summary = pieces.value(3);
         QString lossText;
@@ -253,7 +263,11 @@ QStringList StramorChecks::judgeTraffic(const QString &reply)
             lines << QStringLiteral("Port %1 - %2: Traffic OK").arg(a, b);
     }
     if (!verdict)
-        lines << QStringLiteral("--> ERROR::DataTest: No traffic results");
+        return lines << QStringLiteral("--> ERROR::DataTest: No traffic results");
+    for (int p = 1; p < reported.size(); ++p) {
+        if (!reported.at(p))
+            lines << QStringLiteral("--> ERROR::DataTest: Port %1 - %2: No result").arg(p).arg(p + 1);
+    }
     return lines;
 }
 

@@ -66,8 +66,10 @@ public:
     // missing or a loss other than 0), Passed (0 % loss).
     enum class PingResult { Keep, Lost, Passed };
     static PingResult pingResult(const QByteArray &reply);
-    // The 26-port station's result records.
-    static QStringList judgeTraffic(const QString &reply);
+    // The 26-port station's result records. The station tests each port with
+    // the next: every pair p - p + 1 of the portCount ports needs a record,
+    // and a pair without one is a failure of its own.
+    static QStringList judgeTraffic(const QString &reply, int portCount);
 
     // /stat/poe_status with portCount + 1 records; ports up to lastPort judged.
     static QStringList judgePoe(const QString &reply, int portCount, int lastPort, bool debugCount);

@@ -1,9 +1,10 @@
 #include "BinaryJson.h"
 
+#include "DocumentSaveFile.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace BinaryJson {
@@ -80,7 +81,7 @@ bool readObject(const QString& path, QJsonObject* object, const char* cannotOpen
 
 bool writeFile(const QString& path, const QJsonObject& object)
 {
-    QSaveFile file(path);
+    DocumentSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray data = encode(object);

@@ -1,9 +1,10 @@
 #include "TarGZip.h"
 
+#include "DocumentSaveFile.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -53,7 +54,7 @@ TarGZip::~TarGZip()
 bool TarGZip::create(const QString& fileName)
 {
     close();
-    auto file = std::make_unique<QSaveFile>(fileName);
+    auto file = std::make_unique<DocumentSaveFile>(fileName);
     if (!file->open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "Could not create" << fileName << file->errorString();
         return false;
@@ -132,6 +133,7 @@ void TarGZip::open(const QString& fileName)
         return;
     }
 
+    QList<QByteArray> entries;
     for (;;) {
         archive_entry* entry = nullptr;
         const int status = archive_read_next_header(handle, &entry);
@@ -143,6 +145,12 @@ void TarGZip::open(const QString& fileName)
             qWarning().noquote() << archive_error_string(handle);
         if (status <= ARCHIVE_FAILED)
             break;
+        if (entries.size() == MaxEntries) {
+            qWarning().noquote() << "Archive" << fileName << "holds more than" << MaxEntries
+                                 << "entries, more than a node profile; not read";
+            entries.clear();
+            break;
+        }
         const la_int64_t size = archive_entry_size(entry);
         const QString path = QString::fromUtf8(archive_entry_pathname_utf8(entry) ? archive_entry_pathname_utf8(entry) : "");
         if (size <= 0)
@@ -164,12 +172,13 @@ void TarGZip::open(const QString& fileName)
             filled += read;
         }
         bytes.truncate(int(filled));
-        contents.append(bytes);
+        entries.append(bytes);
         if (status != ARCHIVE_OK || filled < size)
             break;
     }
     archive_read_close(handle);
     archive_read_free(handle);
+    contents.append(entries);
 }
 
 bool TarGZip::close()

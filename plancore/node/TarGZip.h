@@ -19,6 +19,10 @@ public:
     // Entries of archives from elsewhere larger than this are not read: a
     // node record is under 40 KiB, and a header may claim any size.
     static constexpr qint64 MaxEntrySize = 1 << 20;
+    // A node profile holds the name record, one or two node records and the
+    // global record; an archive with more entries is not one, and is refused
+    // before its entries add up in memory.
+    static constexpr int MaxEntries = 4;
 
     TarGZip();
     ~TarGZip();
@@ -33,7 +37,8 @@ public:
     // Adds one regular file: mode 0644, mtime 1 s, ids 0, no owner names.
     // The number of bytes written, or a negative libarchive status.
     qint64 addFile(const QString& name, const char* data, qint64 size);
-    // Appends every entry of the archive `fileName` to `contents`.
+    // Appends every entry of the archive `fileName` to `contents`; an
+    // archive of more than MaxEntries entries adds none.
     void open(const QString& fileName);
     // Finishes the archive being written (true when it reached its file
     // whole) and releases whichever side is open.

@@ -1,5 +1,6 @@
 #include "VrkStramorWriter.h"
 
+#include "DocumentSaveFile.h"
 #include "ExportText.h"
 #include "Profile.h"
 #include "ProfileExport.h"
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -364,7 +364,7 @@ bool VrkStramorWriter::buildText(QString& text, const SwitchModel* model, const 
 
 bool VrkStramorWriter::writeFile(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
+    DocumentSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "Error when creating vkp file " + path << file.errorString();
         return false;

@@ -4,10 +4,15 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 constexpr int kMaxHeaderBytes = 64 * 1024;
 constexpr int kMaxBodyBytes = 1024 * 1024;
+// A streamed body is written in pieces of this size, the next one only once
+// the connection has taken the last.
+constexpr qint64 kStreamPieceBytes = 64 * 1024;
 
 QByteArray reasonOf(int status)
 {
@@ -170,6 +175,10 @@ void ScriptedHttpPeer::read(QTcpSocket *socket)
         answer(socket, 200, QByteArray(), false);
         return;
     }
+    if (m_pageStreams.contains(request.path)) {
+        stream(socket, m_pageStreams.value(request.path));
+        return;
+    }
     if (m_pageBodies.contains(request.path)) {
         answer(socket, 200, m_pageBodies.value(request.path), false);
         return;
@@ -187,4 +196,31 @@ void ScriptedHttpPeer::answer(QTcpSocket *socket, int status, const QByteArray &
         + "\r\nConnection: close\r\n\r\n";
     socket->write(head + body);
     socket->disconnectFromHost();
+}
+
+void ScriptedHttpPeer::stream(QTcpSocket *socket, qint64 bytes)
+{
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(bytes)
+        + "\r\nConnection: close\r\n\r\n";
+    socket->write(head);
+    auto headLeft = std::make_shared<qint64>(head.size());
+    auto left = std::make_shared<qint64>(bytes);
+    const QByteArray piece(int(kStreamPieceBytes), 'x');
+    const auto pump = [socket, left, piece] {
+        while (*left > 0 && socket->bytesToWrite() < kStreamPieceBytes) {
+            const qint64 size = qMin<qint64>(*left, piece.size());
+            socket->write(piece.constData(), size);
+            *left -= size;
+        }
+        if (*left == 0 && socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, headLeft, pump](qint64 written) {
+        const qint64 ofHead = qMin(written, *headLeft);
+        *headLeft -= ofHead;
+        m_streamed += written - ofHead;
+        pump();
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_streamsEnded; });
+    pump();
 }

@@ -57,6 +57,13 @@ public:
     void setPageMode(const QByteArray &path, Mode mode) { m_pageModes.insert(path, mode); }
     // A page that answers this body (200) in place of handle().
     void setPageBody(const QByteArray &path, const QByteArray &body) { m_pageBodies.insert(path, body); }
+    // A page that answers 200 with a body of `bytes` filler bytes, written a
+    // piece at a time as the connection takes them, never held whole.
+    void setPageStream(const QByteArray &path, qint64 bytes) { m_pageStreams.insert(path, bytes); }
+    // Body bytes of the streamed pages that reached the connection so far.
+    qint64 streamedBytes() const { return m_streamed; }
+    // Connections of streamed pages that ended, by the peer or complete.
+    int streamsEnded() const { return m_streamsEnded; }
     // Basic authentication wanted; requests without these credentials get 401.
     void setCredentials(const QString &user, const QString &password)
     {
@@ -84,12 +91,16 @@ private:
     void accept();
     void read(QTcpSocket *socket);
     void answer(QTcpSocket *socket, int status, const QByteArray &body, bool challenge);
+    void stream(QTcpSocket *socket, qint64 bytes);
 
     QHostAddress m_address;
     QTcpServer *m_server = nullptr;
     Mode m_mode = Mode::Answer;
     QHash<QByteArray, Mode> m_pageModes;
     QHash<QByteArray, QByteArray> m_pageBodies;
+    QHash<QByteArray, qint64> m_pageStreams;
+    qint64 m_streamed = 0;
+    int m_streamsEnded = 0;
     bool m_auth = false;
     QString m_user;
     QString m_password;

@@ -55,7 +55,8 @@ QByteArray ScriptedTestStation::pingSummary(int from, int to) const
 QByteArray ScriptedTestStation::trafficResults() const
 {
     QByteArray out;
-    for (int a = 1; a < m_dut->ports(); a += 2) {
+    // Each port with the next one, as the 26-port test expects.
+    for (int a = 1; a < m_dut->ports(); ++a) {
         const int b = a + 1;
         QString text = (m_dut->portDead(a) || m_dut->portDead(b)) ? summary(5000) : summary(0);
         if (!m_lossText.isEmpty())

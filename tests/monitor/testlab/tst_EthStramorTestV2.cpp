@@ -6,6 +6,7 @@
 #include "MemoryCredentialStore.h"
 #include "StramorBench.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -58,6 +59,26 @@ int countMatching(const QStringList &lines, const QString &pattern)
     return lines.filter(QRegularExpression(pattern)).size();
 }
 
+// A field of /proc/self/status in kB ("VmHWM", "VmRSS"); -1 when missing.
+qint64 statusKb(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts the high-water mark afresh at the present size (Linux 4.0 on).
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 } // namespace
 
 class tst_EthStramorTestV2 : public QObject
@@ -74,6 +95,7 @@ private slots:
     void silentDevice();
     void trafficResults_data();
     void trafficResults();
+    void endlessReply();
     void stopDuringPoeWait();
 
 private:
@@ -144,7 +166,7 @@ void tst_EthStramorTestV2::everyOption()
     QCOMPARE(lines.count("--> OK"), 4);
     QCOMPARE(countMatching(lines, "^Fan [1-4]: 3000 rpm$"), 4);
     QVERIFY(lines.contains("Button pressed"));
-    QCOMPARE(countMatching(lines, "^Port [0-9]+ - [0-9]+: Traffic OK$"), 13);
+    QCOMPARE(countMatching(lines, "^Port [0-9]+ - [0-9]+: Traffic OK$"), 25);
     QCOMPARE(countMatching(lines, "^Port [0-9]+: 7.20\\(W\\)$"), 24);
 
     const QList<ScriptedHttpPeer::Request> vrk = bench.dut().requests("/config/vrk");
@@ -215,11 +237,20 @@ void tst_EthStramorTestV2::trafficResults_data()
     QTest::addColumn<QStringList>("lines");
 
     QStringList ok;
-    for (int a = 1; a < 26; a += 2)
-        ok << QStringLiteral("Port %1 - %2: Traffic OK").arg(a).arg(a + 1);
     QStringList fraction;
-    for (int a = 1; a < 26; a += 2)
+    // The pairs the station left out, after the ones it gave: all but `given`.
+    const auto missing = [](int given) {
+        QStringList lines;
+        for (int a = 1; a < 26; ++a) {
+            if (a != given)
+                lines << QStringLiteral("--> ERROR::DataTest: Port %1 - %2: No result").arg(a).arg(a + 1);
+        }
+        return lines;
+    };
+    for (int a = 1; a < 26; ++a) {
+        ok << QStringLiteral("Port %1 - %2: Traffic OK").arg(a).arg(a + 1);
         fraction << QStringLiteral("--> ERROR::DataTest: Port %1 - %2: Traffic error: 0.02 %loss").arg(a).arg(a + 1);
+    }
     const QString none = QStringLiteral("--> ERROR::DataTest: No traffic results");
     QTest::newRow("all pass") << false << "" << QByteArray() << ok;
     QTest::newRow("last unit's results") << true << "" << QByteArray() << QStringList{none};
@@ -228,7 +259,10 @@ void tst_EthStramorTestV2::trafficResults_data()
                                           << QStringList{none};
     QTest::newRow("errors before loss")
         << false << "" << QByteArray("test_5_6_5000 packets transmitted, 4950 received, +10 errors, 1% packet loss|")
-        << QStringList{"--> ERROR::DataTest: Port 5 - 6: Traffic error: 1 %loss"};
+        << QStringList{"--> ERROR::DataTest: Port 5 - 6: Traffic error: 1 %loss"} + missing(5);
+    QTest::newRow("one of 25 pairs")
+        << false << "" << ScriptedTestStation::trafficRecord(1, 2, ScriptedTestStation::summary(0)) + '|'
+        << QStringList{"Port 1 - 2: Traffic OK"} + missing(1);
 }
 
 void tst_EthStramorTestV2::trafficResults()
@@ -256,10 +290,42 @@ void tst_EthStramorTestV2::trafficResults()
     const QStringList got = run(test, &finished);
     QStringList traffic;
     for (const QString &line : got) {
-        if (line.contains("Traffic") || line.endsWith("No traffic results"))
+        if (line.contains("Traffic") || line.endsWith("No traffic results") || line.endsWith(": No result"))
             traffic << line;
     }
     QCOMPARE(traffic, lines);
+}
+
+// A station that answers the results page with 600 MB: the reply is aborted
+// at the cap, so the station sends little more than that and the monitor's
+// memory grows by a few MB, not by the reply.
+void tst_EthStramorTestV2::endlessReply()
+{
+    constexpr qint64 replyBytes = 600LL * 1024 * 1024;
+    // The cap, plus what the socket buffers of both ends and Qt's own read
+    // buffer take before the abort arrives.
+    constexpr qint64 sentBound = 64LL * 1024 * 1024;
+    constexpr qint64 growthBoundKb = 64 * 1024;
+    parse({"-product", "52", "-ip1", "127.0.0.10", "-testnoips", "-testports", "-timeout", "300"});
+    StramorBench bench(26, 1);
+    QVERIFY(bench.start());
+    bench.writeSettings(26);
+    bench.station(0).setPageStream("/26Dreadlogs.php", replyBytes);
+    EthStramorTestV2 test(nullptr, 26);
+    test.setWaitScale(kWaitScale);
+    QVERIFY(resetPeakMemory());
+    const qint64 before = statusKb("VmHWM");
+    QVERIFY(before > 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^RbxTest reply cut at 1048576 bytes: .*/26Dreadlogs\\.php\"$"));
+    int finished = 0;
+    const QStringList lines = run(test, &finished);
+    QCOMPARE(finished, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.station(0).streamsEnded(), 1, kRunTimeoutMs);
+    const qint64 growthKb = statusKb("VmHWM") - before;
+    const qint64 sent = bench.station(0).streamedBytes();
+    QVERIFY2(sent >= RbxTest::MaxReplyBytes && sent < sentBound, qPrintable(QString::number(sent)));
+    QVERIFY2(growthKb < growthBoundKb, qPrintable(QString::number(growthKb)));
+    QVERIFY(lines.contains("--> ERROR::DataTest: No traffic results"));
 }
 
 // A stop in the PoE wait ends the run; PoE stays on as the run left it.

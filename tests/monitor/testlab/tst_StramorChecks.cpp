@@ -280,35 +280,60 @@ void tst_StramorChecks::pingResult()
 void tst_StramorChecks::traffic_data()
 {
     QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("ports"); // 0: no pair expected, only the records judged
     QTest::addColumn<QStringList>("lines");
     const QString none = QStringLiteral("--> ERROR::DataTest: No traffic results");
+    const QString passed = QStringLiteral("_5000 packets transmitted, 5000 received, 0% packet loss|");
 
     QTest::newRow("errors before loss")
-        << "test_5_6_5000 packets transmitted, 4950 received, +10 errors, 1% packet loss|"
+        << "test_5_6_5000 packets transmitted, 4950 received, +10 errors, 1% packet loss|" << 0
         << QStringList{"--> ERROR::DataTest: Port 5 - 6: Traffic error: 1 %loss"};
     QTest::newRow("two pairs") << "test_1_2_5000 packets transmitted, 5000 received, 0% packet loss|"
                                   "test_3_4_5000 packets transmitted, 4000 received, 20% packet loss|"
+                               << 0
                                << QStringList{"Port 1 - 2: Traffic OK",
                                               "--> ERROR::DataTest: Port 3 - 4: Traffic error: 20 %loss"};
-    QTest::newRow("fraction") << "test_7_8_5000 packets transmitted, 4999 received, 0.02% packet loss"
+    QTest::newRow("fraction") << "test_7_8_5000 packets transmitted, 4999 received, 0.02% packet loss" << 0
                               << QStringList{"--> ERROR::DataTest: Port 7 - 8: Traffic error: 0.02 %loss"};
-    QTest::newRow("fraction of none") << "test_7_8_5000 packets transmitted, 5000 received, 0.0% packet loss"
+    QTest::newRow("fraction of none") << "test_7_8_5000 packets transmitted, 5000 received, 0.0% packet loss" << 0
                                       << QStringList{"Port 7 - 8: Traffic OK"};
-    QTest::newRow("empty") << "" << QStringList{none};
-    QTest::newRow("foreign") << "<html><body>It works</body></html>" << QStringList{none};
-    QTest::newRow("three pieces") << "test_5_6" << QStringList{"--> ERROR::DataTest: Port 5 - 6: No result", none};
-    QTest::newRow("one piece") << "test" << QStringList{"--> ERROR::DataTest: Port  - : No result", none};
+    QTest::newRow("empty") << "" << 0 << QStringList{none};
+    QTest::newRow("foreign") << "<html><body>It works</body></html>" << 0 << QStringList{none};
+    QTest::newRow("three pieces") << "test_5_6" << 0 << QStringList{"--> ERROR::DataTest: Port 5 - 6: No result", none};
+    QTest::newRow("one piece") << "test" << 0 << QStringList{"--> ERROR::DataTest: Port  - : No result", none};
     QTest::newRow("no loss text") << "test_5_6_running|test_7_8_5000 packets transmitted, 5000 received, 0% loss"
+                                  << 0
                                   << QStringList{"--> ERROR::DataTest: Port 5 - 6: No result", "Port 7 - 8: Traffic OK"};
-    QTest::newRow("loss not a number") << "test_1_2_5000 packets transmitted, 0 received, many% packet loss"
+    QTest::newRow("loss not a number") << "test_1_2_5000 packets transmitted, 0 received, many% packet loss" << 0
+                                       << QStringList{"--> ERROR::DataTest: Port 1 - 2: No result", none};
+
+    // Every pair of the ports has its line: a pair the station left out fails.
+    QStringList onePair{"Port 1 - 2: Traffic OK"};
+    for (int p = 2; p < 26; ++p)
+        onePair << QStringLiteral("--> ERROR::DataTest: Port %1 - %2: No result").arg(p).arg(p + 1);
+    QTest::newRow("one of 25 pairs") << "test_1_2" + passed << 26 << onePair;
+    QString all;
+    QStringList allPass;
+    for (int p = 1; p < 6; ++p) {
+        all += QStringLiteral("test_%1_%2").arg(p).arg(p + 1) + passed;
+        allPass << QStringLiteral("Port %1 - %2: Traffic OK").arg(p).arg(p + 1);
+    }
+    QTest::newRow("every pair") << all << 6 << allPass;
+    QTest::newRow("pair named backwards, a stranger, an unreadable one")
+        << "test_2_1" + passed + "test_3_5" + passed + "test_3_4_running|test_x_4" + passed << 5
+        << QStringList{"Port 2 - 1: Traffic OK", "Port 3 - 5: Traffic OK", "--> ERROR::DataTest: Port 3 - 4: No result",
+                       "Port x - 4: Traffic OK", "--> ERROR::DataTest: Port 2 - 3: No result",
+                       "--> ERROR::DataTest: Port 4 - 5: No result"};
+    QTest::newRow("no verdict at all") << "test_1_2_running|" << 3
                                        << QStringList{"--> ERROR::DataTest: Port 1 - 2: No result", none};
 }
 
 void tst_StramorChecks::traffic()
 {
     QFETCH(QString, reply);
+    QFETCH(int, ports);
     QFETCH(QStringList, lines);
-    QCOMPARE(StramorChecks::judgeTraffic(reply), lines);
+    QCOMPARE(StramorChecks::judgeTraffic(reply, ports), lines);
 }
 
 void tst_StramorChecks::poe_data()

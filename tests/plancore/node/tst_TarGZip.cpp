@@ -38,6 +38,19 @@ with tarfile.open(sys.argv[1], 'r:gz') as t:
         print(m.name, m.size, oct(m.mode), m.mtime, m.uid, m.gid, repr(m.uname), repr(m.gname), m.type == tarfile.REGTYPE)
 )";
 
+// An archive of `count` entries of `size` bytes each, entry i filled with
+// the byte i; a node profile has at most four.
+QString manyEntries(int count, int size)
+{
+    return QStringLiteral(R"(
+import sys, io, tarfile
+with tarfile.open(sys.argv[1], 'w:gz', format=tarfile.USTAR_FORMAT) as t:
+    for i in range(%1):
+        f = tarfile.TarInfo('data_transfer/entry%d' % i); f.size = %2
+        t.addfile(f, io.BytesIO(bytes([i % 256]) * f.size))
+)").arg(count).arg(size);
+}
+
 } // namespace
 
 class tst_TarGZip : public QObject
@@ -147,6 +160,15 @@ with tarfile.open(sys.argv[1], 'w:gz', format=tarfile.USTAR_FORMAT) as t:
     l = tarfile.TarInfo('data_transfer/link'); l.type = tarfile.SYMTYPE; l.linkname = '/etc/passwd'; t.addfile(l)
     f = tarfile.TarInfo('data_transfer/name'); f.size = 2; t.addfile(f, io.BytesIO(b'ok'))
 )" << QList<QByteArray>{QByteArray(), QByteArray(), "ok"} << "Archive entry ../outside/ size 0";
+        // A node profile has at most four entries; 300 of 1 MiB each took
+        // 300 MB of memory before the archive was refused.
+        QTest::newRow("300 entries of 1 MiB") << manyEntries(300, 1 << 20) << QList<QByteArray>{}
+                                              << "holds more than 4 entries";
+        QTest::newRow("five entries") << manyEntries(5, 3) << QList<QByteArray>{} << "holds more than 4 entries";
+        QTest::newRow("four entries") << manyEntries(4, 3)
+                                      << QList<QByteArray>{QByteArray(3, 0), QByteArray(3, 1), QByteArray(3, 2),
+                                                           QByteArray(3, 3)}
+                                      << "End of ";
     }
 
     void archivesFromElsewhere()
