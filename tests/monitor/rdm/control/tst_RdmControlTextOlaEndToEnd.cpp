@@ -150,8 +150,8 @@ void tst_RdmControlTextOlaEndToEnd::textCommandsDriveOlaResponders()
     // within a few refreshes.
     const auto identifying = [this] {
         for (const QString &uid : qAsConst(m_uids)) {
-            const QString state = OlaNode::field(OlaNode::rdmGet(kUniverse, uid, {"identify_device"}), "Identify Device");
-            if (state != QLatin1String("On") && state != QLatin1String("on") && state != QLatin1String("1"))
+            const QString output = OlaNode::rdmGet(kUniverse, uid, {"identify_device"});
+            if (OlaNode::field(output, "Identify State") != QLatin1String("true"))
                 return false;
         }
         return true;
