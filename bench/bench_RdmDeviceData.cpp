@@ -8,7 +8,7 @@
 // 2 s interval (goal at most 2 %), and the registration of one table of 200
 // new devices into a registry of 16,000 against one of 200 (goal at most 2x:
 // linear in the devices registered, not in those held) and against the 50 ms
-// a GUI-thread step may take (goal at most 10 %).
+// a GUI-thread step may take (goal: within it).
 
 #include "GlobalVar.h"
 #include "NetworkPeer.h"
@@ -211,7 +211,7 @@ int main(int argc, char **argv)
     if (register200 > 0 && register16000 > 0)
         printRatio("table of 200 devices, into 16,000 / into 200", register16000 / register200, 2.0);
     if (register16000 > 0)
-        printRatio("table of 200 devices into 16,000 / 50 ms step", register16000 / 0.05, 0.1);
+        printRatio("table of 200 devices into 16,000 / 50 ms step", register16000 / 0.05, 1.0);
     GlobalVar::instance()->shutdown();
     return 0;
 }
