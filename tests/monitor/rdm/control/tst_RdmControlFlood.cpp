@@ -143,7 +143,7 @@ void tst_RdmControlFlood::floodIsBounded_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<int>("batch");
 
-    QTest::newRow("300 tables of 200 devices") << Flood::TablesOfDevices << 300 << "its new devices are ignored" << 10;
+    QTest::newRow("300 tables of 200 devices") << Flood::TablesOfDevices << 300 << "its new devices are ignored" << 4;
     QTest::newRow("10,000 DEVICE_INFO of new models") << Flood::NewModels << 10000 << "RDM model cache full" << 50;
     QTest::newRow("1,000 STATUS_MESSAGES of 25 unknown ids")
         << Flood::StatusMessages << 1000 << "status messages, dropping the oldest" << 50;

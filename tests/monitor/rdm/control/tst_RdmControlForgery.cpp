@@ -163,7 +163,16 @@ void tst_RdmControlForgery::forgedAnswerChangesNothing()
         const ArtRdm forged = ScriptedArtNetNode::makeResponse(kA, foreignDestination ? kOtherController : kOwn,
                                                                transNo, 0, 0x21, 0x0082, reply);
         forger.writeDatagram(reinterpret_cast<const char *>(&forged), sizeof forged, kController, ArtNet::Port);
-        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 5000);
+        // The nodes may still be answering the controller's own requests.
+        const auto forgedSeen = [&answers] {
+            for (const QList<QVariant> &args : qAsConst(answers)) {
+                const ArtRdm p = args.at(0).value<ArtRdm>();
+                if (QByteArray(reinterpret_cast<const char *>(p.RdmData) + 23, p.RdmData[22]) == "Forged")
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(forgedSeen(), 5000);
     } else {
         auto tod = ArtNet::makeRecord<ArtTodData>(ArtNet::OpTodData);
         tod.Port = 3;
