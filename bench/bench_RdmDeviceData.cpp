@@ -4,8 +4,11 @@
 // the GUI thread. Printed after the runs: the cost of a tick with 640 requests
 // waiting per port against 1 waiting (goal at most 1.5x), that tick against
 // its 200 ms interval (goal at most 1 %), 1,024 ports against 256 (goal at
-// most 5x), and a keep-alive round with 4,096 look-ups by UID text against its
-// 2 s interval (goal at most 2 %).
+// most 5x), a keep-alive round with 4,096 look-ups by UID text against its
+// 2 s interval (goal at most 2 %), and the registration of one table of 200
+// new devices into a registry of 16,000 against one of 200 (goal at most 2x:
+// linear in the devices registered, not in those held) and against the 50 ms
+// a GUI-thread step may take (goal: within it).
 
 #include "GlobalVar.h"
 #include "NetworkPeer.h"
@@ -31,6 +34,8 @@ namespace {
 
 constexpr int devicesPerPort = 16;
 constexpr int portsPerNode = 4;
+// UIDs in one ArtTodData.
+constexpr int tableSize = 200;
 
 _ArtRdm pollPacket()
 {
@@ -124,11 +129,39 @@ void BM_KeepAliveRound_4096Devices(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * qint64(inst.devices.size()));
 }
 
+// One table of devices' worth of new devices registered per iteration into a
+// registry already holding `held`.
+void registerTables(benchmark::State &state, int held)
+{
+    NetworkPeer peer(nullptr, QHostAddress(quint32(0x0A0000FEu)));
+    RdmDeviceData data;
+    quint32 next = 0;
+    auto add = [&](int count) {
+        for (int i = 0; i < count; ++i, ++next) {
+            const T_Uid uid = T_Uid::fromIds(0x7FF4, next);
+            data.addRdmDevice(uid.toString(), new RdmDevice(&peer, quint8(1 + next % 4), 0, uid.toString(), uid));
+        }
+    };
+    add(held);
+    for (auto _ : state)
+        add(tableSize);
+    state.SetItemsProcessed(state.iterations() * tableSize);
+    data.clearData();
+}
+
+void BM_RegisterTable_Into200(benchmark::State &state) { registerTables(state, 200); }
+void BM_RegisterTable_Into16000(benchmark::State &state) { registerTables(state, 16000); }
+
 // The median of five repetitions: the machine is shared, single runs wander.
 BENCHMARK(BM_PoolTick_256Ports_1Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PoolTick_256Ports_640Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PoolTick_1024Ports_1Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KeepAliveRound_4096Devices)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// A fixed number of tables, so both registries grow by the same 10,000.
+BENCHMARK(BM_RegisterTable_Into200)->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegisterTable_Into16000)->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void printRatio(const char *what, double value, double goal)
 {
@@ -173,6 +206,12 @@ int main(int argc, char **argv)
         printRatio("tick, 1,024 ports / 256 ports", tick1024 / tick1, 5.0);
     if (keepAlive > 0)
         printRatio("keep-alive round + 4,096 UID look-ups / 2 s interval", keepAlive / 2.0, 0.02);
+    const double register200 = t("BM_RegisterTable_Into200");
+    const double register16000 = t("BM_RegisterTable_Into16000");
+    if (register200 > 0 && register16000 > 0)
+        printRatio("table of 200 devices, into 16,000 / into 200", register16000 / register200, 2.0);
+    if (register16000 > 0)
+        printRatio("table of 200 devices into 16,000 / 50 ms step", register16000 / 0.05, 1.0);
     GlobalVar::instance()->shutdown();
     return 0;
 }

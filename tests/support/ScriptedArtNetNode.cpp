@@ -120,28 +120,34 @@ void ScriptedArtNetNode::readPending()
 
 void ScriptedArtNetNode::replyPoll(const QHostAddress &to, quint16 port)
 {
-    auto reply = ArtNet::makeRecord<ArtPollReply>(ArtNet::OpPollReply);
-    qToBigEndian<quint32>(m_address.toIPv4Address(), reply.IpAddress);
-    qToLittleEndian<quint16>(ArtNet::Port, reply.Port);
-    reply.NetSwitch = quint8((m_universe >> 8) & 0x7F);
-    reply.SubSwitch = quint8((m_universe >> 4) & 0x0F);
-    std::memcpy(reply.ShortName, "ScriptedNode", 12);
-    std::memcpy(reply.LongName, "Scripted RDM node of the tests", 30);
     int ports = 1;
     for (const Responder &r : m_responders)
         ports = qMax<int>(ports, r.port);
-    ports = qMin(ports, 4);
+    const ArtPollReply reply = pollReply(m_address, m_universe, ports);
+    m_socket.writeDatagram(reinterpret_cast<const char *>(&reply), sizeof reply, to, port);
+}
+
+ArtPollReply ScriptedArtNetNode::pollReply(const QHostAddress &address, quint16 universe, int ports)
+{
+    auto reply = ArtNet::makeRecord<ArtPollReply>(ArtNet::OpPollReply);
+    qToBigEndian<quint32>(address.toIPv4Address(), reply.IpAddress);
+    qToLittleEndian<quint16>(ArtNet::Port, reply.Port);
+    reply.NetSwitch = quint8((universe >> 8) & 0x7F);
+    reply.SubSwitch = quint8((universe >> 4) & 0x0F);
+    std::memcpy(reply.ShortName, "ScriptedNode", 12);
+    std::memcpy(reply.LongName, "Scripted RDM node of the tests", 30);
+    ports = qBound(1, ports, 4);
     qToBigEndian<quint16>(quint16(ports), reply.NumPorts);
     for (int k = 0; k < ports; ++k) {
         reply.PortTypes[k] = 0x80;
-        reply.SwOut[k] = quint8((m_universe + k) & 0x0F);
+        reply.SwOut[k] = quint8((universe + k) & 0x0F);
     }
     // The last address octets make a MAC of its own per node.
-    const quint32 ip = m_address.toIPv4Address();
+    const quint32 ip = address.toIPv4Address();
     const quint8 mac[6] = {0x02, 0x00, quint8(ip >> 24), quint8(ip >> 16), quint8(ip >> 8), quint8(ip)};
     std::memcpy(reply.MAC, mac, 6);
     reply.Style = 0;
-    m_socket.writeDatagram(reinterpret_cast<const char *>(&reply), sizeof reply, to, port);
+    return reply;
 }
 
 void ScriptedArtNetNode::replyTod(const ArtTodRequest &request, const QHostAddress &to, quint16 port)

@@ -100,6 +100,8 @@ public:
                                  quint8 personality, quint8 personalities, quint16 startAddress, quint16 subDevices,
                                  quint8 sensors);
     static QByteArray pids(const QList<quint16> &list);
+    // The node's ArtPollReply: its address, universe and ports 1 to ports.
+    static ArtPollReply pollReply(const QHostAddress &address, quint16 universe, int ports);
     static quint16 pidOf(const ArtRdm &packet);
     static quint16 subDeviceOf(const ArtRdm &packet);
 

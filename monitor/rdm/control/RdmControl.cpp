@@ -13,6 +13,7 @@
 #include "RdmDmxModeInfo.h"
 #include "RdmEndpointInfo.h"
 #include "RdmEndpointTreeModel.h"
+#include "RdmLog.h"
 #include "RdmNetInterface.h"
 #include "RdmParamDesc.h"
 #include "RdmPollSensor.h"
@@ -147,6 +148,8 @@ void RdmControl::setUid(const T_Uid *uid)
 void RdmControl::forgetDevices()
 {
     m_statusIdSent.clear();
+    m_reReads.clear();
+    m_statusIdQueued.clear();
 }
 
 // ---------------------------------------------------------------- timers
@@ -251,8 +254,14 @@ void RdmControl::handleRdmPoolTimeOut()
         setCheckSum(packet);
         if (device && message->pid() == Rdm::pid_status_id_description) {
             const quint8 *b = bytes(packet);
-            m_statusIdSent.insert(device, qMakePair(quint16(b[kPdOffset] << 8 | b[kPdOffset + 1]),
-                                                    b[RdmPoolMessage::transNoOffset]));
+            const quint16 id = quint16(b[kPdOffset] << 8 | b[kPdOffset + 1]);
+            m_statusIdSent.insert(device, qMakePair(id, b[RdmPoolMessage::transNoOffset]));
+            const auto queued = m_statusIdQueued.find(device);
+            if (queued != m_statusIdQueued.end()) {
+                queued->remove(id);
+                if (queued->isEmpty())
+                    m_statusIdQueued.erase(queued);
+            }
         }
         emit sendArtRdm(*packet, device ? device->getPeerHost() : message->getPoolHost());
         S_RdmStd msg;
@@ -929,7 +938,7 @@ void RdmControl::refreshRdmTods()
 void RdmControl::processArtTodData(ArtTodData tod, QHostAddress sender, quint16 port)
 {
     Q_UNUSED(port)
-    NetworkPeer *peer = m_networkData ? m_networkData->getUniquePeer(sender) : nullptr;
+    NetworkPeer *peer = artNetNode(sender);
     if (!peer) {
         qDebug().noquote() << "Peer is not unique: " + sender.toString();
         return;
@@ -940,13 +949,27 @@ void RdmControl::processArtTodData(ArtTodData tod, QHostAddress sender, quint16 
         const T_Uid &uid = tod.ToD[i];
         const QString text = uid.toString();
         if (RdmDevice *known = m_rdmData->getRdmDevice(text)) {
-            known->update(peer, tod.Port, universe);
+            m_rdmData->moveRdmDevice(known, peer, tod.Port, universe);
             continue;
         }
+        if (!m_rdmData->admitRdmDevice(peer->getIp(), universe, tod.Port))
+            continue;
         auto *device = new RdmDevice(peer, tod.Port, universe, text, uid);
         m_rdmData->addRdmDevice(text, device);
         rdmGetDeviceInfo(device, 0, false);
     }
+}
+
+NetworkPeer *RdmControl::artNetNode(const QHostAddress &sender) const
+{
+    NetworkPeer *peer = m_networkData ? m_networkData->getUniquePeer(sender) : nullptr;
+    if (!peer)
+        return nullptr;
+    for (const ArtNetDeviceData *artNet : peer->getArtNetDeviceDataHash()) {
+        if (!artNet->getReplyData().isEmpty())
+            return peer;
+    }
+    return nullptr;
 }
 
 void RdmControl::procRdmGetDevInfoResp(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
@@ -1084,7 +1107,6 @@ void RdmControl::procRdmGetParamDescr(const S_RdmStd *msg, RdmDevice *device)
 
 void RdmControl::processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port)
 {
-    Q_UNUSED(sender)
     Q_UNUSED(port)
     S_RdmStd msg;
     std::memcpy(&msg, rdm.RdmData, sizeof msg);
@@ -1107,7 +1129,17 @@ void RdmControl::processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port)
 
     const quint16 pid = msg.pidNo();
     const quint8 responseType = msg.portIdRespType;
-    RdmDevice *device = m_rdmData->getRdmDevice(msg.sud.toString());
+    // An answer counts only from the node behind which its source UID was
+    // found; a datagram's source address is all there is to tell.
+    NetworkPeer *node = artNetNode(sender);
+    RdmDevice *device = node ? m_rdmData->getRdmDevice(msg.sud.toString()) : nullptr;
+    if (!node || (device && device->getNetworkPeer() != node)) {
+        ++m_foreignAnswers;
+        qCDebug(lcRdm).noquote() << QStringLiteral("ArtRdm from %1 for %2 dropped: not its node (%3 so far)")
+                                        .arg(sender.toString(), msg.sud.toString())
+                                        .arg(m_foreignAnswers);
+        return;
+    }
     if (!device)
         return;
     RdmSubDevice *sub = device->getSubDevice(msg.subDeviceNo());
@@ -1118,16 +1150,12 @@ void RdmControl::processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port)
             tr("%1Unexpected DUID, not equal to this controller UID").arg(formatErrorMsgHearder(&msg, device)), 1);
         if (responseType != Rdm::response_type_ack)
             return;
-        if (isGet) {
-            if (pid == Rdm::pid_device_info && !m_ignoreDuid)
-                return;
-        } else {
-            // Another controller's SET: read the value back.
-            if (pid == Rdm::pid_dmx_start_address && sub)
-                sub->setPatched(RdmSubDevice::PatchedByOther);
-            scheduleIdenticalGetRequest(device, &rdm);
+        // Another controller's GET or SET: this controller reads the value
+        // itself and keeps what the device tells it.
+        if (isGet && pid == Rdm::pid_device_info && !m_ignoreDuid)
             return;
-        }
+        requestReRead(device, &msg, !isGet && pid == Rdm::pid_dmx_start_address && sub);
+        return;
     }
 
     if (msg.transNo != device->getExpectedTransNo()) {
@@ -1135,9 +1163,26 @@ void RdmControl::processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port)
                                  .arg(formatErrorMsgHearder(&msg, device), QString::number(msg.transNo),
                                       QString::number(device->getExpectedTransNo())),
                              1);
-        device->clearAliveStatus();
-        if (!isGet && responseType != Rdm::response_type_ack)
-            return;
+        // No request of this controller waits for it: an acknowledgement
+        // only makes the controller ask again.
+        if (responseType == Rdm::response_type_ack || responseType == Rdm::response_type_ack_overflow)
+            requestReRead(device, &msg, false);
+        return;
+    }
+
+    // The answer to this controller's own request ends a re-read of it.
+    bool patchedByOther = false;
+    if (!m_reReads.isEmpty()) {
+        const auto reReads = m_reReads.find(device);
+        if (reReads != m_reReads.end()) {
+            const auto it = reReads->constFind(quint32(pid) << 16 | msg.subDeviceNo());
+            if (it != reReads->constEnd()) {
+                patchedByOther = it->patchedByOther && isGet && responseType == Rdm::response_type_ack;
+                reReads->erase(it);
+                if (reReads->isEmpty())
+                    m_reReads.erase(reReads);
+            }
+        }
     }
 
     if (responseType == Rdm::response_type_ack_timer) {
@@ -1155,6 +1200,8 @@ void RdmControl::processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port)
         dispatchGet(&msg, device, sub);
     else
         dispatchSet(&msg, device, sub);
+    if (patchedByOther && sub)
+        sub->setPatched(RdmSubDevice::PatchedByOther);
 
     device->clearAliveStatus();
     if (responseType == Rdm::response_type_ack_overflow)
@@ -1209,8 +1256,12 @@ void RdmControl::scheduleQueuedMessage(RdmDevice *device, qint64 ms)
 void RdmControl::scheduleIdenticalGetRequest(RdmDevice *device, const _ArtRdm *packet)
 {
     const quint8 *b = bytes(packet);
-    const quint16 pid = quint16(b[kPidOffset] << 8 | b[kPidOffset + 1]);
-    const quint16 n = quint16(b[kSubDeviceOffset] << 8 | b[kSubDeviceOffset + 1]);
+    queueIdenticalGet(device, quint16(b[kPidOffset] << 8 | b[kPidOffset + 1]),
+                      quint16(b[kSubDeviceOffset] << 8 | b[kSubDeviceOffset + 1]));
+}
+
+bool RdmControl::queueIdenticalGet(RdmDevice *device, quint16 pid, quint16 n)
+{
     switch (pid) {
     case Rdm::pid_proxied_devices: rdmGetProxiedDevices(device, n, true); break;
     case Rdm::pid_status_messages: rdmGetStatusMessages(device, device->getStatusType(), true); break;
@@ -1253,8 +1304,49 @@ void RdmControl::scheduleIdenticalGetRequest(RdmDevice *device, const _ArtRdm *p
     case Rdm::pid_perform_selftest: rdmGetPerformSelfTest(device, n, true); break;
     case Rdm::pid_identify_mode: rdmGetIdentifyMode(device, n, true); break;
     case Rdm::pid_preset_info: rdmGetPresetInfo(device, n, true); break;
-    default: break;
+    default: return false;
     }
+    return true;
+}
+
+void RdmControl::requestReRead(RdmDevice *device, const S_RdmStd *msg, bool patchedByOther)
+{
+    const quint16 pid = msg->pidNo();
+    const quint16 n = msg->subDeviceNo();
+    const quint32 key = quint32(pid) << 16 | n;
+    const qint64 now = m_rdmData->poolClock()->nowMs();
+    QHash<quint32, ReRead> &awaited = m_reReads[device];
+    const auto it = awaited.find(key);
+    if (it != awaited.end() && now - it->sinceMs < kReReadHoldMs) {
+        it->patchedByOther = it->patchedByOther || patchedByOther;
+        return;
+    }
+    if (it == awaited.end() && awaited.size() >= kMaxReReadsPerDevice) {
+        for (auto old = awaited.begin(); old != awaited.end();)
+            old = now - old->sinceMs >= kReReadHoldMs ? awaited.erase(old) : std::next(old);
+        if (awaited.size() >= kMaxReReadsPerDevice)
+            return;
+    }
+    bool queued = false;
+    switch (pid) {
+    // Texts: their GETs carry no data either.
+    case Rdm::pid_device_model_description:
+    case Rdm::pid_manufacturer_label:
+    case Rdm::pid_device_label:
+    case Rdm::pid_software_version_label:
+        queueGet(device, n, Rdm::rdm_pid(pid), true);
+        queued = true;
+        break;
+    default: queued = queueIdenticalGet(device, pid, n); break;
+    }
+    if (!queued) {
+        if (awaited.isEmpty())
+            m_reReads.remove(device);
+        return;
+    }
+    ReRead &entry = awaited[key];
+    entry.sinceMs = now;
+    entry.patchedByOther = entry.patchedByOther || patchedByOther;
 }
 
 void RdmControl::dispatchGet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
@@ -1675,12 +1767,21 @@ void RdmControl::procRdmStatusMsgResp(const S_RdmStd *msg, RdmDevice *device)
     if (msg->pdl < kStatusRecordSize || msg->pdl >= kStatusMessagesMaxPdl)
         return;
     const quint64 model = device->getUniqueModelId();
+    const qint64 now = m_rdmData->poolClock()->nowMs();
     for (int at = 0; at + kStatusRecordSize <= msg->pdl; at += kStatusRecordSize) {
         const quint16 id = msg->pdU16(at + 3);
         device->addStatusMessage(new RdmStatusMessage(msg->pdU16(at), Rdm::rdm_status_type(msg->pd[at + 2]), id,
                                                       msg->pdS16(at + 5), msg->pdS16(at + 7), msg->transNo));
-        if (!m_container->statusMsgIdLkupContains(model, id))
-            rdmGetStatusIdDescription(device, id, true);
+        if (m_container->statusMsgIdLkupContains(model, id))
+            continue;
+        // A request dropped by a full queue never leaves: after the hold
+        // the id may be asked again.
+        QHash<quint16, qint64> &queued = m_statusIdQueued[device];
+        const auto it = queued.constFind(id);
+        if (it != queued.constEnd() && now - it.value() < kReReadHoldMs)
+            continue;
+        queued.insert(id, now);
+        rdmGetStatusIdDescription(device, id, true);
     }
 }
 

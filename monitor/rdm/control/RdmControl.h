@@ -19,6 +19,7 @@
 #include <functional>
 
 class NetworkDeviceData;
+class NetworkPeer;
 class RdmContainer;
 class RdmDevice;
 class RdmDeviceData;
@@ -75,6 +76,11 @@ public:
     static constexpr int kMaxTextLength = 32;
     // The highest sub-device number.
     static constexpr quint16 kMaxSubDevice = 512;
+    // How long a re-read asked because of an answer this controller did not
+    // ask for is awaited before another such answer may ask again.
+    static constexpr qint64 kReReadHoldMs = 10000;
+    // Re-reads awaited per device at most.
+    static constexpr int kMaxReReadsPerDevice = 64;
 
     RdmControl(NetworkDeviceData *networkData, RdmDeviceData *rdmData, QObject *parent = nullptr);
     ~RdmControl() override;
@@ -120,6 +126,9 @@ public:
     // Response follow-ups.
     void scheduleIdenticalGetRequest(RdmDevice *device, const _ArtRdm *packet);
     void scheduleQueuedMessage(RdmDevice *device, qint64 ms);
+    // Answers dropped because they did not come from the node behind which
+    // their source UID was found.
+    int foreignAnswerCount() const { return m_foreignAnswers; }
 
     // Keep-alive, snapshot and daily timers; RDM text commands.
     // The time of day the daily mail and double clear are measured by; the
@@ -291,6 +300,16 @@ private:
 
     void handleAckTimer(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
     void handleNack(const S_RdmStd *msg, RdmDevice *device);
+    // The node at sender when the device store knows it from its
+    // ArtPollReply, else null.
+    NetworkPeer *artNetNode(const QHostAddress &sender) const;
+    // An answer not matched to this controller's request changes nothing:
+    // at most it makes the controller ask the same value itself, once while
+    // such a re-read is awaited.
+    void requestReRead(RdmDevice *device, const S_RdmStd *msg, bool patchedByOther);
+    // Queues the GET builder of pid for sub-device n with priority; false
+    // when the PID has none.
+    bool queueIdenticalGet(RdmDevice *device, quint16 pid, quint16 n);
     void dispatchGet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
     void dispatchSet(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub);
 
@@ -344,6 +363,20 @@ private:
     // transaction number. A description is kept only under the id of the
     // request it answers, so a lost answer cannot shift later texts.
     QHash<RdmDevice *, QPair<quint16, quint8>> m_statusIdSent;
+    // Re-reads awaited, per device by PID << 16 | sub-device.
+    struct ReRead
+    {
+        qint64 sinceMs = 0;
+        // Another controller's SET DMX_START_ADDRESS was seen: the patch
+        // mark follows this controller's own read of the address.
+        bool patchedByOther = false;
+    };
+    QHash<RdmDevice *, QHash<quint32, ReRead>> m_reReads;
+    // Status ids whose description request is queued, per device, with the
+    // time it was queued: each is queued once, however many status messages
+    // name it before it leaves.
+    QHash<RdmDevice *, QHash<quint16, qint64>> m_statusIdQueued;
+    int m_foreignAnswers = 0;
     // ------------------------------------------------------------ dimmers,
     // network interfaces, endpoints and manufacturer parameters
 public:

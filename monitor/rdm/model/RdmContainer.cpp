@@ -121,6 +121,7 @@ void RdmContainer::forgetModels()
     m_endpointTimingDescrs.clear();
     m_retiredSensorDefs.clear();
     m_retiredSlots.clear();
+    m_models.clear();
     // Devices may have replaced the texts of standard status ids.
     m_statusMsgIdLookup.clear();
     populateStatusMsgId();
@@ -255,6 +256,8 @@ void RdmContainer::addStatusMsgId(unsigned long long model, unsigned short id, c
 
 void RdmContainer::addManStatusMsgId(unsigned long long model, unsigned short id, const QString &text)
 {
+    if (!admitModel(model))
+        return;
     auto *&t = m_manStatusMsgIdLookup[model];
     if (!t)
         t = new QHash<unsigned short, QString>;
@@ -276,6 +279,8 @@ bool RdmContainer::devSupParamContains(unsigned long long model, unsigned int en
 
 void RdmContainer::addDevSupParam(unsigned long long model)
 {
+    if (!admitModel(model))
+        return;
     auto *&list = m_devSupParams[model];
     if (!list)
         list = new QList<unsigned int>;
@@ -283,6 +288,8 @@ void RdmContainer::addDevSupParam(unsigned long long model)
 
 void RdmContainer::addDevSupParam(unsigned long long model, unsigned int entry)
 {
+    if (!admitModel(model))
+        return;
     auto *&list = m_devSupParams[model];
     if (!list)
         list = new QList<unsigned int>;
@@ -324,6 +331,8 @@ QList<unsigned short> RdmContainer::getDevSupParamList(unsigned long long model,
 
 RdmParamDesc *RdmContainer::addDevParamDesc(unsigned long long model, unsigned short pid)
 {
+    if (!admitModel(model))
+        return nullptr;
     auto *&table = m_devParamDescs[model];
     if (!table)
         table = new QHash<unsigned short, RdmParamDesc *>;
@@ -343,18 +352,24 @@ RdmParamDesc *RdmContainer::getDevParamDesc(unsigned long long model, unsigned s
 
 void RdmContainer::addDevModel(unsigned long long model, const QString &text)
 {
+    if (!admitModel(model))
+        return;
     if (!m_devModels.contains(model))
         m_devModels.insert(model, text);
 }
 
 void RdmContainer::addDevMan(unsigned long long model, const QString &text)
 {
+    if (!admitModel(model))
+        return;
     if (!m_devMans.contains(model))
         m_devMans.insert(model, text);
 }
 
 void RdmContainer::addDevSoftVerLabel(unsigned long long model, const QString &text)
 {
+    if (!admitModel(model))
+        return;
     if (!m_devSoftVerLabels.contains(model))
         m_devSoftVerLabels.insert(model, text);
 }
@@ -379,6 +394,8 @@ QString RdmContainer::getDevSoftVerLabel(unsigned long long model) const
 void RdmContainer::addDevDmxPers(unsigned long long model, unsigned char personality, unsigned short footprint,
                                  const QString &text)
 {
+    if (!admitModel(model))
+        return;
     auto *&footprints = m_devDmxPersFootprints[model];
     if (!footprints)
         footprints = new QHash<unsigned char, unsigned short>;
@@ -410,6 +427,8 @@ QString RdmContainer::getDevDmxPersDescr(unsigned long long model, unsigned char
 
 bool RdmContainer::addSensorDef(unsigned long long model, unsigned short subDevice, unsigned char count)
 {
+    if (!admitModel(model))
+        return false;
     auto *&subs = m_sensorDefs[model];
     if (!subs)
         subs = new QHash<unsigned short, QList<RdmSensorDef *> *>;
@@ -439,6 +458,8 @@ RdmSensorDef *RdmContainer::getSensorDef(unsigned long long model, unsigned shor
 
 bool RdmContainer::setDevNoDimmerCurves(unsigned long long model, unsigned char personality, unsigned char count)
 {
+    if (!admitModel(model))
+        return false;
     auto *&pers = m_dimmerCurveDescrs[model];
     if (!pers)
         pers = new QHash<unsigned char, QHash<unsigned char, QString> *>;
@@ -457,6 +478,8 @@ bool RdmContainer::setDevNoDimmerCurves(unsigned long long model, unsigned char 
 void RdmContainer::addDevDimmerCurveDescr(unsigned long long model, unsigned char personality, unsigned char curve,
                                           const QString &text)
 {
+    if (!admitModel(model))
+        return;
     auto *&pers = m_dimmerCurveDescrs[model];
     if (!pers)
         pers = new QHash<unsigned char, QHash<unsigned char, QString> *>;
@@ -483,6 +506,21 @@ unsigned char RdmContainer::getDevNoDimmerCurves(unsigned long long model, unsig
 
 // --- lock states ------------------------------------------------------------
 
+bool RdmContainer::admitModel(unsigned long long model)
+{
+    if (m_models.contains(model))
+        return true;
+    if (m_models.size() >= m_maxModels) {
+        if (m_modelCapWarning.allow())
+            qWarning().noquote() << QStringLiteral("RDM model cache full (%1 models); model %2 is not kept")
+                                        .arg(m_models.size())
+                                        .arg(model);
+        return false;
+    }
+    m_models.insert(model);
+    return true;
+}
+
 QStringList *RdmContainer::lockStates(unsigned long long model)
 {
     auto *&list = m_lockStateDescrs[model];
@@ -493,6 +531,8 @@ QStringList *RdmContainer::lockStates(unsigned long long model)
 
 bool RdmContainer::setDevNoLockStates(unsigned long long model, unsigned char count)
 {
+    if (!admitModel(model))
+        return false;
     QStringList *list = lockStates(model);
     if (list->size() == count + 1)
         return false;
@@ -507,6 +547,8 @@ bool RdmContainer::setDevNoLockStates(unsigned long long model, unsigned char co
 
 void RdmContainer::addDevLockStateDescr(unsigned long long model, unsigned char state, const QString &text)
 {
+    if (!admitModel(model))
+        return;
     QStringList *list = lockStates(model);
     while (list->size() <= state)
         list->append(QStringLiteral(""));
@@ -530,6 +572,11 @@ unsigned char RdmContainer::getDevNoLockStates(unsigned long long model) const
 void RdmContainer::addDevSlotInfo(unsigned long long model, unsigned short subDevice, unsigned char personality,
                                   unsigned short offset, RdmSlot *slot)
 {
+    // The cache owns the slot, also when it does not keep it.
+    if (!admitModel(model)) {
+        delete slot;
+        return;
+    }
     auto *&subs = m_slotInfo[model];
     if (!subs)
         subs = new QHash<unsigned short, QHash<unsigned char, QMap<unsigned short, RdmSlot *> *> *>;
@@ -565,6 +612,8 @@ QMap<unsigned short, RdmSlot *> *RdmContainer::getDevSlotInfo(unsigned long long
 void RdmContainer::addDevEndpointTimingDescr(unsigned long long model, unsigned short subDevice, unsigned char timing,
                                              const QString &text)
 {
+    if (!admitModel(model))
+        return;
     auto *&subs = m_endpointTimingDescrs[model];
     if (!subs)
         subs = new QHash<unsigned short, QMap<unsigned char, QString> *>;
@@ -928,6 +977,8 @@ void RdmContainer::loadSupParamDescrs(QDomNode *node)
         const quint64 model = modelId(list);
         Attr::forEachChild(list, QStringLiteral("SupParamDescr"), [&](const QDomElement &e) {
             RdmParamDesc *d = addDevParamDesc(model, Attr::number<quint16>(e, QStringLiteral("paramId")));
+            if (!d)
+                return;
             auto byte = [&e](const char *name) { return quint8(Attr::number<qint32>(e, QLatin1String(name))); };
             auto int32 = [&e](const char *name) { return Attr::number<qint32>(e, QLatin1String(name)); };
             d->setPid(Attr::number<quint16>(e, QStringLiteral("pid")));

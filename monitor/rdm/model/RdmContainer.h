@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Rdm.h"
+#include "WarningLimiter.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,11 @@ class RdmContainer : public QObject
 {
     Q_OBJECT
 public:
+    // Models the cache takes at most, far above any real rig: every answer
+    // with a new software version id would otherwise add one. Past it the
+    // knowledge of new models is not kept, with one warning line a minute.
+    static constexpr int MaxModels = 1024;
+
     explicit RdmContainer(QObject *parent = nullptr);
     ~RdmContainer() override;
 
@@ -168,6 +175,10 @@ public:
 
     static QString fileName();
 
+    // Tests lower the cap on models.
+    void setMaxModels(int count) { m_maxModels = count; }
+    int modelCount() const { return m_models.size(); }
+
 signals:
     void rdmMessageDescriptionAdded(quint64 model);
 
@@ -191,6 +202,9 @@ private:
     void populatePowerStateLookup();
     void populateEndpointModeLookup();
 
+    // Whether the cache may hold knowledge of model: known already, or
+    // room for one more.
+    bool admitModel(unsigned long long model);
     QStringList *lockStates(unsigned long long model);
     // Frees the model records; their tables still hold the pointers.
     void deleteModelRecords();
@@ -233,4 +247,7 @@ private:
     // them: freed with the container, never before.
     QList<RdmSensorDef *> m_retiredSensorDefs;
     QList<RdmSlot *> m_retiredSlots;
+    QSet<unsigned long long> m_models;
+    int m_maxModels = MaxModels;
+    WarningLimiter m_modelCapWarning;
 };

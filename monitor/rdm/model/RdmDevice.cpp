@@ -7,6 +7,7 @@
 #include "RdmStatusMessage.h"
 #include "RdmXmlAttr.h"
 #include "TsraNode.h"
+#include "WarningLimiter.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -191,8 +192,9 @@ void RdmDevice::addStatusMessage(RdmStatusMessage *m)
     if (!m)
         return;
     while (m_statusMessages.size() >= Rdm::maxStatusMessagesPerDevice) {
-        if (!m_statusCapWarned) {
-            m_statusCapWarned = true;
+        // Every device can be flooded: one line a minute for all of them.
+        static WarningLimiter capWarning;
+        if (capWarning.allow()) {
             qWarning().noquote() << QStringLiteral("%1: more than %2 status messages, dropping the oldest")
                                         .arg(m_uidText)
                                         .arg(Rdm::maxStatusMessagesPerDevice);
@@ -207,7 +209,6 @@ void RdmDevice::clearStatusMessages()
 {
     qDeleteAll(m_statusMessages);
     m_statusMessages.clear();
-    m_statusCapWarned = false;
 }
 
 void RdmDevice::markOnline()

@@ -141,6 +141,5 @@ private:
     Rdm::rdm_status_type m_statusType = Rdm::status_none;
     QList<quint16> m_statusIds;
     QList<RdmStatusMessage *> m_statusMessages;
-    bool m_statusCapWarned = false;
     RdmContainer *m_container;
 };

@@ -69,23 +69,34 @@ void RdmDeviceData::addRdmDevice(const QString &uid, RdmDevice *device)
     RdmDevice *&entry = m_devHash[uid];
     // A device replaced under its UID text is no longer reachable by UID
     // but may still be listed or queued: it is kept until clearData.
-    if (entry && entry != device && !m_unregistered.contains(entry))
-        m_unregistered.append(entry);
+    if (entry && entry != device) {
+        uncountDevice(entry);
+        m_unregistered.insert(entry);
+    }
     entry = device;
-    m_unregistered.removeAll(device);
-    if (m_devList.contains(device))
+    m_unregistered.remove(device);
+    countDevice(device);
+    if (m_listed.contains(device))
         return;
     emit rdmDeviceAdded(device);
     qDebug().noquote() << "RDM device added -> " + uid;
     // Without a device list window nobody lists the device; it must still be
     // polled, logged and saved.
-    if (!m_devList.contains(device))
-        m_devList.append(device);
+    appendListed(device);
+}
+
+void RdmDeviceData::appendListed(RdmDevice *device)
+{
+    if (!device || m_listed.contains(device))
+        return;
+    m_listed.insert(device);
+    m_devList.append(device);
 }
 
 void RdmDeviceData::removeRdmDevice(RdmDevice *device)
 {
     const int listed = m_devList.removeAll(device);
+    m_listed.remove(device);
     bool registered = false;
     for (auto it = m_devHash.begin(); it != m_devHash.end();) {
         if (it.value() == device) {
@@ -95,8 +106,69 @@ void RdmDeviceData::removeRdmDevice(RdmDevice *device)
             ++it;
         }
     }
-    if ((listed || registered) && !m_unregistered.contains(device))
-        m_unregistered.append(device);
+    uncountDevice(device);
+    if (listed || registered)
+        m_unregistered.insert(device);
+}
+
+quint64 RdmDeviceData::portKey(const QHostAddress &address, quint16 universe, quint8 port)
+{
+    return quint64(address.toIPv4Address()) << 24 | quint64(universe) << 8 | port;
+}
+
+quint64 RdmDeviceData::portKey(const RdmDevice *device)
+{
+    return portKey(device->getPeerHost(), device->getUniverse(), device->getPortNo());
+}
+
+void RdmDeviceData::countDevice(RdmDevice *device)
+{
+    if (m_devicePorts.contains(device))
+        return;
+    const quint64 key = portKey(device);
+    m_devicePorts.insert(device, key);
+    ++m_portDevices[key];
+}
+
+void RdmDeviceData::uncountDevice(RdmDevice *device)
+{
+    const auto it = m_devicePorts.constFind(device);
+    if (it == m_devicePorts.constEnd())
+        return;
+    const auto port = m_portDevices.find(it.value());
+    if (port != m_portDevices.end() && --port.value() <= 0)
+        m_portDevices.erase(port);
+    m_devicePorts.erase(it);
+}
+
+bool RdmDeviceData::admitRdmDevice(const QHostAddress &address, quint16 universe, quint8 port)
+{
+    if (m_devicePorts.size() >= m_limits.devices) {
+        if (m_deviceCapWarning.allow())
+            qWarning().noquote() << QStringLiteral("RDM registry full: %1 devices; new devices are ignored")
+                                        .arg(m_devicePorts.size());
+        return false;
+    }
+    if (m_portDevices.value(portKey(address, universe, port)) >= m_limits.devicesPerPort) {
+        if (m_portCapWarning.allow())
+            qWarning().noquote() << QStringLiteral("RDM node %1 universe %2 port %3 has %4 devices; its new "
+                                                   "devices are ignored")
+                                        .arg(address.toString())
+                                        .arg(universe)
+                                        .arg(port)
+                                        .arg(m_limits.devicesPerPort);
+        return false;
+    }
+    return true;
+}
+
+void RdmDeviceData::moveRdmDevice(RdmDevice *device, NetworkPeer *peer, quint8 port, quint16 universe)
+{
+    const bool counted = m_devicePorts.contains(device);
+    uncountDevice(device);
+    device->update(peer, port, universe);
+    if (counted)
+        countDevice(device);
 }
 
 int RdmDeviceData::onlineCount(bool online) const
@@ -113,6 +185,9 @@ int RdmDeviceData::onlineCount(bool online) const
 void RdmDeviceData::clearData()
 {
     m_devList.clear();
+    m_listed.clear();
+    m_portDevices.clear();
+    m_devicePorts.clear();
     // The queue goes first: its messages still count against their devices.
     clearRdmPool();
     QSet<RdmDevice *> owned;
@@ -124,6 +199,7 @@ void RdmDeviceData::clearData()
     m_unregistered.clear();
     qDeleteAll(owned);
     m_devList.clear();
+    m_listed.clear();
     clearPollSensors();
     emit rdmDeviceDataCleared();
 }

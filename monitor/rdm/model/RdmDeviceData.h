@@ -2,6 +2,7 @@
 
 #include "ArtNetRecords.h"
 #include "RdmPoolClock.h"
+#include "WarningLimiter.h"
 
 #include <QDateTime>
 #include <QDomElement>
@@ -9,9 +10,11 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
+class NetworkPeer;
 class QDomDocument;
 class RdmDevice;
 class RdmSensor;
@@ -28,6 +31,18 @@ class RdmDeviceData : public QObject
 {
     Q_OBJECT
 public:
+    // Caps on the devices that tables of devices from the network can
+    // register, far above any real rig: past them new UIDs are ignored, with
+    // one warning line a minute.
+    static constexpr int MaxDevicesPerPort = 4096;
+    static constexpr int MaxDevices = 16384;
+
+    struct Limits
+    {
+        int devicesPerPort = MaxDevicesPerPort;
+        int devices = MaxDevices;
+    };
+
     RdmDeviceData();
     ~RdmDeviceData() override;
 
@@ -42,9 +57,22 @@ public:
     // Unregisters the device; it stays alive until clearData, since queued
     // requests and views may still refer to it.
     void removeRdmDevice(RdmDevice *device);
+    // Whether one more device may be registered behind this port of the node
+    // at address; warns (rate-limited) when not.
+    bool admitRdmDevice(const QHostAddress &address, quint16 universe, quint8 port);
+    // Rebinds a registered device to the node, port and universe that
+    // reported it last.
+    void moveRdmDevice(RdmDevice *device, NetworkPeer *peer, quint8 port, quint16 universe);
+    // Whether the device is in the display list; the list model appends
+    // through appendListed so that this stays a hash look-up.
+    bool isListed(RdmDevice *device) const { return m_listed.contains(device); }
+    void appendListed(RdmDevice *device);
+    // Tests lower the caps.
+    void setLimits(const Limits &limits) { m_limits = limits; }
     int deviceCount() const { return m_devList.size(); }
     // true: listed devices online; false: listed devices in unknown state.
     int onlineCount(bool online) const;
+    // The display list; add to it only through appendListed.
     QList<RdmDevice *> *getRdmDevList() { return &m_devList; }
     QHash<QString, RdmDevice *> *getRdmDevHash() { return &m_devHash; }
 
@@ -106,6 +134,11 @@ signals:
     void rdmDeviceDataCleared();
 
 private:
+    // A node port: IPv4 address, universe and port number in one key.
+    static quint64 portKey(const QHostAddress &address, quint16 universe, quint8 port);
+    static quint64 portKey(const RdmDevice *device);
+    void countDevice(RdmDevice *device);
+    void uncountDevice(RdmDevice *device);
     void clearPollSensors();
     // The one place where a restored device's GET DEVICE_INFO is to be
     // queued: the controller's request builder is not part of the model.
@@ -113,13 +146,21 @@ private:
 
     QHash<QString, RdmDevice *> m_devHash;
     QList<RdmDevice *> m_devList;
+    // The members of m_devList, for the look-up per registration.
+    QSet<RdmDevice *> m_listed;
+    // Registered devices per node port, and the port each was counted on.
+    QHash<quint64, int> m_portDevices;
+    QHash<RdmDevice *, quint64> m_devicePorts;
+    Limits m_limits;
+    WarningLimiter m_portCapWarning;
+    WarningLimiter m_deviceCapWarning;
     QHash<QHostAddress, RdmIpPool *> m_pools;
     // Every port queue of m_pools once, in creation order: the tick walks
     // this flat list instead of three levels of hash nodes.
     QVector<RdmPortPool *> m_portPools;
     QList<RdmPollSensor *> m_pollSensors;
     // Devices no longer registered but possibly still referred to.
-    QList<RdmDevice *> m_unregistered;
+    QSet<RdmDevice *> m_unregistered;
     RdmPoolClock m_clock;
     // The missing-folder box is shown once until a folder is set.
     bool m_logPathWarned = false;

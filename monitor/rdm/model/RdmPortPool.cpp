@@ -5,6 +5,7 @@
 #include "RdmDevice.h"
 #include "RdmPoolClock.h"
 #include "RdmPoolMessage.h"
+#include <QDebug>
 
 namespace {
 constexpr quint16 pidSupportedParameters = Rdm::pid_supported_parameters;
@@ -38,6 +39,15 @@ void RdmPortPool::addPoolMessge(RdmPoolMessage *message, bool priority)
 {
     if (!message)
         return;
+    if (m_messages.size() >= MaxMessages) {
+        if (m_fullWarning.allow())
+            qWarning().noquote() << QStringLiteral("RDM request queue of port %1 full (%2 requests); new requests "
+                                                   "are dropped")
+                                        .arg(m_port)
+                                        .arg(MaxMessages);
+        delete message;
+        return;
+    }
     if (RdmDevice *device = message->getRdmDevice())
         device->requestQueued();
     if (priority)

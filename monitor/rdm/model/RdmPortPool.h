@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RdmPoolMessage.h"
+#include "WarningLimiter.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,6 +15,11 @@ class RdmPoolClock;
 class RdmPortPool
 {
 public:
+    // Requests one port holds at most, far above what a real rig queues (a
+    // port sends about five a second): past it new requests are dropped, with
+    // one warning line a minute.
+    static constexpr int MaxMessages = 4096;
+
     explicit RdmPortPool(quint8 port, const RdmPoolClock *clock = nullptr);
     ~RdmPortPool();
     RdmPortPool(const RdmPortPool &) = delete;
@@ -21,7 +27,8 @@ public:
 
     quint8 port() const { return m_port; }
 
-    // Takes ownership; priority puts the message at the head.
+    // Takes ownership; priority puts the message at the head. A full queue
+    // drops the message.
     void addPoolMessge(RdmPoolMessage *message, bool priority);
     // The due message, numbered, or null; the caller owns it. Holds are
     // measured on the queue's monotonic clock; the wall time is not used.
@@ -50,4 +57,5 @@ private:
     const RdmPoolClock *m_clock;
     qint64 m_nextSendMs;
     RdmContainer *m_container;
+    WarningLimiter m_fullWarning;
 };

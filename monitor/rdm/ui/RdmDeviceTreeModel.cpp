@@ -386,15 +386,20 @@ void RdmDeviceTreeModel::emitCounts()
 
 void RdmDeviceTreeModel::rdmDeviceAdded(RdmDevice *device)
 {
-    if (!device || m_data->getRdmDevList()->contains(device))
+    if (!device || m_data->isListed(device))
         return;
     const int row = m_data->deviceCount();
     beginInsertRows(QModelIndex(), row, row);
-    m_data->getRdmDevList()->append(device);
+    m_data->appendListed(device);
     connect(device, &RdmSubDevice::rdmDeviceUpdated, this, &RdmDeviceTreeModel::rdmDeviceUpdated,
             Qt::UniqueConnection);
     endInsertRows();
-    emitCounts();
+    // Counting walks every device: a table of 200 new devices is counted
+    // once, with the next flush, not once per device.
+    if (!m_flushQueued) {
+        m_flushQueued = true;
+        QMetaObject::invokeMethod(this, &RdmDeviceTreeModel::flushUpdates, Qt::QueuedConnection);
+    }
 }
 
 void RdmDeviceTreeModel::rdmDeviceDataCleared()

@@ -4,7 +4,10 @@
 // are taken tick by tick on a manual queue clock. Shared by the controller's
 // tests.
 
+#include "ArtNetRecords.h"
 #include "GlobalVar.h"
+#include "NetworkDeviceData.h"
+#include "NetworkPeer.h"
 #include "RdmContainer.h"
 #include "RdmControl.h"
 #include "RdmDevice.h"
@@ -29,6 +32,23 @@ inline quint16 freshManufacturer()
 {
     static quint16 next = 0x2000;
     return next++;
+}
+
+// The node the rig's devices are found behind, known to the process's device
+// store from its ArtPollReply: the controller takes answers only from there.
+inline QHostAddress rigNodeAddress()
+{
+    return QHostAddress(QStringLiteral("10.77.0.1"));
+}
+
+inline NetworkPeer *rigNode()
+{
+    NetworkDeviceData *store = GlobalVar::instance()->networkDeviceData();
+    if (NetworkPeer *peer = store->getUniquePeer(rigNodeAddress()))
+        return peer;
+    store->processArtPollReply(ScriptedArtNetNode::pollReply(rigNodeAddress(), 0, 4), rigNodeAddress(),
+                               ArtNet::Port);
+    return store->getUniquePeer(rigNodeAddress());
 }
 
 inline quint16 pidOf(const ArtRdm &p)
@@ -58,7 +78,7 @@ struct Rig
 
     RdmDevice *addDevice(const T_Uid &uid, quint16 universe, quint8 port)
     {
-        auto *d = new RdmDevice(nullptr, port, universe, uid.toString(), uid);
+        auto *d = new RdmDevice(rigNode(), port, universe, uid.toString(), uid);
         registry->addRdmDevice(uid.toString(), d);
         return d;
     }
@@ -118,7 +138,7 @@ struct Rig
                                                 subDevice, cc, pid, reply);
     }
 
-    void receive(const ArtRdm &p) { control.processArtRdm(p, QHostAddress(), 6454); }
+    void receive(const ArtRdm &p) { control.processArtRdm(p, rigNodeAddress(), ArtNet::Port); }
     void get(quint16 pid, const QByteArray &pd, quint16 subDevice = 0, quint8 type = 0x00)
     {
         receive(response(0x21, pid, pd, subDevice, type));

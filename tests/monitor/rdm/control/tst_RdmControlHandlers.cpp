@@ -566,6 +566,10 @@ void tst_RdmControlHandlers::statusMessagesAndTheirTexts()
     RdmControl::setCheckSum(&late);
     rig.receive(late);
     QVERIFY(!rig.container->statusMsgIdLkupContains(rig.model(), 0x8003));
+    // It only makes the controller ask once more.
+    sent = rig.tick();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(pdOf(sent.first()), hex("8003"));
 
     // PDL 0: nothing added, nothing asked.
     rig.get(0x0030, QByteArray());

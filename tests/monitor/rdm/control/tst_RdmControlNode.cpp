@@ -108,10 +108,10 @@ void tst_RdmControlNode::readsThroughEveryAnomaly()
     QCOMPARE(device->getStatusMessages().size(), 2);
     QVERIFY(!container->statusMsgIdLkupContains(model, 0x8001));
     // Broken answers: nothing taken; a wrong number or a foreign destination
-    // is logged and used.
+    // is logged, read once more and, answered the same way, not used.
     QVERIFY(device->getLabel().isEmpty());
-    QCOMPARE(device->getDevHours(), quint32(0x63));
-    QCOMPARE(device->getSoftVerLabel(), QStringLiteral("v3"));
+    QCOMPARE(device->getDevHours(), quint32(0));
+    QVERIFY(device->getSoftVerLabel() != QLatin1String("v3"));
     QVERIFY(device->getManLabel() != QLatin1String("Maker"));
 
     auto count = [&log](const QString &prefix) {

@@ -48,6 +48,8 @@ private slots:
     void cleanupTestCase();
     void validation_data();
     void validation();
+    void reReadIsAskedOnce();
+    void otherControllersPatchFollowsOwnRead();
     void ackTimerHoldsThePort();
     void ackTimerRunIsCapped();
     void ackOverflowAssemblesSupportedParameters();
@@ -113,31 +115,39 @@ void tst_RdmControlValidation::validation_data()
                return p;
            })
         << false << QStringList() << QList<int>() << QString() << labelUnset;
-    QTest::newRow("foreign destination GET is used")
+    // Another controller's answer is not taken: the value is read again.
+    QTest::newRow("foreign destination GET is read again")
         << Maker([=](Rig &r) { return r.response(0x21, 0x0082, label, 0, 0, Fault::ForeignDud); }) << false
-        << QStringList({"Unexpected DUID, not equal to this controller UID"}) << QList<int>({1}) << QString()
-        << labelSet;
+        << QStringList({"Unexpected DUID, not equal to this controller UID"}) << QList<int>({1})
+        << QStringLiteral("0082/0") << labelUnset;
     QTest::newRow("foreign destination DEVICE_INFO dropped")
         << Maker([=](Rig &r) { return r.response(0x21, 0x0060, info, 0, 0, Fault::ForeignDud); }) << false
         << QStringList({"Unexpected DUID, not equal to this controller UID"}) << QList<int>({1}) << QString()
         << Effect([](Rig &r) { return r.device->getDeviceModelId() == 0; });
-    QTest::newRow("foreign destination DEVICE_INFO with ignoreDuid")
+    QTest::newRow("foreign destination DEVICE_INFO with ignoreDuid is read again")
         << Maker([=](Rig &r) { return r.response(0x21, 0x0060, info, 0, 0, Fault::ForeignDud); }) << true
         << QStringList({"Unexpected DUID, not equal to this controller UID"}) << QList<int>({1})
-        << QStringLiteral("0050/0 1000/0 0030/0")
-        << Effect([](Rig &r) { return r.device->getDeviceModelId() == 0x0101; });
+        << QStringLiteral("0060/0") << Effect([](Rig &r) { return r.device->getDeviceModelId() == 0; });
     QTest::newRow("foreign SET of DMX_START_ADDRESS")
         << Maker([](Rig &r) { return r.response(0x31, 0x00F0, QByteArray(), 0, 0, Fault::ForeignDud); }) << false
         << QStringList({"Unexpected DUID, not equal to this controller UID"}) << QList<int>({1})
         << QStringLiteral("00f0/0")
-        << Effect([](Rig &r) { return r.device->getPatched() == RdmSubDevice::PatchedByOther; });
+        << Effect([](Rig &r) { return r.device->getPatched() == RdmSubDevice::NotPatched; });
     QTest::newRow("foreign NACK dropped")
         << Maker([](Rig &r) { return r.response(0x21, 0x0082, QByteArray(2, '\0'), 0, 2, Fault::ForeignDud); })
         << false << QStringList({"Unexpected DUID, not equal to this controller UID"}) << QList<int>({1})
         << QString() << none;
-    QTest::newRow("wrong transaction number GET is used")
+    QTest::newRow("wrong transaction number GET is read again")
         << Maker([=](Rig &r) { return r.response(0x21, 0x0082, label, 0, 0, Fault::WrongTransNo); }) << false
-        << QStringList({"Unexpected transaction no 1, expected 0"}) << QList<int>({1}) << QString() << labelSet;
+        << QStringList({"Unexpected transaction no 1, expected 0"}) << QList<int>({1}) << QStringLiteral("0082/0")
+        << labelUnset;
+    QTest::newRow("wrong transaction number SET ACK is read again")
+        << Maker([](Rig &r) {
+               r.device->pendingLabel = QStringLiteral("Dim");
+               return r.response(0x31, 0x0082, QByteArray(), 0, 0, Fault::WrongTransNo);
+           })
+        << false << QStringList({"Unexpected transaction no 1, expected 0"}) << QList<int>({1})
+        << QStringLiteral("0082/0") << labelUnset;
     QTest::newRow("wrong transaction number SET NACK dropped")
         << Maker([](Rig &r) {
                return r.response(0x31, 0x0050, QByteArray(2, '\0'), 0, 2, Fault::WrongTransNo);
@@ -203,6 +213,40 @@ void tst_RdmControlValidation::validation()
     QVERIFY(effect(rig));
     rig.log.clear();
     QCOMPARE(pairs(rig.drain()), queued);
+}
+
+void tst_RdmControlValidation::reReadIsAskedOnce()
+{
+    Rig rig;
+    rig.support(kFollowUps);
+    // Unasked answers, again and again: one read of this controller's own
+    // while it is awaited; an answer to it that again does not match asks
+    // nothing more.
+    for (int i = 0; i < 5; ++i)
+        rig.receive(rig.response(0x21, 0x0082, QByteArray("Dim"), 0, 0, Fault::WrongTransNo));
+    QCOMPARE(pairs(rig.drain()), QStringLiteral("0082/0"));
+    rig.receive(rig.response(0x21, 0x0082, QByteArray("Dim"), 0, 0, Fault::WrongTransNo));
+    QCOMPARE(pairs(rig.drain()), QString());
+    QVERIFY(rig.device->getLabel().isEmpty());
+    // The device's answer to it is kept, and the next unasked answer may ask
+    // again.
+    rig.get(0x0082, QByteArray("Real"));
+    QCOMPARE(rig.device->getLabel(), QStringLiteral("Real"));
+    rig.receive(rig.response(0x21, 0x0082, QByteArray("Dim"), 0, 0, Fault::ForeignDud));
+    QCOMPARE(pairs(rig.drain()), QStringLiteral("0082/0"));
+    QCOMPARE(rig.device->getLabel(), QStringLiteral("Real"));
+}
+
+void tst_RdmControlValidation::otherControllersPatchFollowsOwnRead()
+{
+    Rig rig;
+    rig.support(kFollowUps);
+    rig.receive(rig.response(0x31, 0x00F0, QByteArray(), 0, 0, Fault::ForeignDud));
+    QCOMPARE(rig.device->getPatched(), RdmSubDevice::NotPatched);
+    QCOMPARE(pairs(rig.drain()), QStringLiteral("00f0/0"));
+    rig.get(0x00F0, hex("0007"));
+    QCOMPARE(rig.device->getDmxStartAddr(), quint16(7));
+    QCOMPARE(rig.device->getPatched(), RdmSubDevice::PatchedByOther);
 }
 
 void tst_RdmControlValidation::ackTimerHoldsThePort()

@@ -469,12 +469,12 @@ void tst_RdmDevice::statusMessages()
     QCOMPARE(kept.last()->getType(), Rdm::status_warning);
     QVERIFY(kept.last()->getDataTime().isValid());
 
-    // After a clear the warning is given again, once.
+    // After a clear the cap holds again; its warning waits for the minute.
     d->clearStatusMessages();
     QVERIFY(d->getStatusMessages().isEmpty());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than 1000 status messages"));
     for (int i = 0; i < cap + 2; ++i)
         d->addStatusMessage(new RdmStatusMessage(0, Rdm::status_error, 1, 0, 0, 0));
+    QCOMPARE(d->getStatusMessages().size(), cap);
 }
 
 void tst_RdmDevice::sensorDefinitionRepair()

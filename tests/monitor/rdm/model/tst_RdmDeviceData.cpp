@@ -129,7 +129,7 @@ void tst_RdmDeviceData::listedByReceiverOrItself()
     bool seenBeforeListed = false;
     auto conn = connect(m_data, &RdmDeviceData::rdmDeviceAdded, this, [&](RdmDevice *d) {
         seenBeforeListed = m_data->getRdmDevice(d->getUid()) == d && m_data->deviceCount() == 0;
-        m_data->getRdmDevList()->append(d);
+        m_data->appendListed(d);
     });
     RdmDevice *listed = addDevice(m_nodeA.get(), 1, 0, 1);
     disconnect(conn);

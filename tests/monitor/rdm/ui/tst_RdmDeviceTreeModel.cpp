@@ -145,6 +145,8 @@ void tst_RdmDeviceTreeModel::displayValues_data()
     QTest::newRow("universe") << 9 << quint16(1) << 0u << false << QVariant(0x123);
     QTest::newRow("no peer: source") << 3 << quint16(1) << 0u << false << QVariant(QString());
     QTest::newRow("no peer: short name") << 5 << quint16(1) << 0u << false << QVariant(QString());
+    QTest::newRow("node: source") << 3 << quint16(1) << 0u << false << QVariant(QStringLiteral("10.77.0.1"));
+    QTest::newRow("node: short name") << 5 << quint16(1) << 0u << false << QVariant(QStringLiteral("ScriptedNode"));
 }
 
 void tst_RdmDeviceTreeModel::displayValues()
@@ -155,6 +157,9 @@ void tst_RdmDeviceTreeModel::displayValues()
     QFETCH(bool, supported);
     QFETCH(QVariant, expected);
     Rig rig(0x123, 2);
+    // The rig's devices are found behind its node.
+    if (QByteArray(QTest::currentDataTag()).startsWith("no peer"))
+        rig.device->update(nullptr, rig.device->getPortNo(), rig.device->getUniverse());
     RdmDeviceTreeModel model(&rig.control);
     if (supported)
         rig.support({0x1010, 0x0403, 0x0401});
@@ -348,7 +353,7 @@ void tst_RdmDeviceTreeModel::countsByOnlineState()
     RdmDevice *off = rig.addDevice(T_Uid::fromIds(0x1114, 3), 1, 1);
     makeOffline(off);
     // Changes are taken once per event loop pass.
-    QTRY_COMPARE(counts.last(), QList<QVariant>({4, 2, 1}));
+    QTRY_COMPARE(counts.isEmpty() ? QList<QVariant>() : counts.last(), QList<QVariant>({4, 2, 1}));
     QCOMPARE(model.index(3, 0).data().toInt(), 3);
     QCOMPARE(model.index(0, 0).data().toInt(), 2);
     QVERIFY(!model.index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());

@@ -1,0 +1,185 @@
+// The real program driven by RDM text commands on UDP 51000 while olad, in a
+// namespace of its own, is its Art-Net node: switching traffic, refresh and
+// discovery are answered "OK", a SET of IDENTIFY_DEVICE to "*" reaches every
+// responder and a label SET reaches the moving light, both read back with
+// ola_rdm_get.
+
+#include "OlaNode.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+namespace {
+
+constexpr int kUniverse = 1;
+constexpr quint16 kCommandPort = 51000;
+constexpr quint16 kAnswerPort = 51001;
+// The commands' own loopback sender.
+const QHostAddress kCommander(QStringLiteral("127.0.0.7"));
+const QHostAddress kProgram(QStringLiteral("127.0.0.1"));
+constexpr int kReplyMs = 20000;
+constexpr int kReadBackMs = 120000;
+// A command without reply is sent again this often until its effect shows.
+constexpr int kRepeatMs = 3000;
+const QByteArray kLabel("Truss 3 left");
+
+} // namespace
+
+class tst_RdmControlTextOlaEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void textCommandsDriveOlaResponders();
+
+private:
+    // The reply to one command, or empty when none came.
+    QByteArray command(const QByteArray &text);
+    // Sends text until check holds or the time is up.
+    bool repeatUntil(const QByteArray &text, const std::function<bool()> &check);
+
+    OlaNode m_ola;
+    QTemporaryDir m_dir;
+    QProcess m_program;
+    QStringList m_uids;
+    QUdpSocket m_commander;
+    QUdpSocket m_answers;
+};
+
+void tst_RdmControlTextOlaEndToEnd::initTestCase()
+{
+    m_ola.enableRdmResponderKinds({{"dummy_device_count", 1}, {"moving_light_count", 1}, {"dimmer_count", 1}});
+    const QString reason = m_ola.unavailableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    if (qEnvironmentVariable("TESSARA_TEST_NETNS") != QLatin1String("1"))
+        QSKIP("binds the fixed text-command ports: needs the namespace of tests/support/isolated-run");
+    QVERIFY(QFileInfo::exists(QStringLiteral(TESSARA_MONITOR_BIN)));
+    QString error;
+    QVERIFY2(m_ola.start(&error), qPrintable(error));
+    m_uids = m_ola.patchRdmUniverse(kUniverse, &error);
+    QVERIFY2(m_uids.size() == 3, qPrintable(error + m_uids.join(' ')));
+    QVERIFY(m_commander.bind(kCommander, 0));
+    QVERIFY(m_answers.bind(QHostAddress::AnyIPv4, kAnswerPort));
+}
+
+void tst_RdmControlTextOlaEndToEnd::cleanupTestCase()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished(10000);
+    }
+    m_ola.stop();
+}
+
+QByteArray tst_RdmControlTextOlaEndToEnd::command(const QByteArray &text)
+{
+    m_commander.writeDatagram(text, kProgram, kCommandPort);
+    QDeadlineTimer deadline(kReplyMs);
+    while (!deadline.hasExpired()) {
+        if (m_answers.hasPendingDatagrams())
+            return m_answers.receiveDatagram().data();
+        m_answers.waitForReadyRead(100);
+    }
+    return QByteArray();
+}
+
+bool tst_RdmControlTextOlaEndToEnd::repeatUntil(const QByteArray &text, const std::function<bool()> &check)
+{
+    QDeadlineTimer deadline(kReadBackMs);
+    while (!deadline.hasExpired() && m_program.state() == QProcess::Running) {
+        m_commander.writeDatagram(text, kProgram, kCommandPort);
+        QDeadlineTimer again(kRepeatMs);
+        while (!again.hasExpired()) {
+            if (check())
+                return true;
+            QTest::qWait(500);
+        }
+    }
+    return check();
+}
+
+void tst_RdmControlTextOlaEndToEnd::textCommandsDriveOlaResponders()
+{
+    {
+        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/CorvaneCo/TessaraMonitor.conf"),
+                           QSettings::IniFormat);
+        settings.clear();
+        settings.setValue("Environment/widgetSet", 1);
+        settings.setValue("Network/interface", "olaveth0");
+        settings.setValue("Network/mac", "02:00:00:4f:4c:42");
+        settings.setValue("Network/ip", OlaNode::HostAddress.toString());
+        settings.setValue("Network/subnet", "255.255.255.0");
+        settings.setValue("Network/bcast", OlaNode::Broadcast);
+        settings.setValue("Network/limited", false);
+        settings.setValue("Lamp library/library_path_new", m_dir.filePath(QStringLiteral("lamplibrary")));
+        settings.setValue("Lamp library/download_server", "http://127.0.0.1:1/");
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TESSARA_PROMPT_LOG", m_dir.filePath(QStringLiteral("prompts.log")));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(QProcess::SeparateChannels);
+    m_program.start(QStringLiteral(TESSARA_MONITOR_BIN), {"-nohost"});
+    QVERIFY(m_program.waitForStarted(10000));
+
+    // The channel is open once the first command is answered.
+    QDeadlineTimer starting(60000);
+    QByteArray reply;
+    while (reply.isEmpty() && !starting.hasExpired() && m_program.state() == QProcess::Running) {
+        m_commander.writeDatagram("RDM|DISABLE", kProgram, kCommandPort);
+        if (m_answers.waitForReadyRead(1000))
+            reply = m_answers.receiveDatagram().data();
+    }
+    QCOMPARE(reply, QByteArray("RDM|DISABLE|OK"));
+    QCOMPARE(command("RDM|ENABLE"), QByteArray("RDM|ENABLE|OK"));
+    QCOMPARE(command("RDM|REFRESH"), QByteArray("RDM|REFRESH|OK"));
+    QCOMPARE(command("RDM|DISCOVERY"), QByteArray("RDM|DISCOVERY|OK"));
+
+    // Every responder the program has found is asked; it finds them all
+    // within a few refreshes.
+    const auto identifying = [this] {
+        for (const QString &uid : qAsConst(m_uids)) {
+            const QString output = OlaNode::rdmGet(kUniverse, uid, {"identify_device"});
+            if (OlaNode::field(output, "Identify State") != QLatin1String("true"))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(repeatUntil("RDM|SET|1000|*|0|1|01", identifying),
+             qPrintable(OlaNode::rdmGet(kUniverse, m_uids.first(), {"identify_device"})));
+
+    QString light;
+    for (const QString &uid : qAsConst(m_uids)) {
+        if (OlaNode::rdmGet(kUniverse, uid, {"device_label"}).trimmed() == QLatin1String("Dummy Moving Light"))
+            light = uid;
+    }
+    QVERIFY(!light.isEmpty());
+    const QByteArray set = "RDM|SET|82|" + OlaNode::uidText(light).toLatin1() + "|0|1|" + kLabel.toHex();
+    QVERIFY2(repeatUntil(set,
+                         [&light] {
+                             return OlaNode::rdmGet(kUniverse, light, {"device_label"}).trimmed()
+                                 == QString::fromLatin1(kLabel);
+                         }),
+             qPrintable(OlaNode::rdmGet(kUniverse, light, {"device_label"})));
+    m_program.terminate();
+    QVERIFY(m_program.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(m_program.readAllStandardError());
+    QVERIFY2(m_program.exitStatus() == QProcess::NormalExit && m_program.exitCode() == 0,
+             qPrintable(errors.right(4000)));
+    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")) && !errors.contains(QLatin1String("runtime error")),
+             qPrintable(errors.right(4000)));
+}
+
+QTEST_MAIN(tst_RdmControlTextOlaEndToEnd)
+#include "tst_RdmControlTextOlaEndToEnd.moc"
