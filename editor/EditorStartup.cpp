@@ -72,8 +72,8 @@ bool EditorStartup::start(const QStringList& arguments)
     m_splash->show();
     QCoreApplication::processEvents();
 
-    // The screens come compiled in the program; Qt's own style files are
-    // compiled once into the user's QML cache, not at every start.
+    // The screens are compiled into the program; no cache files of its own.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty(QStringLiteral("isDebugBuild"), m_debug);
     m_engine->rootContext()->setContextProperty(QStringLiteral("FeedbackServer"),
