@@ -46,7 +46,7 @@ private:
 namespace {
 constexpr int WindowWidth = 1024;
 constexpr int WindowHeight = 768;
-constexpr int OpenTimeoutMs = 20000;
+constexpr int OpenTimeoutMs = 10000;
 const QColor Accent(QStringLiteral("#c2d216"));
 
 bool visibleItem(QObject* object)
@@ -140,9 +140,10 @@ void tst_PlannexScreens::openEverything(QObject* root, const QString& where)
         QVERIFY2(popup && openAndClose(popup), qPrintable(where + QStringLiteral(": combo ") + combo->objectName()));
     }
     // Help and apply pop-ups; the tool bars are drawers that never close and
-    // are walked panel by panel instead.
+    // are walked panel by panel instead, and tool tips follow the hover.
     const QList<QObject*> popups = PageDriver::deepFindAll(root, [](QObject* o) {
         return PageDriver::isA(o, "QQuickPopup") && !PageDriver::isA(o, "QQuickDrawer")
+               && !PageDriver::isA(o, "QQuickToolTip")
                && !PageDriver::isA(o->parent(), "QQuickComboBox") && !o->property("visible").toBool();
     });
     for (QObject* popup : popups) {
