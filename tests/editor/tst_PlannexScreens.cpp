@@ -20,12 +20,12 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
+    void patchTitleMatchesItsPanel_data();
+    void patchTitleMatchesItsPanel();
     void everyScreenOpensWithoutWarnings();
     void comboEntriesInTheForeground();
     void underlineFollowsFocusAndValidity();
     void nodePortTableShowsWholeValues();
-    void patchTitleMatchesItsPanel_data();
-    void patchTitleMatchesItsPanel();
     void aboutScrollBarAtTheRightEdge();
     void indicatorClearOfTableHeaders();
     void drawerModelNameClearOfTheScrollBar();
