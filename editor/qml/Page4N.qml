@@ -220,7 +220,7 @@ Item {
     Flickable {
         id: horizontal
         anchors.fill: parent
-        anchors.topMargin: toolBar.visible ? toolBar.height * toolBar.position : 0
+        anchors.topMargin: toolBar.coveredHeight
         contentWidth: page.greatherOrEq430 ? width * (1 + 7.75 / 52) : width
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick

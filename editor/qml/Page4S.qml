@@ -126,7 +126,7 @@ Item {
         id: table
         objectName: "switchPortTable"
         anchors.fill: parent
-        anchors.topMargin: toolBar.visible ? toolBar.height * toolBar.position : 0
+        anchors.topMargin: toolBar.coveredHeight
         model: page.portModel
         header: Rectangle {
             property alias headerRow: headerRow

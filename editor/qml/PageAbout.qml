@@ -48,8 +48,18 @@ Item {
                         qsTr("<p>This program uses libarchive.</p><p>Copyright (c) 2003-2018 Tim Kientzle and the libarchive contributors. All rights reserved.</p><p>Redistribution and use in source and binary forms, with or without modification, are permitted provided that the following conditions are met:</p><ol><li>Redistributions of source code must retain the above copyright notice, this list of conditions and the following disclaimer in this position and unchanged.</li><li>Redistributions in binary form must reproduce the above copyright notice, this list of conditions and the following disclaimer in the documentation and/or other materials provided with the distribution.</li></ol><p>THIS SOFTWARE IS PROVIDED BY THE AUTHOR(S) ``AS IS'' AND ANY EXPRESS OR IMPLIED WARRANTIES, INCLUDING, BUT NOT LIMITED TO, THE IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE ARE DISCLAIMED. IN NO EVENT SHALL THE AUTHOR(S) BE LIABLE FOR ANY DIRECT, INDIRECT, INCIDENTAL, SPECIAL, EXEMPLARY, OR CONSEQUENTIAL DAMAGES (INCLUDING, BUT NOT LIMITED TO, PROCUREMENT OF SUBSTITUTE GOODS OR SERVICES; LOSS OF USE, DATA, OR PROFITS; OR BUSINESS INTERRUPTION) HOWEVER CAUSED AND ON ANY THEORY OF LIABILITY, WHETHER IN CONTRACT, STRICT LIABILITY, OR TORT (INCLUDING NEGLIGENCE OR OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS SOFTWARE, EVEN IF ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.</p><p>See <a href=\"https://www.libarchive.org\">libarchive.org</a>.</p>")
                     ]
                     ScrollView {
+                        id: scroller
+                        objectName: "aboutScroll" + index
                         clip: true
-                        ScrollBar.vertical: Styled.ScrollBar {}
+                        // A bar of our own replaces the style's, so it takes the
+                        // place the style's bar would have: the right edge.
+                        ScrollBar.vertical: Styled.ScrollBar {
+                            objectName: "aboutScrollBar" + index
+                            parent: scroller
+                            x: scroller.mirrored ? 0 : scroller.width - width
+                            y: scroller.topPadding
+                            height: scroller.availableHeight
+                        }
                         Text {
                             objectName: "aboutText" + index
                             width: root.width - 40

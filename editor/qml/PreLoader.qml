@@ -163,6 +163,9 @@ Item {
         readonly property bool isNodeConfigured: deviceModel !== null && isNode && deviceModel.isConfigured === true
         readonly property var currentPageList: isNode ? pageListNode : pageListSwitch
         property int pageIdx: -1
+        // The pages are made in the background after the first frame.
+        property int pagesLoaded: 0
+        readonly property bool pagesReady: pagesLoaded === pageListSwitch.length + pageListNode.length
         readonly property int pageIdxForStats: pageIdx > 0 && isNode ? pageIdx + 10 : pageIdx
 
         onPageIdxChanged: {
@@ -186,7 +189,10 @@ Item {
             model: container.pageListSwitch
             Loader {
                 anchors.fill: parent
+                // Made after the first frame: the welcome screen shows first.
+                asynchronous: true
                 sourceComponent: modelData
+                onLoaded: container.pagesLoaded++
                 visible: !container.isNode && index === container.pageIdx
             }
         }
@@ -194,7 +200,10 @@ Item {
             model: container.pageListNode
             Loader {
                 anchors.fill: parent
+                // Made after the first frame: the welcome screen shows first.
+                asynchronous: true
                 sourceComponent: modelData
+                onLoaded: container.pagesLoaded++
                 visible: container.isNode && index === container.pageIdx
             }
         }

@@ -259,11 +259,12 @@ Drawer {
             model: drawer.project ? drawer.project.profiles : null
             currentIndex: -1
             property int requestedIndex: currentIndex
-            ScrollBar.vertical: Styled.ScrollBar { active: true }
+            ScrollBar.vertical: Styled.ScrollBar { id: profileBar; objectName: "profileScrollBar"; active: true }
             delegate: VrkTextField {
                 id: editDelegate
                 objectName: "profileEntry" + index
-                width: profileList.width - 10
+                // Clear of the scroll bar, which lies over the list's right edge.
+                width: profileList.width - profileBar.width - 4
                 readOnly: true
                 font.pixelSize: 16
                 maximumLength: 12
@@ -312,6 +313,7 @@ Drawer {
                     anchors.topMargin: 4
                 }
                 Text {
+                    objectName: "entryModelName"
                     text: editDelegate.entryModel ? editDelegate.entryModel.name : ""
                     textFormat: Text.PlainText
                     color: "gray"

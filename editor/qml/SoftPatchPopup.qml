@@ -223,7 +223,7 @@ Popup {
         parent: popup.contentItem
         height: 165
         visible: false
-        popupText: swipeView.currentItem && swipeView.currentItem.helpText !== undefined ? swipeView.currentItem.helpText : ""
+        popupText: currentPanel && currentPanel.helpText !== undefined ? currentPanel.helpText : ""
         content: [
             Item {
                 id: reroutePanel
@@ -428,7 +428,7 @@ Popup {
         objectName: "dmxTable"
         visible: popup.isPatch
         anchors.fill: parent
-        anchors.topMargin: patchBar.visible ? patchBar.height * patchBar.position : 0
+        anchors.topMargin: patchBar.coveredHeight
         model: popup.treeModel
         header: Rectangle {
             property alias headerRow: headerRow

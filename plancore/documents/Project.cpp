@@ -540,6 +540,9 @@ bool Project::updateProjectName()
     if (!BinaryJson::readObject(path, &json, "Couldn't open project file and/or global settings file."))
         return false;
     json.insert("name", m_name);
+    // A rename moves the folder: the stored path follows, so that the
+    // document never names a folder that is gone.
+    json.insert("projectFolder", absoluteFolder(m_projectFolder));
     if (!BinaryJson::writeFile(path, json)) {
         qWarning() << "Couldn't write project file" << path;
         return false;

@@ -9,6 +9,10 @@
 #include <QQmlExpression>
 #include <QTest>
 
+namespace {
+constexpr int PagesTimeoutMs = 60000;
+}
+
 EditorHarness::EditorHarness() = default;
 
 EditorHarness::~EditorHarness()
@@ -23,7 +27,12 @@ bool EditorHarness::start(const QStringList& extraArguments)
         return false;
     m_guard.watch(m_startup->engine());
     m_window = qobject_cast<QQuickWindow*>(m_startup->engine()->rootObjects().value(0));
-    return m_window && QTest::qWaitForWindowExposed(m_window, 20000);
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window, PagesTimeoutMs))
+        return false;
+    // The pages are made after the first frame; the tests drive them.
+    QObject* container = find(QStringLiteral("container"));
+    return container && QTest::qWaitFor([container] { return container->property("pagesReady").toBool(); },
+                                        PagesTimeoutMs);
 }
 
 void EditorHarness::stop()

@@ -68,27 +68,28 @@ namespace {
 
 // Items made by a Repeater, a ListView or a pop-up are not QObject children
 // of what shows them: the search follows the visual tree and pop-ups too.
-void collect(QObject* object, const QString& name, QSet<QObject*>& seen, QList<QObject*>& found, bool all)
+void collect(QObject* object, const std::function<bool(QObject*)>& match, QSet<QObject*>& seen,
+             QList<QObject*>& found, bool all)
 {
     if (!object || seen.contains(object) || (!all && !found.isEmpty()))
         return;
     seen.insert(object);
-    if (object->objectName() == name) {
+    if (match(object)) {
         found.append(object);
         if (!all)
             return;
     }
     for (QObject* child : object->children())
-        collect(child, name, seen, found, all);
+        collect(child, match, seen, found, all);
     if (auto* item = qobject_cast<QQuickItem*>(object)) {
         for (QQuickItem* child : item->childItems())
-            collect(child, name, seen, found, all);
+            collect(child, match, seen, found, all);
     }
     const QVariant content = object->property("contentItem");
     if (content.isValid())
-        collect(content.value<QObject*>(), name, seen, found, all);
+        collect(content.value<QObject*>(), match, seen, found, all);
     if (auto* window = qobject_cast<QQuickWindow*>(object))
-        collect(window->contentItem(), name, seen, found, all);
+        collect(window->contentItem(), match, seen, found, all);
 }
 
 } // namespace
@@ -97,8 +98,25 @@ QObject* PageDriver::deepFind(QObject* root, const QString& name)
 {
     QSet<QObject*> seen;
     QList<QObject*> found;
-    collect(root, name, seen, found, false);
+    collect(root, [&name](QObject* o) { return o->objectName() == name; }, seen, found, false);
     return found.value(0);
+}
+
+QList<QObject*> PageDriver::deepFindAll(QObject* root, const std::function<bool(QObject*)>& match)
+{
+    QSet<QObject*> seen;
+    QList<QObject*> found;
+    collect(root, match, seen, found, true);
+    return found;
+}
+
+bool PageDriver::isA(const QObject* object, const char* className)
+{
+    for (const QMetaObject* m = object ? object->metaObject() : nullptr; m; m = m->superClass()) {
+        if (qstrcmp(m->className(), className) == 0)
+            return true;
+    }
+    return false;
 }
 
 QObject* PageDriver::page(const QString& pageName) const

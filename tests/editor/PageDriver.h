@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class EditorHarness;
 class QObject;
 class QQuickItem;
@@ -44,6 +46,10 @@ public:
 
     // The first object of that name below `root`, visual children and pop-ups included.
     static QObject* deepFind(QObject* root, const QString& name);
+    // Every object below `root` (visual children and pop-ups included) that `match` accepts.
+    static QList<QObject*> deepFindAll(QObject* root, const std::function<bool(QObject*)>& match);
+    // True when the object's class is `className` or derives from it.
+    static bool isA(const QObject* object, const char* className);
     // One user edit by kind: "text", "check" or "combo" (an index).
     static void edit(QObject* control, const QString& kind, const QVariant& value);
     static void type(QObject* field, const QString& text);

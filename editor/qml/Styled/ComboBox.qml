@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Controls.Material 2.12
 import Vrk.Styles 1.0
 
 // A combo box whose entries show model[textRole] and mark the current one.

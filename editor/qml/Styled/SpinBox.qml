@@ -14,8 +14,9 @@ SpinBox {
     property bool tipEnabled: false
     property bool flat: false
     readonly property color underlineColor: errorEnabled ? (isWarning ? Material.color(Material.Orange) : Material.color(Material.Red))
-                                                         : (activeFocus ? Material.accentColor : Material.hintTextColor)
+                                                         : (activeFocus ? VrkStyles.accent : Material.hintTextColor)
     editable: true
+    // Set from the underline colour, which therefore reads the window accent, not this one.
     Material.accent: underlineColor
 
     contentItem: TextInput {

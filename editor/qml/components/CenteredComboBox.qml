@@ -7,9 +7,9 @@ Styled.ComboBox {
     id: combo
     entryAlignment: Text.AlignHCenter
     font.pixelSize: UnitsHelper.scale(14)
+    // The box's own paddings already leave room for the indicator: none of
+    // the text's own, or narrow table cells show only "...".
     contentItem: Text {
-        leftPadding: 12
-        rightPadding: combo.indicator.width
         text: combo.displayText === undefined || combo.displayText === null ? "" : combo.displayText
         textFormat: Text.PlainText
         font: combo.font

@@ -10,6 +10,13 @@ Item {
     property var drawer: null
     property string popupText: ""
     readonly property bool fullyOpen: drawer !== null && drawer.position >= 1
+    // The panel shown. Not the swipe view's currentItem: taking out the
+    // current panel at index 0 leaves the index as it was, and currentItem
+    // then goes on naming the panel taken out. The panel list changes after
+    // the item is taken or put back, so it is read from there.
+    readonly property var currentPanel: swipeView && swipeView.currentIndex >= 0
+                                        && swipeView.currentIndex < swipeView.contentChildren.length
+                                        ? swipeView.contentChildren[swipeView.currentIndex] : null
     implicitHeight: 56
 
     PageIndicator {
@@ -21,8 +28,7 @@ Item {
     }
     Label {
         objectName: "panelTitle"
-        text: root.swipeView && root.swipeView.currentItem && root.swipeView.currentItem.title !== undefined
-              ? root.swipeView.currentItem.title : ""
+        text: root.currentPanel && root.currentPanel.title !== undefined ? root.currentPanel.title : ""
         textFormat: Text.PlainText
         color: "white"
         font.pixelSize: 14

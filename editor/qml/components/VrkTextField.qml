@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Controls.Material 2.12
+import Vrk.Styles 1.0
 import "../Styled" as Styled
 
 // A text field that shows an error or warning tool tip and underline.
@@ -12,10 +13,12 @@ TextField {
     property bool errorTip: false
     property bool tipEnabled: false
     readonly property color underlineColor: errorEnabled ? (isWarning ? Material.color(Material.Orange) : Material.color(Material.Red))
-                                                         : (activeFocus ? Material.accentColor : Material.hintTextColor)
+                                                         : (activeFocus ? VrkStyles.accent : Material.hintTextColor)
 
     selectByMouse: true
     hoverEnabled: true
+    // The accent is set from the underline colour, so that colour must not
+    // read this field's own accent back.
     Material.accent: underlineColor
 
     Rectangle {

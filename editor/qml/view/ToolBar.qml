@@ -10,9 +10,15 @@ Drawer {
     property alias content: swipe.contentChildren
     property alias swipeView: swipe
     property alias indicator: indicator
+    readonly property alias currentPanel: indicator.currentPanel
     property string popupText: ""
     property bool forceClose: false
     readonly property real indicatorRatio: height > 0 ? indicator.height / height : 0
+    // How far down its parent the bar reaches: what lies below must start
+    // there. Taken from where the bar is, not from height * position: a
+    // drawer is placed against the window, and a menu bar above the page
+    // moves it by the menu bar's height.
+    readonly property real coveredHeight: visible ? Math.max(0, y + height) : 0
 
     edge: Qt.TopEdge
     width: parent ? parent.width : 0

@@ -404,7 +404,9 @@ private slots:
         QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), expected);
         const QJsonObject document = readBinary(root.path() + "/" + folderName + "/project.qorproj").object();
         QCOMPARE(document.value("name").toString(), result ? name : QString("Stored"));
-        QCOMPARE(document.value("projectFolder").toString(), QString("/elsewhere"));
+        // A rename rewrites the stored folder; a refused one leaves the document alone.
+        QCOMPARE(document.value("projectFolder").toString(),
+                 result ? root.path() + "/" + folderName : QString("/elsewhere"));
     }
 
     void folderNameOfAPath()
