@@ -1181,7 +1181,7 @@ void RdmControl::handleAckTimer(const S_RdmStd *msg, RdmDevice *device, RdmSubDe
         device->clearAliveStatus();
         return;
     }
-    scheduleQueuedMessage(device, qint64(msg->pdU16(0)) * kAckTimerUnitMs);
+    scheduleQueuedMessage(device, qMin(qint64(msg->pdU16(0)) * kAckTimerUnitMs, kMaxAckTimerHoldMs));
 }
 
 void RdmControl::handleNack(const S_RdmStd *msg, RdmDevice *device)
@@ -1466,7 +1466,7 @@ void RdmControl::procRdmSetDmxPers(const S_RdmStd *msg, RdmDevice *device, RdmSu
     if (!sub)
         return;
     sub->setDmxPersAct(sub->pendingPersonality);
-    sub->setDmxFootprint(m_container->getDevDmxPersFootprint(device->getUniqueModelId(), sub->pendingPersonality));
+    sub->setDmxFootprint(m_container->getDevDmxPersFootprint(sub->getUniqueModelId(), sub->pendingPersonality));
     const quint16 n = msg->subDeviceNo();
     if (!m_container->getDevSlotInfo(sub->getUniqueModelId(), n, sub->getDmxPersAct()))
         rdmGetSlotInfo(device, n, true);
@@ -1474,13 +1474,12 @@ void RdmControl::procRdmSetDmxPers(const S_RdmStd *msg, RdmDevice *device, RdmSu
 
 void RdmControl::procRdmGetDmxPersDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
 {
-    if (!lengthAtMost(msg, device, 35) || msg->pdl < 3)
+    if (!lengthAtMost(msg, device, 35) || msg->pdl < 3 || !sub)
         return;
-    // Personalities are kept under the root's model; a sub-device's own list
-    // would overwrite them.
-    if (sub != device)
-        return;
-    m_container->addDevDmxPers(device->getUniqueModelId(), msg->pd[0], msg->pdU16(1), pdText(msg, 3, msg->pdl));
+    // Each record's personalities are kept under its own model, where the
+    // control panel and the personality acknowledgement look them up: a
+    // dimmer pack's sub-devices describe theirs while the root has none.
+    m_container->addDevDmxPers(sub->getUniqueModelId(), msg->pd[0], msg->pdU16(1), pdText(msg, 3, msg->pdl));
 }
 
 void RdmControl::procRdmGetDmxStartAddr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
@@ -2174,8 +2173,12 @@ RdmEndpointTreeModel *RdmControl::getRdmEndpointTreeModel(QPair<RdmDevice *, Rdm
     auto *model = new RdmEndpointTreeModel(pair.first, pair.second, this);
     RdmSubDevice *sub = pair.second;
     connect(sub, &RdmSubDevice::rdmUpdateEndDevices, model, &RdmEndpointTreeModel::refreshAllEndpoints);
-    // The model reads the sub-device's endpoint map: it goes with it.
+    // The model reads the sub-device's endpoint map: it goes with it, and
+    // before it when the device replaces its sub-devices.
     connect(sub, &QObject::destroyed, this, [this, sub]() { dropEndpointModels(sub); });
+    if (sub != pair.first)
+        connect(pair.first, &RdmDevice::subDevicesAboutToBeRemoved, this, &RdmControl::dropSubDeviceEndpointModels,
+                Qt::UniqueConnection);
     m_endpointModels.insert(pair, model);
     return model;
 }
@@ -2184,11 +2187,24 @@ void RdmControl::dropEndpointModels(RdmSubDevice *sub)
 {
     for (auto it = m_endpointModels.begin(); it != m_endpointModels.end();) {
         if (it.key().second == sub) {
-            delete it.value();
+            // Views of the model reset before it goes; a proxy left with
+            // indexes into a deleted source reads freed memory.
+            RdmEndpointTreeModel *model = it.value();
             it = m_endpointModels.erase(it);
+            model->release();
+            delete model;
         } else {
             ++it;
         }
+    }
+}
+
+void RdmControl::dropSubDeviceEndpointModels(RdmDevice *device)
+{
+    const QList<ModelKey> keys = m_endpointModels.keys();
+    for (const ModelKey &key : keys) {
+        if (key.first == device && key.second != device)
+            dropEndpointModels(key.second);
     }
 }
 
