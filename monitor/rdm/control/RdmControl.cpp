@@ -1181,7 +1181,13 @@ void RdmControl::handleAckTimer(const S_RdmStd *msg, RdmDevice *device, RdmSubDe
         device->clearAliveStatus();
         return;
     }
-    scheduleQueuedMessage(device, qMin(qint64(msg->pdU16(0)) * kAckTimerUnitMs, kMaxAckTimerHoldMs));
+    const qint64 estimate = qint64(msg->pdU16(0)) * kAckTimerUnitMs;
+    if (estimate > kMaxAckTimerHoldMs && m_ackTimerHoldWarning.allow())
+        qWarning().noquote() << QStringLiteral("ACK_TIMER of %1 asks a hold of %2 ms; its port is held %3 ms")
+                                    .arg(device->getUid())
+                                    .arg(estimate)
+                                    .arg(kMaxAckTimerHoldMs);
+    scheduleQueuedMessage(device, qMin(estimate, kMaxAckTimerHoldMs));
 }
 
 void RdmControl::handleNack(const S_RdmStd *msg, RdmDevice *device)

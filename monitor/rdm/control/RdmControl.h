@@ -3,6 +3,7 @@
 #include "ArtNetRecords.h"
 #include "Rdm.h"
 #include "T_Uid.h"
+#include "WarningLimiter.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -348,6 +349,8 @@ private:
     // the state before the save.
     bool m_saving = false;
     bool m_ignoreDuid = false;
+    // A responder can ask for longer holds than kMaxAckTimerHoldMs at will.
+    WarningLimiter m_ackTimerHoldWarning;
     // The STATUS_ID_DESCRIPTION request last sent to each device: its id and
     // transaction number. A description is kept only under the id of the
     // request it answers, so a lost answer cannot shift later texts.

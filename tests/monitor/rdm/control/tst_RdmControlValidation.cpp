@@ -258,15 +258,17 @@ void tst_RdmControlValidation::ackTimerHoldIsCapped_data()
 {
     QTest::addColumn<QByteArray>("estimate");
     QTest::addColumn<qint64>("holdMs");
-    QTest::newRow("5 s, as the responder asks") << hex("0032") << qint64(5000);
-    QTest::newRow("25.6 s, cut") << hex("0100") << RdmControl::kMaxAckTimerHoldMs;
-    QTest::newRow("0xFFFF (almost two hours), cut") << hex("ffff") << RdmControl::kMaxAckTimerHoldMs;
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("5 s, as the responder asks") << hex("0032") << qint64(5000) << false;
+    QTest::newRow("25.6 s, cut") << hex("0100") << RdmControl::kMaxAckTimerHoldMs << true;
+    QTest::newRow("0xFFFF (almost two hours), cut") << hex("ffff") << RdmControl::kMaxAckTimerHoldMs << true;
 }
 
 void tst_RdmControlValidation::ackTimerHoldIsCapped()
 {
     QFETCH(QByteArray, estimate);
     QFETCH(qint64, holdMs);
+    QFETCH(bool, cut);
     Rig rig;
     rig.support(kFollowUps);
     // Another responder behind the same port waits with it.
@@ -274,6 +276,8 @@ void tst_RdmControlValidation::ackTimerHoldIsCapped()
         rig.addDevice(T_Uid::fromIds(rig.device->getRdmUid()->manufacturerId(), 0x00000077), 0x0123, 2);
     rig.control.rdmGetDevLabel(rig.device);
     QCOMPARE(rig.tick().size(), 1);
+    if (cut)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ACK_TIMER of .* asks a hold of")));
     rig.receive(rig.response(0x21, 0x0082, estimate, 0, 1));
     rig.control.rdmGetDevLabel(neighbour);
     rig.sent.clear();
