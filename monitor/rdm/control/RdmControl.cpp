@@ -991,8 +991,17 @@ void RdmControl::procRdmGetDevInfoResp(const S_RdmStd *msg, RdmDevice *device, R
     if (!m_container->getDevSlotInfo(sub->getUniqueModelId(), n, sub->getDmxPersAct()))
         rdmGetSlotInfo(device, n);
 
-    if (sub != device)
+    if (sub != device) {
+        // A new sub-device was asked for its default information before this
+        // answer told how many personalities it has: the texts its model
+        // lacks are asked now.
+        const quint64 model = sub->getUniqueModelId();
+        for (int p = 1; p <= sub->getDmxPersTot(); ++p) {
+            if (m_container->getDevDmxPersFootprint(model, quint8(p)) == 0)
+                rdmGetDmxPersDescr(quint8(p), device, n);
+        }
         return;
+    }
     device->setSubDeviceCount(msg->pdU16(16));
     if (device->getSubDeviceCount() != 0)
         rdmGetSupportedParameters(device, 1, true);

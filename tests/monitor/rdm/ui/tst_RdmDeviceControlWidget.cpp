@@ -773,7 +773,15 @@ void tst_RdmDeviceControlWidget::subDevicePersonalitiesAreItsOwn()
     Rig rig;
     rig.get(0x0060, dimmerInfo(1, 0, 1));
     rig.get(0x0050, ScriptedArtNetNode::pids({0x0050, 0x0060, 0x00E0, 0x00E1, 0x00F0}), 1);
+    rig.drain();
+    // Its DEVICE_INFO tells the count: the texts are asked then.
     rig.get(0x0060, dimmerInfo(1, 0, 2), 1);
+    QList<QByteArray> asked;
+    for (const ArtRdm &p : rig.drain()) {
+        if (pidOf(p) == 0x00E1 && ScriptedArtNetNode::subDeviceOf(p) == 1)
+            asked << pdOf(p);
+    }
+    QCOMPARE(asked, QList<QByteArray>({hex("01"), hex("02")}));
     rig.get(0x00E1, hex("01" "0001") + QByteArray("8 bit dimming"), 1);
     rig.get(0x00E1, hex("02" "0002") + QByteArray("16 bit dimming"), 1);
     QList<RdmDevice *> devices{rig.device};
