@@ -1014,8 +1014,17 @@ void RdmControl::procRdmGetDevInfoResp(const S_RdmStd *msg, RdmDevice *device, R
     if (!m_container->getDevSlotInfo(sub->getUniqueModelId(), n, sub->getDmxPersAct()))
         rdmGetSlotInfo(device, n);
 
-    if (sub != device)
+    if (sub != device) {
+        // A new sub-device was asked for its default information before this
+        // answer told how many personalities it has: the texts its model
+        // lacks are asked now.
+        const quint64 model = sub->getUniqueModelId();
+        for (int p = 1; p <= sub->getDmxPersTot(); ++p) {
+            if (m_container->getDevDmxPersFootprint(model, quint8(p)) == 0)
+                rdmGetDmxPersDescr(quint8(p), device, n);
+        }
         return;
+    }
     device->setSubDeviceCount(msg->pdU16(16));
     if (device->getSubDeviceCount() != 0)
         rdmGetSupportedParameters(device, 1, true);
@@ -1228,7 +1237,13 @@ void RdmControl::handleAckTimer(const S_RdmStd *msg, RdmDevice *device, RdmSubDe
         device->clearAliveStatus();
         return;
     }
-    scheduleQueuedMessage(device, qint64(msg->pdU16(0)) * kAckTimerUnitMs);
+    const qint64 estimate = qint64(msg->pdU16(0)) * kAckTimerUnitMs;
+    if (estimate > kMaxAckTimerHoldMs && m_ackTimerHoldWarning.allow())
+        qWarning().noquote() << QStringLiteral("ACK_TIMER of %1 asks a hold of %2 ms; its port is held %3 ms")
+                                    .arg(device->getUid())
+                                    .arg(estimate)
+                                    .arg(kMaxAckTimerHoldMs);
+    scheduleQueuedMessage(device, qMin(estimate, kMaxAckTimerHoldMs));
 }
 
 void RdmControl::handleNack(const S_RdmStd *msg, RdmDevice *device)
@@ -1558,7 +1573,7 @@ void RdmControl::procRdmSetDmxPers(const S_RdmStd *msg, RdmDevice *device, RdmSu
     if (!sub)
         return;
     sub->setDmxPersAct(sub->pendingPersonality);
-    sub->setDmxFootprint(m_container->getDevDmxPersFootprint(device->getUniqueModelId(), sub->pendingPersonality));
+    sub->setDmxFootprint(m_container->getDevDmxPersFootprint(sub->getUniqueModelId(), sub->pendingPersonality));
     const quint16 n = msg->subDeviceNo();
     if (!m_container->getDevSlotInfo(sub->getUniqueModelId(), n, sub->getDmxPersAct()))
         rdmGetSlotInfo(device, n, true);
@@ -1566,13 +1581,12 @@ void RdmControl::procRdmSetDmxPers(const S_RdmStd *msg, RdmDevice *device, RdmSu
 
 void RdmControl::procRdmGetDmxPersDescr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
 {
-    if (!lengthAtMost(msg, device, 35) || msg->pdl < 3)
+    if (!lengthAtMost(msg, device, 35) || msg->pdl < 3 || !sub)
         return;
-    // Personalities are kept under the root's model; a sub-device's own list
-    // would overwrite them.
-    if (sub != device)
-        return;
-    m_container->addDevDmxPers(device->getUniqueModelId(), msg->pd[0], msg->pdU16(1), pdText(msg, 3, msg->pdl));
+    // Each record's personalities are kept under its own model, where the
+    // control panel and the personality acknowledgement look them up: a
+    // dimmer pack's sub-devices describe theirs while the root has none.
+    m_container->addDevDmxPers(sub->getUniqueModelId(), msg->pd[0], msg->pdU16(1), pdText(msg, 3, msg->pdl));
 }
 
 void RdmControl::procRdmGetDmxStartAddr(const S_RdmStd *msg, RdmDevice *device, RdmSubDevice *sub)
@@ -2275,8 +2289,12 @@ RdmEndpointTreeModel *RdmControl::getRdmEndpointTreeModel(QPair<RdmDevice *, Rdm
     auto *model = new RdmEndpointTreeModel(pair.first, pair.second, this);
     RdmSubDevice *sub = pair.second;
     connect(sub, &RdmSubDevice::rdmUpdateEndDevices, model, &RdmEndpointTreeModel::refreshAllEndpoints);
-    // The model reads the sub-device's endpoint map: it goes with it.
+    // The model reads the sub-device's endpoint map: it goes with it, and
+    // before it when the device replaces its sub-devices.
     connect(sub, &QObject::destroyed, this, [this, sub]() { dropEndpointModels(sub); });
+    if (sub != pair.first)
+        connect(pair.first, &RdmDevice::subDevicesAboutToBeRemoved, this, &RdmControl::dropSubDeviceEndpointModels,
+                Qt::UniqueConnection);
     m_endpointModels.insert(pair, model);
     return model;
 }
@@ -2285,11 +2303,24 @@ void RdmControl::dropEndpointModels(RdmSubDevice *sub)
 {
     for (auto it = m_endpointModels.begin(); it != m_endpointModels.end();) {
         if (it.key().second == sub) {
-            delete it.value();
+            // Views of the model reset before it goes; a proxy left with
+            // indexes into a deleted source reads freed memory.
+            RdmEndpointTreeModel *model = it.value();
             it = m_endpointModels.erase(it);
+            model->release();
+            delete model;
         } else {
             ++it;
         }
+    }
+}
+
+void RdmControl::dropSubDeviceEndpointModels(RdmDevice *device)
+{
+    const QList<ModelKey> keys = m_endpointModels.keys();
+    for (const ModelKey &key : keys) {
+        if (key.first == device && key.second != device)
+            dropEndpointModels(key.second);
     }
 }
 

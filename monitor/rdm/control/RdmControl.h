@@ -3,6 +3,7 @@
 #include "ArtNetRecords.h"
 #include "Rdm.h"
 #include "T_Uid.h"
+#include "WarningLimiter.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -72,6 +73,11 @@ public:
     static constexpr int kMsgHeaderLength = 24; // L of a message without parameter data
     // Consecutive ACK_TIMER answers after which a responder is given up.
     static constexpr quint8 kMaxAckTimer = 15;
+    // The longest one ACK_TIMER answer holds its port. The estimate is the
+    // responder's to give (up to 0xFFFF x 100 ms, almost two hours), and the
+    // hold stops every device behind that port; past this the queued
+    // message is asked for anyway.
+    static constexpr qint64 kMaxAckTimerHoldMs = 5000;
     // Received texts are at most this long.
     static constexpr int kMaxTextLength = 32;
     // The highest sub-device number.
@@ -271,6 +277,9 @@ public slots:
 
 private slots:
     void forgetDevices();
+    // Before a device's sub-devices are deleted: the endpoint trees of those
+    // sub-devices let go of them and are dropped.
+    void dropSubDeviceEndpointModels(RdmDevice *device);
 
 private:
     // Page defaults, used when a key cannot be read.
@@ -359,6 +368,8 @@ private:
     // the state before the save.
     bool m_saving = false;
     bool m_ignoreDuid = false;
+    // A responder can ask for longer holds than kMaxAckTimerHoldMs at will.
+    WarningLimiter m_ackTimerHoldWarning;
     // The STATUS_ID_DESCRIPTION request last sent to each device: its id and
     // transaction number. A description is kept only under the id of the
     // request it answers, so a lost answer cannot shift later texts.

@@ -132,9 +132,16 @@ void RdmDevice::setSubDeviceCount(quint16 n)
 {
     if (n == getSubDeviceCount())
         return;
-    qDeleteAll(m_subDevices);
-    m_subDevices.clear();
     m_toFind = n;
+    if (m_subDevices.isEmpty())
+        return;
+    // Windows show these records and their sensors and endpoints: they are
+    // told while the records are still there.
+    emit subDevicesAboutToBeRemoved(this);
+    const QHash<quint16, RdmSubDevice *> old = m_subDevices;
+    m_subDevices.clear();
+    qDeleteAll(old);
+    emit subDeviceListChanged(this);
 }
 
 void RdmDevice::addSubDevice(quint16 n)
@@ -144,6 +151,7 @@ void RdmDevice::addSubDevice(quint16 n)
     m_subDevices.insert(n, new RdmSubDevice(getUniqueModelId() & 0xFFFF000000000000ULL, this));
     if (m_toFind > 0)
         --m_toFind;
+    emit subDeviceListChanged(this);
 }
 
 void RdmDevice::setLocation(const QString &text)

@@ -63,9 +63,11 @@ public:
     RdmSubDevice *getSubDevice(quint16 n);
     quint16 getSubDeviceId(RdmSubDevice *s) const;
     QList<quint16> getSubDeviceIdList() const { return m_subDevices.keys(); }
-    // A count other than the current one forgets every known sub-device;
-    // the same count keeps them and the number still to find.
+    // A count other than the current one forgets every known sub-device
+    // (subDevicesAboutToBeRemoved first, so views let go of them); the same
+    // count keeps them and the number still to find.
     void setSubDeviceCount(quint16 n);
+    // Announced with subDeviceListChanged.
     void addSubDevice(quint16 n);
 
     QString getLocation() const { return m_location; }
@@ -120,6 +122,10 @@ public:
 
 signals:
     void addMessage(RdmStatusMessage *message);
+    // Every sub-device record is about to be deleted; they are still alive.
+    void subDevicesAboutToBeRemoved(RdmDevice *device);
+    // Sub-device records were deleted or one was added.
+    void subDeviceListChanged(RdmDevice *device);
 
 private:
     void markOnline();

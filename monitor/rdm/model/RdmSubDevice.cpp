@@ -99,12 +99,16 @@ void RdmSubDevice::setDmxPersAct(quint8 p)
 
 void RdmSubDevice::setSensorCount(quint8 n)
 {
+    const bool changes = m_sensors.size() != n;
     if (m_sensors.size() > n) {
-        qDeleteAll(m_sensors);
+        const QList<RdmSensor *> old = m_sensors;
         m_sensors.clear();
+        qDeleteAll(old);
     }
     while (m_sensors.size() < n)
         m_sensors.append(new RdmSensor);
+    if (changes)
+        emit sensorListChanged(this);
     emit rdmDeviceUpdated(this);
 }
 
@@ -189,8 +193,13 @@ void RdmSubDevice::addRdmEndpoint(quint16 id, RdmEndpointInfo *info)
     if (!info)
         return;
     RdmEndpointInfo *old = m_endpoints.value(id);
-    if (old && old != info)
+    if (old && old != info) {
+        // Views hold indexes to the record: they let go before it is freed.
+        emit endpointAboutToBeRemoved(old);
+        m_endpoints.remove(id);
         delete old;
+        emit endpointRemoved(id);
+    }
     m_endpoints.insert(id, info);
     emit endpointAdded(info);
 }

@@ -71,7 +71,8 @@ public:
     quint16 getDmxStartAddr() const { return m_dmxStartAddr; }
     void setDmxStartAddr(quint16 v) { store(m_dmxStartAddr, v); }
 
-    // A smaller count recreates every sensor; a larger one appends.
+    // A smaller count recreates every sensor; a larger one appends. Either
+    // change of the list is announced with sensorListChanged.
     void setSensorCount(quint8 n);
     quint8 getSensorCount() const { return quint8(m_sensors.size()); }
     const QList<RdmSensor *> &getRdmSensorList() const { return m_sensors; }
@@ -145,7 +146,9 @@ public:
     void setRdmCustomPidData(quint16 pid, QByteArray *data);
     QByteArray *getRdmCustomPidData(quint16 pid) const { return m_customPidData.value(pid); }
 
-    // Replaces (and deletes) a record held under id; null is ignored.
+    // Replaces (and deletes) a record held under id; null is ignored. A
+    // replaced record is announced before it goes (endpointAboutToBeRemoved)
+    // and after (endpointRemoved), so that views drop their indexes to it.
     void addRdmEndpoint(quint16 id, RdmEndpointInfo *info);
     int getEndpointCount() const { return m_endpoints.size(); }
     QMap<quint16, RdmEndpointInfo *> *getEndpointMap() { return &m_endpoints; }
@@ -198,6 +201,13 @@ signals:
     void rdmDeviceUpdated(RdmSubDevice *record);
     void rdmUpdateEndDevices(RdmSubDevice *record);
     void endpointAdded(RdmEndpointInfo *info);
+    // The record is still in the map and alive.
+    void endpointAboutToBeRemoved(RdmEndpointInfo *info);
+    // The record of id is out of the map and deleted.
+    void endpointRemoved(quint16 id);
+    // Sensor records were made or replaced; pointers to the old ones are
+    // dangling unless kept as QPointer.
+    void sensorListChanged(RdmSubDevice *record);
 
 protected:
     template <typename T>

@@ -124,6 +124,9 @@ RdmDeviceControlWidget::RdmDeviceControlWidget(QList<RdmDevice *> *devices, RdmC
 RdmDeviceControlWidget::~RdmDeviceControlWidget()
 {
     disconnect(m_endpointWatch);
+    disconnect(m_sensorWatch);
+    for (const QMetaObject::Connection &link : qAsConst(m_deviceWatch))
+        disconnect(link);
 }
 
 void RdmDeviceControlWidget::buildForm()
@@ -260,25 +263,92 @@ void RdmDeviceControlWidget::devSelectionChanged(int index)
         m_devComboBox->setCurrentIndex(index);
     }
     m_device = m_devices->at(index);
-    {
-        const QSignalBlocker block(m_subDevComboBox);
-        m_subDevComboBox->clear();
-        m_subDevComboBox->addItem(QStringLiteral("0"), 0);
-        const QList<quint16> numbers = m_device->getSubDeviceIdList();
-        for (quint16 number : numbers)
-            m_subDevComboBox->addItem(QString::number(number), number);
-        m_subDevComboBox->setCurrentIndex(0);
-    }
+    watchDevice();
     m_subDeviceNumber = 0;
+    m_wantedSubDevice = 0;
+    fillSubDevCombo();
     m_subDevice = m_device;
     setWidgetContent();
+}
+
+void RdmDeviceControlWidget::fillSubDevCombo()
+{
+    const QSignalBlocker block(m_subDevComboBox);
+    m_subDevComboBox->clear();
+    m_subDevComboBox->addItem(QStringLiteral("0"), 0);
+    const QList<quint16> numbers = m_device->getSubDeviceIdList();
+    for (quint16 number : numbers)
+        m_subDevComboBox->addItem(QString::number(number), number);
+    m_subDevComboBox->setCurrentIndex(qMax(0, m_subDevComboBox->findData(m_subDeviceNumber)));
 }
 
 void RdmDeviceControlWidget::subDevSelectionChanged(int index)
 {
     m_subDeviceNumber = quint16(m_subDevComboBox->itemData(index).toUInt());
+    m_wantedSubDevice = m_subDeviceNumber;
     m_subDevice = m_device->getSubDevice(m_subDeviceNumber);
     setWidgetContent();
+}
+
+void RdmDeviceControlWidget::watchDevice()
+{
+    for (const QMetaObject::Connection &link : qAsConst(m_deviceWatch))
+        disconnect(link);
+    m_deviceWatch = {
+        connect(m_device, &RdmDevice::subDevicesAboutToBeRemoved, this, &RdmDeviceControlWidget::leaveSubDevice),
+        connect(m_device, &RdmDevice::subDeviceListChanged, this, &RdmDeviceControlWidget::scheduleSubDeviceRefresh),
+    };
+}
+
+void RdmDeviceControlWidget::leaveSubDevice()
+{
+    if (m_subDeviceNumber == 0)
+        return;
+    // The gauges, controls and endpoint tree of the sub-device go now,
+    // while their records are still there.
+    m_subDeviceNumber = 0;
+    m_subDevice = m_device;
+    {
+        const QSignalBlocker block(m_subDevComboBox);
+        m_subDevComboBox->setCurrentIndex(0);
+    }
+    setWidgetContent();
+}
+
+void RdmDeviceControlWidget::scheduleSubDeviceRefresh()
+{
+    if (m_subDeviceRefreshPending)
+        return;
+    m_subDeviceRefreshPending = true;
+    QMetaObject::invokeMethod(this, &RdmDeviceControlWidget::refreshSubDevices, Qt::QueuedConnection);
+}
+
+void RdmDeviceControlWidget::refreshSubDevices()
+{
+    m_subDeviceRefreshPending = false;
+    if (m_subDeviceNumber == 0 && m_wantedSubDevice != 0 && m_device->getSubDevice(m_wantedSubDevice)) {
+        m_subDeviceNumber = m_wantedSubDevice;
+        m_subDevice = m_device->getSubDevice(m_subDeviceNumber);
+        fillSubDevCombo();
+        setWidgetContent();
+        return;
+    }
+    fillSubDevCombo();
+}
+
+void RdmDeviceControlWidget::scheduleSensorRefresh()
+{
+    if (m_sensorRefreshPending)
+        return;
+    m_sensorRefreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_sensorRefreshPending = false;
+            if (m_content[SensorTab])
+                setSensorTabContent();
+        },
+        Qt::QueuedConnection);
 }
 
 void RdmDeviceControlWidget::prevButtonPressed()
@@ -312,6 +382,7 @@ void RdmDeviceControlWidget::setArrowState()
 void RdmDeviceControlWidget::clearTabWidget()
 {
     disconnect(m_endpointWatch);
+    disconnect(m_sensorWatch);
     for (int i = 0; i < TabCount; ++i) {
         delete m_scrollAreas[i]->takeWidget();
         m_content[i] = nullptr;
@@ -336,6 +407,9 @@ void RdmDeviceControlWidget::setWidgetContent()
     setEndpointTabContent();
     setCustomTabContent();
     setArrowState();
+    if (m_subDevice)
+        m_sensorWatch = connect(m_subDevice, &RdmSubDevice::sensorListChanged, this,
+                                &RdmDeviceControlWidget::scheduleSensorRefresh);
 }
 
 QVBoxLayout *RdmDeviceControlWidget::newTabContent(Tab tab)

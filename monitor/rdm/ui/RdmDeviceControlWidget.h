@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
@@ -48,6 +49,19 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The shown device's sub-devices are about to be deleted: a shown
+    // sub-device gives way to the root until a sub-device of its number is
+    // back.
+    void leaveSubDevice();
+    // Sub-devices went or came: the combo box follows, and the number the
+    // user chose is shown again once it is there. Runs once per burst.
+    void scheduleSubDeviceRefresh();
+    void refreshSubDevices();
+    void fillSubDevCombo();
+    // The shown sub-device made new sensor records: the gauges follow, after
+    // the handler that made them has linked their definitions.
+    void scheduleSensorRefresh();
+    void watchDevice();
     void buildForm();
     void retranslateUi();
     void fillDevCombo();
@@ -73,8 +87,15 @@ private:
     int m_currentIndex = 0;
     RdmDevice *m_device = nullptr;
     quint16 m_subDeviceNumber = 0;
-    RdmSubDevice *m_subDevice = nullptr;
+    // The number the user chose; shown again when its record comes back.
+    quint16 m_wantedSubDevice = 0;
+    // Owned by the device, which deletes it when it reports another count.
+    QPointer<RdmSubDevice> m_subDevice;
     QMetaObject::Connection m_endpointWatch;
+    QMetaObject::Connection m_sensorWatch;
+    QList<QMetaObject::Connection> m_deviceWatch;
+    bool m_subDeviceRefreshPending = false;
+    bool m_sensorRefreshPending = false;
 
     QCheckBox *m_allDeviceCheckBox;
     QLabel *m_deviceLabel;

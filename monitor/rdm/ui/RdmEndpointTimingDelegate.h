@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QItemDelegate>
+#include <QPointer>
 
 class RdmDevice;
 class RdmSubDevice;
@@ -21,6 +22,7 @@ public:
                               const QModelIndex &index) const override;
 
 private:
-    RdmDevice *m_device;
-    RdmSubDevice *m_subDevice;
+    // Neither is owned; a sub-device can go while the tree is open.
+    QPointer<RdmDevice> m_device;
+    QPointer<RdmSubDevice> m_subDevice;
 };

@@ -46,11 +46,58 @@ RdmEndpointTreeModel::RdmEndpointTreeModel(RdmDevice *device, RdmSubDevice *subD
     }
     connect(m_subDevice, &RdmSubDevice::endpointAdded, this, &RdmEndpointTreeModel::addToModel);
     connect(m_subDevice, &RdmSubDevice::rdmDeviceUpdated, this, &RdmEndpointTreeModel::modelReset);
+    connect(m_subDevice, &RdmSubDevice::endpointAboutToBeRemoved, this,
+            &RdmEndpointTreeModel::endpointAboutToBeRemoved);
+    connect(m_subDevice, &RdmSubDevice::endpointRemoved, this, &RdmEndpointTreeModel::endpointRemoved);
 }
 
 RdmEndpointTreeModel::~RdmEndpointTreeModel()
 {
     delete m_root;
+}
+
+RdmDevice *RdmEndpointTreeModel::device() const
+{
+    return m_device;
+}
+
+RdmSubDevice *RdmEndpointTreeModel::subDevice() const
+{
+    return m_subDevice;
+}
+
+void RdmEndpointTreeModel::release()
+{
+    beginResetModel();
+    if (m_subDevice)
+        disconnect(m_subDevice, nullptr, this, nullptr);
+    m_subDevice = nullptr;
+    endResetModel();
+}
+
+void RdmEndpointTreeModel::endpointAboutToBeRemoved()
+{
+    // Views and proxies drop every index (the record's children too) while
+    // the record is still there to be asked.
+    if (m_removals++ == 0)
+        beginResetModel();
+}
+
+void RdmEndpointTreeModel::endpointRemoved()
+{
+    if (m_removals > 0 && --m_removals == 0)
+        endResetModel();
+}
+
+void RdmEndpointTreeModel::watchResponder(RdmDevice *device) const
+{
+    if (!device || device == m_subDevice)
+        return;
+    auto *self = const_cast<RdmEndpointTreeModel *>(this);
+    connect(device, &RdmSubDevice::endpointAboutToBeRemoved, self, &RdmEndpointTreeModel::endpointAboutToBeRemoved,
+            Qt::UniqueConnection);
+    connect(device, &RdmSubDevice::endpointRemoved, self, &RdmEndpointTreeModel::endpointRemoved,
+            Qt::UniqueConnection);
 }
 
 void RdmEndpointTreeModel::watch(RdmEndpointInfo *endpoint)
@@ -72,6 +119,8 @@ int RdmEndpointTreeModel::rowInMap(RdmSubDevice *sub, const RdmEndpointInfo *end
 
 int RdmEndpointTreeModel::topRow(quint16 id) const
 {
+    if (!m_subDevice)
+        return -1;
     const QMap<quint16, RdmEndpointInfo *> *map = m_subDevice->getEndpointMap();
     const auto it = map->constFind(id);
     return it == map->cend() ? -1 : int(std::distance(map->cbegin(), it));
@@ -79,6 +128,8 @@ int RdmEndpointTreeModel::topRow(quint16 id) const
 
 RdmEndpointInfo *RdmEndpointTreeModel::topEndpoint(int row) const
 {
+    if (!m_subDevice)
+        return nullptr;
     const QMap<quint16, RdmEndpointInfo *> *map = m_subDevice->getEndpointMap();
     if (row < 0 || row >= map->size())
         return nullptr;
@@ -108,7 +159,7 @@ RdmDevice *RdmEndpointTreeModel::registered(const RdmDevice *device) const
 
 quint16 RdmEndpointTreeModel::subDeviceNumber() const
 {
-    return m_device->getSubDeviceId(m_subDevice);
+    return m_device ? m_device->getSubDeviceId(m_subDevice) : 0;
 }
 
 QModelIndex RdmEndpointTreeModel::index(int row, int column, const QModelIndex &parent) const
@@ -124,6 +175,7 @@ QModelIndex RdmEndpointTreeModel::index(int row, int column, const QModelIndex &
     }
     if (auto *device = qobject_cast<RdmDevice *>(item)) {
         RdmDevice *known = registered(device);
+        watchResponder(known);
         return createIndex(row, column, static_cast<QObject *>(*std::next(known->getEndpointMap()->cbegin(), row)));
     }
     return QModelIndex();
@@ -146,6 +198,8 @@ QModelIndex RdmEndpointTreeModel::parent(const QModelIndex &child) const
     } else if (auto *device = qobject_cast<RdmDevice *>(item)) {
         uid = device->getUid();
     }
+    if (!m_subDevice)
+        return QModelIndex();
     int row = 0;
     for (RdmEndpointInfo *top : qAsConst(*m_subDevice->getEndpointMap())) {
         if (!uid.isEmpty() && top->getUidStringList().contains(uid)) {
@@ -166,7 +220,7 @@ QModelIndex RdmEndpointTreeModel::parent(const QModelIndex &child) const
 int RdmEndpointTreeModel::rowCount(const QModelIndex &parent) const
 {
     if (!parent.isValid())
-        return m_subDevice->getEndpointMap()->size();
+        return m_subDevice ? m_subDevice->getEndpointMap()->size() : 0;
     if (parent.column() != 0)
         return 0;
     QObject *item = itemOf(parent);
@@ -174,6 +228,7 @@ int RdmEndpointTreeModel::rowCount(const QModelIndex &parent) const
         return isTopLevel(endpoint) ? responders(endpoint).size() : 0;
     if (auto *device = qobject_cast<RdmDevice *>(item)) {
         RdmDevice *known = registered(device);
+        watchResponder(known);
         return known ? known->getEndpointMap()->size() : 0;
     }
     return 0;
@@ -221,7 +276,7 @@ QVariant RdmEndpointTreeModel::endpointData(const RdmEndpointInfo *endpoint, int
     case TimingColumn: {
         const quint8 timing = endpoint->getActiveTiming();
         if (role == Qt::DisplayRole) {
-            if (timing == 0)
+            if (timing == 0 || !m_device)
                 return tr("Unsupported");
             return container()->getDevEndpointTimingDescr(m_device->getUniqueModelId(), subDeviceNumber(), timing);
         }
@@ -401,6 +456,8 @@ void RdmEndpointTreeModel::rdmEndpointUpdated(quint16 id)
 
 void RdmEndpointTreeModel::refreshChildren(RdmEndpointInfo *endpoint)
 {
+    if (!m_subDevice)
+        return;
     const int row = rowInMap(m_subDevice, endpoint);
     if (row < 0)
         return;
@@ -411,6 +468,8 @@ void RdmEndpointTreeModel::refreshChildren(RdmEndpointInfo *endpoint)
 
 void RdmEndpointTreeModel::refreshAllEndpoints()
 {
+    if (!m_subDevice)
+        return;
     RdmControl *control = GlobalVar::instance()->rdmController();
     const QList<RdmEndpointInfo *> endpoints = m_subDevice->getEndpointMap()->values();
     for (RdmEndpointInfo *endpoint : endpoints) {

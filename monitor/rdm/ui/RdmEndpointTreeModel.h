@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QStringList>
 
 class RdmDevice;
@@ -38,8 +39,12 @@ public:
     QList<RdmEndpointInfo *> getRdmEndpointList(const QList<QModelIndex> &indexes) const;
     // The endpoint of a top-level index, else null.
     RdmEndpointInfo *getRdmEndpoint(const QModelIndex &index) const;
-    RdmDevice *device() const { return m_device; }
-    RdmSubDevice *subDevice() const { return m_subDevice; }
+    RdmDevice *device() const;
+    // Null once the sub-device was released or deleted.
+    RdmSubDevice *subDevice() const;
+    // Empties the model and lets go of its sub-device before that record
+    // goes; the model then has no rows.
+    void release();
 
 public slots:
     void modelReset();
@@ -47,9 +52,17 @@ public slots:
     void rdmEndpointUpdated(quint16 id);
     void refreshAllEndpoints();
 
+private slots:
+    // A record the model may have handed out indexes for is about to go,
+    // and is gone: the model resets around its removal.
+    void endpointAboutToBeRemoved();
+    void endpointRemoved();
+
 private:
     void refreshChildren(RdmEndpointInfo *endpoint);
     void watch(RdmEndpointInfo *endpoint);
+    // Follows the endpoint removals of a responder whose endpoints are shown.
+    void watchResponder(RdmDevice *device) const;
     // Position of an endpoint in its sub-device's map (ascending id), or -1.
     static int rowInMap(RdmSubDevice *sub, const RdmEndpointInfo *endpoint);
     int topRow(quint16 id) const;
@@ -63,8 +76,10 @@ private:
     QVariant endpointData(const RdmEndpointInfo *endpoint, int column, int role) const;
     QVariant responderData(const RdmDevice *device, int column, int role) const;
 
-    RdmDevice *m_device;
-    RdmSubDevice *m_subDevice;
+    QPointer<RdmDevice> m_device;
+    QPointer<RdmSubDevice> m_subDevice;
     RdmEndpointInfo *m_root;
+    // Removals announced and not yet done; one reset spans nested ones.
+    int m_removals = 0;
     QStringList m_headers;
 };

@@ -74,8 +74,8 @@ void RdmSensorWidget::paintEvent(QPaintEvent *)
     const int h = BarHeight;
     const QRect bar(BarLeft, BarTop, w, h);
 
-    if (!m_definition) {
-        // Nothing known of the sensor yet: an empty bar.
+    if (!m_definition || !m_sensor) {
+        // Nothing known of the sensor yet, or no sensor any more: an empty bar.
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(bar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class RdmSensor;
@@ -32,7 +33,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    RdmSensor *m_sensor;
+    // Owned by its sub-device, which replaces its sensors when a device
+    // reports fewer or goes; a gauge left without one draws an empty bar.
+    QPointer<RdmSensor> m_sensor;
     RdmSensorDef *m_definition;
     int m_rangeMin = 0;
     int m_rangeMax = 0;

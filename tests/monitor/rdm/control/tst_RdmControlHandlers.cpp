@@ -432,12 +432,29 @@ void tst_RdmControlHandlers::personalityDescription()
     Rig rig;
     rig.device->setSubDeviceCount(3);
     rig.device->addSubDevice(3);
+    RdmSubDevice *three = rig.device->getSubDevice(3);
+    three->setDeviceModelId(0x0104);
+    three->setSoftwareVersionId(7);
+    three->setUniqueModelId();
+    // A sub-device's personalities are filed under its own model, not the
+    // root's; a sub-device without a record files nothing.
     rig.get(0x00E1, hex("05" "0010") + QByteArray("Sub"), 3);
+    rig.get(0x00E1, hex("06" "0011") + QByteArray("Unknown"), 2);
+    QCOMPARE(rig.container->getDevDmxPersDescr(three->getUniqueModelId(), 5), QStringLiteral("Sub"));
+    QCOMPARE(rig.container->getDevDmxPersFootprint(three->getUniqueModelId(), 5), quint16(16));
+    QCOMPARE(rig.container->getDevDmxPersFootprint(three->getUniqueModelId(), 6), quint16(0));
     QCOMPARE(rig.container->getDevDmxPersFootprint(rig.model(), 5), quint16(0));
+    QCOMPARE(rig.container->getDevDmxPersFootprint(rig.model(), 6), quint16(0));
     rig.get(0x00E1, hex("0500"));  // below 3: dropped, no message
     QVERIFY(rig.log.isEmpty());
     rig.get(0x00E1, QByteArray(36, 'x'));
     QCOMPARE(rig.details(), QStringList({"Invalid packet data length 36, expected 35 (max)"}));
+    // Its acknowledged personality takes the footprint it described.
+    rig.control.rdmSetDmxPers(5, rig.device, 3);
+    rig.registry->clearRdmPool();
+    rig.set(0x00E0, QByteArray(), 3);
+    QCOMPARE(int(three->getDmxPersAct()), 5);
+    QCOMPARE(three->getDmxFootprint(), quint16(16));
 }
 
 void tst_RdmControlHandlers::slotInformation()

@@ -39,6 +39,7 @@ private slots:
     void readValuesMatchOla();
     void advancedDimmerSettings();
     void sensorsMatchOla();
+    void subDevicePersonalitiesMatchOla();
     void setsAreConfirmedByOla_data();
     void setsAreConfirmedByOla();
 
@@ -190,6 +191,36 @@ void tst_RdmControlOla::sensorsMatchOla()
                                                   || value <= held->getRangeMax()),
                  qPrintable(QStringLiteral("sensor %1: %2").arg(n).arg(value)));
     }
+}
+
+// olad's dimmer describes no personality of its root and two of each
+// sub-device; the sub-devices' texts are what the model holds for them.
+void tst_RdmControlOla::subDevicePersonalitiesMatchOla()
+{
+    RdmContainer *container = GlobalVar::instance()->rdmContainer();
+    int described = 0;
+    for (const QString &uid : qAsConst(m_uids)) {
+        RdmDevice *device = deviceOf(uid);
+        QVERIFY(device);
+        for (quint16 n : device->getSubDeviceIdList()) {
+            RdmSubDevice *sub = device->getSubDevice(n);
+            const QString info = OlaNode::rdmGet(kUniverse, uid, {"device_info"}, n);
+            QCOMPARE(QString::number(sub->getDmxPersTot()), OlaNode::field(info, "Personality Count"));
+            for (int p = 1; p <= sub->getDmxPersTot(); ++p) {
+                const QString olaText =
+                    OlaNode::rdmGet(kUniverse, uid, {"dmx_personality_description", QString::number(p)}, n);
+                QVERIFY2(!olaText.isEmpty(), "ola_rdm_get dmx_personality_description");
+                const quint64 model = sub->getUniqueModelId();
+                QTRY_COMPARE_WITH_TIMEOUT(container->getDevDmxPersDescr(model, quint8(p)),
+                                          OlaNode::field(olaText, "Name"), 30000);
+                QCOMPARE(QString::number(container->getDevDmxPersFootprint(model, quint8(p))),
+                         OlaNode::field(olaText, "Slots Required"));
+                ++described;
+            }
+        }
+    }
+    // Three sub-devices of two personalities each.
+    QCOMPARE(described, 6);
 }
 
 void tst_RdmControlOla::setsAreConfirmedByOla_data()

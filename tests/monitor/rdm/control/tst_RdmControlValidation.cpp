@@ -52,6 +52,8 @@ private slots:
     void otherControllersPatchFollowsOwnRead();
     void ackTimerHoldsThePort();
     void ackTimerRunIsCapped();
+    void ackTimerHoldIsCapped_data();
+    void ackTimerHoldIsCapped();
     void ackOverflowAssemblesSupportedParameters();
 };
 
@@ -294,6 +296,48 @@ void tst_RdmControlValidation::ackTimerRunIsCapped()
     for (int i = 0; i < 14; ++i)
         rig.receive(ackTimer);
     QVERIFY(rig.log.isEmpty());
+}
+
+void tst_RdmControlValidation::ackTimerHoldIsCapped_data()
+{
+    QTest::addColumn<QByteArray>("estimate");
+    QTest::addColumn<qint64>("holdMs");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("5 s, as the responder asks") << hex("0032") << qint64(5000) << false;
+    QTest::newRow("25.6 s, cut") << hex("0100") << RdmControl::kMaxAckTimerHoldMs << true;
+    QTest::newRow("0xFFFF (almost two hours), cut") << hex("ffff") << RdmControl::kMaxAckTimerHoldMs << true;
+}
+
+void tst_RdmControlValidation::ackTimerHoldIsCapped()
+{
+    QFETCH(QByteArray, estimate);
+    QFETCH(qint64, holdMs);
+    QFETCH(bool, cut);
+    Rig rig;
+    rig.support(kFollowUps);
+    // Another responder behind the same port waits with it.
+    RdmDevice *neighbour =
+        rig.addDevice(T_Uid::fromIds(rig.device->getRdmUid()->manufacturerId(), 0x00000077), 0x0123, 2);
+    rig.control.rdmGetDevLabel(rig.device);
+    QCOMPARE(rig.tick().size(), 1);
+    if (cut)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ACK_TIMER of .* asks a hold of")));
+    rig.receive(rig.response(0x21, 0x0082, estimate, 0, 1));
+    rig.control.rdmGetDevLabel(neighbour);
+    rig.sent.clear();
+    rig.registry->poolClock()->advance(holdMs - 1);
+    rig.control.handleRdmPoolTimeOut();
+    QVERIFY(rig.sent.isEmpty());
+    // Then the queued message is asked for, and the port moves on.
+    rig.registry->poolClock()->advance(1);
+    rig.control.handleRdmPoolTimeOut();
+    QCOMPARE(rig.sent.size(), 1);
+    QCOMPARE(pidOf(rig.sent.first().at(0).value<ArtRdm>()), quint16(0x0020));
+    const QList<ArtRdm> next = rig.tick();
+    QCOMPARE(next.size(), 1);
+    QCOMPARE(pidOf(next.first()), quint16(0x0082));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(next.first().RdmData) + 2, 6),
+             QByteArray(reinterpret_cast<const char *>(neighbour->getRdmUid()), 6));
 }
 
 void tst_RdmControlValidation::ackOverflowAssemblesSupportedParameters()

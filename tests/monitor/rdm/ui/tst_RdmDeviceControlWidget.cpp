@@ -36,6 +36,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QItemSelectionModel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -72,6 +74,49 @@ void keepScreenshot(QWidget &widget, const QString &name)
     widget.grab().save(QDir::current().filePath(name + QStringLiteral(".png")));
 }
 
+QList<RdmSensorWidget *> gauges(const RdmDeviceControlWidget &panel)
+{
+    return panel.tabContent(RdmDeviceControlWidget::SensorTab)->findChildren<RdmSensorWidget *>();
+}
+
+// The endpoint tree as the panel's view shows it (through its proxy).
+QAbstractItemModel *shownEndpoints(const RdmDeviceControlWidget &panel)
+{
+    auto *tree = panel.tabContent(RdmDeviceControlWidget::EndpointTab)->findChild<RdmEndpointTreeWidget *>();
+    return tree ? tree->treeView()->model() : nullptr;
+}
+
+QList<int> shownEndpointIds(const RdmDeviceControlWidget &panel)
+{
+    QList<int> ids;
+    if (QAbstractItemModel *model = shownEndpoints(panel)) {
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids << model->index(row, RdmEndpointTreeModel::IdColumn).data().toInt();
+    }
+    return ids;
+}
+
+// Paints every tab as a user would look at them.
+void paintEveryTab(RdmDeviceControlWidget &panel)
+{
+    for (int tab : {RdmDeviceControlWidget::SensorTab, RdmDeviceControlWidget::EndpointTab}) {
+        panel.tabWidget()->setCurrentIndex(tab);
+        panel.grab();
+    }
+}
+
+QByteArray uidBytes(const T_Uid &uid)
+{
+    return QByteArray(reinterpret_cast<const char *>(&uid), 6);
+}
+
+// DEVICE_INFO of a dimmer model 4, software 1, footprint 1, personality 1
+// of the given count, start address 1.
+QByteArray dimmerInfo(quint16 subDevices, quint8 sensors, quint8 personalities = 1)
+{
+    return ScriptedArtNetNode::deviceInfo(0x0004, 0x0509, 1, 1, 1, personalities, 1, subDevices, sensors);
+}
+
 } // namespace
 
 class tst_RdmDeviceControlWidget : public QObject
@@ -96,6 +141,10 @@ private slots:
     void panelSetsReachTheNodeAheadOfPolling();
     void dimmerAndCustomSetsReachTheNode();
     void endpointTabHoldsTheTree();
+    void replacedSubDevicesGiveWayToTheirSuccessors();
+    void fewerSensorsReplaceTheGauges();
+    void replacedEndpointsUnderAnExpandedTree();
+    void subDevicePersonalitiesAreItsOwn();
 };
 
 void tst_RdmDeviceControlWidget::cleanupTestCase()
@@ -592,6 +641,158 @@ void tst_RdmDeviceControlWidget::endpointTabHoldsTheTree()
     QCOMPARE(rig.registry->getRdmMessageCount(), 0);
     panel.tabWidget()->setCurrentIndex(RdmDeviceControlWidget::EndpointTab);
     keepScreenshot(panel, QStringLiteral("RdmDeviceControlWidget-endpoint"));
+}
+
+// The panel shows sub-device 1 with its sensors and endpoints when the
+// root reports another sub-device count: every sub-device record is
+// deleted under it. The panel steps back to the root and shows sub-device 1
+// again, with its new sensors and endpoints, once the device has it again.
+void tst_RdmDeviceControlWidget::replacedSubDevicesGiveWayToTheirSuccessors()
+{
+    Rig rig;
+    rig.get(0x0060, dimmerInfo(2, 0));
+    rig.get(0x0050, ScriptedArtNetNode::pids({0x0060}), 1);
+    rig.get(0x0050, ScriptedArtNetNode::pids({0x0060}), 2);
+    rig.get(0x0060, dimmerInfo(2, 2), 1);
+    rig.get(0x0900, hex("00000001" "000101" "000201"), 1);
+    QPointer<RdmSubDevice> one = rig.device->getSubDevice(1);
+    QVERIFY(one);
+    QCOMPARE(int(one->getSensorCount()), 2);
+    QList<RdmDevice *> devices{rig.device};
+    RdmDeviceControlWidget panel(&devices, &rig.control);
+    auto *subCombo = panel.findChild<QComboBox *>(QStringLiteral("subDevComboBox"));
+    subCombo->setCurrentIndex(subCombo->findData(1));
+    QCOMPARE(panel.subDeviceNumber(), quint16(1));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(gauges(panel).size(), 2);
+    QCOMPARE(shownEndpointIds(panel), QList<int>({1, 2}));
+    paintEveryTab(panel);
+
+    // Another count: the records go at once, the new ones come one by one.
+    rig.get(0x0060, dimmerInfo(3, 0));
+    QVERIFY(one.isNull());
+    paintEveryTab(panel);
+    QCOMPARE(panel.subDeviceNumber(), quint16(0));
+    QTRY_COMPARE(subCombo->count(), 1);
+    QVERIFY(gauges(panel).isEmpty());
+
+    rig.get(0x0050, ScriptedArtNetNode::pids({0x0060}), 1);
+    QTRY_COMPARE(panel.subDeviceNumber(), quint16(1));
+    QCOMPARE(subCombo->currentText(), QStringLiteral("1"));
+    paintEveryTab(panel);
+    rig.get(0x0060, dimmerInfo(3, 1), 1);
+    QTRY_COMPARE(gauges(panel).size(), 1);
+    rig.get(0x0900, hex("00000001" "000301"), 1);
+    QTRY_COMPARE(shownEndpointIds(panel), QList<int>({3}));
+    paintEveryTab(panel);
+    rig.get(0x0050, ScriptedArtNetNode::pids({0x0060}), 2);
+    QTRY_COMPARE(subCombo->count(), 3);
+    QCOMPARE(panel.subDeviceNumber(), quint16(1));
+}
+
+// A device that reports fewer sensors has them all made anew; the gauges
+// of the old ones are replaced.
+void tst_RdmDeviceControlWidget::fewerSensorsReplaceTheGauges()
+{
+    Rig rig;
+    rig.get(0x0060, dimmerInfo(0, 3));
+    QList<RdmDevice *> devices{rig.device};
+    RdmDeviceControlWidget panel(&devices, &rig.control);
+    panel.tabWidget()->setCurrentIndex(RdmDeviceControlWidget::SensorTab);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(gauges(panel).size(), 3);
+    panel.grab();
+    rig.get(0x0060, dimmerInfo(0, 1));
+    panel.grab();
+    QTRY_COMPARE(gauges(panel).size(), 1);
+    // The new record's values reach the new gauge.
+    rig.get(0x0201, hex("00" "0011" "0000" "0020" "0000"));
+    QCOMPARE(int(rig.device->getRdmSensor(0)->getPresentVal()), 0x11);
+    panel.grab();
+    // More sensors keep the present ones and add gauges.
+    rig.get(0x0060, dimmerInfo(0, 2));
+    QTRY_COMPARE(gauges(panel).size(), 2);
+}
+
+// An expanded endpoint with a responder under it, the responder row
+// current, when the device lists its endpoints afresh (a new change
+// number): every endpoint record is replaced under the view.
+void tst_RdmDeviceControlWidget::replacedEndpointsUnderAnExpandedTree()
+{
+    Rig rig;
+    const T_Uid responderUid = T_Uid::fromIds(rig.device->getRdmUid()->manufacturerId(), 0x00000042);
+    RdmDevice *responder = rig.addDevice(responderUid, 0x0123, 2);
+    rig.get(0x0900, hex("00000001" "000101" "000200"));
+    rig.get(0x090B, hex("0001" "00000005") + uidBytes(responderUid));
+    // The responder is a gateway too: its endpoints hang below it.
+    rig.receive(responseFrom(responder, 0x21, 0x0900, hex("00000001" "000701")));
+    QList<RdmDevice *> devices{rig.device};
+    RdmDeviceControlWidget panel(&devices, &rig.control);
+    panel.tabWidget()->setCurrentIndex(RdmDeviceControlWidget::EndpointTab);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *tree = panel.tabContent(RdmDeviceControlWidget::EndpointTab)->findChild<RdmEndpointTreeWidget *>();
+    QVERIFY(tree);
+    QTreeView *view = tree->treeView();
+    QAbstractItemModel *shown = view->model();
+    QCOMPARE(shown->rowCount(), 2);
+    const QModelIndex first = shown->index(0, 0);
+    QCOMPARE(shown->rowCount(first), 1);
+    view->expand(first);
+    const QModelIndex responderRow = shown->index(0, 0, first);
+    QCOMPARE(shown->rowCount(responderRow), 1);
+    view->expand(responderRow);
+    view->setCurrentIndex(shown->index(0, 0, responderRow));
+    view->selectionModel()->select(first, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    panel.grab();
+
+    // The responder's own list changes, then the gateway's.
+    rig.receive(responseFrom(responder, 0x21, 0x0900, hex("00000002" "000701" "000801")));
+    panel.grab();
+    rig.get(0x0900, hex("00000002" "000101" "000200" "000301"));
+    panel.grab();
+    QCOMPARE(shownEndpointIds(panel), QList<int>({1, 2, 3}));
+    // The new records are the ones shown and edited.
+    QCOMPARE(rig.device->getEndpointCount(), 3);
+    rig.get(0x0905, hex("0003") + QByteArray("Output C"));
+    QTRY_COMPARE(shown->index(2, RdmEndpointTreeModel::LabelColumn).data().toString(), QStringLiteral("Output C"));
+    rig.get(0x090B, hex("0001" "00000006") + uidBytes(responderUid));
+    const QModelIndex again = shown->index(0, 0);
+    QTRY_COMPARE(shown->rowCount(again), 1);
+    view->expand(again);
+    QCOMPARE(shown->rowCount(shown->index(0, 0, again)), 2);
+    panel.grab();
+}
+
+// olad's dimmer: the root has one personality it does not describe, each
+// sub-device two it does. The sub-device's list shows its own texts.
+void tst_RdmDeviceControlWidget::subDevicePersonalitiesAreItsOwn()
+{
+    Rig rig;
+    rig.get(0x0060, dimmerInfo(1, 0, 1));
+    rig.get(0x0050, ScriptedArtNetNode::pids({0x0050, 0x0060, 0x00E0, 0x00E1, 0x00F0}), 1);
+    rig.drain();
+    // Its DEVICE_INFO tells the count: the texts are asked then.
+    rig.get(0x0060, dimmerInfo(1, 0, 2), 1);
+    QList<QByteArray> asked;
+    for (const ArtRdm &p : rig.drain()) {
+        if (pidOf(p) == 0x00E1 && ScriptedArtNetNode::subDeviceOf(p) == 1)
+            asked << pdOf(p);
+    }
+    QCOMPARE(asked, QList<QByteArray>({hex("01"), hex("02")}));
+    rig.get(0x00E1, hex("01" "0001") + QByteArray("8 bit dimming"), 1);
+    rig.get(0x00E1, hex("02" "0002") + QByteArray("16 bit dimming"), 1);
+    QList<RdmDevice *> devices{rig.device};
+    RdmDeviceControlWidget panel(&devices, &rig.control);
+    auto *subCombo = panel.findChild<QComboBox *>(QStringLiteral("subDevComboBox"));
+    subCombo->setCurrentIndex(subCombo->findData(1));
+    auto *c = find<RdmCtrlWidgetSelect>(panel, RdmDeviceControlWidget::DmxTab, pidName(0x00E0));
+    QVERIFY(c);
+    QCOMPARE(c->selectBox()->count(), 2);
+    QCOMPARE(c->selectBox()->itemText(0), QStringLiteral("8 bit dimming (1)"));
+    QCOMPARE(c->selectBox()->itemText(1), QStringLiteral("16 bit dimming (2)"));
 }
 
 QTEST_MAIN(tst_RdmDeviceControlWidget)
