@@ -118,7 +118,8 @@ void ArtNetUniverseModel::clearAllUniverses()
 
 void ArtNetUniverseModel::updateFps()
 {
-    for (int i = 0; i < m_store->universeCount(); ++i) {
+    const int rows = m_store->universeCount();
+    for (int i = 0; i < rows; ++i) {
         ArtNetUniverseItem *item = m_store->getArtNetUniverseByIndex(i);
         const double before = item->readPrevFps();
         const double now = item->readLastFps();
@@ -135,6 +136,13 @@ void ArtNetUniverseModel::updateFps()
             log(tr("recovered"), MessageRecovered);
         }
         item->updateLastFps();
-        emit dataChanged(index(i, 0), index(i, kColumns - 1));
     }
+    if (rows == 0)
+        return;
+    // One signal for all rows rather than one per row: a sorting proxy
+    // re-sorts and relays its layout for each, which costs the square of the
+    // rows. The rate and channel columns change in every role; the source
+    // and universe columns only in colour, which keeps their sort order.
+    emit dataChanged(index(0, 2), index(rows - 1, kColumns - 1));
+    emit dataChanged(index(0, 0), index(rows - 1, 1), {Qt::ForegroundRole});
 }
