@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <atomic>
@@ -14,6 +15,10 @@
 namespace {
 
 std::atomic<qint64> s_maxFileSize{XmlStoreFile::DefaultMaxFileSize};
+
+// Where a log's root element must open for an append: room for the XML
+// declaration and the document type.
+constexpr qint64 kLogHeadBytes = 256;
 
 XmlStoreFile::Error errorAt(const QString &reason, const QXmlStreamReader &xml)
 {
@@ -209,6 +214,64 @@ std::optional<QDomDocument> XmlStoreFile::readLog(const QString &path, const QSt
         return std::nullopt;
     }
     return doc;
+}
+
+bool XmlStoreFile::appendToLog(const QString &path, const QString &docType, const QString &rootTag,
+                               const QDomElement &entry, const char *function)
+{
+    // write() ends a document whose root holds elements with a line break,
+    // the root's closing tag and a line break.
+    const QByteArray closing = "</" + rootTag.toUtf8() + ">\n";
+    QFile file(path);
+    qint64 size = -1;
+    if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        size = file.size();
+        const qint64 at = size - closing.size();
+        // The root opens within the head of the file (after the document
+        // type) and closes at its end.
+        const QByteArray head = file.read(kLogHeadBytes);
+        const bool rootOpens = head.contains("<" + rootTag.toUtf8() + ">") || head.contains("<" + rootTag.toUtf8() + " ");
+        if (rootOpens && at > 0 && file.seek(at - 1) && file.read(closing.size() + 1) == '\n' + closing) {
+            QByteArray bytes;
+            {
+                QTextStream stream(&bytes, QIODevice::WriteOnly);
+                stream.setCodec("UTF-8");
+                // A child of the root, indented one space as write() does.
+                entry.save(stream, 1);
+            }
+            bytes += closing;
+            if (file.seek(at) && file.write(bytes) == bytes.size())
+                return true;
+            const QString reason = file.errorString();
+            // The closing tag back where it was: the file is as before.
+            if (!file.resize(at) || !file.seek(at) || file.write(closing) != closing.size())
+                qWarning() << "cannot restore" << path << file.errorString();
+            qWarning() << "cannot write" << path << reason;
+            return false;
+        }
+        file.close();
+    } else if (file.exists()) {
+        qWarning() << "cannot write" << path << file.errorString();
+        return false;
+    }
+    if (size > MaxLogRewriteBytes) {
+        qWarning().noquote() << QStringLiteral("%1: log left as it is: %2")
+                                    .arg(QLatin1String(function),
+                                         describe(path, {QStringLiteral("larger than %1 bytes and not ending in %2")
+                                                             .arg(MaxLogRewriteBytes)
+                                                             .arg(QString::fromUtf8(closing.trimmed()))}));
+        return false;
+    }
+    std::optional<QDomDocument> doc = readLog(path, docType, rootTag, function);
+    if (!doc)
+        return false;
+    QDomElement root = doc->documentElement();
+    if (root.isNull()) {
+        root = doc->createElement(rootTag);
+        doc->appendChild(root);
+    }
+    root.appendChild(doc->importNode(entry, true));
+    return write(path, *doc);
 }
 
 QDomDocument XmlStoreFile::createForProject(const QString &docType, const QString &rootTag)

@@ -74,6 +74,22 @@ public:
     static std::optional<QDomDocument> readLog(const QString &path, const QString &docType, const QString &rootTag,
                                                const char *function);
 
+    // Adds entry (of any document) as the last child of the root of a log
+    // file. A file that ends as write() ends it gets only the entry and the
+    // closing tag, written over the old closing tag, so the cost follows the
+    // entry and not the file, and the bytes are those write() would give for
+    // the whole document. A missing file is made as a document of type
+    // docType; one that ends otherwise is read whole (readLog) and written
+    // anew when it is no larger than MaxLogRewriteBytes, else left as it is
+    // with a warning. A failed write leaves the file as it was. False when
+    // the entry was not added.
+    static bool appendToLog(const QString &path, const QString &docType, const QString &rootTag,
+                            const QDomElement &entry, const char *function);
+
+    // A log that appendToLog cannot append to is read whole only up to this
+    // size: the snapshot tick must not stall on a big file someone reshaped.
+    static constexpr qint64 MaxLogRewriteBytes = 1024 * 1024;
+
     // "<file>: <reason> (line L, column C)", the form of every warning above.
     static QString describe(const QString &path, const Error &error);
 };

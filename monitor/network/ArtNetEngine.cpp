@@ -272,8 +272,10 @@ void ArtNetEngine::processPendingDatagrams()
         // itself: that re-arms its read notification, which reading past it
         // (the batches) does not, and which a nested event loop may have
         // switched off meanwhile.
-        while (readOne(socket, m_buffer[0]))
-            readBatches(socket);
+        QElapsedTimer pass;
+        pass.start();
+        while (readOne(socket, m_buffer[0]) && !pass.hasExpired(ReadPassBudgetMs))
+            readBatches(socket, pass);
     }
 }
 
@@ -311,7 +313,7 @@ void ArtNetEngine::setSender(quint32 ipv4, quint16 port)
 }
 
 #ifdef Q_OS_LINUX
-void ArtNetEngine::readBatches(QUdpSocket *socket)
+void ArtNetEngine::readBatches(QUdpSocket *socket, const QElapsedTimer &pass)
 {
     // One system call per batch instead of two per datagram.
     const int fd = int(socket->socketDescriptor());
@@ -340,12 +342,12 @@ void ArtNetEngine::readBatches(QUdpSocket *socket)
                 continue; // the receive sockets are IPv4 only
             dispatch(m_buffer[i], qint64(msgs[i].msg_len));
         }
-        if (n < ReadBatch)
+        if (n < ReadBatch || pass.hasExpired(ReadPassBudgetMs))
             return;
     }
 }
 #else
-void ArtNetEngine::readBatches(QUdpSocket *)
+void ArtNetEngine::readBatches(QUdpSocket *, const QElapsedTimer &)
 {
     // Elsewhere every datagram is read through the socket.
 }

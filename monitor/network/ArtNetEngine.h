@@ -26,6 +26,11 @@ public:
     // Headroom for pauses of the GUI thread at line rate (the system default
     // holds about 160 full ArtDmx); the kernel grants at most net.core.rmem_max.
     static constexpr int ReceiveBufferBytes = 8 * 1024 * 1024;
+    // A read pass on a socket ends after this long even with datagrams
+    // waiting (the rest are read at the next pass): while datagrams arrive
+    // as fast as their receivers take them, a pass would otherwise hold the
+    // GUI thread for as long as they keep coming.
+    static constexpr qint64 ReadPassBudgetMs = 20;
 
     ArtNetEngine(const QHostAddress &ownAddress, const unsigned short &port, unsigned char style, bool autoReply,
                  QObject *parent = nullptr);
@@ -91,7 +96,7 @@ private:
     bool bindSocket(QUdpSocket *socket, const QHostAddress &address, const char *failure);
     void enlargeReceiveBuffers();
     bool readOne(QUdpSocket *socket, char *buffer);
-    void readBatches(QUdpSocket *socket);
+    void readBatches(QUdpSocket *socket, const QElapsedTimer &pass);
     void setSender(quint32 ipv4, quint16 port);
     void dispatch(const char *datagram, qint64 size);
     void sendTo(const void *data, qint64 size, const QHostAddress &destination);

@@ -182,6 +182,15 @@ bool NetworkDeviceData::admitDevice()
     return false;
 }
 
+bool NetworkDeviceData::admitUniverse()
+{
+    if (m_universeRows.size() < m_limits.universes)
+        return true;
+    if (m_universeCapWarning.allow())
+        qWarning() << "Universe list full:" << m_universeRows.size() << "universes; new universes are dropped";
+    return false;
+}
+
 bool NetworkDeviceData::admitAddress(const NetworkDevice *device, const QHostAddress &ip)
 {
     if (device->getPeer(ip) || device->childCount() < m_limits.addressesPerDevice)
@@ -313,20 +322,26 @@ void NetworkDeviceData::checkForRdmTod(const _ArtPollReply &reply, const QHostAd
 void NetworkDeviceData::processArtDmx(ArtDmx dmx, QHostAddress sender, quint16 port)
 {
     Q_UNUSED(port)
-    if (ArtNetUniverseData *source = m_universes.value(sender)) {
+    ArtNetUniverseData *source = m_universes.value(sender);
+    if (source) {
         if (ArtNetUniverseItem *item = source->getUniverse(dmx.portAddress())) {
             item->updateData(dmx);
             return;
         }
-        const int index = universeCount(sender);
-        source->createUniverse(dmx, sender);
-        emit artNetUniverseAdded(index);
-        return;
     }
-    const int index = universeCount();
-    auto *source = new ArtNetUniverseData(&m_levelTexts, dmx, sender);
-    m_universes.insert(sender, source);
-    m_universeSources.append(source);
+    if (!admitUniverse())
+        return;
+    int index = 0;
+    if (source) {
+        index = universeCount(sender);
+        source->createUniverse(dmx, sender);
+    } else {
+        index = universeCount();
+        source = new ArtNetUniverseData(&m_levelTexts, dmx, sender);
+        m_universes.insert(sender, source);
+        m_universeSources.append(source);
+    }
+    m_universeRows.insert(index, source->getUniverse(dmx.portAddress()));
     emit artNetUniverseAdded(index);
 }
 
@@ -508,14 +523,6 @@ NetworkPeer *NetworkDeviceData::getUniquePeer(const QHostAddress &address) const
     return found;
 }
 
-int NetworkDeviceData::universeCount() const
-{
-    int count = 0;
-    for (const ArtNetUniverseData *source : m_universeSources)
-        count += source->universeCount();
-    return count;
-}
-
 int NetworkDeviceData::universeCount(const QHostAddress &source) const
 {
     int count = 0;
@@ -527,22 +534,9 @@ int NetworkDeviceData::universeCount(const QHostAddress &source) const
     return count;
 }
 
-ArtNetUniverseItem *NetworkDeviceData::getArtNetUniverseByIndex(int index) const
-{
-    if (index < 0)
-        return nullptr;
-    int before = 0;
-    for (const ArtNetUniverseData *source : m_universeSources) {
-        const int after = before + source->universeCount();
-        if (after > index)
-            return source->getUniverseIndex(index - before);
-        before = after;
-    }
-    return nullptr;
-}
-
 void NetworkDeviceData::clearAllUniverses()
 {
+    m_universeRows.clear();
     m_universes.clear();
     const QList<ArtNetUniverseData *> sources = std::exchange(m_universeSources, {});
     qDeleteAll(sources);

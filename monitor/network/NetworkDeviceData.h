@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -46,12 +47,16 @@ public:
     static constexpr int MaxDevices = 4096;
     static constexpr int MaxAddressesPerDevice = 256;
     static constexpr int MaxSessionThreads = 1024;
+    // Rows of the universe list (source and port-address pairs): one ArtDmx
+    // from each of thousands of forged sources would otherwise each add one.
+    static constexpr int MaxUniverses = 4096;
 
     struct Limits
     {
         int devices = MaxDevices;
         int addressesPerDevice = MaxAddressesPerDevice;
         int sessionThreads = MaxSessionThreads;
+        int universes = MaxUniverses;
     };
 
     using Clock = std::function<QDateTime()>;
@@ -76,13 +81,13 @@ public:
     NetworkPeer *getUniquePeer(const QHostAddress &address) const;
 
     // Universes over all sources.
-    int universeCount() const;
+    int universeCount() const { return int(m_universeRows.size()); }
     // Universes of the sources in arrival order up to and including source.
     int universeCount(const QHostAddress &source) const;
     // Sources in arrival order, each source's universes in arrival order: a
     // new universe's row is the one announced, and rows keep their universe
     // until the universes are cleared.
-    ArtNetUniverseItem *getArtNetUniverseByIndex(int index) const;
+    ArtNetUniverseItem *getArtNetUniverseByIndex(int index) const { return m_universeRows.value(index); }
     ArtNetUniverseData *getArtNetUniverseData(const QHostAddress &source) const { return m_universes.value(source); }
     void clearAllUniverses();
     void lampIdSelectionChanged(QList<unsigned int> lampIds);
@@ -152,6 +157,7 @@ private:
     bool admitDevice();
     bool admitAddress(const NetworkDevice *device, const QHostAddress &ip);
     bool admitNode();
+    bool admitUniverse();
     void connectLog(NetworkPeer *peer);
     static TessaraDetect makeDetect(quint16 model, const QHostAddress &ip, const quint8 *mac);
     void makeLevelTexts();
@@ -159,6 +165,9 @@ private:
     QList<NetworkDevice *> m_devices;
     QHash<QHostAddress, ArtNetUniverseData *> m_universes;
     QList<ArtNetUniverseData *> m_universeSources; // arrival order
+    // Every universe in row order, so that the universe list's look-ups per
+    // row and its count do not walk the sources.
+    QVector<ArtNetUniverseItem *> m_universeRows;
     QTimer *m_artNetTimer = nullptr;
     QTimer *m_keepAliveTimer = nullptr;
     QStringList m_styleNames;
@@ -170,4 +179,5 @@ private:
     WarningLimiter m_deviceCapWarning;
     WarningLimiter m_addressCapWarning;
     WarningLimiter m_threadCapWarning;
+    WarningLimiter m_universeCapWarning;
 };

@@ -7,10 +7,6 @@ ArtNetLogItem::ArtNetLogItem(const QString &message, const QString &source, cons
     , m_type(type)
     , m_time(QDateTime::currentDateTime())
     , m_kind(kind)
+    , m_timeText(m_time.toString(QStringLiteral("dd/MM/yy - hh:mm:ss")))
 {
-}
-
-QString ArtNetLogItem::getTime() const
-{
-    return m_time.toString(QStringLiteral("dd/MM/yy - hh:mm:ss"));
 }

@@ -12,7 +12,7 @@ public:
     ArtNetLogItem(const QString &message, const QString &source, const MessageType &type, const QString &kind);
 
     // "dd/MM/yy - hh:mm:ss"
-    QString getTime() const;
+    QString getTime() const { return m_timeText; }
     QString getMessage() const { return m_message; }
     QString getSource() const { return m_source; }
     QString getKind() const { return m_kind; }
@@ -25,4 +25,7 @@ private:
     MessageType m_type;
     QDateTime m_time;
     QString m_kind;
+    // Formatted once: the log's sort proxy compares this text for every new
+    // line, many times over when thousands arrive at once.
+    QString m_timeText;
 };

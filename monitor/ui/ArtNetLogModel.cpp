@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDebug>
 #include <QSettings>
 #include <QSound>
 
@@ -79,6 +80,13 @@ QVariant ArtNetLogModel::headerData(int section, Qt::Orientation orientation, in
 void ArtNetLogModel::processLogMessage(const QString &message, const QString &source, const MessageType &type,
                                        const QString &kind)
 {
+    if (m_items.size() >= MaxLines) {
+        if (m_fullWarning.allow())
+            qWarning() << "Event log full:" << m_items.size() << "lines; the oldest lines are dropped";
+        beginRemoveRows(QModelIndex(), 0, 0);
+        m_items.removeFirst();
+        endRemoveRows();
+    }
     const int row = m_items.size();
     beginInsertRows(QModelIndex(), row, row);
     m_items.append(ArtNetLogItem(message, source, type, kind));

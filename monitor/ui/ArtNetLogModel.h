@@ -2,20 +2,24 @@
 
 #include "ArtNetLogItem.h"
 #include "MessageType.h"
+#include "WarningLimiter.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
-#include <QVector>
+#include <QList>
 
 class QSound;
 
 // The lines of the network event log, oldest first, with one sound per kind
-// of line. The log is not capped: it grows until cleared.
+// of line. Past MaxLines the oldest lines make room for new ones.
 class ArtNetLogModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     static constexpr int SoundCount = 4;
+    // Each silent universe adds a line, and anyone on the network can make
+    // universes: far above a real show's log, and bounded.
+    static constexpr int MaxLines = 10000;
 
     explicit ArtNetLogModel(QObject *parent = nullptr);
     ~ArtNetLogModel() override;
@@ -39,6 +43,8 @@ public slots:
 
 private:
     QStringList m_titles;
-    QVector<ArtNetLogItem> m_items;
+    // A list: dropping the oldest line does not move the others.
+    QList<ArtNetLogItem> m_items;
     QSound *m_sounds[SoundCount] = {};
+    WarningLimiter m_fullWarning;
 };

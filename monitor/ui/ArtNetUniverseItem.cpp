@@ -39,6 +39,7 @@ ArtNetUniverseItem::ArtNetUniverseItem(QList<QStaticText *> *levelTexts, const _
                                        const QHostAddress &source)
     : QObject(nullptr)
     , m_source(source)
+    , m_sourceText(source.toString())
     , m_levelTexts(levelTexts)
 {
     std::memset(&m_lastPacket, 0, sizeof m_lastPacket);

@@ -45,6 +45,8 @@ public:
     // The Length field of the last packet as received.
     quint16 getNoChannels() const { return m_lastPacket.length(); }
     QHostAddress getIp() const { return m_source; }
+    // The source in dotted form, made once: the universe list sorts by it.
+    QString sourceText() const { return m_sourceText; }
     const _ArtDmx &lastPacket() const { return m_lastPacket; }
     QList<QStaticText *> *levelTexts() const { return m_levelTexts; }
 
@@ -106,6 +108,7 @@ private:
 
     _ArtDmx m_lastPacket;
     QHostAddress m_source;
+    QString m_sourceText;
     QList<QStaticText *> *m_levelTexts;
     int m_frameCounter = 0;
     double m_fps = 1.0;

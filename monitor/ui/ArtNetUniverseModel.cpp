@@ -62,7 +62,7 @@ QVariant ArtNetUniverseModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         switch (index.column()) {
         case 0:
-            return item->getIp().toString();
+            return item->sourceText();
         case 1:
             return universeText(item->getUniverseNo());
         case 2:
@@ -118,13 +118,18 @@ void ArtNetUniverseModel::clearAllUniverses()
 
 void ArtNetUniverseModel::updateFps()
 {
-    for (int i = 0; i < m_store->universeCount(); ++i) {
+    const int rows = m_store->universeCount();
+    // The rows whose colour (red at rate 0) changes.
+    int firstRecoloured = rows;
+    int lastRecoloured = -1;
+    for (int i = 0; i < rows; ++i) {
         ArtNetUniverseItem *item = m_store->getArtNetUniverseByIndex(i);
+        const bool wasRed = item->lastFps() == 0.0;
         const double before = item->readPrevFps();
         const double now = item->readLastFps();
         const auto log = [this, item](const QString &message, MessageType type) {
             const quint16 universe = item->getUniverseNo();
-            emit sendArtNetLogMessage(message, item->getIp().toString(), type,
+            emit sendArtNetLogMessage(message, item->sourceText(), type,
                                       tr("Universe 0x%1 (%2)").arg(universe, 4, 16, QLatin1Char('0')).arg(universe));
         };
         if (before == 0.0 && now == 0.0) {
@@ -135,6 +140,19 @@ void ArtNetUniverseModel::updateFps()
             log(tr("recovered"), MessageRecovered);
         }
         item->updateLastFps();
-        emit dataChanged(index(i, 0), index(i, kColumns - 1));
+        if (wasRed != (item->lastFps() == 0.0)) {
+            firstRecoloured = qMin(firstRecoloured, i);
+            lastRecoloured = i;
+        }
     }
+    if (rows == 0)
+        return;
+    // Ranges rather than one signal per row: a sorting proxy re-sorts and
+    // lays out anew for every signal that touches its sort column, so one
+    // per row costs the square of the rows. The rate and channel columns
+    // change every time; the source and universe columns only in colour,
+    // and only for rows that start or stop being silent.
+    emit dataChanged(index(0, 2), index(rows - 1, kColumns - 1));
+    if (lastRecoloured >= 0)
+        emit dataChanged(index(firstRecoloured, 0), index(lastRecoloured, 1), {Qt::ForegroundRole});
 }

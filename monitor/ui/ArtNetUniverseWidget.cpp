@@ -17,6 +17,10 @@
 
 namespace {
 constexpr int kRowHeight = 17;
+// Rows measured to size a column to its contents (Qt measures 1,000 by
+// default, on every resize, which thousands of universes arriving at once
+// make often); the visible rows and those near them.
+constexpr int kSizedRows = 100;
 }
 
 ArtNetUniverseWidget::ArtNetUniverseWidget(NetworkDeviceData *store, QWidget *parent, Qt::WindowFlags flags)
@@ -48,6 +52,7 @@ ArtNetUniverseWidget::ArtNetUniverseWidget(NetworkDeviceData *store, QWidget *pa
     header->setSortIndicatorShown(true);
     header->setSortIndicator(0, Qt::DescendingOrder);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setResizeContentsPrecision(kSizedRows);
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tableView->verticalHeader()->hide();
 

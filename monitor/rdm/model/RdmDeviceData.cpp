@@ -559,17 +559,8 @@ void RdmDeviceData::logRdmDeviceFile(RdmDevice *device)
     }
     m_logPathWarned = false;
     const bool utc = rdmLogPref("logInUTC").toBool();
-    const QString path = deviceLogPath(folder, device);
-    std::optional<QDomDocument> doc =
-        XmlStoreFile::readLog(path, QStringLiteral("RdmDeviceLog"), QStringLiteral("RdmDevLog"), "logRdmDevice");
-    if (!doc)
-        return;
-    QDomElement root = doc->documentElement();
-    if (root.isNull()) {
-        root = doc->createElement(QStringLiteral("RdmDevLog"));
-        doc->appendChild(root);
-    }
-    QDomElement entry = logRdmDevice(device, &*doc);
+    QDomDocument doc(QStringLiteral("RdmDeviceLog"));
+    QDomElement entry = logRdmDevice(device, &doc);
     bool ok = false;
     const uint seqNo = Preferences::instance()->getPref(kLogGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
     entry.setAttribute(QStringLiteral("seqNo"), ok ? seqNo : 0u);
@@ -577,8 +568,10 @@ void RdmDeviceData::logRdmDeviceFile(RdmDevice *device)
     const QDateTime now = utc ? QDateTime::currentDateTimeUtc() : QDateTime::currentDateTime();
     entry.setAttribute(QStringLiteral("dateTime"), now.toString(kDateTimeFormat));
     entry.setAttribute(QStringLiteral("projectName"), XmlStoreFile::projectName());
-    root.appendChild(entry);
-    XmlStoreFile::write(path, *doc);
+    // Appended in place: a log of days of snapshots is not read and written
+    // whole for each new entry.
+    XmlStoreFile::appendToLog(deviceLogPath(folder, device), QStringLiteral("RdmDeviceLog"),
+                              QStringLiteral("RdmDevLog"), entry, "logRdmDevice");
 }
 
 // --- online report and status mail -------------------------------------------

@@ -169,6 +169,7 @@ private slots:
     void nodeCommands();
     void triggerBytes();
     void artDmxFiling();
+    void universeListStopsAtItsCap();
     void networkFileRoundTrip();
     void networkFileOnlyAdds();
     void networkFileFailures_data();
@@ -554,6 +555,41 @@ void tst_NetworkDeviceData::triggerBytes()
     QCOMPARE(bytes.size(), 528);
     QCOMPARE(bytes.left(sizeof head), QByteArray(reinterpret_cast<const char *>(head), sizeof head));
     QCOMPARE(bytes.mid(sizeof head), QByteArray(528 - int(sizeof head), '\0'));
+}
+
+void tst_NetworkDeviceData::universeListStopsAtItsCap()
+{
+    NetworkDeviceData store;
+    NetworkDeviceData::Limits limits;
+    limits.universes = 3;
+    store.setLimits(limits);
+    QSignalSpy added(&store, &NetworkDeviceData::artNetUniverseAdded);
+    const QHostAddress a("10.0.0.5"), b("10.0.0.6");
+    store.processArtDmx(makeDmx(0x0001), a, 6454);
+    store.processArtDmx(makeDmx(0x0001), b, 6454);
+    store.processArtDmx(makeDmx(0x0002), a, 6454);
+    QTest::ignoreMessage(QtWarningMsg, "Universe list full: 3 universes; new universes are dropped");
+    for (quint32 i = 0; i < 100; ++i)
+        store.processArtDmx(makeDmx(0x0001), QHostAddress(0x0A010000 + i), 6454);
+    store.processArtDmx(makeDmx(0x0003), a, 6454);
+
+    QCOMPARE(store.universeCount(), 3);
+    QCOMPARE(added.size(), 3);
+    // A known source's new universe follows that source's others.
+    QCOMPARE(added.at(2).at(0).toInt(), 1);
+    QCOMPARE(store.getArtNetUniverseByIndex(1), store.getArtNetUniverseData(a)->getUniverse(0x0002));
+    QCOMPARE(store.getArtNetUniverseByIndex(2), store.getArtNetUniverseData(b)->getUniverse(0x0001));
+    QVERIFY(!store.getArtNetUniverseData(QHostAddress(0x0A010000)));
+    QVERIFY(!store.getArtNetUniverseData(a)->getUniverse(0x0003));
+    // Universes already listed still take their packets.
+    store.processArtDmx(makeDmx(0x0001, 24), b, 6454);
+    QCOMPARE(store.getArtNetUniverseByIndex(2)->getPacketCount(), 2);
+    QCOMPARE(store.getArtNetUniverseByIndex(2)->getNoChannels(), quint16(24));
+
+    // Cleared, the list takes new sources again.
+    store.clearAllUniverses();
+    store.processArtDmx(makeDmx(0x0001), QHostAddress(0x0A010000), 6454);
+    QCOMPARE(store.universeCount(), 1);
 }
 
 void tst_NetworkDeviceData::artDmxFiling()

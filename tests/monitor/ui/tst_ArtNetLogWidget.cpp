@@ -70,6 +70,7 @@ private slots:
     void lines();
     void headersAndTime();
     void newestOnTop();
+    void fullLogDropsTheOldest();
     void clearFromTheContextMenu();
     void realNodeIsDiscoveredFailsAndRecovers();
 };
@@ -186,6 +187,22 @@ void tst_ArtNetLogWidget::newestOnTop()
     widget.model()->processLogMessage("failed", "10.0.0.1", MessageFailed, "Node");
     QCOMPARE(widget.proxy()->index(0, 1).data().toString(), QStringLiteral("failed"));
     QCOMPARE(widget.proxy()->index(1, 1).data().toString(), QStringLiteral("discovered"));
+}
+
+void tst_ArtNetLogWidget::fullLogDropsTheOldest()
+{
+    ArtNetLogWidget widget;
+    widget.show();
+    ArtNetLogModel *model = widget.model();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Event log full: 10000 lines"));
+    for (int i = 0; i < ArtNetLogModel::MaxLines + 5; ++i)
+        model->processLogMessage(QString::number(i), "10.0.0.1", MessageFailed, "Node");
+    QCOMPARE(model->rowCount(), ArtNetLogModel::MaxLines);
+    QCOMPARE(widget.proxy()->rowCount(), ArtNetLogModel::MaxLines);
+    QCOMPARE(model->item(0).getMessage(), QStringLiteral("5"));
+    QCOMPARE(model->item(ArtNetLogModel::MaxLines - 1).getMessage(), QString::number(ArtNetLogModel::MaxLines + 4));
+    QCOMPARE(findRow(*widget.proxy(), "4", "10.0.0.1"), -1);
+    QVERIFY(findRow(*widget.proxy(), "5", "10.0.0.1") >= 0);
 }
 
 void tst_ArtNetLogWidget::clearFromTheContextMenu()

@@ -13,6 +13,7 @@
 #include "RdmSensor.h"
 #include "RdmSensorDef.h"
 #include "RdmStatusMessage.h"
+#include "XmlStoreFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,7 @@
 #include <csignal>
 #include <ctime>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // The device log files, the project log's RdmData and the online report.
 class tst_RdmDeviceLog : public QObject
@@ -41,6 +43,9 @@ private slots:
     void foreignFileLeftAlone_data();
     void foreignFileLeftAlone();
     void failedWriteKeepsFile();
+    void appendLeavesTheFileInPlace();
+    void logOfAnotherShape_data();
+    void logOfAnotherShape();
     void noFolderOneBox();
     void onlineReport();
 
@@ -300,6 +305,90 @@ void tst_RdmDeviceLog::failedWriteKeepsFile()
 
     m_data->logRdmDeviceFile(device);
     QCOMPARE(fileBytes(path).count("<LogDev"), 2);
+}
+
+void tst_RdmDeviceLog::appendLeavesTheFileInPlace()
+{
+    RdmDevice *device = addDevice(3);
+    device->setSensorCount(50);
+    const QString path = m_logs.filePath("7f-f3-00-00-00-03.xml");
+    m_data->logRdmDeviceFile(device);
+    m_data->logRdmDeviceFile(device);
+    const QByteArray before = fileBytes(path);
+    const QByteArray closing = "</RdmDevLog>\n";
+    QVERIFY(before.endsWith("\n" + closing));
+    struct stat was = {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &was), 0);
+
+    // Larger than a whole read takes: only an append can add to it.
+    XmlStoreFile::setMaxFileSize(before.size() - 1);
+    device->setIdentifyState(true);
+    m_data->logRdmDeviceFile(device);
+    XmlStoreFile::setMaxFileSize(XmlStoreFile::DefaultMaxFileSize);
+
+    const QByteArray after = fileBytes(path);
+    struct stat is = {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &is), 0);
+    QCOMPARE(is.st_ino, was.st_ino); // written in place, not replaced
+    const int kept = before.size() - closing.size();
+    QCOMPARE(after.left(kept), before.left(kept));
+    QVERIFY(after.endsWith(closing));
+
+    std::optional<QDomDocument> doc = XmlStoreFile::readLog(path, "RdmDeviceLog", "RdmDevLog", "test");
+    QVERIFY(doc);
+    QCOMPARE(doc->doctype().name(), QStringLiteral("RdmDeviceLog"));
+    const QDomNodeList entries = doc->documentElement().elementsByTagName("LogDev");
+    QCOMPARE(entries.size(), 3);
+    const QDomElement last = entries.at(2).toElement();
+    QCOMPARE(last.attribute("state"), QStringLiteral("online"));
+    QCOMPARE(last.elementsByTagName("Sensor").size(), 50);
+    // Byte for byte what writing the whole document gives.
+    QCOMPARE(doc->toByteArray(1), after);
+    QCOMPARE(pythonRead(path).value("root").toObject().value("children").toArray().size(), 3);
+}
+
+void tst_RdmDeviceLog::logOfAnotherShape_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("entries"); // 0: left as it is
+    const QByteArray head = "<!DOCTYPE RdmDeviceLog>\n<RdmDevLog>\n";
+    const QByteArray entry = " <LogDev uid=\"7f:f3:00:00:00:04\" state=\"unknown\"/>\n";
+    QTest::newRow("no line break at the end") << head + entry + "</RdmDevLog>" << 2;
+    QTest::newRow("empty root") << QByteArray("<!DOCTYPE RdmDeviceLog>\n<RdmDevLog/>\n") << 1;
+    QTest::newRow("line breaks of another system") << QByteArray(head + entry + "</RdmDevLog>\n").replace("\n", "\r\n")
+                                                   << 2;
+    const int many = int(XmlStoreFile::MaxLogRewriteBytes / entry.size()) + 1;
+    QTest::newRow("large, no line break at the end") << head + entry.repeated(many) + "</RdmDevLog>" << 0;
+}
+
+// Logs the program did not write as it writes them are read whole and
+// written anew while small.
+void tst_RdmDeviceLog::logOfAnotherShape()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, entries);
+    RdmDevice *device = addDevice(4);
+    const QString path = m_logs.filePath("7f-f3-00-00-00-04.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    if (entries == 0)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^logRdmDevice: log left as it is: .*7f-f3-00-00-00-04.xml: larger than "
+                                                "1048576 bytes and not ending in </RdmDevLog> \\(line 0, column 0\\)$"));
+    m_data->logRdmDeviceFile(device);
+    if (entries == 0) {
+        QCOMPARE(fileBytes(path), content);
+        return;
+    }
+    std::optional<QDomDocument> doc = XmlStoreFile::readLog(path, "RdmDeviceLog", "RdmDevLog", "test");
+    QVERIFY(doc);
+    QCOMPARE(doc->documentElement().elementsByTagName("LogDev").size(), entries);
+    QCOMPARE(doc->toByteArray(1), fileBytes(path));
+    // From now on in the shape that is appended to.
+    m_data->logRdmDeviceFile(device);
+    QCOMPARE(fileBytes(path).count("<LogDev"), entries + 1);
 }
 
 void tst_RdmDeviceLog::noFolderOneBox()
