@@ -205,7 +205,13 @@ def main():
         b'<!DOCTYPE LampScheduleData>\n<LampSchedule projectName="Show"/>\n',
         b'<!DOCTYPE RdmContainerData>\n<RdmContainer projectName="Show"/>\n',
         b'<!DOCTYPE RdmScheduleData>\n<RdmSchedule projectName="Show"><RdmData/></RdmSchedule>\n',
-        b'<!DOCTYPE GeneratorData>\n<Generators projectName="Show"><GeneratorThread/></Generators>\n',
+        b'<!DOCTYPE GeneratorData>\n<Generators projectName="Show">\n'
+        b' <Generator name="Chase" rangeStart="0" rangeStop="3" protocol="0" priority="100" function="0" fps="30"/>\n'
+        b' <Generator name="Fade" rangeStart="1" rangeStop="63999" protocol="1" priority="200" function="1" fps="44"/>\n'
+        b' <Generator name="Wide" rangeStart="0" rangeStop="4294967295" protocol="2" priority="300" function="2" fps="0"/>\n'
+        b' <Generator name="" rangeStart="9" rangeStop="2" protocol="-1" priority="x" function="99" fps="1000"/>\n'
+        b'</Generators>\n',
+
         b'<!DOCTYPE ProfileMapData>\n<ProfileMaps>\n <ProfileMap mapId="3" imagePath="/a.png" text="Stage">\n'
         b'  <ProfileMapItem ip="10.0.0.8" profileId="7" user="ops" netRecall="1" url="u" waitSecs="70000" passwd="old">\n'
         b'   <Param param="p" value="1"/>\n   <Param param="p" value="1"/>\n  </ProfileMapItem>\n'
