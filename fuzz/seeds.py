@@ -10,6 +10,7 @@ import io
 import os
 import re
 import struct
+import subprocess
 import sys
 import zipfile
 
@@ -355,6 +356,17 @@ def main():
         b'  <SensorInfo>\n   <Sensor id="0" value="21"/>\n  </SensorInfo>\n </LogDev>\n</RdmDevLog>\n')
     put("fuzz_rdm_files", bytes([3]) + b'<!DOCTYPE ProjectLog>\n<ProjLog seqNo="0" dateTime="05/03/24 - 14:07:09" '
         b'projectName="Show">\n <RdmData/>\n <NetworkData/>\n</ProjLog>\n')
+    editor_seeds()
+
+
+def editor_seeds():
+    """The editor's own documents, written by its code (build/fuzz first)."""
+    writer = os.path.join(top, "build", "fuzz", "fuzz", "editor_seeds")
+    if not os.path.exists(writer):
+        print("seeds: build/fuzz/fuzz/editor_seeds not built; the editor's documents are left out", file=sys.stderr)
+        return
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0", QT_QPA_PLATFORM="offscreen")
+    subprocess.run([writer, corpus], check=True, env=env)
 
 
 if __name__ == "__main__":
