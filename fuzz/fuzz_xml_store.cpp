@@ -79,8 +79,11 @@ const QStringList &folders()
         CredentialStore::setInstance(&credentials);
         GlobalVar::instance();
         auto *made = new QStringList;
+        // Kept for the whole run; the folders go at its end.
+        static auto *dirs = new QList<QTemporaryDir *>;
         for (int i = 0; i < 3; ++i) {
             auto *d = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/fuzz-xml-XXXXXX"));
+            dirs->append(d);
             if (!d->isValid())
                 std::abort();
             Fuzz::removeAtExit(d->path());
