@@ -281,6 +281,31 @@ def main():
                                      ("TessaraData/ok.txt", b"ok", 0)]))
     put("fuzz_zip_archive", archive([("TessaraData/d/e/f.xml", b"<a/>", 0), ("TessaraData/d/e", b"dup", 0)]))
 
+    # Whole projects: every store file and the settings copy, as a project
+    # save packs them; and one with only some of the stores.
+    project_files = [("TessaraData/networkdata.xml", stores[0]), ("TessaraData/lampschedule.xml", schedules[0]),
+                     ("TessaraData/generators.xml", stores[4]), ("TessaraData/profilemap.xml", stores[5]),
+                     ("TessaraData/settings.ini", b"[EnvAuto]\nlastProjectFile=/tmp/show.tpj\n[Rdm]\n"
+                      b"RdmGeneralPref\\enableRdmStartup=true\n[Network]\nip=127.0.0.1\n"),
+                     ("TessaraData/device_library/acme/spot/main.xml",
+                      b'<MainDevice Name="Spot"><SubDevice XmlFile="head.xml" Name="A" Patch="true"/></MainDevice>'),
+                     ("TessaraData/device_library/acme/spot/head.xml", lamp_files[4])]
+    rdm_texts = {}
+    rdm_project = os.path.join(top, "tests", "monitor", "core", "tst_GlobalVarRdmProject.cpp")
+    if os.path.exists(rdm_project):
+        for name, text in re.findall(r'const char (k\w+)\[\] = R"\((.*?)\)";', open(rdm_project, encoding="utf-8").read(), re.S):
+            rdm_texts[name] = text.encode()
+    if "kContainer" in rdm_texts:
+        project_files.append(("TessaraData/rdmcontainer.xml", rdm_texts["kContainer"]))
+    if "kSchedule" in rdm_texts:
+        project_files.append(("TessaraData/rdmschedule.xml", rdm_texts["kSchedule"]))
+    put("fuzz_project_archive", archive([("TessaraData/", b"", 0o040755)]
+                                        + [(n, d, 0o100644) for n, d in project_files], comment=b"Tessara project"))
+    put("fuzz_project_archive", archive([(n, d, 0o100644) for n, d in project_files[:2]]))
+    put("fuzz_project_archive", archive([("TessaraData/settings.ini", b"[EnvAuto]\nlastProjectFile=x\n", 0o100644),
+                                         ("TessaraData/networkdata.xml", b"<NetworkData", 0o100644)]))
+    put("fuzz_project_archive", archive([("Other/networkdata.xml", stores[0], 0o100644)]))
+
     # RDM responses: [control][length][message from the sub-start code]; the
     # control byte 0x0F lets the harness fix lengths, checksum, UIDs and the
     # transaction number, 0x08 only ticks.
