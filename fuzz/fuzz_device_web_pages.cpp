@@ -10,6 +10,7 @@
 // headers, body.
 
 #include "MonitorFuzz.h"
+#include "ReplyServer.h"
 
 #include "CredentialStore.h"
 #include "DeviceWebLogin.h"
@@ -24,8 +25,6 @@
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 namespace {
 
@@ -37,34 +36,9 @@ enum Page { NodeList, SwitchLockStatus, SwitchList, ReplySpan, PageCount };
 constexpr int MaxWaitMs = 250;
 constexpr int HttpPort = 80;
 
-// Answers each request, once its header is in, with the reply of the input
-// and closes the connection.
-class Server : public QTcpServer
-{
-public:
-    QByteArray reply;
-
-    Server()
-    {
-        QObject::connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->setProperty("request", socket->property("request").toByteArray() + socket->readAll());
-                    if (!socket->property("request").toByteArray().contains("\r\n\r\n") || socket->property("answered").toBool())
-                        return;
-                    socket->setProperty("answered", true);
-                    socket->write(reply);
-                    socket->disconnectFromHost();
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-};
-
 struct Pages
 {
-    Server server;
+    Fuzz::ReplyServer server;
     NodeProfileList node{QHostAddress(QStringLiteral("127.0.0.2"))};
     StramorProfileList stramor{QHostAddress(QStringLiteral("127.0.0.2"))};
     bool listening = false;

@@ -9,6 +9,7 @@
 // manufacturer main.xml, type main.xml), the rest is its content.
 
 #include "MonitorFuzz.h"
+#include "ReplyServer.h"
 
 #include "LampLibraryDownloader.h"
 #include "LampLibraryFolder.h"
@@ -23,8 +24,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -40,29 +39,6 @@ constexpr int HttpPort = 80;
 constexpr int TransferTimeoutMs = 250;
 constexpr int MaxWaitMs = 1000;
 
-class Server : public QTcpServer
-{
-public:
-    QByteArray reply;
-
-    Server()
-    {
-        QObject::connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->setProperty("request", socket->property("request").toByteArray() + socket->readAll());
-                    if (!socket->property("request").toByteArray().contains("\r\n\r\n") || socket->property("answered").toBool())
-                        return;
-                    socket->setProperty("answered", true);
-                    socket->write(reply);
-                    socket->disconnectFromHost();
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-};
-
 void write(const QString &path, const QByteArray &data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -73,7 +49,7 @@ void write(const QString &path, const QByteArray &data)
 
 struct Setup
 {
-    Server server;
+    Fuzz::ReplyServer server;
     bool listening = false;
     QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/fuzz-lamp-XXXXXX")};
     QString library;
