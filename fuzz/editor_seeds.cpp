@@ -1,7 +1,7 @@
 // Writes seeds of the editor's fuzz targets from the editor's own output: the
 // documents of switch and node profiles with every kind of object filled
 // (ports, groups, both soft patches, sub-ports), as text and as binary JSON,
-// and project folders saved with those profiles. fuzz/seeds.py runs it from
+// the node profile archives, and project folders saved with those profiles. fuzz/seeds.py runs it from
 // the fuzz tree (build/fuzz/fuzz/editor_seeds <corpus folder>).
 
 #include "FuzzSupport.h"
@@ -19,6 +19,7 @@
 #include "SwitchModel.h"
 #include "SwitchPort.h"
 #include "TreeModel.h"
+#include "VrkNodeWriter.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -133,6 +134,21 @@ void models()
     }
 }
 
+// The node profile archives the editor exports, as the tar target reads them.
+void nodeArchives()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("profile.prf"));
+    for (const Entry &entry : {Entry{2, "Relaybox2 Rack MkII"}, Entry{4, "Relaybox4 Rack MkII"}, Entry{8, "Relaybox"}}) {
+        NodeModel model(entry.ports, QLatin1String(entry.model));
+        fillNode(model);
+        VrkNodeWriter writer;
+        if (!writer.writeArchive(path, &model, QStringLiteral("Stage")))
+            qFatal("cannot write a node profile archive");
+        put("fuzz_tar_gzip", read(path));
+    }
+}
+
 // A project saved with one profile; the project target reads the project
 // document, the global settings document and the profile's document.
 void project(const QString &type, const QString &model)
@@ -184,6 +200,7 @@ int main(int argc, char **argv)
     Fuzz::application();
     corpus = QString::fromLocal8Bit(argv[1]);
     models();
+    nodeArchives();
     project(QStringLiteral("Switch"), QStringLiteral("Stramor 10"));
     project(QStringLiteral("Node"), QStringLiteral("Relaybox"));
     return 0;
