@@ -202,6 +202,6 @@ int main(int argc, char **argv)
     models();
     nodeArchives();
     project(QStringLiteral("Switch"), QStringLiteral("Stramor 10"));
-    project(QStringLiteral("Node"), QStringLiteral("Relaybox"));
+    project(QStringLiteral("Node"), QStringLiteral("Relaybox2 Rack MkII"));
     return 0;
 }
