@@ -1,6 +1,7 @@
 // The editor's device models as a workspace document holds them: a JSON
 // object read into a switch or a node profile model, written back, and read
-// again from what was written.
+// again from what was written; the object encoded as binary JSON decodes
+// to the same object.
 //
 // Input: byte 0 picks the model (bit 0) and the form of the rest (bit 1): the
 // document text, or the binary JSON the editor's document files hold.
@@ -43,6 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         json = doc.object();
     }
+    // The editor's document files hold binary JSON: whatever object it
+    // writes reads back the same.
+    QJsonObject decoded;
+    if (!BinaryJson::decode(BinaryJson::encode(json), &decoded) || decoded != json)
+        std::abort();
     QJsonObject written;
     if (data[0] & 1) {
         NodeModel model(json);

@@ -1,7 +1,7 @@
 // The node profile archives (.prf from elsewhere): a gzip member around a
 // tar stream, read entry by entry into memory. The input is written to a
 // file in a private folder (made once for the run); after the read that
-// folder holds only it.
+// folder holds only it. The entries read, written again, read back the same.
 
 #include "FuzzSupport.h"
 
@@ -49,6 +49,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             total += entry.size();
         }
         (void)total;
+        // The entries, written as the profile export writes them, read back the same.
+        const QString again = dir.filePath(QStringLiteral("again.prf"));
+        TarGZip writer;
+        if (!writer.create(again))
+            std::abort();
+        for (int i = 0; i < archive.contents.size(); ++i) {
+            const QByteArray &entry = archive.contents.at(i);
+            if (writer.addFile(QStringLiteral("entry%1").arg(i), entry.constData(), entry.size()) != entry.size())
+                std::abort();
+        }
+        if (!writer.close())
+            std::abort();
+        TarGZip reread;
+        reread.open(again);
+        if (reread.contents != archive.contents)
+            std::abort();
+        QFile::remove(again);
     }
     // Entries are never unpacked onto disk.
     const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);

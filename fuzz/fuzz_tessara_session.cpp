@@ -20,10 +20,7 @@
 
 #include <vector>
 
-// The framer is the session worker's own, reached here without a socket.
-#define private public
 #include "TsraSocketThread.h"
-#undef private
 
 namespace {
 
@@ -53,20 +50,13 @@ const std::vector<TsraNode *> &nodes()
     return *list;
 }
 
-// The worker's read pass over one piece as its socket delivers it: the
-// reader takes what the device holds, and each whole reply frame goes to its
-// handler as in readReady.
+// The worker's own read pass over one piece as its socket delivers it.
 void feed(TsraSocketThread *worker, const char *data, int size)
 {
     QBuffer piece;
     piece.setData(data, size);
     piece.open(QIODevice::ReadOnly);
-    while (piece.bytesAvailable() > 0 && worker->m_reader.readFrom(&piece)) {
-        while (const auto frame = worker->m_reader.next()) {
-            if (frame->type == Tessara::TypeReply && frame->cls == Tessara::ClassDefault)
-                worker->emitReply(frame->command, frame->payload, frame->version);
-        }
-    }
+    worker->readFrames(&piece);
 }
 
 } // namespace
@@ -93,6 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The handlers are queued to the node's own thread, which is this one.
     QCoreApplication::sendPostedEvents();
     // Each input starts a fresh stream.
-    worker->m_reader.clear();
+    worker->clearStream();
     return 0;
 }

@@ -1,7 +1,8 @@
 // The project's XML store files, each read through the load its store offers
 // the project open, into a fresh store per input; and any lamp library file
 // (indexes, manufacturer, type, device description, schema) through its
-// reader and the fixture type built from it.
+// reader and the fixture type built from it. A store saves what it read and
+// reads that back to the same file.
 //
 // Input: byte 0 picks the file, the rest is its content.
 
@@ -68,31 +69,65 @@ void writeScheduleType(const QString &dir)
     GlobalVar::instance()->chanNameList()->insert(QStringLiteral("Pan"), 1);
 }
 
-const QString &folder()
+// The folder the fuzzed file is read from, and two the round trip writes to.
+const QStringList &folders()
 {
-    static QTemporaryDir *dir = [] {
+    static QStringList *paths = [] {
         Fuzz::monitorApplication();
         MonitorApplication::setIdentity();
         static MemoryCredentialStore credentials;
         CredentialStore::setInstance(&credentials);
         GlobalVar::instance();
-        auto *d = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/fuzz-xml-XXXXXX"));
-        if (!d->isValid())
-            std::abort();
-        Fuzz::removeAtExit(d->path());
-        writeScheduleType(d->path());
-        return d;
+        auto *made = new QStringList;
+        // Kept for the whole run; the folders go at its end.
+        static auto *dirs = new QList<QTemporaryDir *>;
+        for (int i = 0; i < 3; ++i) {
+            auto *d = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/fuzz-xml-XXXXXX"));
+            dirs->append(d);
+            if (!d->isValid())
+                std::abort();
+            Fuzz::removeAtExit(d->path());
+            writeScheduleType(d->path());
+            made->append(d->path());
+        }
+        return made;
     }();
-    static const QString path = dir->path();
-    return path;
+    return *paths;
 }
 
-// A fresh store reads the folder as the project open has it read.
-template <typename Store>
-void load(bool (Store::*read)(const QString &), const QString &dir)
+const QString &folder()
 {
-    Store store;
-    (store.*read)(dir);
+    return folders().first();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A fresh store reads the folder as the project open has it read, and saves
+// what it read; whatever it kept reads back the same: a fresh store loading
+// the saved file saves it again byte for byte.
+template <typename Store>
+void roundTrip(bool (Store::*read)(const QString &), bool (Store::*save)(const QString &))
+{
+    QByteArray saved[2];
+    for (int i = 0; i < 2; ++i) {
+        Store store;
+        if (!(store.*read)(folders().at(i)))
+            return; // the fuzzed file was refused: nothing to compare
+        const QString out = folders().at(i + 1) + QLatin1Char('/') + Store::fileName();
+        QFile::remove(out);
+        if (!(store.*save)(folders().at(i + 1)))
+            std::abort(); // a store that read a file saves it
+        saved[i] = contents(out);
+    }
+    if (saved[0] != saved[1]) {
+        fprintf(stderr, "%s reads back differently:\n--- saved\n%s\n--- saved again\n%s\n",
+                qPrintable(Store::fileName()), saved[0].constData(), saved[1].constData());
+        std::abort();
+    }
 }
 
 // Every reading the program makes of a library file, whatever its kind.
@@ -148,7 +183,7 @@ void readLampLibraryFile(const QString &path)
 
 } // namespace
 
-FUZZ_SET_UP(folder())
+FUZZ_SET_UP(folders())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -165,26 +200,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     switch (store) {
-    case Network: {
-        NetworkDeviceData devices;
-        devices.loadNetworkDeviceData(dir);
-        devices.shutdown();
+    case Network:
+        roundTrip(&NetworkDeviceData::loadNetworkDeviceData, &NetworkDeviceData::saveNetworkDeviceData);
         break;
-    }
     case LampSchedule:
-        load(&ShowData::loadLampScheduleData, dir);
+        roundTrip(&ShowData::loadLampScheduleData, &ShowData::saveLampScheduleData);
         break;
     case RdmContainerFile:
-        load(&RdmContainer::loadRdmContainerData, dir);
+        roundTrip(&RdmContainer::loadRdmContainerData, &RdmContainer::saveRdmContainerData);
         break;
     case RdmSchedule:
-        load(&RdmDeviceData::loadRdmDeviceData, dir);
+        roundTrip(&RdmDeviceData::loadRdmDeviceData, &RdmDeviceData::saveRdmDeviceData);
         break;
     case Generators:
-        load(&GeneratorData::loadGeneratorData, dir);
+        roundTrip(&GeneratorData::loadGeneratorData, &GeneratorData::saveGeneratorData);
         break;
     case ProfileMaps:
-        load(&ProfileMapData::loadProfileMapData, dir);
+        roundTrip(&ProfileMapData::loadProfileMapData, &ProfileMapData::saveProfileMapData);
         break;
     case LampLibrary:
         readLampLibraryFile(path);

@@ -1,7 +1,8 @@
 // Project and lamp library archives: a fuzzed zip unpacked into a scratch
 // folder. Besides the sanitizers, the target checks that nothing was written
 // beside the target folder, that no symbolic link was made, and that the
-// unpacked bytes stay within what one archive may unpack to.
+// unpacked bytes stay within what one archive may unpack to. What was
+// unpacked, packed again, unpacks to the same files.
 
 #include "MonitorFuzz.h"
 
@@ -11,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -37,6 +39,43 @@ void expectOnly(const QString &folder, const QString &name)
         if (entry != name)
             fail("written outside the target folder", folder + QLatin1Char('/') + entry);
     }
+}
+
+// Only what unpacked to this much is packed again: packing at the highest
+// level costs far more than unpacking.
+constexpr qint64 MaxRoundTrip = qint64(1) << 20;
+
+// The regular, non-hidden files below folder (what the packer takes), by
+// path relative to it.
+QMap<QString, QByteArray> files(const QString &folder)
+{
+    QMap<QString, QByteArray> found;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            fail("cannot read an unpacked file", file.fileName());
+        found.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return found;
+}
+
+// What was unpacked, packed as the project save packs it, unpacks to the
+// same files.
+void roundTrip(const QString &root, const QString &out)
+{
+    const QString again = root + QStringLiteral("/again.zip");
+    const QString back = root + QStringLiteral("/back");
+    const QMap<QString, QByteArray> unpacked = files(out);
+    if (!FileUtils::zipDir(again, out, QStringLiteral("Tessara project")))
+        fail("cannot pack what was unpacked", out);
+    if (!FileUtils::unZipDir(again, back))
+        fail("cannot unpack what was packed", again);
+    if (files(back + QStringLiteral("/TessaraData")) != unpacked)
+        fail("packed and unpacked again differs", back);
+    expectOnly(back, QStringLiteral("TessaraData"));
+    QFile::remove(again);
+    QDir(back).removeRecursively();
 }
 
 } // namespace
@@ -87,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (total > MaxUnpackedPerInput)
         fail("unpacked beyond the limit", out);
+    if (total <= MaxRoundTrip)
+        roundTrip(root.path(), out);
 
     QDir(out).removeRecursively();
     return 0;

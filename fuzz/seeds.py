@@ -10,6 +10,7 @@ import io
 import os
 import re
 import struct
+import subprocess
 import sys
 import zipfile
 
@@ -57,6 +58,72 @@ def artnet(opcode, body):
     return b"Art-Net\0" + struct.pack("<H", opcode) + body
 
 
+def datagrams(*records):
+    """The Art-Net target's input: (sender 0..3, datagram) records."""
+    return b"".join(bytes([sender]) + struct.pack(">H", len(d)) + d for sender, d in records)
+
+
+def poll_reply(mac, oem=0x0000, ports=(0,), net=0, sub=0, style=0, name=b"Node", status2=0x08):
+    body = bytes([127, 0, 1, 1]) + struct.pack("<H", 6454) + bytes([1, 2, net, sub]) + struct.pack(">H", oem)
+    body += bytes([0, 0xE0]) + struct.pack("<H", 0x7FF3) + name.ljust(18, b"\0")[:18]
+    body += (name + b" long name").ljust(64, b"\0")[:64] + b"#0001 [0000] OK".ljust(64, b"\0")
+    n = len(ports)
+    body += struct.pack(">H", n) + bytes([0x80] * n + [0] * (4 - n)) + bytes(4) + bytes([0x80] * 4)
+    body += bytes(4) + bytes(list(ports) + [0] * (4 - n)) + bytes(3) + bytes(3) + bytes([style]) + bytes(mac)
+    body += bytes([127, 0, 1, 1, 1, status2]) + bytes(26)
+    return artnet(0x2100, body)
+
+
+def artdmx(universe, data, sequence=1):
+    return artnet(0x5000, bytes([0, 14, sequence, 0, universe & 0xFF, universe >> 8])
+                  + struct.pack(">H", len(data)) + data)
+
+
+def tod_data(uids, port=1, net=0, address=0):
+    return artnet(0x8100, bytes([0, 14, 1, port]) + bytes(6) + bytes([0, net, 0, address])
+                  + struct.pack(">H", len(uids)) + bytes([0, len(uids)]) + b"".join(uids))
+
+
+# The controller's UID of the Art-Net target (its engine's MAC is 00:11:22:33:44:55).
+CONTROLLER = bytes([0x7F, 0xF3, 0x1A, 0x59, 0x44, 0x55])
+
+
+def art_rdm(source, cc, pid, pd=b"", sub=0, rtype=0, tn=0, dest=CONTROLLER, net=0, address=0):
+    length = 24 + len(pd)
+    msg = bytes([0x01, length]) + dest + source + bytes([tn, rtype, 0]) + struct.pack(">HBHB", sub, cc, pid, len(pd)) + pd
+    msg += struct.pack(">H", (0xCC + sum(msg)) & 0xFFFF)
+    return artnet(0x8300, bytes([0, 14, 1, 0]) + bytes(7) + bytes([net, 0, address]) + msg)
+
+
+def artnet_conversations():
+    """Nodes announcing themselves, then their universes and RDM devices."""
+    node_a = bytes([0x00, 0x50, 0xC2, 0x00, 0x00, 0x01])
+    node_b = bytes([0x00, 0x50, 0xC2, 0x00, 0x00, 0x02])
+    uid1 = bytes([0x7F, 0xF3, 0x00, 0x00, 0x00, 0x01])
+    uid2 = bytes([0x4D, 0x41, 0x12, 0x34, 0x56, 0x78])
+    info = struct.pack(">HHHIHBBHHB", 0x0100, 0x0101, 0x0101, 7, 24, 1, 3, 1, 2, 2)
+    put("fuzz_artnet_datagram", datagrams(
+        (0, poll_reply(node_a, ports=(0, 1))), (0, tod_data([uid1, uid2])),
+        (0, art_rdm(uid1, 0x21, 0x0060, info)), (0, art_rdm(uid2, 0x21, 0x0060, info)),
+        (0, art_rdm(uid1, 0x21, 0x0082, b"Stage left")), (0, art_rdm(uid1, 0x21, 0x0050, struct.pack(">HH", 0x0082, 0x0200))),
+        (0, art_rdm(uid1, 0x31, 0x00F0, b"")), (1, art_rdm(uid1, 0x21, 0x0060, info))))
+    # The same node again (an update), a second address of it and a node of another maker.
+    put("fuzz_artnet_datagram", datagrams(
+        (0, poll_reply(node_a)), (0, poll_reply(node_a, name=b"Renamed")), (1, poll_reply(node_a)),
+        (2, poll_reply(node_b, ports=(0, 1, 2, 3), net=1, sub=2, style=1)), (2, tod_data([uid2], net=1, address=0x20))))
+    # The maker's own nodes, found through their replies.
+    for oem, i in ((0x7FF5, 0), (0x7FF4, 1), (0x7FF3, 2), (0x7FF2, 3), (0x7FF6, 0)):
+        put("fuzz_artnet_datagram", datagrams((i, poll_reply(bytes([0, 0x50, 0xC2, 0, 1, i]), oem=oem)),
+                                              (i, poll_reply(bytes([0, 0x50, 0xC2, 0, 1, i]), oem=oem))))
+    # Universes: new, updated, a second sender, other lengths.
+    put("fuzz_artnet_datagram", datagrams(
+        (0, artdmx(0, bytes(range(256)) * 2)), (0, artdmx(0, bytes(512), 2)), (0, artdmx(1, b"\xff" * 24)),
+        (1, artdmx(0, b"\x80" * 2)), (1, artdmx(0x7FFF, bytes(range(100)))), (0, artdmx(0, b""))))
+    put("fuzz_artnet_datagram", datagrams(
+        (0, poll_reply(node_a, ports=(0,))), (0, artdmx(0, bytes(512))), (0, artdmx(0, b"\x10" * 512)),
+        (0, artnet(0x2000, bytes([0, 14, 2, 0]))), (0, artnet(0x5200, bytes([0, 14, 0, 0])))))
+
+
 def tessara_frame(command, version, payload, kind=0x0501, cls=2):
     return b"Tessara\0" + struct.pack(">HHHHH", kind, cls, command, version, len(payload)) + payload
 
@@ -67,7 +134,7 @@ def main():
         monitor_arrays.extend(arrays(path))
     for data in monitor_arrays:
         if data.startswith(b"Art-Net"):
-            put("fuzz_artnet_datagram", data)
+            put("fuzz_artnet_datagram", datagrams((0, data)))
         elif data.startswith(b"Tessara"):
             put("fuzz_tessara_detect", data)
         elif data.startswith(b"\x24\x32\x43"):
@@ -86,7 +153,8 @@ def main():
         if opcode == 0x8100:
             body[14:16] = struct.pack(">H", 3)
             body[17] = 3
-        put("fuzz_artnet_datagram", artnet(opcode, bytes(body)))
+        put("fuzz_artnet_datagram", datagrams((0, artnet(opcode, bytes(body)))))
+    artnet_conversations()
 
     # Discovery: the 26-byte datagram of a model 8 node at 10.0.0.8.
     put("fuzz_tessara_detect", b"Tessara\0" + struct.pack(">HHHH", 0x0700, 2, 1, 8)
@@ -117,6 +185,17 @@ def main():
     for text in (b"NODE|TRIGGER|1|10|FF", b"NODE|TRIGGER|0|1|0|127.0.0.1", b"NODE|STATUS", b"NODE",
                  b"RDM|GET|0001:00000001|DEVICE_INFO", b"PROJECT|OPEN|x", b"HELLO", b"node|trigger|7FFF|200|80\0tail"):
         put("fuzz_udp_command", text)
+    # RDM commands to the target's devices (7f:f3:00:00:00:01, :02 and
+    # 4d:41:12:34:56:78, :79): one device, a wildcard, a broadcast, one not registered.
+    for text in (b"RDM|GET|0060|7f:f3:00:00:00:01|0000|01|", b"RDM|SET|0082|4D:41:12:34:56:78|0|2|53746167652031",
+                 b"RDM|GET|0050|7f:f3:*|0|3|", b"RDM|GET|00f0|4d:*|1|4|", b"RDM|SET|1000|*|0|5|01",
+                 b"RDM|GET|0060|ff:ff:ff:ff:ff:ff|0|6|", b"RDM|SET|0082|01:02:03:04:05:06|0|7|41",
+                 b"RDM|GET|0060|7f:f3:00:00:00:02|0001|08|0a0b0c", b"RDM|GET|zz|7f:f3:00:00:00:01|0|1|",
+                 b"RDM|GET|0060|7f:f3:00:00:00:01|q|1|", b"RDM|GET|0060|7f:f3:00:00:00:01|0|q|",
+                 b"RDM|ENABLE", b"RDM|DISABLE", b"RDM|DISCOVERY", b"RDM|REFRESH", b"RDM|SNAPSHOT|DOUBLECLEAR",
+                 b"RDM|SNAPSHOT|DOUBLECLEAR|7f:f3:00:00:00:01,4d:41:12:34:56:78", b"RDM|SNAPSHOT|x", b"RDM|STATUS",
+                 b"rdm|get|0060|7F:F3:00:00:00:01|0|1|" + b"00" * 232, b"RDM"):
+        put("fuzz_udp_command", text)
 
     # Store files: byte 0 picks the file.
     stores = [
@@ -127,7 +206,13 @@ def main():
         b'<!DOCTYPE LampScheduleData>\n<LampSchedule projectName="Show"/>\n',
         b'<!DOCTYPE RdmContainerData>\n<RdmContainer projectName="Show"/>\n',
         b'<!DOCTYPE RdmScheduleData>\n<RdmSchedule projectName="Show"><RdmData/></RdmSchedule>\n',
-        b'<!DOCTYPE GeneratorData>\n<Generators projectName="Show"><GeneratorThread/></Generators>\n',
+        b'<!DOCTYPE GeneratorData>\n<Generators projectName="Show">\n'
+        b' <Generator name="Chase" rangeStart="0" rangeStop="3" protocol="0" priority="100" function="0" fps="30"/>\n'
+        b' <Generator name="Fade" rangeStart="1" rangeStop="63999" protocol="1" priority="200" function="1" fps="44"/>\n'
+        b' <Generator name="Wide" rangeStart="0" rangeStop="4294967295" protocol="2" priority="300" function="2" fps="0"/>\n'
+        b' <Generator name="" rangeStart="9" rangeStop="2" protocol="-1" priority="x" function="99" fps="1000"/>\n'
+        b'</Generators>\n',
+
         b'<!DOCTYPE ProfileMapData>\n<ProfileMaps>\n <ProfileMap mapId="3" imagePath="/a.png" text="Stage">\n'
         b'  <ProfileMapItem ip="10.0.0.8" profileId="7" user="ops" netRecall="1" url="u" waitSecs="70000" passwd="old">\n'
         b'   <Param param="p" value="1"/>\n   <Param param="p" value="1"/>\n  </ProfileMapItem>\n'
@@ -195,6 +280,31 @@ def main():
                                      ("/abs.txt", b"z", 0), ("TessaraData/link", b"/etc/passwd", 0o120777),
                                      ("TessaraData/ok.txt", b"ok", 0)]))
     put("fuzz_zip_archive", archive([("TessaraData/d/e/f.xml", b"<a/>", 0), ("TessaraData/d/e", b"dup", 0)]))
+
+    # Whole projects: every store file and the settings copy, as a project
+    # save packs them; and one with only some of the stores.
+    project_files = [("TessaraData/networkdata.xml", stores[0]), ("TessaraData/lampschedule.xml", schedules[0]),
+                     ("TessaraData/generators.xml", stores[4]), ("TessaraData/profilemap.xml", stores[5]),
+                     ("TessaraData/settings.ini", b"[EnvAuto]\nlastProjectFile=/tmp/show.tpj\n[Rdm]\n"
+                      b"RdmGeneralPref\\enableRdmStartup=true\n[Network]\nip=127.0.0.1\n"),
+                     ("TessaraData/device_library/acme/spot/main.xml",
+                      b'<MainDevice Name="Spot"><SubDevice XmlFile="head.xml" Name="A" Patch="true"/></MainDevice>'),
+                     ("TessaraData/device_library/acme/spot/head.xml", lamp_files[4])]
+    rdm_texts = {}
+    rdm_project = os.path.join(top, "tests", "monitor", "core", "tst_GlobalVarRdmProject.cpp")
+    if os.path.exists(rdm_project):
+        for name, text in re.findall(r'const char (k\w+)\[\] = R"\((.*?)\)";', open(rdm_project, encoding="utf-8").read(), re.S):
+            rdm_texts[name] = text.encode()
+    if "kContainer" in rdm_texts:
+        project_files.append(("TessaraData/rdmcontainer.xml", rdm_texts["kContainer"]))
+    if "kSchedule" in rdm_texts:
+        project_files.append(("TessaraData/rdmschedule.xml", rdm_texts["kSchedule"]))
+    put("fuzz_project_archive", archive([("TessaraData/", b"", 0o040755)]
+                                        + [(n, d, 0o100644) for n, d in project_files], comment=b"Tessara project"))
+    put("fuzz_project_archive", archive([(n, d, 0o100644) for n, d in project_files[:2]]))
+    put("fuzz_project_archive", archive([("TessaraData/settings.ini", b"[EnvAuto]\nlastProjectFile=x\n", 0o100644),
+                                         ("TessaraData/networkdata.xml", b"<NetworkData", 0o100644)]))
+    put("fuzz_project_archive", archive([("Other/networkdata.xml", stores[0], 0o100644)]))
 
     # RDM responses: [control][length][message from the sub-start code]; the
     # control byte 0x0F lets the harness fix lengths, checksum, UIDs and the
@@ -271,6 +381,17 @@ def main():
         b'  <SensorInfo>\n   <Sensor id="0" value="21"/>\n  </SensorInfo>\n </LogDev>\n</RdmDevLog>\n')
     put("fuzz_rdm_files", bytes([3]) + b'<!DOCTYPE ProjectLog>\n<ProjLog seqNo="0" dateTime="05/03/24 - 14:07:09" '
         b'projectName="Show">\n <RdmData/>\n <NetworkData/>\n</ProjLog>\n')
+    editor_seeds()
+
+
+def editor_seeds():
+    """The editor's own documents, written by its code (build/fuzz first)."""
+    writer = os.path.join(top, "build", "fuzz", "fuzz", "editor_seeds")
+    if not os.path.exists(writer):
+        print("seeds: build/fuzz/fuzz/editor_seeds not built; the editor's documents are left out", file=sys.stderr)
+        return
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0", QT_QPA_PLATFORM="offscreen")
+    subprocess.run([writer, corpus], check=True, env=env)
 
 
 if __name__ == "__main__":

@@ -294,13 +294,18 @@ bool ArtNetEngine::readOne(QUdpSocket *socket, char *buffer)
     }
     if (size < 0)
         return false;
-    bool ok = false;
-    const quint32 v4 = from.toIPv4Address(&ok);
-    if (ok) { // the receive sockets are IPv4 only
-        setSender(v4, port);
-        dispatch(buffer, size);
-    }
+    receiveDatagram(buffer, size, from, port);
     return true;
+}
+
+void ArtNetEngine::receiveDatagram(const char *datagram, qint64 size, const QHostAddress &sender, quint16 port)
+{
+    bool isV4 = false;
+    const quint32 v4 = sender.toIPv4Address(&isV4);
+    if (!isV4) // the receive sockets are IPv4 only
+        return;
+    setSender(v4, port);
+    dispatch(datagram, size);
 }
 
 void ArtNetEngine::setSender(quint32 ipv4, quint16 port)

@@ -67,6 +67,10 @@ public:
     quint16 port() const { return m_port; }
     const ArtPollReply &pollReplyTemplate() const { return m_pollReply; }
 
+    // One datagram as the read pass hands it on (IPv4 senders only); the
+    // fuzz target feeds the engine through it without a socket.
+    void receiveDatagram(const char *datagram, qint64 size, const QHostAddress &sender, quint16 port);
+
 public slots:
     // A null destination means the broadcast address.
     void sendArtCommand(ArtCommand command, QHostAddress destination);

@@ -6,6 +6,7 @@
 
 #include <QAtomicInt>
 #include <QDebug>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -109,8 +110,16 @@ void TsraSocketThread::readReady()
 {
     if (m_beatTimer)
         m_beatTimer->start(beatTimeout());
+    if (m_socket)
+        readFrames(m_socket);
+}
+
+void TsraSocketThread::readFrames(QIODevice *device)
+{
+    // A handler may stop the session and with it delete the socket.
+    const QPointer<QIODevice> alive(device);
     // Taken in bounded pieces: between pieces only an unfinished frame stays.
-    while (m_socket && m_socket->bytesAvailable() > 0 && m_reader.readFrom(m_socket)) {
+    while (alive && device->bytesAvailable() > 0 && m_reader.readFrom(device)) {
         while (const auto frame = m_reader.next()) {
             // Frames of other types (a node's keep-alive) and classes are
             // stepped over by their length.

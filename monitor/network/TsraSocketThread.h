@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 
+class QIODevice;
 class QTcpSocket;
 class QTimer;
 class TsraNode;
@@ -26,6 +27,13 @@ public:
     // tests shorten it.
     static void setBeatTimeout(int ms);
     static int beatTimeout();
+
+    // The read pass over what `device` holds: each whole reply frame goes to
+    // its signal. readReady runs it over the session's socket; the fuzz
+    // target hands it the stream in pieces. clearStream() drops an
+    // unfinished frame.
+    void readFrames(QIODevice *device);
+    void clearStream() { m_reader.clear(); }
 
 signals:
     void DmxGetNodeInfoReply(const QByteArray &payload, quint16 cls, quint16 version);

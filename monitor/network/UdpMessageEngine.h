@@ -35,6 +35,9 @@ public:
 
     // Whether a command from this sender would be carried out.
     bool acceptsSender(const QHostAddress &sender) const;
+    // One datagram as the read pass hands it on; the fuzz target feeds the
+    // engine through it without a socket.
+    void processDatagram(const QByteArray &datagram, const QHostAddress &sender);
 
 public slots:
     // Binds any IPv4 address on `port`; false when the bind fails.
@@ -50,7 +53,6 @@ signals:
     void receivedNodeMessage(const QStringList &fields, const QHostAddress &sender);
 
 private:
-    void processDatagram(const QByteArray &datagram, const QHostAddress &sender);
 
     QUdpSocket *m_socket = nullptr;
     QHostAddress m_address;

@@ -1,6 +1,7 @@
 #include "MainWindowImpl.h"
 
 #include "DeviceWebLogin.h"
+#include "EngineWiring.h"
 
 #include "ArtNetEngine.h"
 #include "ArtNetRecords.h"
@@ -627,17 +628,7 @@ void MainWindowImpl::setupConnections()
 
     // Received datagrams go to the device store and the RDM controller; their
     // requests come back to the engine.
-    connect(m_artNetEngine, &ArtNetEngine::receivedArtPollReply, m_networkDeviceData,
-            &NetworkDeviceData::processArtPollReply);
-    connect(m_networkDeviceData, &NetworkDeviceData::sendArtCommand, m_artNetEngine, &ArtNetEngine::sendArtCommand);
-    connect(m_networkDeviceData, &NetworkDeviceData::requestArtTod, m_artNetEngine,
-            &ArtNetEngine::sendArtTodRequest);
-    connect(m_artNetEngine, &ArtNetEngine::receivedArtRdm, m_rdmControl, &RdmControl::processArtRdm);
-    connect(m_artNetEngine, &ArtNetEngine::receivedArtTodData, m_rdmControl, &RdmControl::processArtTodData);
-    connect(m_rdmControl, &RdmControl::sendArtRdm, m_artNetEngine, &ArtNetEngine::sendArtRdm);
-    connect(m_rdmControl, &RdmControl::requestArtTod, m_artNetEngine, &ArtNetEngine::sendArtTodRequest);
-    connect(m_rdmControl, &RdmControl::requestForceDiscovery, m_artNetEngine, &ArtNetEngine::sendForceDiscovery);
-    connect(m_artNetEngine, &ArtNetEngine::receivedArtDmx, m_networkDeviceData, &NetworkDeviceData::processArtDmx);
+    EngineWiring::connectArtNet(m_artNetEngine, m_networkDeviceData, m_rdmControl);
     // Generators send whether or not their dock is shown, the ones of the
     // project loaded next included.
     GlobalVar::instance()->generatorData()->setArtNetEngine(m_artNetEngine);
@@ -653,11 +644,7 @@ void MainWindowImpl::setupConnections()
         Prompt::warning(this, tr("TessaraEngine protocol"),
                         bindFailureText(QStringLiteral("TessaraEngine"), kTessaraPort));
 
-    connect(m_udpMsgEngine, &UdpMessageEngine::receivedRdmMessage, m_rdmControl, &RdmControl::processUdpRdmMsg);
-    connect(m_rdmControl, &RdmControl::sendUdpMessage, m_udpMsgEngine, &UdpMessageEngine::sendMessage);
-    connect(m_udpMsgEngine, &UdpMessageEngine::receivedNodeMessage, m_networkDeviceData,
-            &NetworkDeviceData::processUdpNodeMsg);
-    connect(m_networkDeviceData, &NetworkDeviceData::sendUdpMessage, m_udpMsgEngine, &UdpMessageEngine::sendMessage);
+    EngineWiring::connectTextCommands(m_udpMsgEngine, m_networkDeviceData, m_rdmControl);
 
     if (!m_udpMsgEngine->connectSocket(kUdpMessagePort) && !m_noUsableAddress)
         Prompt::warning(this, tr("UDPMsgEngine protocol"),
