@@ -26,6 +26,8 @@ public:
     // Headroom for pauses of the GUI thread at line rate (the system default
     // holds about 160 full ArtDmx); the kernel grants at most net.core.rmem_max.
     static constexpr int ReceiveBufferBytes = 8 * 1024 * 1024;
+    // The receive buffer the kernel granted, from the size the socket reports.
+    static int grantedReceiveBuffer(int reported);
 
     ArtNetEngine(const QHostAddress &ownAddress, const unsigned short &port, unsigned char style, bool autoReply,
                  QObject *parent = nullptr);
