@@ -212,14 +212,7 @@ private slots:
     // it took the password it logs in without a form, as the known one does.
     void rememberedOnlyToTrustedDevices()
     {
-        for (const QString &address : {kSwitch, kSwitch2}) {
-            DeviceWebServer::Device device;
-            device.address = address;
-            device.passwordSet = true;
-            device.password = QStringLiteral("pw1");
-            device.realm = QStringLiteral("SM26D");
-            QVERIFY(m_server.setDevice(device));
-        }
+        QVERIFY(setSwitches({kSwitch, kSwitch2}, QStringLiteral("pw1"), QStringLiteral("SM26D")));
         LoginPrompt prompt;
         prompt.queue(QStringLiteral("pw1"), true);
         {
@@ -272,13 +265,7 @@ private slots:
     // address is not.
     void trustedByMac()
     {
-        for (const QString &address : {kSwitch, kSwitch2}) {
-            DeviceWebServer::Device device;
-            device.address = address;
-            device.passwordSet = true;
-            device.password = QStringLiteral("pw1");
-            QVERIFY(m_server.setDevice(device));
-        }
+        QVERIFY(setSwitches({kSwitch, kSwitch2}, QStringLiteral("pw1")));
         LoginPrompt prompt;
         prompt.queue(QStringLiteral("pw1"), true);
         {
@@ -606,6 +593,21 @@ private slots:
     }
 
 private:
+    // Switches at these addresses that want the password.
+    bool setSwitches(const QStringList &addresses, const QString &password, const QString &realm = QString())
+    {
+        for (const QString &address : addresses) {
+            DeviceWebServer::Device device;
+            device.address = address;
+            device.passwordSet = true;
+            device.password = password;
+            device.realm = realm;
+            if (!m_server.setDevice(device))
+                return false;
+        }
+        return true;
+    }
+
     // GET of a page the switch (no password) answers with the reply.
     QNetworkReply::NetworkError fetchScripted(const DeviceWebServer::Reply &reply, QByteArray *body)
     {

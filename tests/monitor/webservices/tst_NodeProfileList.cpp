@@ -17,6 +17,8 @@ namespace {
 const QString kNode = QStringLiteral("127.0.0.7");
 const QString kPage = QStringLiteral("/cgi-bin/toolbox_profile.cgi");
 const QString kFirmware = QStringLiteral("/cgi-bin/toolbox_firmware.cgi");
+// Time-outs of the device windows while a case waits for them.
+constexpr int kShortTimeoutMs = 1500;
 
 using Line = QPair<QByteArray, bool>;
 
@@ -275,11 +277,8 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(bool, firmware);
-        DeviceWebServer::Reply silent;
-        silent.misbehave = QStringLiteral("silence");
-        silent.once = true;
-        QVERIFY(m_server.setReply(kNode, "POST", path, silent));
-        DeviceWebLogin::setTimeouts(1500, 1500);
+        QVERIFY(m_server.silenceOnce(kNode, "POST", path));
+        DeviceWebLogin::setTimeouts(kShortTimeoutMs, kShortTimeoutMs);
         const QString file = write(m_dir.filePath(QStringLiteral("silent.bin")), "bytes");
         NodeProfileList window{QHostAddress(kNode)};
         LogSpy log(&window);
@@ -292,11 +291,8 @@ private slots:
     // A login trigger the node never answers fails the uploads waiting for it.
     void loginNeverAnswers()
     {
-        DeviceWebServer::Reply silent;
-        silent.misbehave = QStringLiteral("silence");
-        silent.once = true;
-        QVERIFY(m_server.setReply(kNode, "GET", kPage, silent));
-        DeviceWebLogin::setTimeouts(1500, 1500);
+        QVERIFY(m_server.silenceOnce(kNode, "GET", kPage));
+        DeviceWebLogin::setTimeouts(kShortTimeoutMs, kShortTimeoutMs);
         const QString file = write(m_dir.filePath(QStringLiteral("waiting.prf")), "bytes");
         NodeProfileList window{QHostAddress(kNode)};
         LogSpy log(&window);

@@ -20,6 +20,8 @@ using namespace WebTestFiles;
 
 namespace {
 const QString kSwitch = QStringLiteral("127.0.0.5");
+// Time-outs of the device windows while a case waits for them.
+constexpr int kShortTimeoutMs = 1500;
 
 using Line = QPair<QByteArray, bool>;
 
@@ -473,11 +475,8 @@ private slots:
         QFETCH(QByteArray, method);
         QFETCH(QString, path);
         QFETCH(QString, action);
-        DeviceWebServer::Reply reply;
-        reply.misbehave = QStringLiteral("silence");
-        reply.once = true;
-        QVERIFY(m_server.setReply(kSwitch, method, path, reply));
-        DeviceWebLogin::setTimeouts(1500, 1500);
+        QVERIFY(m_server.silenceOnce(kSwitch, method, path));
+        DeviceWebLogin::setTimeouts(kShortTimeoutMs, kShortTimeoutMs);
         const QString file = write(m_dir.filePath(QStringLiteral("silent")), "bytes");
         StramorProfileList window{QHostAddress(kSwitch)};
         LogSpy log(&window);
@@ -492,7 +491,7 @@ private slots:
         QVERIFY(m_server.waitForRequests(1, kSwitch, path));
         QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains(Line(errorLine(), true)), 30000);
         // Timers may fire a little early; no sooner than that, though.
-        QVERIFY(clock.elapsed() >= 1400);
+        QVERIFY(clock.elapsed() >= kShortTimeoutMs * 9 / 10);
         DeviceWebLogin::setTimeouts(0, 0);
     }
 
@@ -500,11 +499,8 @@ private slots:
     // the uploads waiting for it fail, and none is sent.
     void loginNeverAnswers()
     {
-        DeviceWebServer::Reply reply;
-        reply.misbehave = QStringLiteral("silence");
-        reply.once = true;
-        QVERIFY(m_server.setReply(kSwitch, "GET", QStringLiteral("/"), reply));
-        DeviceWebLogin::setTimeouts(1500, 1500);
+        QVERIFY(m_server.silenceOnce(kSwitch, "GET", QStringLiteral("/")));
+        DeviceWebLogin::setTimeouts(kShortTimeoutMs, kShortTimeoutMs);
         const QString file = write(m_dir.filePath(QStringLiteral("waiting")), "bytes");
         StramorProfileList window{QHostAddress(kSwitch)};
         LogSpy log(&window);
