@@ -341,8 +341,7 @@ void GlobalVar::loadProjectOpenData()
     {
         const QSettings copy(settingsFile.filePath(), QSettings::IniFormat);
         QSettings store;
-        // Older archives may still carry passwords: the pages move them into
-        // the credential store when they re-read below.
+        // No password and no key of this computer comes from an archive.
         Preferences::copySettings(store, copy);
         store.sync();
     }

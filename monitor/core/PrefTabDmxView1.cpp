@@ -32,6 +32,7 @@ PrefTabDmxView1::PrefTabDmxView1(const QString &title, QWidget *parent)
     , m_ui(new Ui::PrefTabDmxView1)
 {
     m_ui->setupUi(this);
+    m_ui->spinBoxFps->setRange(MinRefreshFps, MaxRefreshFps);
     connect(m_ui->backgroundColorButton, &QToolButton::clicked, this, &PrefTabDmxView1::changeBackgroundColor);
     connect(m_ui->channelTextColorButton, &QToolButton::clicked, this, &PrefTabDmxView1::changeChannelTextColor);
     connect(m_ui->alternateColorButton, &QToolButton::clicked, this, &PrefTabDmxView1::changeAlternateChannelColor);

@@ -16,6 +16,12 @@ class PrefTabDmxView1 : public PreferenceTabWidget
 {
     Q_OBJECT
 public:
+    // The range of "refreshFps"; a stored value outside it (a project can
+    // set the key) is read as its nearest end.
+    static constexpr int MinRefreshFps = 5;
+    static constexpr int MaxRefreshFps = 40;
+    static int clampedRefreshFps(int fps) { return qBound(MinRefreshFps, fps, MaxRefreshFps); }
+
     explicit PrefTabDmxView1(const QString &title, QWidget *parent = nullptr);
     ~PrefTabDmxView1() override;
 

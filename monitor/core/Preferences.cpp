@@ -17,14 +17,21 @@ const QString kLampLibraryKey = QStringLiteral("Lamp library/library_path_new");
 
 // The one list of the keys a project never carries or sets. An entry ending
 // in "/" names a whole group, one ending in "*" every key beginning so, any
-// other exactly one key. Archives come from anyone: these keys decide who may
-// drive the nodes, where mail and its password go, which folder is written;
-// device passwords of older versions (StramorTM, NodeTM) stay on this computer.
+// other exactly one key; letter case does not count (the registry and the
+// macOS store ignore it). Archives come from anyone: these keys decide who
+// may drive the nodes, where mail and its password go, which folder is
+// written; device passwords of older versions and the devices trusted with
+// the remembered ones (StramorTM, NodeTM) and the test station's jig stay on
+// this computer.
 const char *const kLocalSettings[] = {
     "Network/",
     "MailAccountPref/",
     "StramorTM/",
     "NodeTM/",
+    "Test-Stramor*",
+    "Test-Duv210/",
+    "Kestrix16/",
+    "Kestrix210/",
     "RdmLogPref/storageLocation",
     "RdmLogPref/dailyOnlineEmail*",
     "RdmLogPref/logSequenceNo",
@@ -118,15 +125,23 @@ void Preferences::readPreferences()
         setLampLibraryPath(settings.value(kLampLibraryKey).toString());
 }
 
+QString Preferences::tidiedKey(const QString &key)
+{
+    QString tidied = key;
+    tidied.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return tidied.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
 bool Preferences::isLocalSetting(const QString &key)
 {
+    const QString tidied = tidiedKey(key);
     for (const char *entry : kLocalSettings) {
         const QString rule = QLatin1String(entry);
         if (rule.endsWith(QLatin1Char('/')) || rule.endsWith(QLatin1Char('*'))) {
             const QString prefix = rule.endsWith(QLatin1Char('*')) ? rule.chopped(1) : rule;
-            if (key.startsWith(prefix))
+            if (tidied.startsWith(prefix, Qt::CaseInsensitive))
                 return true;
-        } else if (key == rule) {
+        } else if (tidied.compare(rule, Qt::CaseInsensitive) == 0) {
             return true;
         }
     }
@@ -137,9 +152,15 @@ void Preferences::copySettings(QSettings &target, const QSettings &source, bool 
 {
     const QStringList keys = source.allKeys();
     for (const QString &key : keys) {
-        if (isLocalSetting(key))
+        // An INI file's keys come back untidied ("%2FNetwork%2Fip" as
+        // "/Network/ip") while value() and setValue() tidy them: a key is
+        // judged as it will be stored, and one that is not stored as written
+        // is no key the program wrote.
+        if (tidiedKey(key) != key || isLocalSetting(key))
             continue;
-        if (toProjectCopy && key.section(QLatin1Char('/'), -1) == QLatin1String("password"))
+        const QString last = key.section(QLatin1Char('/'), -1);
+        if (toProjectCopy ? last == QLatin1String("password")
+                          : last.contains(QLatin1String("password"), Qt::CaseInsensitive))
             continue;
         target.setValue(key, source.value(key));
     }

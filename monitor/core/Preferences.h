@@ -25,14 +25,20 @@ public:
     void setPref(const QString &group, const QString &key, const QVariant &value);
 
     // Copies every key of source into target except the keys of this computer
-    // and this user (isLocalSetting); with toProjectCopy, keys whose last
-    // component is "password" stay out too.
+    // and this user (isLocalSetting) and keys not written in their tidied
+    // form; with toProjectCopy, keys whose last component is "password" stay
+    // out too, without it (restoring a project) every key whose last
+    // component holds "password" in any case.
     static void copySettings(QSettings &target, const QSettings &source, bool toProjectCopy = false);
     // Keys that describe this computer or this user's accounts (interface and
     // command senders, mail account, log folder and mailing, sequence numbers,
-    // sound files, the lamp library folder): a project archive neither carries
-    // nor sets them.
+    // sound files, the lamp library folder, trusted devices, the test
+    // station's jig): a project archive neither carries nor sets them. The
+    // key is judged tidied and regardless of letter case.
     static bool isLocalSetting(const QString &key);
+    // The key as QSettings looks it up: backslashes as slashes, no empty
+    // components (leading, trailing or double slashes).
+    static QString tidiedKey(const QString &key);
 
     QString getLastProjectFile() const;
     bool isLampLibraryPathSet() const;

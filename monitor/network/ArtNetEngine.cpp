@@ -132,6 +132,17 @@ bool ArtNetEngine::connectSocket()
     return bound;
 }
 
+int ArtNetEngine::grantedReceiveBuffer(int reported)
+{
+#ifdef Q_OS_LINUX
+    // Linux doubles the size it grants for its own bookkeeping and reports
+    // the doubled figure (socket(7), SO_RCVBUF).
+    return reported / 2;
+#else
+    return reported;
+#endif
+}
+
 void ArtNetEngine::enlargeReceiveBuffers()
 {
     // Unicast to the own address lands on the address-bound socket,
@@ -141,7 +152,7 @@ void ArtNetEngine::enlargeReceiveBuffers()
         if (socket->state() != QAbstractSocket::BoundState)
             continue;
         socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
-        granted << socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+        granted << grantedReceiveBuffer(socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt());
     }
     if (m_bufferLogged || granted.isEmpty())
         return;

@@ -31,6 +31,8 @@ public:
     // as fast as their receivers take them, a pass would otherwise hold the
     // GUI thread for as long as they keep coming.
     static constexpr qint64 ReadPassBudgetMs = 20;
+    // The receive buffer the kernel granted, from the size the socket reports.
+    static int grantedReceiveBuffer(int reported);
 
     ArtNetEngine(const QHostAddress &ownAddress, const unsigned short &port, unsigned char style, bool autoReply,
                  QObject *parent = nullptr);

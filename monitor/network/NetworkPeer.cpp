@@ -1,6 +1,7 @@
 #include "NetworkPeer.h"
 
 #include "ArtNetDeviceData.h"
+#include "DeviceWebLogin.h"
 #include "GlobalVar.h"
 #include "HostAddress.h"
 #include "NetworkDevice.h"
@@ -284,15 +285,20 @@ void NetworkPeer::openStramorLoadMonitor()
     if (!m_node)
         return;
     m_loadMonitor = new StramorLoadMonitor(m_ip, quint16(m_node->getOem()), nullptr);
+    m_loadMonitor->login()->setDeviceMac(deviceMac());
     m_loadMonitor->show();
+}
+
+QString NetworkPeer::deviceMac() const
+{
+    auto *device = dynamic_cast<NetworkDevice *>(parentItem());
+    return device ? device->getMacAddress() : QString();
 }
 
 void NetworkPeer::resetPellion()
 {
-    if (!m_resetWindow) {
-        auto *device = dynamic_cast<NetworkDevice *>(parentItem());
-        m_resetWindow = new PellionReset(device ? device->getMacAddress() : QString(), nullptr);
-    }
+    if (!m_resetWindow)
+        m_resetWindow = new PellionReset(deviceMac(), nullptr);
     m_resetWindow->show();
     m_resetWindow->raise();
     m_resetWindow->activateWindow();
@@ -300,8 +306,10 @@ void NetworkPeer::resetPellion()
 
 void NetworkPeer::createStramorProfileList()
 {
-    if (!m_stramorProfileList)
+    if (!m_stramorProfileList) {
         m_stramorProfileList = new StramorProfileList(m_ip, nullptr);
+        m_stramorProfileList->login()->setDeviceMac(deviceMac());
+    }
 }
 
 void NetworkPeer::openStramorProfileList()
@@ -314,8 +322,10 @@ void NetworkPeer::openStramorProfileList()
 
 void NetworkPeer::createNodeProfileList()
 {
-    if (!m_nodeProfileList)
+    if (!m_nodeProfileList) {
         m_nodeProfileList = new NodeProfileList(m_ip, nullptr);
+        m_nodeProfileList->login()->setDeviceMac(deviceMac());
+    }
 }
 
 void NetworkPeer::openNodeProfileList()

@@ -50,6 +50,8 @@ public:
     TsraNode *takeTessaraDeviceData();
     const QHash<quint16, ArtNetDeviceData *> &getArtNetDeviceDataHash() const { return m_artNetData; }
     QHostAddress getIp() const { return m_ip; }
+    // The MAC of the device this address belongs to; empty when unknown.
+    QString deviceMac() const;
     // Short names of the records joined with " / ".
     QString getShortNames() const;
     // Whether a double click opens the device's web page.

@@ -2,6 +2,7 @@
 
 #include "ChannelBarLevel.h"
 #include "Preferences.h"
+#include "PrefTabDmxView1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,7 +173,7 @@ void UniverseDmxView::setRefresh()
     int fps = dmxViewPref("refreshFps").toInt();
     if (fps <= 0)
         fps = FallbackFps;
-    m_refreshTimer->setInterval(MsPerSecond / fps);
+    m_refreshTimer->setInterval(MsPerSecond / PrefTabDmxView1::clampedRefreshFps(fps));
     if (m_refreshSync)
         disconnect(m_refreshTimer, &QTimer::timeout, this, &UniverseDmxView::refreshTimedOut);
     else

@@ -16,14 +16,21 @@
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTimer>
 
 const QString DeviceWebLogin::SwitchGroup = QStringLiteral("StramorTM");
 const QString DeviceWebLogin::NodeGroup = QStringLiteral("NodeTM");
 const QString DeviceWebLogin::UserName = QStringLiteral("admin");
+const QString DeviceWebLogin::TrustedKey = QStringLiteral("trustedDevices");
 
 namespace {
 const QString kPasswordKey = QStringLiteral("password");
 const char kTooLarge[] = "tessaraReplyTooLarge";
+const char kTimeoutTimer[] = "tessaraReplyTimeout";
+const char kTrustWatched[] = "tessaraTrustWatched";
+constexpr int kHttpUnauthorized = 401;
+int s_requestTimeoutMs = DeviceWebLogin::RequestTimeoutMs;
+int s_uploadStallTimeoutMs = DeviceWebLogin::UploadStallTimeoutMs;
 constexpr int kBoundaryLength = 40;
 
 QString entryName(const QString &group)
@@ -52,6 +59,22 @@ DeviceWebLogin::DeviceWebLogin(const QHostAddress &address, const QString &group
 DeviceWebLogin::~DeviceWebLogin()
 {
     delete m_manager;
+}
+
+void DeviceWebLogin::setDeviceMac(const QString &mac)
+{
+    m_mac = mac.trimmed().toLower();
+}
+
+QString DeviceWebLogin::deviceIdentity() const
+{
+    return m_mac.isEmpty() ? m_host : m_mac;
+}
+
+void DeviceWebLogin::setTimeouts(int requestMs, int uploadStallMs)
+{
+    s_requestTimeoutMs = requestMs > 0 ? requestMs : RequestTimeoutMs;
+    s_uploadStallTimeoutMs = uploadStallMs > 0 ? uploadStallMs : UploadStallTimeoutMs;
 }
 
 QUrl DeviceWebLogin::url(const QString &path) const
@@ -85,18 +108,45 @@ void capReply(QNetworkReply *reply)
 }
 } // namespace
 
+QNetworkReply *DeviceWebLogin::timed(QNetworkReply *reply, bool upload)
+{
+    // A silent device would hold the window's log at "Uploading firmware..."
+    // and every upload waiting for its login for good.
+    const int limit = upload ? s_uploadStallTimeoutMs : s_requestTimeoutMs;
+    auto *timer = new QTimer(reply);
+    timer->setObjectName(QLatin1String(kTimeoutTimer));
+    timer->setSingleShot(true);
+    timer->setInterval(limit);
+    const QString where = reply->url().toDisplayString();
+    connect(timer, &QTimer::timeout, reply, [reply, where, limit]() {
+        qWarning().noquote() << "No answer from" << where << "within" << limit << "ms; request aborted";
+        reply->abort();
+    });
+    if (upload) {
+        const auto progressed = [timer](qint64, qint64) {
+            if (timer->isActive())
+                timer->start();
+        };
+        connect(reply, &QNetworkReply::uploadProgress, timer, progressed);
+        connect(reply, &QNetworkReply::downloadProgress, timer, progressed);
+    }
+    connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start();
+    return reply;
+}
+
 QNetworkReply *DeviceWebLogin::get(const QString &path)
 {
     QNetworkReply *reply = m_manager->get(request(path));
     capReply(reply);
-    return reply;
+    return timed(reply, false);
 }
 
 QNetworkReply *DeviceWebLogin::post(const QString &path, const QByteArray &formBody)
 {
     QNetworkReply *reply = m_manager->post(request(path), formBody);
     capReply(reply);
-    return reply;
+    return timed(reply, false);
 }
 
 QNetworkReply *DeviceWebLogin::post(const QString &path, QHttpMultiPart *multiPart)
@@ -107,12 +157,13 @@ QNetworkReply *DeviceWebLogin::post(const QString &path, QHttpMultiPart *multiPa
     QNetworkReply *reply = m_manager->post(req, multiPart);
     multiPart->setParent(reply);
     capReply(reply);
-    return reply;
+    return timed(reply, true);
 }
 
 bool DeviceWebLogin::readReply(QNetworkReply *reply, QByteArray *body)
 {
-    *body = reply->readAll();
+    // An aborted reply (cut off, timed out) is closed already.
+    *body = reply->isOpen() ? reply->readAll() : QByteArray();
     if (reply->property(kTooLarge).toBool() || body->size() > MaxReplySize) {
         body->clear();
         return false;
@@ -147,6 +198,21 @@ void DeviceWebLogin::forgetChallenged(QObject *reply)
     m_challenged.remove(reply);
 }
 
+void DeviceWebLogin::trustOnAcceptance(QNetworkReply *reply)
+{
+    if (reply->property(kTrustWatched).toBool())
+        return;
+    reply->setProperty(kTrustWatched, true);
+    connect(reply, &QNetworkReply::finished, this, [this, reply]() {
+        // Any answer but another challenge means the device took them.
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid() || status.toInt() == kHttpUnauthorized || m_password.isEmpty())
+            return;
+        if (m_password == rememberedPassword(m_group))
+            trust(m_group, deviceIdentity());
+    });
+}
+
 void DeviceWebLogin::answerChallenge(QNetworkReply *reply, QAuthenticator *authenticator,
                                      const QString &deviceInfoText, bool mayAsk)
 {
@@ -160,21 +226,26 @@ void DeviceWebLogin::answerChallenge(QNetworkReply *reply, QAuthenticator *authe
         if (!m_password.isEmpty()) {
             authenticator->setUser(UserName);
             authenticator->setPassword(m_password);
+            trustOnAcceptance(reply);
             return;
         }
     }
 
+    QString offered;
     if (!m_rememberedOffered) {
         bool fromSettings = false;
         const QString remembered = rememberedPassword(m_group, &fromSettings);
         if (!remembered.isEmpty()) {
-            authenticator->setUser(UserName);
-            m_password = remembered;
-            authenticator->setPassword(m_password);
+            m_rememberedOffered = true;
             if (fromSettings)
                 remember(m_group, remembered);
-            m_rememberedOffered = true;
-            return;
+            if (isTrusted(m_group, deviceIdentity())) {
+                authenticator->setUser(UserName);
+                m_password = remembered;
+                authenticator->setPassword(m_password);
+                return;
+            }
+            offered = remembered;
         }
     }
     if (!mayAsk)
@@ -185,11 +256,22 @@ void DeviceWebLogin::answerChallenge(QNetworkReply *reply, QAuthenticator *authe
     dialog.setWindowModality(Qt::ApplicationModal);
     const QString realm = authenticator->realm().left(MaxDeviceInfoLength);
     dialog.setDeviceInfo(QString(deviceInfoText).arg(realm, reply->url().host(QUrl::FullyDecoded)));
-    if (Prompt::exec(&dialog) != QDialog::Accepted)
+    // Ready in the form, sent only once the user confirms this device.
+    dialog.passwordEdit->setText(offered);
+    // The user's time is no device's silence.
+    const QPointer<QTimer> timeout = reply->findChild<QTimer *>(QLatin1String(kTimeoutTimer));
+    const bool timing = timeout && timeout->isActive();
+    if (timing)
+        timeout->stop();
+    const int answer = Prompt::exec(&dialog);
+    if (timing && timeout)
+        timeout->start();
+    if (answer != QDialog::Accepted)
         return;
     authenticator->setUser(UserName);
     m_password = dialog.passwordEdit->text();
     authenticator->setPassword(m_password);
+    trustOnAcceptance(reply);
     if (dialog.savePassBox->isChecked() && !remember(m_group, m_password)) {
         if (!reportedGroups().contains(m_group)) {
             reportedGroups().insert(m_group);
@@ -205,23 +287,28 @@ void DeviceWebLogin::sendLoginTrigger(const QString &path)
     QNetworkReply *reply = get(path);
     ++m_pendingTriggers;
     connect(reply, &QNetworkReply::finished, reply, [this, reply]() {
-        reply->readAll();
+        if (reply->isOpen())
+            reply->readAll();
         reply->deleteLater();
+        // Any answer of the device settles the login (a missing page too);
+        // no answer, a time-out or a refused login does not.
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        m_lastLoginOk = status.isValid() && status.toInt() != kHttpUnauthorized;
         if (--m_pendingTriggers > 0)
             return;
         const auto waiting = m_waiting;
         m_waiting.clear();
         for (const auto &entry : waiting) {
             if (entry.first)
-                entry.second();
+                entry.second(m_lastLoginOk);
         }
     });
 }
 
-void DeviceWebLogin::whenLoggedIn(QObject *context, std::function<void()> send)
+void DeviceWebLogin::whenLoggedIn(QObject *context, std::function<void(bool)> send)
 {
     if (m_pendingTriggers == 0) {
-        send();
+        send(true);
         return;
     }
     m_waiting.append({QPointer<QObject>(context), std::move(send)});
@@ -340,8 +427,29 @@ QString DeviceWebLogin::rememberedPassword(const QString &group, bool *fromSetti
     return old;
 }
 
+bool DeviceWebLogin::isTrusted(const QString &group, const QString &identity)
+{
+    QSettings settings;
+    return settings.value(group + QLatin1Char('/') + TrustedKey).toStringList().contains(identity);
+}
+
+void DeviceWebLogin::trust(const QString &group, const QString &identity)
+{
+    QSettings settings;
+    const QString key = group + QLatin1Char('/') + TrustedKey;
+    QStringList trusted = settings.value(key).toStringList();
+    if (trusted.contains(identity))
+        return;
+    trusted.append(identity);
+    while (trusted.size() > MaxTrustedDevices)
+        trusted.removeFirst();
+    settings.setValue(key, trusted);
+}
+
 bool DeviceWebLogin::remember(const QString &group, const QString &password)
 {
+    // Devices trusted with another password have not accepted this one.
+    const bool changed = rememberedPassword(group) != password;
     CredentialStore *store = CredentialStore::instance();
     QString error;
     const bool ok = password.isEmpty() ? store->remove(entryName(group), &error)
@@ -352,6 +460,8 @@ bool DeviceWebLogin::remember(const QString &group, const QString &password)
     }
     QSettings settings;
     settings.remove(entryName(group));
+    if (changed)
+        settings.remove(group + QLatin1Char('/') + TrustedKey);
     return true;
 }
 

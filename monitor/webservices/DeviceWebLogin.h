@@ -28,6 +28,12 @@ class QNetworkReply;
 // would move the host, and every logged URL would carry it. They reach the
 // network layer only through the QAuthenticator, and only for the window's
 // own address; requests go through no proxy and follow no redirect.
+//
+// Anyone can announce a switch or a node, so the remembered password goes
+// without asking only to a device that has accepted it before (known by its
+// MAC, or its address where no MAC is known); any other device gets the
+// login form with the remembered password filled in, and joins the trusted
+// ones once it accepted that password.
 class DeviceWebLogin : public QObject
 {
     Q_OBJECT
@@ -36,6 +42,16 @@ public:
     static const QString SwitchGroup; // "StramorTM"
     static const QString NodeGroup;   // "NodeTM"
     static const QString UserName;    // "admin"
+    // Key, in the kind's settings group, of the devices trusted with its
+    // remembered password (a key of this computer, never in a project).
+    static const QString TrustedKey;  // "trustedDevices"
+    static constexpr int MaxTrustedDevices = 1024;
+
+    // A request without an answer this long is aborted and fails.
+    static constexpr int RequestTimeoutMs = 30000;
+    // An upload whose progress (bytes sent or received) stalls this long is
+    // aborted and fails; a device writing its flash answers well within it.
+    static constexpr int UploadStallTimeoutMs = 180000;
 
     // A reply body larger than this is aborted and handled as failed.
     static constexpr qint64 MaxReplySize = 1024 * 1024;
@@ -55,12 +71,18 @@ public:
     bool hasPassword() const { return !m_password.isEmpty(); }
     bool rememberedOffered() const { return m_rememberedOffered; }
     QNetworkAccessManager *manager() const { return m_manager; }
+    // The device's MAC as the device tree knows it; empty: none known.
+    void setDeviceMac(const QString &mac);
+    // The device as the trusted list names it: its MAC, else its address.
+    QString deviceIdentity() const;
 
     // http://<host><path>, without user-info.
     QUrl url(const QString &path) const;
     // A request on the path: Content-Type application/x-www-form-urlencoded,
     // redirects not followed.
     QNetworkRequest request(const QString &path) const;
+    // Every request is aborted after RequestTimeoutMs, an upload after
+    // UploadStallTimeoutMs without progress; the login form pauses it.
     QNetworkReply *get(const QString &path);
     QNetworkReply *post(const QString &path, const QByteArray &formBody);
     // Multipart POST; the multipart object becomes a child of the reply.
@@ -76,9 +98,13 @@ public:
     // password challenges now.
     void sendLoginTrigger(const QString &path);
     bool loginPending() const { return m_pendingTriggers > 0; }
-    // Runs send once no login trigger is pending any more (at once when
-    // none is), unless context is gone by then.
-    void whenLoggedIn(QObject *context, std::function<void()> send);
+    // Runs send(loggedIn) once no login trigger is pending any more (at once,
+    // with true, when none is), unless context is gone by then. loggedIn is
+    // false when the last trigger got no answer, timed out or was refused.
+    void whenLoggedIn(QObject *context, std::function<void(bool loggedIn)> send);
+
+    // Shorter time-outs for tests; 0 restores the defaults above.
+    static void setTimeouts(int requestMs, int uploadStallMs);
 
     // The whole body of a finished reply; false on any reply error, also
     // for a reply that was cut off at MaxReplySize.
@@ -113,6 +139,9 @@ public:
     // Stores it (an empty password clears it); false when the store did
     // not confirm. Removes an older settings value once it did.
     static bool remember(const QString &group, const QString &password);
+    // The devices of a kind trusted with its remembered password.
+    static bool isTrusted(const QString &group, const QString &identity);
+    static void trust(const QString &group, const QString &identity);
     // At start: moves older settings values into the credential store.
     static void moveOldPasswords();
     // The password an older settings value holds (Base64 of UTF-8).
@@ -120,13 +149,19 @@ public:
 
 private:
     void forgetChallenged(QObject *reply);
+    // Once the reply shows the device took the credentials given for it,
+    // the device joins the trusted ones if they were the remembered ones.
+    void trustOnAcceptance(QNetworkReply *reply);
+    QNetworkReply *timed(QNetworkReply *reply, bool upload);
 
     QString m_host;
+    QString m_mac;
     QString m_group;
     QString m_password;
     bool m_rememberedOffered = false;
     QNetworkAccessManager *m_manager;
     int m_pendingTriggers = 0;
-    QList<QPair<QPointer<QObject>, std::function<void()>>> m_waiting;
+    bool m_lastLoginOk = true;
+    QList<QPair<QPointer<QObject>, std::function<void(bool)>>> m_waiting;
     QSet<QObject *> m_challenged;
 };

@@ -154,7 +154,12 @@ bool NodeProfileList::uploadProfile(QString fileName, int profileNumber)
     multiPart->append(DeviceWebLogin::filePart("profile_file", file));
     multiPart->append(DeviceWebLogin::formPart("profile", QByteArray::number(profileNumber)));
     multiPart->append(DeviceWebLogin::formPart("import_profile", "Import"));
-    m_login->whenLoggedIn(multiPart, [this, multiPart]() {
+    m_login->whenLoggedIn(multiPart, [this, multiPart](bool loggedIn) {
+        if (!loggedIn) {
+            logFailure();
+            delete multiPart;
+            return;
+        }
         DeviceWebLogin::onFinished(m_login->post(kProfilePath, multiPart), this, [this](bool ok, QByteArray &body) {
             if (!ok) {
                 logFailure();
@@ -177,7 +182,12 @@ bool NodeProfileList::uploadFirmware(QString fileName)
     multiPart->append(DeviceWebLogin::filePart("upgrade_file", file));
     multiPart->append(DeviceWebLogin::formPart("upgrade", "Upgrade"));
     emit updateLog(tr("Uploading firmware.\nPlease wait, this may take a while.").toUtf8(), true);
-    m_login->whenLoggedIn(multiPart, [this, multiPart]() {
+    m_login->whenLoggedIn(multiPart, [this, multiPart](bool loggedIn) {
+        if (!loggedIn) {
+            logFailure();
+            delete multiPart;
+            return;
+        }
         DeviceWebLogin::onFinished(m_login->post(kFirmwarePath, multiPart), this, [this](bool ok, QByteArray &body) {
             if (!ok) {
                 logFailure();

@@ -48,6 +48,7 @@ public:
 
     StramorLoadMonitor(const QHostAddress &address, unsigned short modelCode, QWidget *parent = nullptr);
     ~StramorLoadMonitor() override;
+    DeviceWebLogin *login() const { return m_login; }
 
     void getConfigPorts();
     void getStatPoE();

@@ -189,7 +189,12 @@ bool StramorProfileList::uploadProfile(QString fileName, QString slotName)
     file->setParent(multiPart);
     multiPart->append(DeviceWebLogin::formPart("slot_name", slotName.toLatin1()));
     multiPart->append(DeviceWebLogin::filePart("source_file", file));
-    m_login->whenLoggedIn(multiPart, [this, multiPart]() {
+    m_login->whenLoggedIn(multiPart, [this, multiPart](bool loggedIn) {
+        if (!loggedIn) {
+            logFailure();
+            delete multiPart;
+            return;
+        }
         DeviceWebLogin::onFinished(m_login->post(kUploadPath, multiPart), this, [this](bool ok, QByteArray &body) {
             if (!ok) {
                 logFailure();
@@ -211,7 +216,12 @@ bool StramorProfileList::uploadFirmware(QString fileName)
     file->setParent(multiPart);
     multiPart->append(DeviceWebLogin::filePart("firmware", file));
     emit updateLog(tr("Uploading firmware.\nPlease wait, this may take a while.").toUtf8(), true);
-    m_login->whenLoggedIn(multiPart, [this, multiPart]() {
+    m_login->whenLoggedIn(multiPart, [this, multiPart](bool loggedIn) {
+        if (!loggedIn) {
+            logFailure();
+            delete multiPart;
+            return;
+        }
         DeviceWebLogin::onFinished(m_login->post(kFirmwarePath, multiPart), this, [this](bool ok, QByteArray &body) {
             if (!ok) {
                 logFailure();

@@ -120,6 +120,14 @@ bool DeviceWebServer::setReply(const QString &address, const QByteArray &method,
                                {"once", reply.once}});
 }
 
+bool DeviceWebServer::silenceOnce(const QString &address, const QByteArray &method, const QString &path)
+{
+    Reply silent;
+    silent.misbehave = QStringLiteral("silence");
+    silent.once = true;
+    return setReply(address, method, path, silent);
+}
+
 bool DeviceWebServer::setSwitchLoad(const QString &address, int ports, qint64 rate, const QString &groups,
                                     const QString &vrk)
 {

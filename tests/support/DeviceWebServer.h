@@ -76,6 +76,8 @@ public:
     bool start(const QStringList &addresses);
     bool setDevice(const Device &device);
     bool setReply(const QString &address, const QByteArray &method, const QString &path, const Reply &reply);
+    // The next request of the page is read and never answered.
+    bool silenceOnce(const QString &address, const QByteArray &method, const QString &path);
     // The switch's load pages: `ports` ports whose counters rise by `rate`
     // octets a second; `groups` (the /config/groups text) and `vrk` (the
     // sensors) replace the defaults when not null.

@@ -29,11 +29,13 @@ LoginPrompt::LoginPrompt()
             if (!dialog)
                 return a;
             forms << dialog->deviceInfo->text();
+            shown << dialog->passwordEdit->text();
             plainText << (dialog->deviceInfo->textFormat() == Qt::PlainText);
             if (logins.isEmpty())
                 return a;
             const Login login = logins.takeFirst();
-            dialog->passwordEdit->setText(login.password);
+            if (!login.keepShown)
+                dialog->passwordEdit->setText(login.password);
             dialog->savePassBox->setChecked(login.remember);
             a.dialogResult = login.accept ? QDialog::Accepted : QDialog::Rejected;
             return a;

@@ -18,6 +18,7 @@ public:
         QString password;
         bool remember = false;
         bool accept = true;
+        bool keepShown = false; // accept the password the form came with
     };
 
     LoginPrompt();
@@ -27,10 +28,13 @@ public:
 
     void queue(const QString &password, bool remember = false) { logins << Login{password, remember, true}; }
     void queueCancel() { logins << Login{QString(), false, false}; }
+    void queueShown(bool remember = false) { logins << Login{QString(), remember, true, true}; }
 
     QList<Login> logins;
     // deviceInfo text of every login form shown, in order.
     QList<QString> forms;
+    // The password each form came with, in order.
+    QList<QString> shown;
     // Whether deviceInfo was plain text, for each form.
     QList<bool> plainText;
     // Every other prompt.

@@ -98,7 +98,7 @@ private slots:
 
     void saveWritesArchive();
     void openRestoresProject();
-    void olderArchiveRestoresPassword();
+    void olderArchiveSetsNoPassword();
     void saveOrder();
     void loadOrder();
     void unreadableArchiveKeepsProject_data();
@@ -250,7 +250,7 @@ void tst_GlobalVarProject::openRestoresProject()
              QStringList{"TessaraData"});
 }
 
-void tst_GlobalVarProject::olderArchiveRestoresPassword()
+void tst_GlobalVarProject::olderArchiveSetsNoPassword()
 {
     const QString archive = path("older.tpj");
     QVERIFY(writeArchive(archive, {{"TessaraData/settings.ini", "[Custom]\npassword=from-old-copy\n"
@@ -260,7 +260,8 @@ void tst_GlobalVarProject::olderArchiveRestoresPassword()
     PromptRecorder prompts;
     QVERIFY(GlobalVar::instance()->openDataFile(archive));
     QVERIFY(prompts.requests.isEmpty());
-    QCOMPARE(stored("Custom/password").toString(), QString("from-old-copy"));
+    // No password of any kind comes from an archive.
+    QVERIFY(!QSettings().contains("Custom/password"));
     // The mail account is this user's: an archive never sets its password.
     QVERIFY(!QSettings().contains("MailAccountPref/password"));
     QCOMPARE(m_credentials.read("MailAccountPref/password").status, CredentialStore::Status::NotFound);

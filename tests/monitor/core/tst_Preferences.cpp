@@ -407,6 +407,9 @@ private slots:
         COMPARE_STORED(stored(group, key), initial);
     }
 
+    void restoreArchiveSettings_data();
+    void restoreArchiveSettings();
+
     void copySettings_data()
     {
         QTest::addColumn<bool>("toProjectCopy");
@@ -419,7 +422,8 @@ private slots:
         QTest::newRow("project copy: key ending in password") << true << "GeneralProjInfoPref/adminpassword" << true;
         QTest::newRow("into store: plain key") << false << "DmxViewPref/alignVal" << true;
         QTest::newRow("into store: lamp library") << false << "Lamp library/library_path_new" << false;
-        QTest::newRow("into store: lamp library, other case") << false << "Lamp library/Library_path_new" << true;
+        // Letter case does not count: the registry and the macOS store ignore it.
+        QTest::newRow("into store: lamp library, other case") << false << "Lamp library/Library_path_new" << false;
         QTest::newRow("project copy: library server") << true << "Lamp library/download_server" << false;
         QTest::newRow("into store: library server") << false << "Lamp library/download_server" << false;
         // The mail account, the device passwords of older versions, the
@@ -451,6 +455,140 @@ private slots:
         QCOMPARE(target.value("Other/onlyInTarget").toInt(), 5);
     }
 };
+
+namespace {
+// One key of every local key and group, as the program writes it.
+const QStringList &localKeys()
+{
+    static const QStringList keys = {
+        "Network/commandAllowList", "Network/ip", "MailAccountPref/smtpServer", "MailAccountPref/password",
+        "StramorTM/password", "NodeTM/password", "StramorTM/trustedDevices", "RdmLogPref/storageLocation",
+        "RdmLogPref/dailyOnlineEmailToAddress", "RdmLogPref/logSequenceNo", "LogMessages/sound/2",
+        "Lamp library/library_path_new", "Lamp library/download_server", "Test-Stramor/administratorPassword",
+        "Test-Stramor 26/stationIp", "Test-Duv210/testip1", "Kestrix16/testip1", "Kestrix210/quick",
+    };
+    return keys;
+}
+
+// Project keys an archive brings back, in their own groups.
+const QList<QPair<QString, QString>> &projectKeys()
+{
+    static const QList<QPair<QString, QString>> keys = {
+        {"DmxViewPref/alignVal", "7"},
+        {"GeneralProjInfoPref/projectName", "Show"},
+        {"RdmLogPref/placeLocation", "Hall B"},
+        {"RdmPatchWidget/autoIdentify", "false"},
+    };
+    return keys;
+}
+
+QString escapedLetter(const QString &key, bool wide)
+{
+    for (int i = 0; i < key.size(); ++i) {
+        if (key.at(i).isLetter()) {
+            const QString code = wide ? QStringLiteral("%U%1").arg(key.at(i).unicode(), 4, 16, QLatin1Char('0'))
+                                      : QStringLiteral("%%1").arg(key.at(i).unicode(), 2, 16, QLatin1Char('0'));
+            return key.left(i) + code.toUpper() + key.mid(i + 1);
+        }
+    }
+    return key;
+}
+
+// A settings.ini line (or section and line) that spells `key` so.
+QMap<QString, QString> spellings(const QString &key)
+{
+    const QString group = key.section(QLatin1Char('/'), 0, 0);
+    const QString rest = key.section(QLatin1Char('/'), 1);
+    QString escaped = key;
+    escaped.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    QString swapped;
+    for (const QChar c : key)
+        swapped += c.isUpper() ? c.toLower() : c.toUpper();
+    QString escapedTwice = escaped;
+    escapedTwice.replace(QLatin1String("%2F"), QLatin1String("%2F%2F"));
+    QString doubled = key;
+    doubled.replace(QLatin1Char('/'), QLatin1String("//"));
+    QString backslashed = key;
+    backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const auto general = [](const QString &k) { return QStringLiteral("[General]\n%1=evil\n").arg(k); };
+    const auto section = [](const QString &g, const QString &k) { return QStringLiteral("[%1]\n%2=evil\n").arg(g, k); };
+    return {
+        {"plain", section(group, rest)},
+        {"plain, in General", general(key)},
+        {"escaped", general(escaped)},
+        {"escaped, leading slash", general("%2F" + escaped)},
+        {"escaped, trailing slash", general(escaped + "%2F")},
+        {"escaped, double slashes", general(escapedTwice)},
+        {"leading slash in the section", section("%2F" + group, rest)},
+        {"trailing slash in the section", section(group + "%2F", rest)},
+        {"double slashes", general(doubled)},
+        {"backslashes", general(backslashed)},
+        {"escaped backslash", section(group + "%5C", rest)},
+        {"lower case", general(key.toLower())},
+        {"upper case", section(group.toUpper(), rest.toUpper())},
+        {"swapped case", general(swapped)},
+        {"escaped letter", section(escapedLetter(group, false), rest)},
+        {"escaped letter, wide", general(escapedLetter(key, true))},
+        {"escaped letter in the key", section(group, escapedLetter(rest, false))},
+        {"mixed", general("%2F" + escapedLetter(swapped, false).replace(QLatin1Char('/'), QLatin1Char('\\')))},
+    };
+}
+} // namespace
+
+void tst_Preferences::restoreArchiveSettings_data()
+{
+    QTest::addColumn<QString>("ini");
+    for (const QString &key : localKeys()) {
+        const QMap<QString, QString> forms = spellings(key);
+        for (auto it = forms.cbegin(); it != forms.cend(); ++it)
+            QTest::addRow("%s, %s", qPrintable(key), qPrintable(it.key())) << it.value();
+    }
+    QTest::newRow("a password of the project's own group") << QString("[GeneralProjInfoPref]\npassword=evil\n");
+    QTest::newRow("a password in any case") << QString("[Custom]\nAdminPassWord=evil\n");
+}
+
+// A colleague's settings.ini restored into this computer's settings: no
+// spelling of a local key or group gets in, every project key comes back.
+void tst_Preferences::restoreArchiveSettings()
+{
+    QFETCH(QString, ini);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("settings.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QString text = ini;
+    for (const auto &project : projectKeys())
+        text += QStringLiteral("[%1]\n%2=%3\n").arg(project.first.section('/', 0, 0), project.first.section('/', 1),
+                                                     project.second);
+    file.write(text.toUtf8());
+    file.close();
+
+    const QSettings archive(file.fileName(), QSettings::IniFormat);
+    QCOMPARE(archive.status(), QSettings::NoError);
+    QSettings computer(dir.filePath("computer.ini"), QSettings::IniFormat);
+    for (const QString &key : localKeys())
+        computer.setValue(key, "mine");
+    const QStringList before = computer.allKeys();
+
+    Preferences::copySettings(computer, archive);
+    computer.sync();
+
+    QStringList expected = before;
+    for (const auto &project : projectKeys()) {
+        QCOMPARE(computer.value(project.first).toString(), project.second);
+        expected << project.first;
+    }
+    for (const QString &key : localKeys())
+        QCOMPARE(computer.value(key).toString(), QString("mine"));
+    QStringList after = computer.allKeys();
+    after.sort();
+    expected.sort();
+    QCOMPARE(after, expected);
+    // And on disk: nothing but what was there and the project's keys.
+    QSettings reread(dir.filePath("computer.ini"), QSettings::IniFormat);
+    QStringList reread_keys = reread.allKeys();
+    reread_keys.sort();
+    QCOMPARE(reread_keys, expected);
+}
 
 QTEST_MAIN(tst_Preferences)
 #include "tst_Preferences.moc"

@@ -619,6 +619,37 @@ private slots:
         QCOMPARE(polls.size(), 1);
     }
 
+    // The start line names the buffer the kernel granted: the smaller of the
+    // size asked and net.core.rmem_max, not the doubled size Linux reports.
+    void receiveBufferLine()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the kernel's limit is read from Linux's /proc");
+#endif
+        QFile limitFile(QStringLiteral("/proc/sys/net/core/rmem_max"));
+        QVERIFY(limitFile.open(QIODevice::ReadOnly));
+        bool ok = false;
+        const qint64 limit = limitFile.readAll().trimmed().toLongLong(&ok);
+        QVERIFY(ok);
+        const qint64 granted = qMin<qint64>(ArtNetEngine::ReceiveBufferBytes, limit);
+
+        engine.reset(); // one engine on 127.0.0.1:6454 at a time
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtInfoMsg && message.contains(QLatin1String("receive buffer")))
+                    lines << message;
+            });
+        ArtNetEngine e(EngineIp, 6454, 6, false);
+        const bool connected = e.connectSocket();
+        qInstallMessageHandler(previous);
+        QVERIFY(connected);
+        QCOMPARE(lines, QStringList{QStringLiteral("ArtNetEngine receive buffer: asked %1 bytes, granted %2 bytes")
+                                        .arg(ArtNetEngine::ReceiveBufferBytes)
+                                        .arg(granted)});
+    }
+
     void byteRate()
     {
         engine.reset(); // one engine on 127.0.0.1:6454 at a time

@@ -241,6 +241,13 @@ private slots:
         // Remembered, in the credential store only.
         QCOMPARE(m_store.entries().value(QStringLiteral("StramorTM/password")), kSwitchPassword);
         QCOMPARE(m_store.entries().value(QStringLiteral("NodeTM/password")), kNodePassword);
+        // The devices that took them, known by the MACs the tree heard.
+        for (const QString &ip : {kSwitch, kNode}) {
+            const QString group = ip == kSwitch ? QStringLiteral("StramorTM") : QStringLiteral("NodeTM");
+            QVERIFY(!peerAt(ip)->deviceMac().isEmpty());
+            QCOMPARE(QSettings().value(group + QStringLiteral("/trustedDevices")).toStringList(),
+                     QStringList{peerAt(ip)->deviceMac().toLower()});
+        }
 
         const QString archive = dir.filePath(QStringLiteral("show.tpj"));
         prompt.other = [archive](const Prompt::Request &) {

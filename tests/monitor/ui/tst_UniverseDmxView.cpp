@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -185,6 +186,11 @@ private slots:
         QTest::newRow("5") << 5 << 200;
         QTest::newRow("0 counts as 5") << 0 << 200;
         QTest::newRow("negative counts as 5") << -3 << 200;
+        // The page keeps 5 to 40 only on Apply; a project can store anything.
+        QTest::newRow("below the range counts as 5") << 3 << 200;
+        QTest::newRow("above the range counts as 40") << 41 << 25;
+        QTest::newRow("past 1000 counts as 40") << 5000 << 25;
+        QTest::newRow("largest int counts as 40") << std::numeric_limits<int>::max() << 25;
     }
     void refreshInterval()
     {

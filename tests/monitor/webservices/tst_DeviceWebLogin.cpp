@@ -175,8 +175,8 @@ private slots:
         QVERIFY(!settingsFileText().contains("password"));
     }
 
-    // A second window of the same kind uses the remembered password once,
-    // without a form; a node window asks.
+    // A second window of the same kind on the same device uses the
+    // remembered password once, without a form; a node window asks.
     void rememberedPerKind()
     {
         for (const QString &address : {kSwitch, kSwitch2, kNode}) {
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(first.get(QStringLiteral("/")), QNetworkReply::NoError);
         QCOMPARE(m_store.entries().value(QStringLiteral("StramorTM/password")), QStringLiteral("pw1"));
 
-        Client second(kSwitch2, DeviceWebLogin::SwitchGroup);
+        Client second(kSwitch, DeviceWebLogin::SwitchGroup);
         QCOMPARE(second.get(QStringLiteral("/")), QNetworkReply::NoError);
         QCOMPARE(prompt.forms.size(), 1);
         QVERIFY(second.login.rememberedOffered());
@@ -204,6 +204,100 @@ private slots:
         QCOMPARE(node.get(QStringLiteral("/cgi-bin/toolbox_profile.cgi")), QNetworkReply::NoError);
         QCOMPARE(prompt.forms.size(), 2);
         QVERIFY(!settingsFileText().contains("pw1"));
+    }
+
+    // Anyone can announce a switch: one at an address that never took the
+    // remembered password gets the form first, naming its address, with
+    // the password ready; nothing goes to it until the user confirms. Once
+    // it took the password it logs in without a form, as the known one does.
+    void rememberedOnlyToTrustedDevices()
+    {
+        QVERIFY(setSwitches({kSwitch, kSwitch2}, QStringLiteral("pw1"), QStringLiteral("SM26D")));
+        LoginPrompt prompt;
+        prompt.queue(QStringLiteral("pw1"), true);
+        {
+            Client known(kSwitch, DeviceWebLogin::SwitchGroup);
+            QCOMPARE(known.get(QStringLiteral("/")), QNetworkReply::NoError);
+        }
+        QCOMPARE(prompt.forms.size(), 1);
+
+        // The user does not know this one and cancels.
+        prompt.queueCancel();
+        {
+            Client stranger(kSwitch2, DeviceWebLogin::SwitchGroup);
+            QVERIFY(stranger.get(QStringLiteral("/")) != QNetworkReply::NoError);
+        }
+        QCOMPARE(prompt.forms.size(), 2);
+        QCOMPARE(prompt.forms.last(), QStringLiteral("SM26D at ") + kSwitch2);
+        QCOMPARE(prompt.shown.last(), QStringLiteral("pw1"));
+        QVERIFY(!m_server.requests(kSwitch2).isEmpty());
+        for (const auto &r : m_server.requests(kSwitch2))
+            QVERIFY2(r.header("Authorization").isEmpty(), r.header("Authorization").constData());
+
+        // The known switch still logs in without a form.
+        {
+            Client known(kSwitch, DeviceWebLogin::SwitchGroup);
+            QCOMPARE(known.get(QStringLiteral("/")), QNetworkReply::NoError);
+        }
+        QCOMPARE(prompt.forms.size(), 2);
+
+        // Confirmed: the password goes, the switch is known from then on.
+        prompt.queueShown();
+        {
+            Client confirmed(kSwitch2, DeviceWebLogin::SwitchGroup);
+            QCOMPARE(confirmed.get(QStringLiteral("/")), QNetworkReply::NoError);
+        }
+        QCOMPARE(prompt.forms.size(), 3);
+        QVERIFY(m_server.requests(kSwitch2).last().authorized);
+        {
+            Client again(kSwitch2, DeviceWebLogin::SwitchGroup);
+            QCOMPARE(again.get(QStringLiteral("/")), QNetworkReply::NoError);
+        }
+        QCOMPARE(prompt.forms.size(), 3);
+        // Kept on this computer, never with a password.
+        QCOMPARE(QSettings().value(QStringLiteral("StramorTM/trustedDevices")).toStringList(),
+                 (QStringList{kSwitch, kSwitch2}));
+        QVERIFY(!settingsFileText().contains("pw1"));
+    }
+
+    // A device is known by its MAC where the device tree knows one: a new
+    // address of a known MAC is the same device, a new MAC at a known
+    // address is not.
+    void trustedByMac()
+    {
+        QVERIFY(setSwitches({kSwitch, kSwitch2}, QStringLiteral("pw1")));
+        LoginPrompt prompt;
+        prompt.queue(QStringLiteral("pw1"), true);
+        {
+            Client first(kSwitch, DeviceWebLogin::SwitchGroup);
+            first.login.setDeviceMac(QStringLiteral("00:50:C2:00:00:01"));
+            QCOMPARE(first.get(QStringLiteral("/")), QNetworkReply::NoError);
+        }
+        {
+            Client moved(kSwitch2, DeviceWebLogin::SwitchGroup);
+            moved.login.setDeviceMac(QStringLiteral("00:50:c2:00:00:01"));
+            QCOMPARE(moved.get(QStringLiteral("/")), QNetworkReply::NoError);
+        }
+        QCOMPARE(prompt.forms.size(), 1);
+        prompt.queueCancel();
+        {
+            Client other(kSwitch, DeviceWebLogin::SwitchGroup);
+            other.login.setDeviceMac(QStringLiteral("00:50:c2:00:00:02"));
+            QVERIFY(other.get(QStringLiteral("/")) != QNetworkReply::NoError);
+        }
+        QCOMPARE(prompt.forms.size(), 2);
+    }
+
+    // Remembering another password forgets the devices that took the old one.
+    void newPasswordForgetsTrusted()
+    {
+        DeviceWebLogin::trust(DeviceWebLogin::NodeGroup, kNode);
+        QVERIFY(DeviceWebLogin::remember(DeviceWebLogin::NodeGroup, QStringLiteral("one")));
+        QVERIFY(!DeviceWebLogin::isTrusted(DeviceWebLogin::NodeGroup, kNode));
+        DeviceWebLogin::trust(DeviceWebLogin::NodeGroup, kNode);
+        QVERIFY(DeviceWebLogin::remember(DeviceWebLogin::NodeGroup, QStringLiteral("one")));
+        QVERIFY(DeviceWebLogin::isTrusted(DeviceWebLogin::NodeGroup, kNode));
+        QVERIFY(!DeviceWebLogin::isTrusted(DeviceWebLogin::SwitchGroup, kNode));
     }
 
     // A remembered password the device refuses is offered once; then the form.
@@ -262,14 +356,17 @@ private slots:
         DeviceWebLogin::moveOldPasswords();
         QVERIFY(QSettings().contains(QStringLiteral("NodeTM/password")));
         LoginPrompt prompt;
+        // The node never took it before: the form comes with it filled in.
+        prompt.queueShown();
         Client client(kNode, DeviceWebLogin::NodeGroup);
         QCOMPARE(client.get(QStringLiteral("/cgi-bin/toolbox_profile.cgi")), QNetworkReply::NoError);
-        QCOMPARE(prompt.forms.size(), 0);
+        QCOMPARE(prompt.shown, QList<QString>{QStringLiteral("pw1")});
         QVERIFY(QSettings().contains(QStringLiteral("NodeTM/password")));
         m_store.setFailing(false);
         // First challenge of a fresh window once the store is back: moved.
         Client later(kNode, DeviceWebLogin::NodeGroup);
         QCOMPARE(later.get(QStringLiteral("/cgi-bin/toolbox_profile.cgi")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms.size(), 1);
         QCOMPARE(m_store.entries().value(QStringLiteral("NodeTM/password")), QStringLiteral("pw1"));
         QVERIFY(!QSettings().contains(QStringLiteral("NodeTM/password")));
     }
@@ -451,7 +548,7 @@ private slots:
             prompt.queue(password, true);
             Client first(kSwitch, DeviceWebLogin::SwitchGroup);
             QCOMPARE(first.get(QStringLiteral("/")), QNetworkReply::NoError);
-            Client second(kSwitch2, DeviceWebLogin::SwitchGroup);
+            Client second(kSwitch, DeviceWebLogin::SwitchGroup);
             QCOMPARE(second.get(QStringLiteral("/")), QNetworkReply::NoError);
             QCOMPARE(prompt.forms.size(), 1);
             QCOMPARE(DeviceWebLogin::rememberedPassword(DeviceWebLogin::SwitchGroup), password);
@@ -496,6 +593,21 @@ private slots:
     }
 
 private:
+    // Switches at these addresses that want the password.
+    bool setSwitches(const QStringList &addresses, const QString &password, const QString &realm = QString())
+    {
+        for (const QString &address : addresses) {
+            DeviceWebServer::Device device;
+            device.address = address;
+            device.passwordSet = true;
+            device.password = password;
+            device.realm = realm;
+            if (!m_server.setDevice(device))
+                return false;
+        }
+        return true;
+    }
+
     // GET of a page the switch (no password) answers with the reply.
     QNetworkReply::NetworkError fetchScripted(const DeviceWebServer::Reply &reply, QByteArray *body)
     {

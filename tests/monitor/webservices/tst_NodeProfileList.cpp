@@ -1,5 +1,6 @@
 // The node profile window against the scripted node: the 40 positions,
 // delete, import and firmware upgrade, and their log lines.
+#include "DeviceWebLogin.h"
 #include "DeviceWebServer.h"
 #include "LoginPrompt.h"
 #include "MemoryCredentialStore.h"
@@ -16,6 +17,8 @@ namespace {
 const QString kNode = QStringLiteral("127.0.0.7");
 const QString kPage = QStringLiteral("/cgi-bin/toolbox_profile.cgi");
 const QString kFirmware = QStringLiteral("/cgi-bin/toolbox_firmware.cgi");
+// Time-outs of the device windows while a case waits for them.
+constexpr int kShortTimeoutMs = 1500;
 
 using Line = QPair<QByteArray, bool>;
 
@@ -260,7 +263,56 @@ private slots:
         QCOMPARE(m_server.requests(kNode).first().parts.at(1).data, QByteArray("40"));
     }
 
+    void silentNodeTimesOut_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("firmware");
+        QTest::newRow("profile import") << kPage << false;
+        QTest::newRow("firmware upgrade") << kFirmware << true;
+    }
+
+    // A node that takes an upload and never answers: the error line comes
+    // once the upload has stalled for the time-out.
+    void silentNodeTimesOut()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, firmware);
+        QVERIFY(m_server.silenceOnce(kNode, "POST", path));
+        DeviceWebLogin::setTimeouts(kShortTimeoutMs, kShortTimeoutMs);
+        const QString file = write(m_dir.filePath(QStringLiteral("silent.bin")), "bytes");
+        NodeProfileList window{QHostAddress(kNode)};
+        LogSpy log(&window);
+        QVERIFY(firmware ? window.uploadFirmware(file) : window.uploadProfile(file, 5));
+        QVERIFY(m_server.waitForRequests(1, kNode, path));
+        QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains(Line(errorLine(), true)), 30000);
+        DeviceWebLogin::setTimeouts(0, 0);
+    }
+
+    // A login trigger the node never answers fails the uploads waiting for it.
+    void loginNeverAnswers()
+    {
+        QVERIFY(m_server.silenceOnce(kNode, "GET", kPage));
+        DeviceWebLogin::setTimeouts(kShortTimeoutMs, kShortTimeoutMs);
+        const QString file = write(m_dir.filePath(QStringLiteral("waiting.prf")), "bytes");
+        NodeProfileList window{QHostAddress(kNode)};
+        LogSpy log(&window);
+        window.checkAuthenticated();
+        QVERIFY(window.uploadProfile(file, 2));
+        QVERIFY(window.uploadFirmware(file));
+        QTRY_COMPARE_WITH_TIMEOUT(log.lines.size(), 3, 30000);
+        DeviceWebLogin::setTimeouts(0, 0);
+        QCOMPARE(log.lines,
+                 (QList<Line>{Line("Uploading firmware.\nPlease wait, this may take a while.", true),
+                              Line(errorLine(), true), Line(errorLine(), true)}));
+        QCOMPARE(m_server.requests(kNode, kPage).size(), 1); // the trigger only
+        QVERIFY(m_server.requests(kNode, kFirmware).isEmpty());
+    }
+
+    void cleanup() { DeviceWebLogin::setTimeouts(0, 0); }
+
 private:
+    static QByteArray errorLine() { return QByteArray("Error: Got no reply from device.\nPlease try again"); }
+
     void setPage(const QByteArray &body, int status = 200)
     {
         DeviceWebServer::Reply reply;

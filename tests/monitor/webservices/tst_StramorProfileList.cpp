@@ -8,6 +8,7 @@
 #include "StramorProfileList.h"
 #include "WebTestFiles.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -19,6 +20,8 @@ using namespace WebTestFiles;
 
 namespace {
 const QString kSwitch = QStringLiteral("127.0.0.5");
+// Time-outs of the device windows while a case waits for them.
+constexpr int kShortTimeoutMs = 1500;
 
 using Line = QPair<QByteArray, bool>;
 
@@ -453,6 +456,67 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(log.lines.size(), 1, 30000);
         QCOMPARE(log.lines.first(), Line(errorLine(), true));
     }
+
+    void silentDeviceTimesOut_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("lock status") << QByteArray("GET") << "/config/icfg_protect_reset" << "show";
+        QTest::newRow("slot list") << QByteArray("GET") << "/config/icfg_profile_list" << "show";
+        QTest::newRow("profile upload") << QByteArray("POST") << "/config/icfg_profile_upload" << "profile";
+        QTest::newRow("firmware upload") << QByteArray("POST") << "/config/vrk_firmware" << "firmware";
+    }
+
+    // A device that takes a request and never answers: the window says so
+    // once the time-out has passed, instead of waiting for good.
+    void silentDeviceTimesOut()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QString, action);
+        QVERIFY(m_server.silenceOnce(kSwitch, method, path));
+        DeviceWebLogin::setTimeouts(kShortTimeoutMs, kShortTimeoutMs);
+        const QString file = write(m_dir.filePath(QStringLiteral("silent")), "bytes");
+        StramorProfileList window{QHostAddress(kSwitch)};
+        LogSpy log(&window);
+        QElapsedTimer clock;
+        clock.start();
+        if (action == QLatin1String("show"))
+            window.show();
+        else if (action == QLatin1String("profile"))
+            QVERIFY(window.uploadProfile(file, QStringLiteral("Slot3")));
+        else
+            QVERIFY(window.uploadFirmware(file));
+        QVERIFY(m_server.waitForRequests(1, kSwitch, path));
+        QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains(Line(errorLine(), true)), 30000);
+        // Timers may fire a little early; no sooner than that, though.
+        QVERIFY(clock.elapsed() >= kShortTimeoutMs * 9 / 10);
+        DeviceWebLogin::setTimeouts(0, 0);
+    }
+
+    // A login trigger the device never answers holds no upload for good:
+    // the uploads waiting for it fail, and none is sent.
+    void loginNeverAnswers()
+    {
+        QVERIFY(m_server.silenceOnce(kSwitch, "GET", QStringLiteral("/")));
+        DeviceWebLogin::setTimeouts(kShortTimeoutMs, kShortTimeoutMs);
+        const QString file = write(m_dir.filePath(QStringLiteral("waiting")), "bytes");
+        StramorProfileList window{QHostAddress(kSwitch)};
+        LogSpy log(&window);
+        window.checkAuthenticated();
+        QVERIFY(window.uploadProfile(file, QStringLiteral("Slot4")));
+        QVERIFY(window.uploadFirmware(file));
+        QTRY_COMPARE_WITH_TIMEOUT(log.lines.size(), 3, 30000);
+        DeviceWebLogin::setTimeouts(0, 0);
+        QCOMPARE(log.lines,
+                 (QList<Line>{Line("Uploading firmware.\nPlease wait, this may take a while.", true),
+                              Line(errorLine(), true), Line(errorLine(), true)}));
+        QVERIFY(m_server.requests(kSwitch, QStringLiteral("/config/icfg_profile_upload")).isEmpty());
+        QVERIFY(m_server.requests(kSwitch, QStringLiteral("/config/vrk_firmware")).isEmpty());
+    }
+
+    void cleanup() { DeviceWebLogin::setTimeouts(0, 0); }
 
 private:
     MemoryCredentialStore m_store;
