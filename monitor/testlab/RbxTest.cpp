@@ -2,6 +2,7 @@
 
 #include "GlobalVar.h"
 #include "Prompt.h"
+#include "TestLabLog.h"
 
 #include <QDebug>
 #include <QNetworkReply>
@@ -86,7 +87,7 @@ void RbxTest::requestTimedOut()
 {
     if (!m_pending)
         return;
-    qDebug() << "RbxTest request timed out:" << m_pending->url().toString(QUrl::RemoveUserInfo);
+    qCDebug(lcTestLab) << "RbxTest request timed out:" << m_pending->url().toString(QUrl::RemoveUserInfo);
     // Still the awaited request: its finished arrives as a failed reply.
     m_pending->abort();
 }
@@ -111,7 +112,7 @@ void RbxTest::managerFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply != m_pending) {
-        qDebug() << "RbxTest dropped a reply no step waits for:" << reply->url().toString(QUrl::RemoveUserInfo);
+        qCDebug(lcTestLab) << "RbxTest dropped a reply no step waits for:" << reply->url().toString(QUrl::RemoveUserInfo);
         return;
     }
     m_pending = nullptr;
@@ -120,7 +121,7 @@ void RbxTest::managerFinished(QNetworkReply *reply)
     replyStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->bytesAvailable() > 0)
         qWarning() << "RbxTest reply cut at" << MaxReplyBytes << "bytes:" << reply->url().toString(QUrl::RemoveUserInfo);
-    qDebug() << "RbxTest reply" << reply->url().toString(QUrl::RemoveUserInfo) << replyData;
+    qCDebug(lcTestLab) << "RbxTest reply" << reply->url().toString(QUrl::RemoveUserInfo) << replyData;
     advance();
 }
 

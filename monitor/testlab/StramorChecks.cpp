@@ -1,6 +1,7 @@
 #include "StramorChecks.h"
 
 #include "CredentialStore.h"
+#include "TestLabLog.h"
 
 #include <QDebug>
 #include <QUrlQuery>
@@ -226,7 +227,7 @@ QStringList StramorChecks::judgeTraffic(const QString &reply)
         const QStringList pieces = record.split(QLatin1Char('_'));
         const QString a = pieces.value(1);
         const QString b = pieces.value(2);
-        qDebug() << "StramorChecks traffic record" << a << "-" << b;
+        qCDebug(lcTestLab) << "StramorChecks traffic record" << a << "-" << b;
         const QString summary = pieces.value(3);
         QString lossText;
         bool found = false;
@@ -246,7 +247,7 @@ QStringList StramorChecks::judgeTraffic(const QString &reply)
         }
         verdict = true;
         const QString number = QString::number(loss);
-        qDebug() << "StramorChecks traffic" << number << "%loss";
+        qCDebug(lcTestLab) << "StramorChecks traffic" << number << "%loss";
         if (loss != 0)
             lines << QStringLiteral("--> ERROR::DataTest: Port %1 - %2: Traffic error: %3 %loss").arg(a, b, number);
         else
@@ -261,7 +262,7 @@ QStringList StramorChecks::judgePoe(const QString &reply, int portCount, int las
 {
     QStringList records = reply.split(QLatin1Char('|'));
     if (debugCount)
-        qDebug() << "StramorChecks PoE records" << records.size();
+        qCDebug(lcTestLab) << "StramorChecks PoE records" << records.size();
     if (records.size() != portCount + 1)
         return {QStringLiteral("--> ERROR::PoeTest: Testing POE invalid read back")};
     records.removeLast();

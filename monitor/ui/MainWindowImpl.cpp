@@ -38,6 +38,7 @@
 #include "TessaraEngine.h"
 #include "TestLabWidget.h"
 #include "UdpMessageEngine.h"
+#include "UiLog.h"
 #include "VersionDialog.h"
 
 #include <QVBoxLayout>
@@ -127,7 +128,7 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     if (!Preferences::instance()->getPref(QStringLiteral("Env"), QStringLiteral("Environment"),
                                           QStringLiteral("widgetSet")).isValid()) {
         // First start: the dock choices made now decide the docks built below.
-        qDebug() << "no widget settings";
+        qCDebug(lcUi) << "no widget settings";
         if (PreferenceDialog *dialog = Preferences::instance()->dialog())
             Prompt::exec(dialog);
         Preferences::instance()->setPref(QStringLiteral("Environment"), QStringLiteral("widgetSet"), 1);
@@ -220,7 +221,7 @@ bool MainWindowImpl::initNetwork()
     if (!QCoreApplication::arguments().contains(kNoHostOption)) {
         auto *dialog = new SelectIpDialog(nullptr, Qt::WindowFlags());
         if (Prompt::exec(dialog) != QDialog::Accepted) {
-            qDebug() << "NO IP SELECTED";
+            qCDebug(lcUi) << "NO IP SELECTED";
             delete dialog;
             return false;
         }
@@ -695,8 +696,8 @@ void MainWindowImpl::setInterfacePref(bool startUp)
 
 void MainWindowImpl::setInterfaceStyle()
 {
-    qDebug() << QStyleFactory::keys();
-    qDebug() << QApplication::style()->metaObject()->className();
+    qCDebug(lcUi) << QStyleFactory::keys();
+    qCDebug(lcUi) << QApplication::style()->metaObject()->className();
     GlobalVar::instance()->setDayStyle(m_dayStyle);
     if (m_dayStyle) {
         if (!QApplication::setStyle(kDayStyleName))
@@ -708,12 +709,12 @@ void MainWindowImpl::setInterfaceStyle()
     } else {
         QApplication::setStyle(kNightStyleName);
         QApplication::setPalette(nightPalette(m_defaultPalette));
-        qDebug() << qApp->styleSheet();
+        qCDebug(lcUi) << qApp->styleSheet();
         qApp->setStyleSheet(nightStyleSheet());
         m_styleButton.setIcon(QIcon(QStringLiteral(":/action_icon/day_icon")));
         m_styleButton.setToolTip(tr("Click here to switch to day style"));
     }
-    qDebug() << QApplication::style()->metaObject()->className();
+    qCDebug(lcUi) << QApplication::style()->metaObject()->className();
 }
 
 void MainWindowImpl::toggleStyle()
