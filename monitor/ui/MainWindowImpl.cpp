@@ -12,6 +12,7 @@
 #include "ArtNetUniverseWidget.h"
 #include "CommandLine.h"
 #include "DockWindow.h"
+#include "FirstStartLayout.h"
 #include "GeneratorControlWidget.h"
 #include "GlobalVar.h"
 #include "LampLibraryDialog.h"
@@ -52,6 +53,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QNetworkInterface>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -59,6 +61,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
 
 namespace {
 const QString kNoHostOption = QStringLiteral("-nohost");
@@ -139,6 +143,9 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     setupToolBars();
     setupDockWindows();
     setupCentralWidget();
+    // Nothing stored yet: a layout that shows the lists, until the user makes one.
+    if (!QSettings().contains(QStringLiteral("mainwindowstate0/state")))
+        arrangeFirstStart();
     loadIni(0);
     setupConnections();
     if (Preferences::instance()->getPref(QStringLiteral("Env"), QStringLiteral("EnvAuto"),
@@ -622,6 +629,26 @@ void MainWindowImpl::setupCentralWidget()
     }
 }
 
+void MainWindowImpl::arrangeFirstStart()
+{
+    auto *layout = new FirstStartLayout(this);
+    // The universe list keeps the left side to itself; the other views
+    // share the right one as tabs.
+    QList<QDockWidget *> shared{m_networkDevicesDock, m_deviceScheduleDock, m_lampPatchDock,
+                                m_networkStatDock,   m_artNetLogDock,      m_generatorDock};
+    shared.removeAll(nullptr);
+    layout->stack(shared);
+    // Without the test lab the central area shows nothing: the docks take the width.
+    if (!m_testLab && m_artNetUniverseDock && !shared.isEmpty())
+        layout->widen(m_artNetUniverseDock, shared.first());
+    if (m_rdmDevicesDock)
+        layout->addList(m_rdmDevicesDock,
+                        qobject_cast<RdmDeviceTreeWidget *>(m_rdmDevicesDock->getWidget())->treeView());
+    if (m_artNetUniverseDock)
+        layout->addList(m_artNetUniverseDock,
+                        qobject_cast<ArtNetUniverseWidget *>(m_artNetUniverseDock->getWidget())->tableView());
+}
+
 void MainWindowImpl::setupConnections()
 {
     ArtNet::registerMetaTypes();
@@ -837,9 +864,12 @@ void MainWindowImpl::closeEvent(QCloseEvent *event)
 namespace {
 
 // The device list's tool windows: a modal tool dialog with a size grip around
-// the window, deleted when it closes.
+// the window, deleted when it closes. The dialog takes the window's own size
+// (its layout's hint is smaller and hides the control panel's tabs behind
+// scroll arrows), never less than it needs, within the screen.
 void runRdmToolDialog(QDialog *dialog, QWidget *window, bool noMargins)
 {
+    const QSize own = window->size().expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
     auto *layout = new QVBoxLayout;
     if (noMargins)
         layout->setContentsMargins(0, 0, 0, 0);
@@ -847,7 +877,12 @@ void runRdmToolDialog(QDialog *dialog, QWidget *window, bool noMargins)
     dialog->setLayout(layout);
     dialog->setWindowFlags(Qt::Tool);
     dialog->setSizeGripEnabled(true);
-    dialog->resize(window->sizeHint());
+    const QMargins margins = layout->contentsMargins();
+    QSize wanted = own + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QWidget *active = QApplication::activeWindow();
+    if (QScreen *screen = active ? active->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    dialog->resize(wanted);
     Prompt::exec(dialog);
     delete window;
     delete dialog;
