@@ -1,5 +1,7 @@
 #include "CommandLineOptions.h"
 
+#include "CoreLog.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -110,6 +112,6 @@ QString CommandLineOptions::resolveTestLog(const QString &value)
     }
     // A relative path must name an existing file; nothing is created for it.
     const QString path = QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + value);
-    qDebug().noquote() << "test log file:" << path;
+    qCDebug(lcCore).noquote() << "test log file:" << path;
     return QFileInfo(path).isFile() ? path : QString();
 }

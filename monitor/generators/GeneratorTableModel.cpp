@@ -3,6 +3,7 @@
 #include "GeneratorControlPanel.h"
 #include "GeneratorControls.h"
 #include "GeneratorData.h"
+#include "GeneratorsLog.h"
 #include "GlobalVar.h"
 
 #include <QDebug>
@@ -269,7 +270,7 @@ void GeneratorTableModel::openControlPanel(const QModelIndexList &indexes)
         generator->setControlPanelWindow(dialog);
         window = dialog;
     }
-    qDebug() << "Open generator control panel";
+    qCDebug(lcGenerators) << "Open generator control panel";
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,6 +1,7 @@
 #include "ArtNetEngine.h"
 
 #include "ArtNetOem.h"
+#include "NetworkLog.h"
 
 #include <QDebug>
 #include <QScopedValueRollback>
@@ -108,13 +109,13 @@ bool ArtNetEngine::bindSocket(QUdpSocket *socket, const QHostAddress &address, c
     if (socket->state() != QAbstractSocket::UnconnectedState) {
         socket->disconnectFromHost();
         if (socket->state() == QAbstractSocket::UnconnectedState || socket->waitForDisconnected(DisconnectTimeoutMs))
-            qDebug() << "Disconnected peer socket";
+            qCDebug(lcNetwork) << "Disconnected peer socket";
         else
-            qDebug() << "Peer disconnect timed out";
+            qCDebug(lcNetwork) << "Peer disconnect timed out";
     }
     // Shared, so other programs on this computer can use the Art-Net port too.
     if (!socket->bind(address, m_port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
-        qDebug() << failure;
+        qCDebug(lcNetwork) << failure;
         return false;
     }
     // A second bind keeps the one connection it made the first time.

@@ -1,6 +1,7 @@
 #include "LoopwayEngine.h"
 
 #include "HostAddress.h"
+#include "NetworkLog.h"
 #include "Prompt.h"
 
 #include <QAuthenticator>
@@ -110,7 +111,7 @@ LoopwayEngine::LoopwayEngine(const QHostAddress &address, QWidget *widget, QObje
     const QSettings settings;
     const QString interfaceName = settings.value(QStringLiteral("Network/interface")).toString();
     const QNetworkInterface intf = QNetworkInterface::interfaceFromName(interfaceName);
-    qDebug() << "LoopwayEngine" << intf.hardwareAddress();
+    qCDebug(lcNetwork) << "LoopwayEngine" << intf.hardwareAddress();
 
     // Anyone can send a report naming any address: the web pages asked are
     // only those on the lighting network itself.
@@ -134,7 +135,7 @@ LoopwayEngine::LoopwayEngine(const QHostAddress &address, QWidget *widget, QObje
         m_socket->setMulticastInterface(intf);
         m_joined = m_socket->joinMulticastGroup(group, intf);
         if (m_joined)
-            qDebug() << "LoopwayEngine joined intf on multicast group: " << intf.hardwareAddress()
+            qCDebug(lcNetwork) << "LoopwayEngine joined intf on multicast group: " << intf.hardwareAddress()
                      << m_socket->errorString();
         else
             qWarning() << "LoopwayEngine Unable to join intf on multicast group: " << m_socket->errorString();
@@ -142,7 +143,7 @@ LoopwayEngine::LoopwayEngine(const QHostAddress &address, QWidget *widget, QObje
         // The chosen interface is gone (or none was chosen): let the system pick.
         m_joined = m_socket->joinMulticastGroup(group);
         if (m_joined)
-            qDebug() << "LoopwayEngine joined on multicast group: " << m_socket->errorString();
+            qCDebug(lcNetwork) << "LoopwayEngine joined on multicast group: " << m_socket->errorString();
         else
             qWarning() << "LoopwayEngine Unable to join multicast group: " << m_socket->errorString();
     }
@@ -189,7 +190,7 @@ void LoopwayEngine::readPendingDatagrams()
         case ParseStatus::Ignored:
             continue;
         case ParseStatus::EmptyMac:
-            qDebug() << "Empty mac address received in Loopway packet" << sender;
+            qCDebug(lcNetwork) << "Empty mac address received in Loopway packet" << sender;
             continue;
         case ParseStatus::Report:
             break;
@@ -253,7 +254,7 @@ void LoopwayEngine::httpFinished()
 void LoopwayEngine::slotError(QNetworkReply::NetworkError code)
 {
     // The reply is released when it finishes, right after.
-    qDebug() << "ERROR" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+    qCDebug(lcNetwork) << "ERROR" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
 }
 
 void LoopwayEngine::releaseReply(QNetworkReply *reply)

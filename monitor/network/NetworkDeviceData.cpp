@@ -5,6 +5,7 @@
 #include "ArtNetUniverseData.h"
 #include "ArtNetUniverseItem.h"
 #include "NetworkDevice.h"
+#include "NetworkLog.h"
 #include "NetworkPeer.h"
 #include "Preferences.h"
 #include "TsraDmxNode.h"
@@ -270,7 +271,7 @@ void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sen
 void NetworkDeviceData::processTessaraDetect(const TessaraDetect &detect, const QHostAddress &sender)
 {
     if (detect.getVersion() > MaxTessaraVersion) {
-        qDebug().nospace() << "Unsuported Tessara Version " << detect.getVersion();
+        qCDebug(lcNetwork).nospace() << "Unsuported Tessara Version " << detect.getVersion();
         return;
     }
     const QString mac = macText(detect.mac);
@@ -356,7 +357,7 @@ void NetworkDeviceData::processUdpNodeMsg(QStringList fields, QHostAddress sende
         reply(QStringLiteral("ERROR|UNSUFICIENT_PARAMETERS| %1").arg(fields.size()), sender);
         return;
     }
-    qDebug() << "NODE UDP message received:" << fields;
+    qCDebug(lcNetwork) << "NODE UDP message received:" << fields;
     if (fields.at(1).compare(QLatin1String("TRIGGER"), Qt::CaseInsensitive) == 0)
         processTrigger(fields, sender);
     else

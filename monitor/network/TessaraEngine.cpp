@@ -1,5 +1,7 @@
 #include "TessaraEngine.h"
 
+#include "NetworkLog.h"
+
 #include <QDebug>
 #include <QUdpSocket>
 
@@ -58,7 +60,7 @@ bool TessaraEngine::connectSocket()
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->close();
     if (!m_socket->bind(QHostAddress::AnyIPv4, m_port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
-        qDebug() << "TessaraEngine Unable to bind to limited broadcast";
+        qCDebug(lcNetwork) << "TessaraEngine Unable to bind to limited broadcast";
         return false;
     }
     connect(m_socket, &QUdpSocket::readyRead, this, &TessaraEngine::processLimitedDatagrams, Qt::UniqueConnection);

@@ -1,5 +1,6 @@
 #include "TsraDevNode.h"
 
+#include "NetworkLog.h"
 #include "TsraNode.h"
 #include "TsraSocketThread.h"
 
@@ -26,9 +27,9 @@ void TsraDevNode::handleDevFirmwareUpgrade(QByteArray payload, unsigned short cl
     if (cls != 2 || version != 1)
         return;
     if (payload.size() != 2) {
-        qDebug().noquote().nospace() << "handleDevFirmwareUpgrade :: Invalid datasize " << payload.size();
+        qCDebug(lcNetwork).noquote().nospace() << "handleDevFirmwareUpgrade :: Invalid datasize " << payload.size();
         return;
     }
     if (qFromBigEndian<quint16>(payload.constData()) == 0)
-        qDebug() << "handleDevFirmwareUpgrade";
+        qCDebug(lcNetwork) << "handleDevFirmwareUpgrade";
 }

@@ -1,6 +1,7 @@
 #include "TsraDmxNode.h"
 
 #include "DmxPort.h"
+#include "NetworkLog.h"
 #include "TessaraCommand.h"
 #include "TsraNode.h"
 #include "TsraSocketThread.h"
@@ -235,7 +236,7 @@ void TsraDmxNode::handleDmxGetNodeInfoReply(const QByteArray &payload, quint16 c
         return;
     const int expected = wide ? NodeInfoSizeV2 : NodeInfoSizeV1;
     if (payload.size() != expected) {
-        qDebug().noquote().nospace() << (wide ? "FIRMVER2" : "FIRMVER1")
+        qCDebug(lcNetwork).noquote().nospace() << (wide ? "FIRMVER2" : "FIRMVER1")
                                      << " handleDmxGetNodeInfoReply :: Invalid datasize " << payload.size();
         return;
     }
@@ -267,7 +268,7 @@ void TsraDmxNode::handleDmxGetChannelLocksReply(const QByteArray &payload, quint
     if (cls != Tessara::ClassDefault || !knownVersion(version))
         return;
     if (payload.size() != LockTableSize) {
-        qDebug().noquote().nospace() << "handleDmxGetLockStatusReply :: Invalid datasize " << payload.size();
+        qCDebug(lcNetwork).noquote().nospace() << "handleDmxGetLockStatusReply :: Invalid datasize " << payload.size();
         return;
     }
     const quint8 port = u8(payload, 2);
@@ -276,7 +277,7 @@ void TsraDmxNode::handleDmxGetChannelLocksReply(const QByteArray &payload, quint
     DmxPort *p = m_ports.at(port);
     for (int i = 0; i < DmxPort::ChannelCount; ++i)
         p->setLock(i, be32(payload, 3 + i * 4));
-    qDebug().noquote().nospace() << "handleDmxGetLockStatusReply port: " << int(port);
+    qCDebug(lcNetwork).noquote().nospace() << "handleDmxGetLockStatusReply port: " << int(port);
     emit getChannelLocksHandled(this, port, true);
 }
 
@@ -285,7 +286,7 @@ void TsraDmxNode::handleDmxSetChannelLocksReply(const QByteArray &payload, quint
     if (cls != Tessara::ClassDefault || !knownVersion(version))
         return;
     if (payload.size() < SetLocksMinSize || payload.size() > SetLocksMaxSize) {
-        qDebug().noquote().nospace() << "handleDmxSetChannelLocksReply :: Invalid datasize " << payload.size();
+        qCDebug(lcNetwork).noquote().nospace() << "handleDmxSetChannelLocksReply :: Invalid datasize " << payload.size();
         emit setChannelLocksHandled(this, 0, false, QList<quint16>());
         return;
     }
@@ -319,7 +320,7 @@ void TsraDmxNode::handleDmxGetChannelLevelsReply(const QByteArray &payload, quin
     if (cls != Tessara::ClassDefault || !knownVersion(version))
         return;
     if (payload.size() != LevelTableSize) {
-        qDebug().noquote().nospace() << "handleDmxGetChannelLevelsReply :: Invalid datasize " << payload.size();
+        qCDebug(lcNetwork).noquote().nospace() << "handleDmxGetChannelLevelsReply :: Invalid datasize " << payload.size();
         return;
     }
     const quint8 port = u8(payload, 2);
@@ -336,11 +337,11 @@ void TsraDmxNode::handleDmxSetChannelLevelsReply(const QByteArray &payload, quin
     if (cls != Tessara::ClassDefault || !knownVersion(version))
         return;
     if (payload.size() < SetLevelsMinSize || payload.size() > SetLevelsMaxSize) {
-        qDebug().noquote().nospace() << "handleDmxSetChannelLevelsReply :: Invalid datasize " << payload.size();
+        qCDebug(lcNetwork).noquote().nospace() << "handleDmxSetChannelLevelsReply :: Invalid datasize " << payload.size();
         return;
     }
     if (be16(payload, 0) == 0) {
-        qDebug() << "handleDmxSetChannelLevelsReply :: SUCCESS";
+        qCDebug(lcNetwork) << "handleDmxSetChannelLevelsReply :: SUCCESS";
         return;
     }
     const quint8 port = u8(payload, 2);
@@ -370,7 +371,7 @@ void TsraDmxNode::handleDmxGetOutletConfigReply(const QByteArray &payload, quint
     else
         return;
     if (payload.size() != layout->size) {
-        qDebug().noquote().nospace() << layout->name << " handleDmxGetOutletConfigReply :: Invalid datasize "
+        qCDebug(lcNetwork).noquote().nospace() << layout->name << " handleDmxGetOutletConfigReply :: Invalid datasize "
                                      << payload.size();
         return;
     }
@@ -404,5 +405,5 @@ void TsraDmxNode::handleDmxSetOutletConfigReply(const QByteArray &payload, quint
     if (cls != Tessara::ClassDefault || !knownVersion(version))
         return;
     if (payload.size() != 2)
-        qDebug().noquote().nospace() << "handleDmxSetOutletConfigReply :: Invalid datasize " << payload.size();
+        qCDebug(lcNetwork).noquote().nospace() << "handleDmxSetOutletConfigReply :: Invalid datasize " << payload.size();
 }

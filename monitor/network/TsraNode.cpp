@@ -1,5 +1,6 @@
 #include "TsraNode.h"
 
+#include "NetworkLog.h"
 #include "TessaraDetect.h"
 #include "TsraSocketThread.h"
 
@@ -120,7 +121,7 @@ void TsraNode::setHeard(bool alive)
 
 void TsraNode::corvaneTimeout()
 {
-    qDebug() << "Corvane TIMEOUTED \\\\\\\\\\\\\\\\\\\\\\\\\\\\";
+    qCDebug(lcNetwork) << "Corvane TIMEOUTED \\\\\\\\\\\\\\\\\\\\\\\\\\\\";
     if (m_threaded)
         m_pending = false;
     else

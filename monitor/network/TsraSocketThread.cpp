@@ -1,5 +1,6 @@
 #include "TsraSocketThread.h"
 
+#include "NetworkLog.h"
 #include "TessaraCommand.h"
 #include "TessaraDetect.h"
 #include "TsraNode.h"
@@ -94,7 +95,7 @@ void TsraSocketThread::handleSendData(const QByteArray &frame)
         return;
     const qint64 written = m_socket->write(frame);
     if (written != frame.size())
-        qDebug().noquote() << QStringLiteral("handleSendData :: Unable to send total length %1, original length %2")
+        qCDebug(lcNetwork).noquote() << QStringLiteral("handleSendData :: Unable to send total length %1, original length %2")
                                   .arg(written)
                                   .arg(frame.size());
     m_socket->flush();
@@ -172,14 +173,14 @@ void TsraSocketThread::receivedConnected()
 {
     // A fresh connection starts a fresh stream.
     m_reader.clear();
-    qDebug().noquote() << m_node->getIp().toString() + QStringLiteral(" : Node connected");
+    qCDebug(lcNetwork).noquote() << m_node->getIp().toString() + QStringLiteral(" : Node connected");
     m_node->setConnected(true);
 }
 
 void TsraSocketThread::receivedDisconnected()
 {
     m_reader.clear();
-    qDebug().noquote() << m_node->getIp().toString() + QStringLiteral(" : Node disconnected");
+    qCDebug(lcNetwork).noquote() << m_node->getIp().toString() + QStringLiteral(" : Node disconnected");
     m_node->setConnected(false);
 }
 
@@ -187,7 +188,7 @@ void TsraSocketThread::handleSocketError()
 {
     if (!m_socket)
         return;
-    qDebug() << "Socket error:" << m_socket->error() << m_socket->errorString() << m_node->getIp().toString();
+    qCDebug(lcNetwork) << "Socket error:" << m_socket->error() << m_socket->errorString() << m_node->getIp().toString();
 }
 
 void TsraSocketThread::handleSocketStateChanged(QAbstractSocket::SocketState) { }

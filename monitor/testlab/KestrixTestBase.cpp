@@ -7,6 +7,7 @@
 #include "Rdm.h"
 #include "RdmControl.h"
 #include "RdmDeviceData.h"
+#include "TestLabLog.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -456,7 +457,7 @@ void KestrixTestBase::endAckWait()
 bool KestrixTestBase::takeAck(Ack kind, RdmDevice *device)
 {
     if (!device || device != dutDevice || kind != m_awaitedAck || stepIndex != m_awaitedStep) {
-        qDebug() << "Splitter test dropped an acknowledgement no step waits for, kind" << int(kind) << "at step"
+        qCDebug(lcTestLab) << "Splitter test dropped an acknowledgement no step waits for, kind" << int(kind) << "at step"
                  << stepIndex;
         return false;
     }

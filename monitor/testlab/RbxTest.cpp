@@ -2,6 +2,7 @@
 
 #include "GlobalVar.h"
 #include "Prompt.h"
+#include "TestLabLog.h"
 
 #include <QDebug>
 #include <QNetworkReply>
@@ -110,7 +111,7 @@ void RbxTest::requestTimedOut()
 {
     if (!m_pending)
         return;
-    qDebug() << "RbxTest request timed out:" << m_pending->url().toString(QUrl::RemoveUserInfo);
+    qCDebug(lcTestLab) << "RbxTest request timed out:" << m_pending->url().toString(QUrl::RemoveUserInfo);
     // Still the awaited request: its finished arrives as a failed reply.
     m_pending->abort();
 }
@@ -135,7 +136,7 @@ void RbxTest::managerFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply != m_pending) {
-        qDebug() << "RbxTest dropped a reply no step waits for:" << reply->url().toString(QUrl::RemoveUserInfo);
+        qCDebug(lcTestLab) << "RbxTest dropped a reply no step waits for:" << reply->url().toString(QUrl::RemoveUserInfo);
         return;
     }
     m_pending = nullptr;
@@ -144,7 +145,7 @@ void RbxTest::managerFinished(QNetworkReply *reply)
     replyData = m_received;
     m_received.clear();
     replyStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    qDebug() << "RbxTest reply" << reply->url().toString(QUrl::RemoveUserInfo) << replyData.size() << "bytes"
+    qCDebug(lcTestLab) << "RbxTest reply" << reply->url().toString(QUrl::RemoveUserInfo) << replyData.size() << "bytes"
              << replyData.left(DebugReplyHeadBytes);
     advance();
 }

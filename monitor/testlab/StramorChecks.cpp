@@ -1,6 +1,7 @@
 #include "StramorChecks.h"
 
 #include "CredentialStore.h"
+#include "TestLabLog.h"
 
 #include <QDebug>
 #include <QUrlQuery>
@@ -236,7 +237,7 @@ QStringList StramorChecks::judgeTraffic(const QString &reply, int portCount)
             if (lower >= 1 && lower < reported.size())
                 reported[lower] = true;
         }
-        qDebug() << "StramorChecks traffic record" << a << "-" << b;
+        qCDebug(lcTestLab) << "StramorChecks traffic record" << a << "-" << b;
         const QString summary = pieces.value(3);
         QString lossText;
         bool found = false;
@@ -256,7 +257,7 @@ QStringList StramorChecks::judgeTraffic(const QString &reply, int portCount)
         }
         verdict = true;
         const QString number = QString::number(loss);
-        qDebug() << "StramorChecks traffic" << number << "%loss";
+        qCDebug(lcTestLab) << "StramorChecks traffic" << number << "%loss";
         if (loss != 0)
             lines << QStringLiteral("--> ERROR::DataTest: Port %1 - %2: Traffic error: %3 %loss").arg(a, b, number);
         else
@@ -275,7 +276,7 @@ QStringList StramorChecks::judgePoe(const QString &reply, int portCount, int las
 {
     QStringList records = reply.split(QLatin1Char('|'));
     if (debugCount)
-        qDebug() << "StramorChecks PoE records" << records.size();
+        qCDebug(lcTestLab) << "StramorChecks PoE records" << records.size();
     if (records.size() != portCount + 1)
         return {QStringLiteral("--> ERROR::PoeTest: Testing POE invalid read back")};
     records.removeLast();

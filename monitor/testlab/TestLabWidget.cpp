@@ -9,6 +9,7 @@
 #include "NetworkDeviceData.h"
 #include "RbxDuv210Test.h"
 #include "RbxTest.h"
+#include "TestLabLog.h"
 #include "ui_TestLab.h"
 
 #include <QCoreApplication>
@@ -260,7 +261,7 @@ void TestLabWidget::managerFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply != m_dutReply) {
-        qDebug() << "TestLabWidget dropped a DUT reply no wait asks for";
+        qCDebug(lcTestLab) << "TestLabWidget dropped a DUT reply no wait asks for";
         return;
     }
     m_dutReply = nullptr;
@@ -268,7 +269,7 @@ void TestLabWidget::managerFinished(QNetworkReply *reply)
     // Any HTTP answer, whatever its status, shows the DUT is up; a request
     // that got none is sent again at the next tick.
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-        qDebug() << "TestLabWidget DUT not answering:" << reply->errorString();
+        qCDebug(lcTestLab) << "TestLabWidget DUT not answering:" << reply->errorString();
         return;
     }
     if (!pollTimer)
@@ -424,7 +425,7 @@ void TestLabWidget::logTestToFile()
         return;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        qDebug() << "TestLabWidget cannot open the test log" << path << file.errorString();
+        qCDebug(lcTestLab) << "TestLabWidget cannot open the test log" << path << file.errorString();
         return;
     }
     file.write(ui->textEdit->toPlainText().toUtf8());

@@ -13,6 +13,7 @@
 #include "ArtNetUniverseWidget.h"
 #include "CommandLine.h"
 #include "DockWindow.h"
+#include "FirstStartLayout.h"
 #include "GeneratorControlWidget.h"
 #include "GlobalVar.h"
 #include "LampLibraryDialog.h"
@@ -39,6 +40,7 @@
 #include "TessaraEngine.h"
 #include "TestLabWidget.h"
 #include "UdpMessageEngine.h"
+#include "UiLog.h"
 #include "VersionDialog.h"
 
 #include <QVBoxLayout>
@@ -52,6 +54,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QNetworkInterface>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -59,6 +62,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
 
 namespace {
 const QString kNoHostOption = QStringLiteral("-nohost");
@@ -128,7 +133,7 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     if (!Preferences::instance()->getPref(QStringLiteral("Env"), QStringLiteral("Environment"),
                                           QStringLiteral("widgetSet")).isValid()) {
         // First start: the dock choices made now decide the docks built below.
-        qDebug() << "no widget settings";
+        qCDebug(lcUi) << "no widget settings";
         if (PreferenceDialog *dialog = Preferences::instance()->dialog())
             Prompt::exec(dialog);
         Preferences::instance()->setPref(QStringLiteral("Environment"), QStringLiteral("widgetSet"), 1);
@@ -139,6 +144,9 @@ MainWindowImpl::MainWindowImpl(QWidget *parent, Qt::WindowFlags flags)
     setupToolBars();
     setupDockWindows();
     setupCentralWidget();
+    // Nothing stored yet: a layout that shows the lists, until the user makes one.
+    if (!QSettings().contains(QStringLiteral("mainwindowstate0/state")))
+        arrangeFirstStart();
     loadIni(0);
     setupConnections();
     if (Preferences::instance()->getPref(QStringLiteral("Env"), QStringLiteral("EnvAuto"),
@@ -221,7 +229,7 @@ bool MainWindowImpl::initNetwork()
     if (!QCoreApplication::arguments().contains(kNoHostOption)) {
         auto *dialog = new SelectIpDialog(nullptr, Qt::WindowFlags());
         if (Prompt::exec(dialog) != QDialog::Accepted) {
-            qDebug() << "NO IP SELECTED";
+            qCDebug(lcUi) << "NO IP SELECTED";
             delete dialog;
             return false;
         }
@@ -622,6 +630,26 @@ void MainWindowImpl::setupCentralWidget()
     }
 }
 
+void MainWindowImpl::arrangeFirstStart()
+{
+    auto *layout = new FirstStartLayout(this);
+    // The universe list keeps the left side to itself; the other views
+    // share the right one as tabs.
+    QList<QDockWidget *> shared{m_networkDevicesDock, m_deviceScheduleDock, m_lampPatchDock,
+                                m_networkStatDock,   m_artNetLogDock,      m_generatorDock};
+    shared.removeAll(nullptr);
+    layout->stack(shared);
+    // Without the test lab the central area shows nothing: the docks take the width.
+    if (!m_testLab && m_artNetUniverseDock && !shared.isEmpty())
+        layout->widen(m_artNetUniverseDock, shared.first());
+    if (m_rdmDevicesDock)
+        layout->addList(m_rdmDevicesDock,
+                        qobject_cast<RdmDeviceTreeWidget *>(m_rdmDevicesDock->getWidget())->treeView());
+    if (m_artNetUniverseDock)
+        layout->addList(m_artNetUniverseDock,
+                        qobject_cast<ArtNetUniverseWidget *>(m_artNetUniverseDock->getWidget())->tableView());
+}
+
 void MainWindowImpl::setupConnections()
 {
     ArtNet::registerMetaTypes();
@@ -682,8 +710,8 @@ void MainWindowImpl::setInterfacePref(bool startUp)
 
 void MainWindowImpl::setInterfaceStyle()
 {
-    qDebug() << QStyleFactory::keys();
-    qDebug() << QApplication::style()->metaObject()->className();
+    qCDebug(lcUi) << QStyleFactory::keys();
+    qCDebug(lcUi) << QApplication::style()->metaObject()->className();
     GlobalVar::instance()->setDayStyle(m_dayStyle);
     if (m_dayStyle) {
         if (!QApplication::setStyle(kDayStyleName))
@@ -695,12 +723,12 @@ void MainWindowImpl::setInterfaceStyle()
     } else {
         QApplication::setStyle(kNightStyleName);
         QApplication::setPalette(nightPalette(m_defaultPalette));
-        qDebug() << qApp->styleSheet();
+        qCDebug(lcUi) << qApp->styleSheet();
         qApp->setStyleSheet(nightStyleSheet());
         m_styleButton.setIcon(QIcon(QStringLiteral(":/action_icon/day_icon")));
         m_styleButton.setToolTip(tr("Click here to switch to day style"));
     }
-    qDebug() << QApplication::style()->metaObject()->className();
+    qCDebug(lcUi) << QApplication::style()->metaObject()->className();
 }
 
 void MainWindowImpl::toggleStyle()
@@ -823,9 +851,12 @@ void MainWindowImpl::closeEvent(QCloseEvent *event)
 namespace {
 
 // The device list's tool windows: a modal tool dialog with a size grip around
-// the window, deleted when it closes.
+// the window, deleted when it closes. The dialog takes the window's own size
+// (its layout's hint is smaller and hides the control panel's tabs behind
+// scroll arrows), never less than it needs, within the screen.
 void runRdmToolDialog(QDialog *dialog, QWidget *window, bool noMargins)
 {
+    const QSize own = window->size().expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
     auto *layout = new QVBoxLayout;
     if (noMargins)
         layout->setContentsMargins(0, 0, 0, 0);
@@ -833,7 +864,12 @@ void runRdmToolDialog(QDialog *dialog, QWidget *window, bool noMargins)
     dialog->setLayout(layout);
     dialog->setWindowFlags(Qt::Tool);
     dialog->setSizeGripEnabled(true);
-    dialog->resize(window->sizeHint());
+    const QMargins margins = layout->contentsMargins();
+    QSize wanted = own + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QWidget *active = QApplication::activeWindow();
+    if (QScreen *screen = active ? active->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    dialog->resize(wanted);
     Prompt::exec(dialog);
     delete window;
     delete dialog;

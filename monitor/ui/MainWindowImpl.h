@@ -114,6 +114,8 @@ private:
     static const DockSpec kDocks[];
 
     void setupStatusBar();
+    // Window and dock sizes of a start without a stored layout.
+    void arrangeFirstStart();
     // The content of each dock, with its connections.
     QWidget *createArtNetUniverseContent();
     QWidget *createArtNetLogContent();

@@ -2,6 +2,7 @@
 
 #include "MainWindowImpl.h"
 #include "TerminationWatcher.h"
+#include "UiLog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -80,14 +81,14 @@ void MonitorApplication::installTranslators(const QString &code, const QString &
         return;
     }
     if (!m_programTranslator.load(QStringLiteral("tessaramonitor_") + code, folder))
-        qDebug() << "no program translation for" << code << "in" << folder;
+        qCDebug(lcUi) << "no program translation for" << code << "in" << folder;
     QCoreApplication::installTranslator(&m_programTranslator);
 
     // Linux builds do not ship Qt's own catalogues: take the system's.
     const QString qtName = QStringLiteral("qt_") + code;
     if (!m_qtTranslator.load(qtName, folder)
         && !m_qtTranslator.load(qtName, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        qDebug() << "no Qt translation for" << code;
+        qCDebug(lcUi) << "no Qt translation for" << code;
     QCoreApplication::installTranslator(&m_qtTranslator);
 }
 

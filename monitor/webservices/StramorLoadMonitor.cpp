@@ -2,6 +2,7 @@
 
 #include "DeviceWebLogin.h"
 #include "StramorPort.h"
+#include "WebServicesLog.h"
 
 #include "ui_StramorLoadMonitor.h"
 
@@ -192,7 +193,7 @@ void StramorLoadMonitor::managerFinished(QNetworkReply *reply)
     m_replyTimer->stop();
 
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "managerFinished:: Error reply";
+        qCDebug(lcWebServices) << "managerFinished:: Error reply";
         close();
         return;
     }
@@ -287,7 +288,7 @@ void StramorLoadMonitor::makeTiles(int count)
             ui->portLayout->addWidget(tile, 0, i);
         ++m_portCount;
     }
-    qDebug() << "processConfigPorts - number of ports" << m_portCount;
+    qCDebug(lcWebServices) << "processConfigPorts - number of ports" << m_portCount;
 }
 
 void StramorLoadMonitor::processConfigPorts(const QString &body)
@@ -341,7 +342,7 @@ void StramorLoadMonitor::processConfigPortLegend(const QString &body)
 {
     const QStringList fields = body.split(QLatin1Char('/'));
     if (fields.size() != m_portCount) {
-        qDebug() << "processConfigPortLegend - Incorrect port count" << fields.size();
+        qCDebug(lcWebServices) << "processConfigPortLegend - Incorrect port count" << fields.size();
         return;
     }
     for (int i = 0; i < m_portCount; ++i)
@@ -404,7 +405,7 @@ void StramorLoadMonitor::processConfigGroups(const QString &body)
         const QStringList fields = record.split(QLatin1Char('/'));
         if (fields.size() < 10 || fields.at(3).isEmpty())
             continue;
-        qDebug().noquote() << fields.at(3);
+        qCDebug(lcWebServices).noquote() << fields.at(3);
         const QStringList members = fields.at(3).split(QLatin1Char(','));
         for (const QString &member : members) {
             bool ok = false;

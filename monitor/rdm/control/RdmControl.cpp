@@ -940,7 +940,7 @@ void RdmControl::processArtTodData(ArtTodData tod, QHostAddress sender, quint16 
     Q_UNUSED(port)
     NetworkPeer *peer = artNetNode(sender);
     if (!peer) {
-        qDebug().noquote() << "Peer is not unique: " + sender.toString();
+        qCDebug(lcRdm).noquote() << "Peer is not unique: " + sender.toString();
         return;
     }
     const quint16 universe = quint16(tod.Net << 8 | tod.Address);
@@ -1259,7 +1259,7 @@ void RdmControl::handleNack(const S_RdmStd *msg, RdmDevice *device)
     if (pid == Rdm::pid_supported_parameters && device->getNoSubDevToFind() != 0)
         rdmGetSupportedParameters(device, quint16(msg->subDeviceNo() + 1), true);
     else if (pid == Rdm::pid_lock_state)
-        qDebug() << "LOCK_STATE refused, reason" << reason;
+        qCDebug(lcRdm) << "LOCK_STATE refused, reason" << reason;
 }
 
 void RdmControl::scheduleQueuedMessage(RdmDevice *device, qint64 ms)
@@ -1750,7 +1750,7 @@ void RdmControl::procRdmGetSensDef(const S_RdmStd *msg, RdmDevice *device)
     def->setNormalMax(msg->pdS16(10));
     def->setRecordSupport(msg->pd[12]);
     def->setDescription(pdText(msg, 13, msg->pdl));
-    qDebug().noquote() << QStringLiteral("%6 sensor %7: %1 - %2 / %3 - %4 : %5")
+    qCDebug(lcRdm).noquote() << QStringLiteral("%6 sensor %7: %1 - %2 / %3 - %4 : %5")
                               .arg(def->getRangeMin())
                               .arg(def->getNormalMin())
                               .arg(def->getNormalMax())
@@ -1768,7 +1768,7 @@ void RdmControl::procRdmGetSensVal(const S_RdmStd *msg, RdmDevice *device, RdmSu
     if (!sensor)
         return;
     sensor->updateValues(msg->pdS16(1), msg->pdS16(3), msg->pdS16(5), msg->pdS16(7));
-    qDebug().noquote() << QStringLiteral("%1 sensor %2 / %3 : %4 : %5")
+    qCDebug(lcRdm).noquote() << QStringLiteral("%1 sensor %2 / %3 : %4 : %5")
                               .arg(msg->pd[0])
                               .arg(sensor->getMinVal())
                               .arg(sensor->getMaxVal())
@@ -2534,7 +2534,7 @@ void RdmControl::rdmGetCustomPid(quint16 pid, QByteArray &data, quint16 length, 
     if (data.size() < length)
         return;
     if (length > kMaxPdl) {
-        qDebug() << "rdmGetCustomPid::unexpected data length:" << length;
+        qCDebug(lcRdm) << "rdmGetCustomPid::unexpected data length:" << length;
         return;
     }
     queueRequest(device, subDevice, Rdm::get_command, Rdm::rdm_pid(pid), data.left(length), priority, true);
@@ -2546,7 +2546,7 @@ void RdmControl::rdmSetCustomPid(quint16 pid, QByteArray &data, quint16 length, 
     if (data.size() < length)
         return;
     if (length > kMaxPdl) {
-        qDebug() << "rdmSetCustomPid::unexpected data length:" << length;
+        qCDebug(lcRdm) << "rdmSetCustomPid::unexpected data length:" << length;
         return;
     }
     queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(pid), data.left(length), priority, true);
@@ -2563,7 +2563,7 @@ void RdmControl::rdmSetKestrixUpgradeData(quint8 image, quint32 offset, QByteArr
                                           quint16 subDevice, bool priority)
 {
     if (data.size() > kMaxKestrixData) {
-        qDebug() << "rdmSetKestrixUpgradeData::unexpected data length:" << data.size();
+        qCDebug(lcRdm) << "rdmSetKestrixUpgradeData::unexpected data length:" << data.size();
         return;
     }
     queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixUpgradeData),
@@ -2598,7 +2598,7 @@ void RdmControl::rdmSetKestrixRecallPreset(quint8 preset, RdmDevice *device, qui
 void RdmControl::rdmSetKestrixLedColour(QByteArray &data, RdmDevice *device, quint16 subDevice, bool priority)
 {
     if (data.size() > kMaxKestrixData) {
-        qDebug() << "rdmSetKestrixLedColour::unexpected data length:" << data.size();
+        qCDebug(lcRdm) << "rdmSetKestrixLedColour::unexpected data length:" << data.size();
         return;
     }
     queueRequest(device, subDevice, Rdm::set_command, Rdm::rdm_pid(Rdm::pidKestrixLedColour), data, priority, false);
@@ -2919,7 +2919,7 @@ void RdmControl::processUdpRdmMsg(QStringList fields, QHostAddress sender)
         replyUdp(QStringLiteral("ERROR|UNSUFICIENT_PARAMETERS|%1").arg(fields.size()), sender);
         return;
     }
-    qDebug().noquote() << "RDM UDP message received: " + fields.join(QLatin1Char('|'));
+    qCDebug(lcRdm).noquote() << "RDM UDP message received: " + fields.join(QLatin1Char('|'));
     const QString command = fields.at(1).toUpper();
     if (command == QLatin1String("ENABLE")) {
         if (!m_rdmEnabled)
@@ -2954,12 +2954,12 @@ void RdmControl::handleSnapshotMessage(const QStringList &fields, const QHostAdd
     if (fields.size() > 3) {
         m_doubleClearUids = fields.at(3).split(QLatin1Char(','));
         m_doubleClearForList = true;
-        qDebug().noquote() << "Doubleclear received for: " + fields.at(3);
+        qCDebug(lcRdm).noquote() << "Doubleclear received for: " + fields.at(3);
         return;
     }
     m_doubleClearUids.clear();
     m_doubleClearForList = false;
-    qDebug() << "Doubleclear received for all";
+    qCDebug(lcRdm) << "Doubleclear received for all";
     replyUdp(QStringLiteral("RDM|SNAPSHOT|DOUBLECLEAR|OK"), sender);
 }
 
@@ -2976,7 +2976,7 @@ void RdmControl::handleGetSetMessage(const QStringList &fields, const QHostAddre
         replyUdp(QStringLiteral("RDM|ERROR|INVALID_PID"), sender);
         return;
     }
-    qDebug().noquote() << QStringLiteral("RDM UDP message PID: 0x%1").arg(pid, 4, 16, QLatin1Char('0'));
+    qCDebug(lcRdm).noquote() << QStringLiteral("RDM UDP message PID: 0x%1").arg(pid, 4, 16, QLatin1Char('0'));
     const QString uidText = fields.at(3).toLower();
     RdmDevice *device = m_rdmData->getRdmDevice(uidText);
     quint16 subDevice = 0;
@@ -3061,7 +3061,7 @@ void RdmControl::sendRawRdmMessage(const QString &hexData, quint8 transaction, c
     }
     bytes(&packet)[kPdlOffset] = quint8(n);
     setMessageLength(&packet);
-    qDebug().noquote() << "RDM raw data: " + trace.join(QLatin1Char(' '))
+    qCDebug(lcRdm).noquote() << "RDM raw data: " + trace.join(QLatin1Char(' '))
                        << QStringLiteral("%1:%2").arg(int(commandClass), 2, 16, QLatin1Char('0')).arg(int(pid), 4, 16,
                                                                                                      QLatin1Char('0'));
     if (device) {

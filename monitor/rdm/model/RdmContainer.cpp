@@ -1,5 +1,6 @@
 #include "RdmContainer.h"
 
+#include "RdmLog.h"
 #include "RdmParamDesc.h"
 #include "RdmSensorDef.h"
 #include "RdmSlot.h"
@@ -296,7 +297,7 @@ void RdmContainer::addDevSupParam(unsigned long long model, unsigned int entry)
     if (list->contains(entry))
         return;
     list->append(entry);
-    qDebug().noquote() << QString::number(model) + QStringLiteral(" : 4") << entry;
+    qCDebug(lcRdm).noquote() << QString::number(model) + QStringLiteral(" : 4") << entry;
 }
 
 QList<unsigned int> *RdmContainer::getDevSupParam(unsigned long long model) const
@@ -406,7 +407,7 @@ void RdmContainer::addDevDmxPers(unsigned long long model, unsigned char persona
         footprints->insert(personality, footprint);
     if (!texts->contains(personality))
         texts->insert(personality, text);
-    qDebug().noquote() << QStringLiteral("%1 : %2 : %3 / %4").arg(model).arg(personality).arg(footprint).arg(text);
+    qCDebug(lcRdm).noquote() << QStringLiteral("%1 : %2 : %3 / %4").arg(model).arg(personality).arg(footprint).arg(text);
 }
 
 unsigned short RdmContainer::getDevDmxPersFootprint(unsigned long long model, unsigned char personality) const

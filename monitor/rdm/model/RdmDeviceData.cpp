@@ -4,6 +4,7 @@
 #include "RdmControl.h"
 #include "RdmDevice.h"
 #include "RdmIpPool.h"
+#include "RdmLog.h"
 #include "RdmPollSensor.h"
 #include "RdmPoolMessage.h"
 #include "RdmPortPool.h"
@@ -79,7 +80,7 @@ void RdmDeviceData::addRdmDevice(const QString &uid, RdmDevice *device)
     if (m_listed.contains(device))
         return;
     emit rdmDeviceAdded(device);
-    qDebug().noquote() << "RDM device added -> " + uid;
+    qCDebug(lcRdm).noquote() << "RDM device added -> " + uid;
     // Without a device list window nobody lists the device; it must still be
     // polled, logged and saved.
     appendListed(device);
@@ -635,7 +636,7 @@ void RdmDeviceData::sendRdmDeviceStatusMail()
     // The kit's waits run a local event loop, in which the keep-alive tick
     // can call again.
     if (m_sendingMail) {
-        qDebug() << "Status mail still being sent: this call is dropped";
+        qCDebug(lcRdm) << "Status mail still being sent: this call is dropped";
         return;
     }
     m_sendingMail = true;
@@ -664,31 +665,31 @@ void RdmDeviceData::sendRdmDeviceStatusMail()
                       SmtpClient::ConnectionType(security));
     client.connectToHost();
     if (!client.waitForReadyConnected(m_mailStepTimeoutMs)) {
-        qDebug() << "Failed to connect to host!";
+        qCDebug(lcRdm) << "Failed to connect to host!";
         client.quit();
         return;
     }
     if (mailPref("authReq").toBool()) {
         // The password never crosses the network in the clear.
         if (security == SmtpClient::TcpConnection) {
-            qDebug() << "Failed to login! Authentication needs an encrypted connection.";
+            qCDebug(lcRdm) << "Failed to login! Authentication needs an encrypted connection.";
             client.quit();
             return;
         }
         const int method = qBound(0, mailPref("authMethod").toInt(), int(SmtpClient::AuthLogin));
         client.login(mailPref("userName").toString(), mailPref("password").toString(), SmtpClient::AuthMethod(method));
         if (!client.waitForAuthenticated(m_mailStepTimeoutMs)) {
-            qDebug() << "Failed to login!";
+            qCDebug(lcRdm) << "Failed to login!";
             client.quit();
             return;
         }
     }
     client.sendMail(message);
     if (!client.waitForMailSent(m_mailStepTimeoutMs)) {
-        qDebug() << "Failed to send mail!";
+        qCDebug(lcRdm) << "Failed to send mail!";
         client.quit();
         return;
     }
     client.quit();
-    qDebug() << "Sent email message";
+    qCDebug(lcRdm) << "Sent email message";
 }

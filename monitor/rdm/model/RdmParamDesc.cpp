@@ -2,6 +2,7 @@
 
 #include "GlobalVar.h"
 #include "RdmContainer.h"
+#include "RdmLog.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -14,15 +15,15 @@ quint8 RdmParamDesc::getMaxPdl() const
 void RdmParamDesc::debugInfo() const
 {
     const RdmContainer *c = GlobalVar::instance()->rdmContainer();
-    qDebug().noquote() << "PID: " + QString::number(m_pid);
-    qDebug().noquote() << "PDL: " + QString::number(m_getReturnPdl);
-    qDebug().noquote() << "Data type: " + c->getDataType(m_dataType);
-    qDebug().noquote() << "Cmd class: " + c->getParamCmd(m_cmdClass);
-    qDebug().noquote() << "Type: " + c->getSensorType(m_type);
-    qDebug().noquote() << "Unit: " + c->getSensorUnit(m_unit);
-    qDebug().noquote() << "Prefix" + c->getSensorUnitPrefix(m_prefix);
-    qDebug().noquote() << "Min: " + QString::number(m_min);
-    qDebug().noquote() << "Max: " + QString::number(m_max);
-    qDebug().noquote() << "Default: " + QString::number(m_def);
-    qDebug().noquote() << "Description: " + m_description;
+    qCDebug(lcRdm).noquote() << "PID: " + QString::number(m_pid);
+    qCDebug(lcRdm).noquote() << "PDL: " + QString::number(m_getReturnPdl);
+    qCDebug(lcRdm).noquote() << "Data type: " + c->getDataType(m_dataType);
+    qCDebug(lcRdm).noquote() << "Cmd class: " + c->getParamCmd(m_cmdClass);
+    qCDebug(lcRdm).noquote() << "Type: " + c->getSensorType(m_type);
+    qCDebug(lcRdm).noquote() << "Unit: " + c->getSensorUnit(m_unit);
+    qCDebug(lcRdm).noquote() << "Prefix" + c->getSensorUnitPrefix(m_prefix);
+    qCDebug(lcRdm).noquote() << "Min: " + QString::number(m_min);
+    qCDebug(lcRdm).noquote() << "Max: " + QString::number(m_max);
+    qCDebug(lcRdm).noquote() << "Default: " + QString::number(m_def);
+    qCDebug(lcRdm).noquote() << "Description: " + m_description;
 }

@@ -5,6 +5,7 @@
 #include "Rdm.h"
 #include "RdmControl.h"
 #include "RdmDevice.h"
+#include "RdmLog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -289,7 +290,7 @@ bool KestrixUpgradeWidget::parseFile(const QString &path)
     const quint32 version = u32At(header, 34);
     const quint8 passThrough = byteAt(header, 38);
     const quint32 length = u32At(header, 39);
-    qDebug().noquote() << "Firmware header: label" << label << "model" << model << "version" << version
+    qCDebug(lcRdm).noquote() << "Firmware header: label" << label << "model" << model << "version" << version
                        << "pass-through" << passThrough << "length" << length;
 
     if (label != QLatin1String(kFirmwareLabel)) {

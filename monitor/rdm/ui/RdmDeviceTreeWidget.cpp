@@ -2,6 +2,7 @@
 
 #include "GlobalVar.h"
 #include "Preferences.h"
+#include "RdmContainer.h"
 #include "RdmControl.h"
 #include "RdmDeviceTreeModel.h"
 
@@ -37,6 +38,19 @@ constexpr int kResetCold = 0xFF;
 
 // Initial widths of the list's columns; -1 keeps the header's default.
 constexpr int kColumnWidths[] = {24, 50, 180, 120, 50, -1, 180, 180, 180, 60, 50, 100, 100, 90, 180, 180, 180};
+// Room beyond a text's own width, so a bold or sort-marked cell still fits.
+constexpr int kCellSlack = 4;
+
+// Width of a column that must show each of texts whole: the text and the
+// margins the style gives a view's cell.
+int wholeTextWidth(const QTreeView *view, const QStringList &texts, int width)
+{
+    const QFontMetrics metrics(view->font());
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (const QString &text : texts)
+        width = qMax(width, metrics.horizontalAdvance(text) + margins + kCellSlack);
+    return width;
+}
 
 QIcon twoStateIcon(const QString &off, const QString &on)
 {
@@ -68,6 +82,21 @@ RdmDeviceTreeWidget::RdmDeviceTreeWidget(RdmControl *control, QWidget *parent)
     for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
         if (kColumnWidths[column] > 0)
             m_treeView->setColumnWidth(column, kColumnWidths[column]);
+    // The power and lamp states are whole phrases ("Normal operating mode"):
+    // their columns take the longest one rather than cutting it.
+    const RdmContainer *container = GlobalVar::instance()->rdmContainer();
+    QStringList power;
+    for (Rdm::rdm_power_state state :
+         {Rdm::power_state_full_off, Rdm::power_state_shutdown, Rdm::power_state_standby, Rdm::power_state_normal})
+        power << container->getPowerState(state);
+    QStringList lamp;
+    for (Rdm::rdm_lamp_state state : {Rdm::lamp_off, Rdm::lamp_on, Rdm::lamp_strike, Rdm::lamp_standby,
+                                      Rdm::lamp_not_present, Rdm::lamp_error})
+        lamp << container->getLampState(state);
+    const int powerColumn = RdmDeviceTreeModel::ColPowerState;
+    const int lampColumn = RdmDeviceTreeModel::ColLampState;
+    m_treeView->setColumnWidth(powerColumn, wholeTextWidth(m_treeView, power, kColumnWidths[powerColumn]));
+    m_treeView->setColumnWidth(lampColumn, wholeTextWidth(m_treeView, lamp, kColumnWidths[lampColumn]));
     m_proxy->sort(0, Qt::AscendingOrder);
     connect(header, &QHeaderView::sectionClicked, m_treeView,
             [this](int column) { m_treeView->sortByColumn(column, m_treeView->header()->sortIndicatorOrder()); });

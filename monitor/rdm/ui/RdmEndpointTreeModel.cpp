@@ -6,6 +6,7 @@
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
 #include "RdmEndpointInfo.h"
+#include "RdmLog.h"
 
 #include <QDebug>
 
@@ -213,7 +214,7 @@ QModelIndex RdmEndpointTreeModel::parent(const QModelIndex &child) const
         }
         ++row;
     }
-    qDebug().noquote() << "End of parent function" << item->objectName();
+    qCDebug(lcRdm).noquote() << "End of parent function" << item->objectName();
     return QModelIndex();
 }
 

@@ -156,8 +156,8 @@ private slots:
         const QStringList texts{"Environment", "DMX View", "RDM", "Mail", "General"};
         for (int i = 0; i < texts.size(); ++i) {
             QCOMPARE(table->item(i, 0)->text(), texts.at(i));
-            // Every entry but General has an icon.
-            QCOMPARE(table->item(i, 0)->icon().isNull(), i == 4);
+            // Every entry has an icon, General too.
+            QVERIFY(!table->item(i, 0)->icon().isNull());
         }
         selectEntry(row);
         auto *tabs = widget<QTabWidget>("tabWidget");

@@ -94,6 +94,8 @@ class tst_ArtNetEngine : public QObject
 private slots:
     void initTestCase()
     {
+        // The checks read diagnostic lines, which are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("tessara.network.debug=true"));
         if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS"))
             QSKIP("needs the private network namespace of tests/support/isolated-run (port 6454 and loopback broadcast)");
         ArtNet::registerMetaTypes();

@@ -106,6 +106,8 @@ class tst_LoopwayEngine : public QObject
 private slots:
     void initTestCase()
     {
+        // The checks read diagnostic lines, which are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("tessara.network.debug=true"));
         if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS"))
             QSKIP("needs the private network namespace of tests/support/isolated-run (multicast and port 80 on lo)");
         QString error;

@@ -67,6 +67,8 @@ class tst_NetworkDeviceNodes : public QObject
 private slots:
     void initTestCase()
     {
+        // The checks read diagnostic lines, which are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("tessara.network.debug=true"));
         static MemoryCredentialStore credentials;
         CredentialStore::setInstance(&credentials);
         ArtNet::registerMetaTypes();

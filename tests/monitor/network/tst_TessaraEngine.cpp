@@ -33,6 +33,8 @@ class tst_TessaraEngine : public QObject
 {
     Q_OBJECT
 private slots:
+    // The checks read diagnostic lines, which are off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tessara.network.debug=true")); }
     void heartbeatBytes();
     void macText_data();
     void macText();

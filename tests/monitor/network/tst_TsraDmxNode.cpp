@@ -68,6 +68,8 @@ class tst_TsraDmxNode : public QObject
 {
     Q_OBJECT
 private slots:
+    // The checks read diagnostic lines, which are off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tessara.network.debug=true")); }
     void headerBytes();
     void requestFrames_data();
     void requestFrames();

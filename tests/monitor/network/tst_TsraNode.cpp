@@ -17,6 +17,8 @@ class tst_TsraNode : public QObject
 {
     Q_OBJECT
 private slots:
+    // The checks read diagnostic lines, which are off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tessara.network.debug=true")); }
     void watchdogExpiry_data();
     void watchdogExpiry();
     void keepAliveOnlyWhenConnected();

@@ -135,6 +135,8 @@ private:
 
 void tst_EthStramorTest::initTestCase()
 {
+    // The checks read diagnostic lines, which are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("tessara.*.debug=true"));
     if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS"))
         QSKIP("needs the private network namespace of tests/support/isolated-run for the bench's addresses");
     QCoreApplication::setOrganizationName(QStringLiteral("CorvaneCo"));

@@ -81,6 +81,8 @@ class tst_MainWindowDeviceWeb : public QObject
 private slots:
     void initTestCase()
     {
+        // The checks read diagnostic lines, which are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("tessara.*.debug=true"));
         if (!qEnvironmentVariableIsSet("TESSARA_TEST_NETNS"))
             QSKIP("needs a network namespace of its own (port 80 on loopback addresses)");
         QString error;

@@ -53,7 +53,12 @@ class tst_MainWindowTessara : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { MonitorApplication::setIdentity(); }
+    void initTestCase()
+    {
+        MonitorApplication::setIdentity();
+        // The checks read diagnostic lines, which are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("tessara.network.debug=true"));
+    }
     void cleanupTestCase() { MainWindowImpl::shutdownGlobalState(); }
 
     // First start: the preferences dialog stays open for longer than a

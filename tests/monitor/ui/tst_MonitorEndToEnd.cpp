@@ -84,6 +84,8 @@ private slots:
     void firstStart_data();
     void firstStart();
     void interfaceDialogCancelled();
+    void quietConsole_data();
+    void quietConsole();
     void terminatedDuringInterfaceDialog();
     void forcedRdmDiscovery();
     void terminateCloses_data();
@@ -94,7 +96,8 @@ private slots:
 private:
     // Stores a lamp library folder unless extra holds the key (invalid: none).
     void writeSettings(const QVariantMap &extra = {});
-    void start(const QStringList &arguments);
+    // Starts the program; each of variables is "NAME=value" added to its environment.
+    void start(const QStringList &arguments, const QStringList &variables = {});
     void stop();
     // One run with "-nohost" and the archive as the last project, loaded and
     // saved automatically (or, with automatic false, neither).
@@ -163,9 +166,14 @@ void tst_MonitorEndToEnd::writeSettings(const QVariantMap &extra)
     QCOMPARE(settings.status(), QSettings::NoError);
 }
 
-void tst_MonitorEndToEnd::start(const QStringList &arguments)
+void tst_MonitorEndToEnd::start(const QStringList &arguments, const QStringList &variables)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Logging as a user has it unless a test asks for more.
+    environment.remove("QT_LOGGING_RULES");
+    environment.remove("QT_MESSAGE_PATTERN");
+    for (const QString &variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     environment.insert("TESSARA_PROMPT_LOG", m_dir.filePath(QStringLiteral("prompts.log")));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     m_program.setProcessEnvironment(environment);
@@ -387,7 +395,7 @@ void tst_MonitorEndToEnd::firstStart()
 void tst_MonitorEndToEnd::interfaceDialogCancelled()
 {
     writeSettings({{"Environment/widgetSet", 1}});
-    start({});
+    start({}, {"QT_LOGGING_RULES=tessara.ui.debug=true"});
     QVERIFY(m_program.waitForFinished(60000));
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
@@ -402,6 +410,38 @@ void tst_MonitorEndToEnd::interfaceDialogCancelled()
     QCOMPARE(settings.value("Network/ip").toString(), kProgramAddress.toString());
 }
 
+void tst_MonitorEndToEnd::quietConsole_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("debugLines");
+    QTest::newRow("default") << QString() << false;
+    QTest::newRow("ui lines on") << QStringLiteral("tessara.ui.debug=true") << true;
+    QTest::newRow("all tessara lines on") << QStringLiteral("tessara.*.debug=true") << true;
+}
+
+// A start as a user makes it leaves the terminal free of diagnostic lines;
+// QT_LOGGING_RULES brings them back. The pattern marks each line's level.
+void tst_MonitorEndToEnd::quietConsole()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, debugLines);
+    writeSettings({{"Environment/widgetSet", 1}});
+    QStringList variables{"QT_MESSAGE_PATTERN=%{type}|%{category}|%{function}: %{message}"};
+    if (!rules.isEmpty())
+        variables << QStringLiteral("QT_LOGGING_RULES=") + rules;
+    start({"-nohost"}, variables);
+    // Answered once start-up is over; then a few seconds of polling.
+    QCOMPARE(command("HELLO"), QByteArray("ERROR|UNKNOWN_MESSAGE|HELLO"));
+    QTest::qWait(3000);
+    QString errors;
+    terminate(&errors);
+    const QStringList debug = errors.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^debug\\|")));
+    if (debugLines)
+        QVERIFY2(!debug.filter(QStringLiteral("|tessara.")).isEmpty(), qPrintable(errors.right(4000)));
+    else
+        QVERIFY2(debug.isEmpty(), qPrintable(debug.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
 // A session's SIGTERM while the interface dialog is open (shown for real,
 // no prompt log) ends the program the normal way: status 0, the private
 // working folder removed.
@@ -414,6 +454,7 @@ void tst_MonitorEndToEnd::terminatedDuringInterfaceDialog()
     environment.remove("TESSARA_PROMPT_LOG");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("TMPDIR", temp);
+    environment.insert("QT_LOGGING_RULES", "tessara.ui.debug=true");
     m_program.setProcessEnvironment(environment);
     m_program.start(QStringLiteral(TESSARA_MONITOR_BIN), QStringList());
     QVERIFY(m_program.waitForStarted(10000));

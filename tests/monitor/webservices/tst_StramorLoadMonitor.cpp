@@ -82,6 +82,8 @@ private slots:
 
 void tst_StramorLoadMonitor::initTestCase()
 {
+    // The checks read diagnostic lines, which are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("tessara.webservices.debug=true"));
     g_previous = qInstallMessageHandler(keepMessage);
 }
 

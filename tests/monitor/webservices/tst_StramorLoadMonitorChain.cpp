@@ -61,6 +61,8 @@ private:
 
 void tst_StramorLoadMonitorChain::initTestCase()
 {
+    // The checks read diagnostic lines, which are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("tessara.webservices.debug=true"));
     if (!qEnvironmentVariableIsSet("TESSARA_TEST_NETNS"))
         QSKIP("needs a network namespace of its own (port 80 on a loopback address)");
     QCoreApplication::setOrganizationName(QStringLiteral("CorvaneCo"));

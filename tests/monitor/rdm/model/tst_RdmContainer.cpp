@@ -20,6 +20,8 @@ class tst_RdmContainer : public QObject
     Q_OBJECT
 
 private slots:
+    // The checks read diagnostic lines, which are off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tessara.rdm.debug=true")); }
     void cleanupTestCase();
     void vocabulary_data();
     void vocabulary();

@@ -68,6 +68,8 @@ QString decodeQuotedPrintable(const QByteArray &body)
 
 void tst_RdmStatusMail::initTestCase()
 {
+    // The checks read diagnostic lines, which are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("tessara.rdm.debug=true"));
     MonitorApplication::setIdentity();
     CredentialStore::setInstance(&m_credentials);
     QVERIFY(SmtpTestServer::makeCertificate(m_dir.path(), &m_cert, &m_key));

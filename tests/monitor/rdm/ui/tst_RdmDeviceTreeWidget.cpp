@@ -72,6 +72,7 @@ private slots:
     void doubleClickOpensPanelForTheRow();
     void patchColoursOnScreen();
     void bulkActionOn500DevicesDrains();
+    void stateColumnsFitTheirTexts();
 
 private:
     void selectRows(RdmDeviceTreeWidget &w, const QList<int> &sourceRows)
@@ -392,6 +393,31 @@ void tst_RdmDeviceTreeWidget::bulkActionOn500DevicesDrains()
     w.rdmButton()->click();
     QVERIFY(!rig.control.isRdmEnabled());
     QCOMPARE(rig.registry->getRdmMessageCount(), 0);
+}
+
+// "Normal operating mode" and the other power and lamp states show whole:
+// each column is at least as wide as the view asks for its texts.
+void tst_RdmDeviceTreeWidget::stateColumnsFitTheirTexts()
+{
+    Rig rig;
+    rig.support({0x1010, 0x0403});
+    rig.device->setPowerState(Rdm::power_state_normal);
+    rig.device->setLampState(Rdm::lamp_not_present);
+    RdmDeviceTreeWidget w(&rig.control);
+    w.resize(1600, 300);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // What the view's delegate asks for its cells (public through the base class).
+    const QAbstractItemView *view = w.treeView();
+    for (int column : {int(RdmDeviceTreeModel::ColPowerState), int(RdmDeviceTreeModel::ColLampState)}) {
+        const QModelIndex cell = w.proxy()->index(0, column);
+        QVERIFY2(!cell.data().toString().isEmpty(), qPrintable(QString::number(column)));
+        QVERIFY2(view->sizeHintForColumn(column) <= w.treeView()->columnWidth(column),
+                 qPrintable(QStringLiteral("%1: %2 > %3")
+                                .arg(cell.data().toString())
+                                .arg(view->sizeHintForColumn(column))
+                                .arg(w.treeView()->columnWidth(column))));
+    }
 }
 
 QTEST_MAIN(tst_RdmDeviceTreeWidget)

@@ -57,6 +57,8 @@ class tst_RdmLockPinDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    // The checks read diagnostic lines, which are off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tessara.*.debug=true")); }
     void typedPin_data();
     void typedPin();
     void newPinMustBeConfirmed();

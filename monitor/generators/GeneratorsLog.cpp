@@ -1,0 +1,3 @@
+#include "GeneratorsLog.h"
+
+Q_LOGGING_CATEGORY(lcGenerators, "tessara.generators", QtInfoMsg)

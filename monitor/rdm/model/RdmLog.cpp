@@ -1,0 +1,3 @@
+#include "RdmLog.h"
+
+Q_LOGGING_CATEGORY(lcRdm, "tessara.rdm", QtInfoMsg)

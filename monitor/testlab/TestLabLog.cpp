@@ -1,0 +1,3 @@
+#include "TestLabLog.h"
+
+Q_LOGGING_CATEGORY(lcTestLab, "tessara.testlab", QtInfoMsg)

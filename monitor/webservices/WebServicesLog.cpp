@@ -1,0 +1,3 @@
+#include "WebServicesLog.h"
+
+Q_LOGGING_CATEGORY(lcWebServices, "tessara.webservices", QtInfoMsg)
