@@ -2191,10 +2191,6 @@ It is kept only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tab 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>

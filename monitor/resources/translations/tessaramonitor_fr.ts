@@ -2206,10 +2206,6 @@ Il n&apos;est conservé que jusqu&apos;à la fermeture du programme.</translatio
         <translation>Options</translation>
     </message>
     <message>
-        <source>Tab 1</source>
-        <translation>Onglet 1</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>

@@ -2206,10 +2206,6 @@ It is kept only until the program ends.</source>
         <translation>オプション</translation>
     </message>
     <message>
-        <source>Tab 1</source>
-        <translation>タブ 1</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>

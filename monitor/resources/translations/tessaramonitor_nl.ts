@@ -2206,10 +2206,6 @@ Het blijft alleen bewaard tot het programma wordt afgesloten.</translation>
         <translation>Opties</translation>
     </message>
     <message>
-        <source>Tab 1</source>
-        <translation>Tabblad 1</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
