@@ -1,3 +1,0 @@
-#include "RdmLog.h"
-
-Q_LOGGING_CATEGORY(lcRdm, "tessara.rdm", QtWarningMsg)
