@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     StramorChecks::maFanLine(text);
     StramorChecks::judgeSpeeds(text, model.ports);
     StramorChecks::pingResult(bytes);
-    if (StramorChecks::judgeTraffic(text).isEmpty())
+    if (StramorChecks::judgeTraffic(text, model.ports).isEmpty())
         __builtin_trap(); // a reply always gives a verdict or says it has none
     const QStringList poe = StramorChecks::judgePoe(text, model.ports, model.lastPoePort, model.debugCount);
     if (poe.size() > model.ports)
