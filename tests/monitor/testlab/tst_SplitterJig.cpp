@@ -174,6 +174,9 @@ void tst_SplitterJig::testParameters_data()
     QTest::newRow("nack") << Reaction::Nack << 0 << false;
     QTest::newRow("silent") << Reaction::Silent << 0 << false;
     QTest::newRow("twice") << Reaction::Twice << 2 << false;
+    // The answer names another UID than the request went to: it is not taken
+    // as the DUT's; at most the controller's own re-read of the other
+    // splitter answers for that one.
     QTest::newRow("other splitter") << Reaction::Other << 1 << true;
 }
 
@@ -210,7 +213,10 @@ void tst_SplitterJig::testParameters()
     QTRY_COMPARE_WITH_TIMEOUT(fixture.splitter(dut).presetRecalls, QList<int>{2}, kWaitMs);
     QTest::qWait(600); // late copies and stray answers have arrived
     for (QSignalSpy *spy : {&mode, &led, &preset}) {
-        QCOMPARE(spy->count(), acks);
+        if (fromOther)
+            QVERIFY2(spy->count() <= acks, qPrintable(QString::number(spy->count())));
+        else
+            QCOMPARE(spy->count(), acks);
         for (const QList<QVariant> &args : *spy)
             QCOMPARE(args.at(0).value<RdmDevice *>(), expected);
     }
