@@ -4,30 +4,19 @@
 // is in, gets the input's bytes as its whole HTTP reply, and the connection
 // is closed.
 
+#include "LoopbackServer.h"
+
 #include <QByteArray>
-#include <QObject>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 namespace Fuzz {
 
-class ReplyServer : public QTcpServer
+class ReplyServer : public LoopbackServer
 {
 public:
     QByteArray reply;
 
-    ReplyServer()
-    {
-        QObject::connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-private:
-    void answer(QTcpSocket *socket)
+protected:
+    void received(QTcpSocket *socket) override
     {
         const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
         socket->setProperty("request", request);

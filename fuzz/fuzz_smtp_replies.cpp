@@ -9,6 +9,7 @@
 // command (the mail body's reply after its closing dot). When the replies
 // run out the server closes the connection.
 
+#include "LoopbackServer.h"
 #include "MonitorFuzz.h"
 
 #include "EmailAddress.h"
@@ -20,7 +21,6 @@
 #include <QEvent>
 #include <QHostAddress>
 #include <QList>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 namespace {
@@ -31,41 +31,23 @@ namespace {
 constexpr int StepTimeoutMs = 250;
 constexpr int QuitTimeoutMs = 100;
 
-class Server : public QTcpServer
+class Server : public Fuzz::LoopbackServer
 {
 public:
     QList<QByteArray> replies;
 
-    Server()
+protected:
+    // The greeting, from the start of the replies.
+    void accepted(QTcpSocket *socket) override
     {
-        QObject::connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                m_next = 0;
-                m_inData = false;
-                m_received.clear();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { received(socket); });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                answer(socket);
-            }
-        });
-    }
-
-private:
-    // A reply without its line end goes on with the next one, so that
-    // server and client never both wait.
-    void answer(QTcpSocket *socket)
-    {
-        while (m_next < replies.size()) {
-            const QByteArray &reply = replies.at(m_next++);
-            socket->write(reply);
-            if (reply.endsWith('\n'))
-                return;
-        }
-        socket->disconnectFromHost();
+        m_next = 0;
+        m_inData = false;
+        m_received.clear();
+        answer(socket);
     }
 
     // One reply per command line, and one for the whole mail body.
-    void received(QTcpSocket *socket)
+    void received(QTcpSocket *socket) override
     {
         m_received += socket->readAll();
         for (;;) {
@@ -86,6 +68,20 @@ private:
             }
             answer(socket);
         }
+    }
+
+private:
+    // A reply without its line end goes on with the next one, so that
+    // server and client never both wait.
+    void answer(QTcpSocket *socket)
+    {
+        while (m_next < replies.size()) {
+            const QByteArray &reply = replies.at(m_next++);
+            socket->write(reply);
+            if (reply.endsWith('\n'))
+                return;
+        }
+        socket->disconnectFromHost();
     }
 
     int m_next = 0;
