@@ -1,16 +1,24 @@
 #include "ChannelBarLevel.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 constexpr int kLevelsPerMode = 256;
 constexpr int kNormalPointSize = 9;
 constexpr int kSmallPointSize = 7;
+// The narrowest cell text; wider when the fonts need it.
+constexpr int kMinTextWidth = 24;
+// With the fixture and function shown, the cell's text lines are this wide
+// at least.
 constexpr int kFunctionTextWidth = 55;
 constexpr int kLampTextWidth = 35;
+constexpr int kChannels = 512;
 // An outline of a patched channel whose fixture is not selected.
 constexpr int kUnselectedDarker = 180;
 
@@ -33,6 +41,32 @@ const QFont &smallFont()
     static const QFont font = barFont(kSmallPointSize);
     return font;
 }
+
+int widestText(const QFontMetricsF &metrics, const QStringList &texts)
+{
+    qreal widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    return int(std::ceil(widest));
+}
+
+// The width that holds every channel number and every level text of every
+// view mode in the bar font: one width for all bars, so that the rows line
+// up whatever mode a bar shows, and no number runs into the next cell (a
+// three-digit number at 9 points takes some 25 pixels, "100%" 37).
+int textWidth(const QList<QStaticText *> *levelTexts)
+{
+    static const int width = [levelTexts] {
+        const QFontMetricsF metrics(normalFont());
+        QStringList texts;
+        for (int channel = 1; channel <= kChannels; ++channel)
+            texts << QString::number(channel);
+        for (const QStaticText *level : *levelTexts)
+            texts << level->text();
+        return qMax(kMinTextWidth, widestText(metrics, texts));
+    }();
+    return width;
+}
 } // namespace
 
 ChannelBarLevel::ChannelBarLevel(QList<QStaticText *> *levelTexts, unsigned short channel, QGraphicsItem *parent)
@@ -42,13 +76,14 @@ ChannelBarLevel::ChannelBarLevel(QList<QStaticText *> *levelTexts, unsigned shor
     , m_normalFont(normalFont())
     , m_smallFont(smallFont())
 {
+    m_valueWidth = textWidth(levelTexts);
     m_numberText.setTextFormat(Qt::PlainText);
     m_numberText.setText(QString::number(channel));
     m_numberText.prepare(QTransform(), m_normalFont);
 
     QTextOption centred(Qt::AlignHCenter | Qt::AlignVCenter);
     m_functionText.setTextFormat(Qt::PlainText);
-    m_functionText.setTextWidth(kFunctionTextWidth);
+    m_functionText.setTextWidth(functionTextWidth());
     m_functionText.setTextOption(centred);
     m_functionText.prepare(QTransform(), m_smallFont);
 
@@ -71,26 +106,34 @@ void ChannelBarLevel::setItemRects()
     // Origin at the bottom-left corner; the content lies above it.
     const qreal rows = m_graphMode ? 16 : 0;
     if (m_funcMode) {
-        m_number = QRectF(3, -50 - rows, 55, 16);
-        m_lamp = QRectF(23, -50 - rows, 35, 16);
-        m_function = QRectF(3, -36 - rows, 55, 16);
+        const int width = functionTextWidth();
+        m_number = QRectF(3, -50 - rows, width, 16);
+        m_lamp = QRectF(width + 3 - kLampTextWidth, -50 - rows, kLampTextWidth, 16);
+        m_function = QRectF(3, -36 - rows, width, 16);
         m_value = QRectF(19, -17, m_valueWidth, 16);
-        m_frame = QRectF(1, -1, 58, -50 - rows).normalized();
-        m_bounding = QRectF(0, 0, 60, -52 - rows).normalized();
+        m_frame = QRectF(1, -1, width + 3, -50 - rows).normalized();
+        m_bounding = QRectF(0, 0, width + 5, -52 - rows).normalized();
     } else {
-        m_number = QRectF(3, -34 - rows, 24, 16);
+        m_number = QRectF(3, -34 - rows, m_valueWidth, 16);
         m_lamp = QRectF();
         m_function = QRectF();
         m_value = QRectF(4, -17, m_valueWidth, 16);
-        m_frame = QRectF(1, -1, 27, -34 - rows).normalized();
-        m_bounding = QRectF(0, 0, 29, -36 - rows).normalized();
+        m_frame = QRectF(1, -1, m_valueWidth + 4, -34 - rows).normalized();
+        m_bounding = QRectF(0, 0, m_valueWidth + 6, -36 - rows).normalized();
     }
+}
+
+int ChannelBarLevel::functionTextWidth() const
+{
+    // The level, at 19, stays inside the frame.
+    return qMax(kFunctionTextWidth, m_valueWidth + 15);
 }
 
 QRectF ChannelBarLevel::levelBarRect() const
 {
+    // Up to the frame's right edge.
     const int x = m_funcMode ? 18 : 3;
-    const int width = m_funcMode ? m_valueWidth + 17 : m_valueWidth + 2;
+    const int width = int(m_frame.right()) - x;
     const int height = 4 + m_barHeight;
     return QRectF(x, -3 - height, width, height);
 }

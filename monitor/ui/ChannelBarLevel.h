@@ -72,12 +72,20 @@ public:
     QString functionText() const { return m_functionText.text(); }
     QRectF levelBarRect() const;
     QRectF frameRect() const { return m_frame; }
+    // Where the channel number and the level text are drawn (top-left and
+    // the width they may take).
+    QRectF numberRect() const { return m_number; }
+    QRectF valueRect() const { return m_value; }
+    QString numberText() const { return m_numberText.text(); }
+    // The font of the channel number and the level.
+    QFont textFont() const { return m_normalFont; }
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
     void setItemRects();
+    int functionTextWidth() const;
     void setItemColors(unsigned char v);
 
     unsigned short m_channel;
@@ -89,6 +97,7 @@ private:
     unsigned char m_level = 0;
     unsigned char m_prevLevel = 0;
     unsigned char m_refLevel = 0;
+    // Holds the widest channel number and level text.
     int m_valueWidth = 24;
     int m_barHeight = 0;
     QRectF m_number;

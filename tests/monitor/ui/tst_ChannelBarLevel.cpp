@@ -2,6 +2,8 @@
 #include "MemoryCredentialStore.h"
 #include "NetworkDeviceData.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -21,6 +23,11 @@ ChannelBarLevel::Colors testColors()
 
 // "5" is role 5, "5@200" role 5 with alpha 200 (roles count from 1, as in the
 // preference table).
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 QColor expected(const QString &code)
 {
     const QStringList parts = code.split(QLatin1Char('@'));
@@ -39,6 +46,10 @@ class tst_ChannelBarLevel : public QObject
 private slots:
     void initTestCase()
     {
+        // Text is measured at the screen's resolution, as in the program
+        // (100 dpi offscreen and under Xvfb), not at QtTest's fixed 96 dpi,
+        // at which a three-digit number at 9 points still fits 24 pixels.
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
         static MemoryCredentialStore credentials;
         CredentialStore::setInstance(&credentials);
         m_store = std::make_unique<NetworkDeviceData>();
@@ -130,20 +141,23 @@ private slots:
         QCOMPARE(bar.levelText(), text);
     }
 
+    // Heights and left edges are fixed; the widths follow the font (see
+    // textsFitTheirCells): the frame one pixel inside the cell, the level
+    // bar up to the frame's right edge.
     void geometry_data()
     {
         QTest::addColumn<bool>("funcMode");
         QTest::addColumn<bool>("graphMode");
-        QTest::addColumn<QRectF>("bounding");
-        QTest::addColumn<QRectF>("frame");
-        QTest::addColumn<QRectF>("levelBar"); // at level 255
+        QTest::addColumn<QRectF>("bounding"); // width: at least
+        QTest::addColumn<QRectF>("frame");    // width: at least
+        QTest::addColumn<QRectF>("levelBar"); // at level 255; width: at least
         QTest::newRow("function, bars") << true << true << QRectF(0, -68, 60, 68) << QRectF(1, -67, 58, 66)
                                         << QRectF(18, -38, 41, 35);
         QTest::newRow("function, text") << true << false << QRectF(0, -52, 60, 52) << QRectF(1, -51, 58, 50)
                                         << QRectF(18, -38, 41, 35);
-        QTest::newRow("no function, bars") << false << true << QRectF(0, -52, 29, 52) << QRectF(1, -51, 27, 50)
+        QTest::newRow("no function, bars") << false << true << QRectF(0, -52, 30, 52) << QRectF(1, -51, 28, 50)
                                            << QRectF(3, -38, 26, 35);
-        QTest::newRow("no function, text") << false << false << QRectF(0, -36, 29, 36) << QRectF(1, -35, 27, 34)
+        QTest::newRow("no function, text") << false << false << QRectF(0, -36, 30, 36) << QRectF(1, -35, 28, 34)
                                            << QRectF(3, -38, 26, 35);
     }
     void geometry()
@@ -157,11 +171,75 @@ private slots:
         bar.setFuncMode(funcMode);
         bar.setGraphMode(graphMode);
         bar.setValue(255);
-        QCOMPARE(bar.boundingRect(), bounding);
-        QCOMPARE(bar.frameRect(), frame);
-        QCOMPARE(bar.levelBarRect(), levelBar);
+        const auto sameButWidth = [](const QRectF &shown, const QRectF &expected) {
+            return shown.topLeft() == expected.topLeft() && shown.height() == expected.height()
+                   && shown.width() >= expected.width();
+        };
+        QVERIFY2(sameButWidth(bar.boundingRect(), bounding), qPrintable(rectText(bar.boundingRect())));
+        QVERIFY2(sameButWidth(bar.frameRect(), frame), qPrintable(rectText(bar.frameRect())));
+        QCOMPARE(bar.frameRect().right(), bar.boundingRect().right() - 1);
+        QVERIFY2(sameButWidth(bar.levelBarRect(), levelBar), qPrintable(rectText(bar.levelBarRect())));
+        QCOMPARE(bar.levelBarRect().right(), bar.frameRect().right());
         bar.setValue(0);
         QCOMPARE(bar.levelBarRect().height(), 4.0);
+    }
+
+    // Every channel number and every level text of every view mode fits
+    // inside its cell's frame in the font it is drawn in, in the style the
+    // program starts in and in the night style, at the screen's resolution:
+    // at 100 dpi a three-digit number at 9 points is some 25 pixels wide,
+    // "100%" some 37.
+    void textsFitTheirCells_data()
+    {
+        QTest::addColumn<bool>("funcMode");
+        QTest::addColumn<bool>("graphMode");
+        QTest::addColumn<QString>("style");
+        for (const QString &style : {QString(), QStringLiteral("Fusion")}) {
+            const QString name = style.isEmpty() ? QStringLiteral("default style") : style;
+            QTest::addRow("function, bars, %s", qPrintable(name)) << true << true << style;
+            QTest::addRow("function, text, %s", qPrintable(name)) << true << false << style;
+            QTest::addRow("no function, bars, %s", qPrintable(name)) << false << true << style;
+            QTest::addRow("no function, text, %s", qPrintable(name)) << false << false << style;
+        }
+    }
+    void textsFitTheirCells()
+    {
+        QFETCH(bool, funcMode);
+        QFETCH(bool, graphMode);
+        QFETCH(QString, style);
+        if (!style.isEmpty())
+            QApplication::setStyle(style);
+        const auto made = [&](int channel) {
+            auto bar = std::make_unique<ChannelBarLevel>(m_store->levelTexts(), quint16(channel));
+            bar->setFuncMode(funcMode);
+            bar->setGraphMode(graphMode);
+            return bar;
+        };
+        for (int channel = 1; channel <= 512; ++channel) {
+            const auto bar = made(channel);
+            const qreal width = QFontMetricsF(bar->textFont()).horizontalAdvance(bar->numberText());
+            QVERIFY2(width <= bar->numberRect().width() && bar->numberRect().right() <= bar->frameRect().right(),
+                     qPrintable(QStringLiteral("channel %1: %2 px in %3, frame right at %4")
+                                    .arg(channel)
+                                    .arg(width)
+                                    .arg(rectText(bar->numberRect()))
+                                    .arg(bar->frameRect().right())));
+        }
+        // The levels are the same for every channel.
+        const auto bar = made(1);
+        for (int mode = ChannelBarLevel::Decimal; mode <= ChannelBarLevel::Percent; ++mode) {
+            bar->setViewMode(ChannelBarLevel::ViewMode(mode));
+            for (int level = 0; level < 256; ++level) {
+                bar->setValue(quint8(level));
+                const qreal width = QFontMetricsF(bar->textFont()).horizontalAdvance(bar->levelText());
+                QVERIFY2(width <= bar->valueRect().width() && bar->valueRect().right() <= bar->frameRect().right(),
+                         qPrintable(QStringLiteral("level \"%1\": %2 px in %3, frame right at %4")
+                                        .arg(bar->levelText())
+                                        .arg(width)
+                                        .arg(rectText(bar->valueRect()))
+                                        .arg(bar->frameRect().right())));
+            }
+        }
     }
 
     void patchTexts()

@@ -71,28 +71,27 @@ private slots:
         QTest::addColumn<bool>("function");
         QTest::addColumn<bool>("bars");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<QPointF>("position");
-        QTest::addColumn<QRectF>("sceneRect");
-        // Cells of 29 x 36 (no function, text) unless said otherwise.
-        QTest::newRow("12, no offset: 13 starts row 2") << 12 << 0 << false << false << 13 << QPointF(0, 36)
-                                                        << QRectF(0, -36, 29 * 12, 43 * 36);
-        QTest::newRow("12, no offset: 12 ends row 1") << 12 << 0 << false << false << 12 << QPointF(11 * 29, 0)
-                                                      << QRectF(0, -36, 29 * 12, 43 * 36);
-        QTest::newRow("offset 5: channel 5 in row 1") << 12 << 5 << false << false << 5 << QPointF(4 * 29, 0)
-                                                      << QRectF(0, -36, 29 * 12, 44 * 36);
-        QTest::newRow("offset 5: channel 6 starts row 2") << 12 << 5 << false << false << 6 << QPointF(0, 36)
-                                                          << QRectF(0, -36, 29 * 12, 44 * 36);
+        QTest::addColumn<QPoint>("cell");     // column, row
+        QTest::addColumn<QSize>("grid");      // columns, rows of the scene
+        QTest::addColumn<int>("cellHeight");  // the width follows the font
+        // Cells 36 high (no function, text) unless said otherwise.
+        QTest::newRow("12, no offset: 13 starts row 2") << 12 << 0 << false << false << 13 << QPoint(0, 1)
+                                                        << QSize(12, 43) << 36;
+        QTest::newRow("12, no offset: 12 ends row 1") << 12 << 0 << false << false << 12 << QPoint(11, 0)
+                                                      << QSize(12, 43) << 36;
+        QTest::newRow("offset 5: channel 5 in row 1") << 12 << 5 << false << false << 5 << QPoint(4, 0)
+                                                      << QSize(12, 44) << 36;
+        QTest::newRow("offset 5: channel 6 starts row 2") << 12 << 5 << false << false << 6 << QPoint(0, 1)
+                                                          << QSize(12, 44) << 36;
         QTest::newRow("offset 12: an empty row, 13 starts row 3") << 12 << 12 << false << false << 13
-                                                                  << QPointF(0, 72)
-                                                                  << QRectF(0, -36, 29 * 12, 44 * 36);
-        QTest::newRow("align 1: one channel per row") << 1 << 0 << false << false << 512 << QPointF(0, 511 * 36)
-                                                      << QRectF(0, -36, 29, 513 * 36);
-        QTest::newRow("align 1, offset 3") << 1 << 3 << false << false << 4 << QPointF(0, 4 * 36)
-                                           << QRectF(0, -36, 29, 514 * 36);
-        QTest::newRow("function and bars: 60 x 68") << 12 << 0 << true << true << 14 << QPointF(60, 68)
-                                                    << QRectF(0, -68, 60 * 12, 43 * 68);
-        QTest::newRow("bars only: 29 x 52") << 16 << 0 << false << true << 17 << QPointF(0, 52)
-                                            << QRectF(0, -52, 29 * 16, 33 * 52);
+                                                                  << QPoint(0, 2) << QSize(12, 44) << 36;
+        QTest::newRow("align 1: one channel per row") << 1 << 0 << false << false << 512 << QPoint(0, 511)
+                                                      << QSize(1, 513) << 36;
+        QTest::newRow("align 1, offset 3") << 1 << 3 << false << false << 4 << QPoint(0, 4) << QSize(1, 514) << 36;
+        QTest::newRow("function and bars: 68 high") << 12 << 0 << true << true << 14 << QPoint(1, 1)
+                                                    << QSize(12, 43) << 68;
+        QTest::newRow("bars only: 52 high") << 16 << 0 << false << true << 17 << QPoint(0, 1) << QSize(16, 33)
+                                            << 52;
     }
     void positionChannels()
     {
@@ -101,8 +100,9 @@ private slots:
         QFETCH(bool, function);
         QFETCH(bool, bars);
         QFETCH(int, channel);
-        QFETCH(QPointF, position);
-        QFETCH(QRectF, sceneRect);
+        QFETCH(QPoint, cell);
+        QFETCH(QSize, grid);
+        QFETCH(int, cellHeight);
         setDmxPref("showFunction", function);
         setDmxPref("showBars", bars);
         setDmxPref("alignVal", align);
@@ -111,8 +111,11 @@ private slots:
         std::unique_ptr<UniverseDmxView> view(item->viewDmx());
         QCOMPARE(view->alignBox()->value(), align);
         QCOMPARE(view->offsetBox()->value(), offset);
-        QCOMPARE(bar(*item, channel)->pos(), position);
-        QCOMPARE(item->scene()->sceneRect(), sceneRect);
+        const QSizeF size = bar(*item, channel)->boundingRect().size();
+        QCOMPARE(size.height(), qreal(cellHeight));
+        QCOMPARE(bar(*item, channel)->pos(), QPointF(cell.x() * size.width(), cell.y() * size.height()));
+        QCOMPARE(item->scene()->sceneRect(),
+                 QRectF(0, -size.height(), grid.width() * size.width(), grid.height() * size.height()));
     }
 
     // The offset and the alignment never add up to more than 512.
