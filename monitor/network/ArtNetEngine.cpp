@@ -158,7 +158,7 @@ void ArtNetEngine::enlargeReceiveBuffers()
     if (m_bufferLogged || granted.isEmpty())
         return;
     m_bufferLogged = true;
-    qInfo().nospace() << "ArtNetEngine receive buffer: asked " << ReceiveBufferBytes << " bytes, granted "
+    qCDebug(lcNetwork).nospace() << "ArtNetEngine receive buffer: asked " << ReceiveBufferBytes << " bytes, granted "
                       << *std::min_element(granted.cbegin(), granted.cend()) << " bytes";
 }
 

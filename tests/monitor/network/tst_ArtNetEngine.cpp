@@ -638,9 +638,11 @@ private slots:
         engine.reset(); // one engine on 127.0.0.1:6454 at a time
         static QStringList lines;
         lines.clear();
+        // A debug line of its subsystem (switched on by initTestCase).
         const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &, const QString &message) {
-                if (type == QtInfoMsg && message.contains(QLatin1String("receive buffer")))
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (type == QtDebugMsg && message.contains(QLatin1String("receive buffer"))
+                    && QLatin1String(context.category) == QLatin1String("tessara.network"))
                     lines << message;
             });
         ArtNetEngine e(EngineIp, 6454, 6, false);
