@@ -1,4 +1,5 @@
 #include "Preferences.h"
+#include "TextCommands.h"
 #include "UdpMessageEngine.h"
 
 #include <QNetworkDatagram>
@@ -59,21 +60,11 @@ class tst_UdpMessageEngine : public QObject
     // Datagrams that reached port 51001, up to and without the sentinel's answer.
     QList<QNetworkDatagram> answersUntilSentinel(QUdpSocket *sentinelSender)
     {
-        sentinelSender->writeDatagram(kSentinel, QHostAddress::LocalHost, UdpMessageEngine::kCommandPort);
-        QList<QNetworkDatagram> seen;
-        QElapsedTimer guard;
-        guard.start();
-        while (guard.elapsed() < 5000) {
-            while (m_answers->hasPendingDatagrams()) {
-                const QNetworkDatagram d = m_answers->receiveDatagram();
-                if (d.data() == kSentinelAnswer)
-                    return seen;
-                seen.append(d);
-            }
-            m_answers->waitForReadyRead(50);
-            QCoreApplication::processEvents();
-        }
-        QTest::qFail("the sentinel was never answered", __FILE__, __LINE__);
+        bool answered = false;
+        const QList<QNetworkDatagram> seen = TextCommands::sendUntilAnswer(
+            *sentinelSender, *m_answers, QHostAddress::LocalHost, kSentinel, kSentinelAnswer, 5000, &answered);
+        if (!answered)
+            QTest::qFail("the sentinel was never answered", __FILE__, __LINE__);
         return seen;
     }
 

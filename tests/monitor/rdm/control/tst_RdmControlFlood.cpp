@@ -10,6 +10,7 @@
 #include "RdmNodeRig.h"
 #include "RdmPortPool.h"
 #include "ScriptedArtNetNode.h"
+#include "TextCommands.h"
 #include "UdpMessageEngine.h"
 
 #include <QElapsedTimer>
@@ -118,22 +119,13 @@ void tst_RdmControlFlood::cleanupTestCase()
 
 qint64 tst_RdmControlFlood::timeTextCommand()
 {
-    const QByteArray command = "RDM|SENTINEL";
-    const QByteArray answer = "RDM|ERROR|UNKNOWN_PARAMETER|SENTINEL";
-    QSignalSpy replied(m_answers.get(), &QUdpSocket::readyRead);
     QElapsedTimer took;
     took.start();
-    m_commander->writeDatagram(command, kController, UdpMessageEngine::kCommandPort);
+    bool answered = false;
     // Generous: the bound is asserted on the measured time, not here.
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        while (m_answers->hasPendingDatagrams()) {
-            if (m_answers->receiveDatagram().data() == answer)
-                return took.elapsed();
-        }
-        replied.wait(50);
-    }
-    return -1;
+    TextCommands::sendUntilAnswer(*m_commander, *m_answers, kController, "RDM|SENTINEL",
+                                  "RDM|ERROR|UNKNOWN_PARAMETER|SENTINEL", 20000, &answered);
+    return answered ? took.elapsed() : -1;
 }
 
 void tst_RdmControlFlood::floodIsBounded_data()
