@@ -5,6 +5,7 @@
 // SUPPORTED_PARAMETERS GET of sub-device 0 per model, valid checksums,
 // nothing malformed, and never two requests to the port within one tick.
 
+#include "MonitorOnOla.h"
 #include "OlaNode.h"
 
 #include <QDeadlineTimer>
@@ -12,7 +13,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QSet>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -152,29 +152,8 @@ void tst_RdmControlOlaEndToEnd::programReadsOlaResponders()
     QVERIFY2(captureLog.contains(QLatin1String("Capturing on")), qPrintable(captureLog));
 
     // Default settings apart from the interface.
-    {
-        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/CorvaneCo/TessaraMonitor.conf"),
-            QSettings::IniFormat);
-        settings.clear();
-        settings.setValue("Environment/widgetSet", 1);
-        settings.setValue("Network/interface", "olaveth0");
-        settings.setValue("Network/mac", "02:00:00:4f:4c:41");
-        settings.setValue("Network/ip", OlaNode::HostAddress.toString());
-        settings.setValue("Network/subnet", "255.255.255.0");
-        settings.setValue("Network/bcast", OlaNode::Broadcast);
-        settings.setValue("Network/limited", false);
-        settings.setValue("Lamp library/library_path_new", m_dir.filePath(QStringLiteral("lamplibrary")));
-        settings.setValue("Lamp library/download_server", "http://127.0.0.1:1/");
-        settings.sync();
-        QCOMPARE(settings.status(), QSettings::NoError);
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TESSARA_PROMPT_LOG", m_dir.filePath(QStringLiteral("prompts.log")));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    m_program.setProcessEnvironment(environment);
-    m_program.setProcessChannelMode(QProcess::SeparateChannels);
-    m_program.start(QStringLiteral(TESSARA_MONITOR_BIN), { "-nohost" });
-    QVERIFY(m_program.waitForStarted(10000));
+    QVERIFY(MonitorOnOla::writeSettings(QStringLiteral("02:00:00:4f:4c:41"), m_dir));
+    QVERIFY(MonitorOnOla::start(m_program, m_dir));
 
     // Until every responder's DEVICE_INFO and label were asked for.
     QSet<QString> expected;
@@ -196,13 +175,8 @@ void tst_RdmControlOlaEndToEnd::programReadsOlaResponders()
     QVERIFY(askedOfAll(0x0082));
     // Time for a repeat to show, then the program ends the normal way.
     QTest::qWait(10000);
-    m_program.terminate();
-    QVERIFY(m_program.waitForFinished(60000));
-    const QString errors = QString::fromLocal8Bit(m_program.readAllStandardError());
-    QVERIFY2(
-        m_program.exitStatus() == QProcess::NormalExit && m_program.exitCode() == 0, qPrintable(errors.right(4000)));
-    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")) && !errors.contains(QLatin1String("runtime error")),
-        qPrintable(errors.right(4000)));
+    QString errors;
+    QVERIFY2(MonitorOnOla::stop(m_program, &errors), qPrintable(errors.right(4000)));
     m_capture.terminate();
     QVERIFY(m_capture.waitForFinished(30000));
 

@@ -4,13 +4,13 @@
 // responder and a label SET reaches the moving light, both read back with
 // ola_rdm_get.
 
+#include "MonitorOnOla.h"
 #include "OlaNode.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QNetworkDatagram>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
@@ -109,29 +109,8 @@ bool tst_RdmControlTextOlaEndToEnd::repeatUntil(const QByteArray &text, const st
 
 void tst_RdmControlTextOlaEndToEnd::textCommandsDriveOlaResponders()
 {
-    {
-        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/CorvaneCo/TessaraMonitor.conf"),
-                           QSettings::IniFormat);
-        settings.clear();
-        settings.setValue("Environment/widgetSet", 1);
-        settings.setValue("Network/interface", "olaveth0");
-        settings.setValue("Network/mac", "02:00:00:4f:4c:42");
-        settings.setValue("Network/ip", OlaNode::HostAddress.toString());
-        settings.setValue("Network/subnet", "255.255.255.0");
-        settings.setValue("Network/bcast", OlaNode::Broadcast);
-        settings.setValue("Network/limited", false);
-        settings.setValue("Lamp library/library_path_new", m_dir.filePath(QStringLiteral("lamplibrary")));
-        settings.setValue("Lamp library/download_server", "http://127.0.0.1:1/");
-        settings.sync();
-        QCOMPARE(settings.status(), QSettings::NoError);
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TESSARA_PROMPT_LOG", m_dir.filePath(QStringLiteral("prompts.log")));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    m_program.setProcessEnvironment(environment);
-    m_program.setProcessChannelMode(QProcess::SeparateChannels);
-    m_program.start(QStringLiteral(TESSARA_MONITOR_BIN), {"-nohost"});
-    QVERIFY(m_program.waitForStarted(10000));
+    QVERIFY(MonitorOnOla::writeSettings(QStringLiteral("02:00:00:4f:4c:42"), m_dir));
+    QVERIFY(MonitorOnOla::start(m_program, m_dir));
 
     // The channel is open once the first command is answered.
     QDeadlineTimer starting(60000);
@@ -172,13 +151,8 @@ void tst_RdmControlTextOlaEndToEnd::textCommandsDriveOlaResponders()
                                  == QString::fromLatin1(kLabel);
                          }),
              qPrintable(OlaNode::rdmGet(kUniverse, light, {"device_label"})));
-    m_program.terminate();
-    QVERIFY(m_program.waitForFinished(60000));
-    const QString errors = QString::fromLocal8Bit(m_program.readAllStandardError());
-    QVERIFY2(m_program.exitStatus() == QProcess::NormalExit && m_program.exitCode() == 0,
-             qPrintable(errors.right(4000)));
-    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")) && !errors.contains(QLatin1String("runtime error")),
-             qPrintable(errors.right(4000)));
+    QString errors;
+    QVERIFY2(MonitorOnOla::stop(m_program, &errors), qPrintable(errors.right(4000)));
 }
 
 QTEST_MAIN(tst_RdmControlTextOlaEndToEnd)
