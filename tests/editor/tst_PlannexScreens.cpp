@@ -1,5 +1,4 @@
-#include "EditorHarness.h"
-#include "PageDriver.h"
+#include "EditorPagesTest.h"
 
 #include <QColor>
 #include <QQuickItem>
@@ -10,15 +9,18 @@
 // The screens at the editor's start size of 1024 x 768 as a user sees them:
 // every page, combo list and pop-up opened once without a QML warning, and
 // the geometry and colours that make them readable.
-class tst_PlannexScreens : public QObject
+class tst_PlannexScreens : public EditorPagesTest
 {
     Q_OBJECT
 
+public:
+    tst_PlannexScreens()
+        : EditorPagesTest(QStringLiteral("screens"), QStringLiteral("Screens"))
+    {
+    }
+
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
 
     void patchTitleMatchesItsPanel_data();
     void patchTitleMatchesItsPanel();
@@ -31,16 +33,11 @@ private slots:
     void drawerModelNameClearOfTheScrollBar();
 
 private:
-    QString newSwitch();
     QString newNode();
     // Opens and closes every visible combo list and pop-up below `root`.
     void openEverything(QObject* root, const QString& where);
     void walkToolBarPanels(QObject* toolBar, const QString& where);
     QRectF sceneRect(QObject* item) const;
-
-    EditorHarness m_editor;
-    PageDriver m_pages{m_editor};
-    int m_profiles = 0;
 };
 
 namespace {
@@ -93,29 +90,10 @@ QList<QQuickItem*> comboEntries(QObject* combo)
 
 void tst_PlannexScreens::initTestCase()
 {
-    QVERIFY(!m_pages.startWithProject(QStringLiteral("screens"), QStringLiteral("Screens")).isEmpty());
+    EditorPagesTest::initTestCase();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_editor.window()->size(), QSize(WindowWidth, WindowHeight));
-}
-
-void tst_PlannexScreens::init()
-{
-    m_editor.guard().clear();
-}
-
-void tst_PlannexScreens::cleanup()
-{
-    QVERIFY_NO_QML_WARNINGS(m_editor.guard());
-}
-
-void tst_PlannexScreens::cleanupTestCase()
-{
-    m_pages.closeEditor();
-}
-
-QString tst_PlannexScreens::newSwitch()
-{
-    const QString name = QStringLiteral("S%1").arg(++m_profiles);
-    return m_pages.addProfile(name, false, QStringLiteral("Stramor 10"), QStringLiteral("2.8.0 - 2.8.x")) ? name : QString();
 }
 
 QString tst_PlannexScreens::newNode()

@@ -1,5 +1,4 @@
-#include "EditorHarness.h"
-#include "PageDriver.h"
+#include "EditorPagesTest.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -7,16 +6,17 @@
 // The switch pages driven through their controls: every control writes its
 // model property, the validated fields block Save, the port table writes to
 // the selected rows.
-class tst_PlannexSwitchPages : public QObject
+class tst_PlannexSwitchPages : public EditorPagesTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
+public:
+    tst_PlannexSwitchPages()
+        : EditorPagesTest(QStringLiteral("switches"), QStringLiteral("Switches"))
+    {
+    }
 
+private slots:
     void controlsWriteTheModel_data();
     void controlsWriteTheModel();
     void ipEndingIn255BlocksSaveUntilCorrected();
@@ -32,41 +32,8 @@ private slots:
     void errorFlagsStayWithTheirProfile();
 
 private:
-    QString newSwitch(const QString& model = QStringLiteral("Stramor 10"), const QString& version = QStringLiteral("2.8.0 - 2.8.x"));
     QObject* c(const char* page, const QString& name) const { return m_pages.control(QLatin1String(page), name); }
-
-    EditorHarness m_editor;
-    PageDriver m_pages{m_editor};
-    int m_profiles = 0;
 };
-
-void tst_PlannexSwitchPages::initTestCase()
-{
-    QVERIFY(!m_pages.startWithProject(QStringLiteral("switches"), QStringLiteral("Switches")).isEmpty());
-}
-
-void tst_PlannexSwitchPages::init()
-{
-    m_editor.guard().clear();
-}
-
-void tst_PlannexSwitchPages::cleanup()
-{
-    QVERIFY_NO_QML_WARNINGS(m_editor.guard());
-}
-
-void tst_PlannexSwitchPages::cleanupTestCase()
-{
-    m_pages.closeEditor();
-}
-
-QString tst_PlannexSwitchPages::newSwitch(const QString& model, const QString& version)
-{
-    const QString name = QStringLiteral("S%1").arg(++m_profiles);
-    if (!m_pages.addProfile(name, false, model, version))
-        return QString();
-    return name;
-}
 
 void tst_PlannexSwitchPages::controlsWriteTheModel_data()
 {
