@@ -112,6 +112,11 @@ Popup {
         patchBar.visible = isPatch
         if (!isReroute && patchBar.swipeView.itemAt(0) === reroutePanel)
             patchBar.swipeView.takeItem(0)
+        // The swipe view's list takes in a panel put back or taken out at
+        // its next layout and then moves its current index along, which the
+        // swipe view follows: that happens now, so that the pop-up opens on
+        // its first panel.
+        patchBar.swipeView.contentItem.forceLayout()
         patchBar.swipeView.currentIndex = 0
         regroup()
         if (isPatch)

@@ -22,12 +22,13 @@ public:
 private slots:
     void initTestCase();
 
-    void patchTitleMatchesItsPanel_data();
-    void patchTitleMatchesItsPanel();
     void everyScreenOpensWithoutWarnings();
     void comboEntriesInTheForeground();
     void underlineFollowsFocusAndValidity();
     void nodePortTableShowsWholeValues();
+    // After the walk, whose pop-ups and tool bars it must not depend on.
+    void patchTitleMatchesItsPanel_data();
+    void patchTitleMatchesItsPanel();
     void aboutScrollBarAtTheRightEdge();
     void indicatorClearOfTableHeaders();
     void drawerModelNameClearOfTheScrollBar();
@@ -56,6 +57,19 @@ bool visibleItem(QObject* object)
 QObject* objectProperty(QObject* object, const char* name)
 {
     return object ? object->property(name).value<QObject*>() : nullptr;
+}
+
+// The title line of a tool bar's own page indicator. Every tool bar has
+// one, and a search by name from the tool bar can reach another's through
+// the overlay that holds all drawers and pop-ups.
+QObject* panelTitle(QObject* toolBar)
+{
+    QObject* indicator = objectProperty(toolBar, "indicator");
+    for (QObject* child : indicator ? indicator->children() : QObjectList()) {
+        if (child->objectName() == QLatin1String("panelTitle"))
+            return child;
+    }
+    return nullptr;
 }
 
 QString rectText(const QRectF& r)
@@ -141,9 +155,12 @@ void tst_PlannexScreens::walkToolBarPanels(QObject* toolBar, const QString& wher
     QTRY_VERIFY_WITH_TIMEOUT(toolBar->property("position").toReal() >= 1, OpenTimeoutMs);
     QObject* swipe = objectProperty(toolBar, "swipeView");
     const int panels = swipe->property("count").toInt();
+    QObject* title = panelTitle(toolBar);
+    QVERIFY(title);
     for (int i = 0; i < panels; ++i) {
         swipe->setProperty("currentIndex", i);
         QObject* panel = objectProperty(swipe, "currentItem");
+        QCOMPARE(title->property("text").toString(), panel->property("title").toString());
         openEverything(panel, where + QStringLiteral(" panel %1").arg(i));
         if (QTest::currentTestFailed())
             return;
@@ -328,8 +345,12 @@ void tst_PlannexScreens::patchTitleMatchesItsPanel()
         QVERIFY(popup);
         QObject* toolBar = objectProperty(popup, "toolBar");
         QObject* swipe = objectProperty(toolBar, "swipeView");
-        QObject* title = PageDriver::deepFind(toolBar, QStringLiteral("panelTitle"));
+        QObject* title = panelTitle(toolBar);
+        QVERIFY(title);
         QCOMPARE(swipe->property("count").toInt(), titles.size());
+        // It opens on its first panel.
+        QCOMPARE(swipe->property("currentIndex").toInt(), 0);
+        QCOMPARE(title->property("text").toString(), titles.first());
         for (int i = 0; i < titles.size(); ++i) {
             swipe->setProperty("currentIndex", i);
             QCOMPARE(objectProperty(swipe, "currentItem")->property("title").toString(), titles.at(i));
