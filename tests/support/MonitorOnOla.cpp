@@ -1,9 +1,13 @@
 #include "MonitorOnOla.h"
 
 #include "OlaNode.h"
+#include "UdpMessageEngine.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
+
+const QHostAddress MonitorOnOla::Commands::Sender(QStringLiteral("127.0.0.7"));
+const QHostAddress MonitorOnOla::Commands::Program(QStringLiteral("127.0.0.1"));
 
 namespace {
 constexpr int StartMs = 10000;
@@ -45,4 +49,14 @@ bool MonitorOnOla::stop(QProcess &program, QString *errors)
     *errors = QString::fromLocal8Bit(program.readAllStandardError());
     return ended && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0
            && !errors->contains(QLatin1String("Sanitizer")) && !errors->contains(QLatin1String("runtime error"));
+}
+
+bool MonitorOnOla::Commands::bind()
+{
+    return sender.bind(Sender, 0) && answers.bind(QHostAddress::AnyIPv4, UdpMessageEngine::kAnswerPort);
+}
+
+void MonitorOnOla::Commands::send(const QByteArray &text)
+{
+    sender.writeDatagram(text, Program, UdpMessageEngine::kCommandPort);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHostAddress>
 #include <QProcess>
 #include <QString>
+#include <QUdpSocket>
 
 class QTemporaryDir;
 
@@ -22,4 +25,19 @@ public:
     // normal way with exit code 0 and without a sanitizer report. `errors`
     // gets what it wrote on stderr.
     static bool stop(QProcess &program, QString *errors);
+
+    // The program's text commands as a peer on its host sends them: from
+    // Sender to the program at Program, answers read on the answer port.
+    struct Commands
+    {
+        static const QHostAddress Sender;
+        static const QHostAddress Program;
+        QUdpSocket sender;
+        QUdpSocket answers;
+
+        // Binds both sockets (the answer port is fixed: the test's own
+        // network namespace only).
+        bool bind();
+        void send(const QByteArray &text);
+    };
 };

@@ -8,22 +8,17 @@
 #include "MonitorOnOla.h"
 #include "OlaNode.h"
 #include "TextCommands.h"
-#include "UdpMessageEngine.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <QtTest>
 
 namespace {
 
 constexpr int kUniverse = 1;
 constexpr int kResponders = 10;
-// The commands' own loopback sender and the program's address for them.
-const QHostAddress kCommander(QStringLiteral("127.0.0.7"));
-const QHostAddress kProgram(QStringLiteral("127.0.0.1"));
 constexpr int kStartMs = 60000;
 constexpr int kFindMs = 120000;
 // A command is sent again this often until its effect shows.
@@ -50,8 +45,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_program;
     QStringList m_uids;
-    QUdpSocket m_commander;
-    QUdpSocket m_answers;
+    MonitorOnOla::Commands m_commands;
 };
 
 void tst_QuietConsoleOlaEndToEnd::initTestCase()
@@ -72,8 +66,7 @@ void tst_QuietConsoleOlaEndToEnd::initTestCase()
     QVERIFY2(m_ola.start(&error), qPrintable(error));
     m_uids = m_ola.patchRdmUniverse(kUniverse, &error);
     QVERIFY2(m_uids.size() == kResponders, qPrintable(error + m_uids.join(' ')));
-    QVERIFY(m_commander.bind(kCommander, 0));
-    QVERIFY(m_answers.bind(QHostAddress::AnyIPv4, UdpMessageEngine::kAnswerPort));
+    QVERIFY(m_commands.bind());
 }
 
 void tst_QuietConsoleOlaEndToEnd::cleanupTestCase()
@@ -100,7 +93,8 @@ void tst_QuietConsoleOlaEndToEnd::noDebugLineWhileReadingTenResponders()
     bool open = false;
     QDeadlineTimer starting(kStartMs);
     while (!open && !starting.hasExpired() && m_program.state() == QProcess::Running)
-        TextCommands::sendUntilAnswer(m_commander, m_answers, kProgram, "RDM|ENABLE", "RDM|ENABLE|OK", 1000, &open);
+        TextCommands::sendUntilAnswer(m_commands.sender, m_commands.answers, MonitorOnOla::Commands::Program,
+                                      "RDM|ENABLE", "RDM|ENABLE|OK", 1000, &open);
     QVERIFY(open);
 
     // Found all ten: each identifies on the program's SET to every UID it knows.
@@ -115,7 +109,7 @@ void tst_QuietConsoleOlaEndToEnd::noDebugLineWhileReadingTenResponders()
     bool found = false;
     QDeadlineTimer finding(kFindMs);
     while (!found && !finding.hasExpired() && m_program.state() == QProcess::Running) {
-        m_commander.writeDatagram("RDM|SET|1000|*|0|1|01", kProgram, UdpMessageEngine::kCommandPort);
+        m_commands.send("RDM|SET|1000|*|0|1|01");
         found = QTest::qWaitFor(identifying, kRepeatMs);
     }
     QVERIFY(found);

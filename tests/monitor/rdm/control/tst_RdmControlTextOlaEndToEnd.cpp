@@ -12,17 +12,11 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <QtTest>
 
 namespace {
 
 constexpr int kUniverse = 1;
-constexpr quint16 kCommandPort = 51000;
-constexpr quint16 kAnswerPort = 51001;
-// The commands' own loopback sender.
-const QHostAddress kCommander(QStringLiteral("127.0.0.7"));
-const QHostAddress kProgram(QStringLiteral("127.0.0.1"));
 constexpr int kReplyMs = 20000;
 constexpr int kReadBackMs = 120000;
 // A command without reply is sent again this often until its effect shows.
@@ -50,8 +44,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_program;
     QStringList m_uids;
-    QUdpSocket m_commander;
-    QUdpSocket m_answers;
+    MonitorOnOla::Commands m_commands;
 };
 
 void tst_RdmControlTextOlaEndToEnd::initTestCase()
@@ -67,8 +60,7 @@ void tst_RdmControlTextOlaEndToEnd::initTestCase()
     QVERIFY2(m_ola.start(&error), qPrintable(error));
     m_uids = m_ola.patchRdmUniverse(kUniverse, &error);
     QVERIFY2(m_uids.size() == 3, qPrintable(error + m_uids.join(' ')));
-    QVERIFY(m_commander.bind(kCommander, 0));
-    QVERIFY(m_answers.bind(QHostAddress::AnyIPv4, kAnswerPort));
+    QVERIFY(m_commands.bind());
 }
 
 void tst_RdmControlTextOlaEndToEnd::cleanupTestCase()
@@ -82,12 +74,12 @@ void tst_RdmControlTextOlaEndToEnd::cleanupTestCase()
 
 QByteArray tst_RdmControlTextOlaEndToEnd::command(const QByteArray &text)
 {
-    m_commander.writeDatagram(text, kProgram, kCommandPort);
+    m_commands.send(text);
     QDeadlineTimer deadline(kReplyMs);
     while (!deadline.hasExpired()) {
-        if (m_answers.hasPendingDatagrams())
-            return m_answers.receiveDatagram().data();
-        m_answers.waitForReadyRead(100);
+        if (m_commands.answers.hasPendingDatagrams())
+            return m_commands.answers.receiveDatagram().data();
+        m_commands.answers.waitForReadyRead(100);
     }
     return QByteArray();
 }
@@ -96,7 +88,7 @@ bool tst_RdmControlTextOlaEndToEnd::repeatUntil(const QByteArray &text, const st
 {
     QDeadlineTimer deadline(kReadBackMs);
     while (!deadline.hasExpired() && m_program.state() == QProcess::Running) {
-        m_commander.writeDatagram(text, kProgram, kCommandPort);
+        m_commands.send(text);
         QDeadlineTimer again(kRepeatMs);
         while (!again.hasExpired()) {
             if (check())
@@ -116,9 +108,9 @@ void tst_RdmControlTextOlaEndToEnd::textCommandsDriveOlaResponders()
     QDeadlineTimer starting(60000);
     QByteArray reply;
     while (reply.isEmpty() && !starting.hasExpired() && m_program.state() == QProcess::Running) {
-        m_commander.writeDatagram("RDM|DISABLE", kProgram, kCommandPort);
-        if (m_answers.waitForReadyRead(1000))
-            reply = m_answers.receiveDatagram().data();
+        m_commands.send("RDM|DISABLE");
+        if (m_commands.answers.waitForReadyRead(1000))
+            reply = m_commands.answers.receiveDatagram().data();
     }
     QCOMPARE(reply, QByteArray("RDM|DISABLE|OK"));
     QCOMPARE(command("RDM|ENABLE"), QByteArray("RDM|ENABLE|OK"));
