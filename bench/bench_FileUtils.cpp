@@ -1,5 +1,6 @@
 // Packing and unpacking a project-sized folder with FileUtils, beside Info-ZIP
-// (zip -9 -r -q / unzip -q) on the same folder in the same run. Items are files.
+// (zip -9 -r -q / unzip -q) on the same folder in the same run (goal: packing
+// at most 1.0x zip -9). Items are files.
 #include "FileUtils.h"
 #include "RatioReporter.h"
 
@@ -169,14 +170,20 @@ BENCHMARK(BM_PackInfoZip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnpackFileUtils)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnpackInfoZip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void printRatio(const RatioReporter &reporter, const char *what, const std::string &ours, const std::string &theirs)
+// goal: the highest ratio that counts as reached, or none when below zero.
+void printRatio(const RatioReporter &reporter, const char *what, const std::string &ours, const std::string &theirs,
+                double goal = -1)
 {
     const auto a = reporter.seconds.find(ours);
     const auto b = reporter.seconds.find(theirs);
     if (a == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0)
         return;
-    std::printf("%s: FileUtils %.1f ms, Info-ZIP %.1f ms, ratio ours/theirs %.2f\n", what, a->second * 1000,
-                b->second * 1000, a->second / b->second);
+    const double ratio = a->second / b->second;
+    std::printf("%s: FileUtils %.1f ms, Info-ZIP %.1f ms, ratio ours/theirs %.2f", what, a->second * 1000,
+                b->second * 1000, ratio);
+    if (goal >= 0)
+        std::printf(" (goal: at most %.1fx) %s", goal, ratio <= goal ? "reached" : "NOT reached");
+    std::printf("\n");
 }
 
 } // namespace
@@ -194,7 +201,7 @@ int main(int argc, char **argv)
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter, "pack", "BM_PackFileUtils", "BM_PackInfoZip");
+    printRatio(reporter, "pack", "BM_PackFileUtils", "BM_PackInfoZip", 1.0);
     printRatio(reporter, "unpack", "BM_UnpackFileUtils", "BM_UnpackInfoZip");
     std::fflush(stdout);
     benchmark::Shutdown();

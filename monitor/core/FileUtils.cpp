@@ -14,9 +14,9 @@
 #include <QtEndian>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -59,94 +59,246 @@ void collectFiles(const QString &dir, const QString &relative, std::vector<Sourc
     }
 }
 
-// libzip writes nothing at all for an archive without entries, but an empty
-// project still has to carry its comment: a bare end-of-central-directory
-// record is the whole archive then.
-QByteArray emptyArchive(const QByteArray &comment)
+// The packer writes the zip records itself (APPNOTE 4.3: local header and data
+// per entry, then the central directory and its end record), with one deflate
+// stream and one pair of buffers for the whole archive. Through libzip every
+// entry made and zeroed a deflate state of its own, and the allocator gave
+// those pages back and faulted them in again entry after entry; with the
+// copies through its buffers that cost a third more than the deflate itself
+// (bench_FileUtils: 1.14x Info-ZIP's zip -9 on 1,000 files). Reading stays
+// with libzip. The records are plain zip: no zip64, so an archive stops at
+// 65,535 entries and 4 GiB, far above what an unpack accepts.
+constexpr quint32 localHeaderSignature = 0x04034b50;  // "PK\3\4"
+constexpr quint32 centralHeaderSignature = 0x02014b50;  // "PK\1\2"
+constexpr quint32 endRecordSignature = 0x06054b50;    // "PK\5\6"
+constexpr quint16 versionNeeded = 20;                   // 2.0: deflate
+constexpr quint16 versionMadeBy = (3 << 8) | 20;        // Unix, 2.0
+constexpr quint16 flagUtf8Name = 1 << 11;
+constexpr quint16 flagMaximumDeflate = 1 << 1;  // option bits 1-2 = 01, as for level 9
+constexpr quint16 methodDeflated = 8;
+constexpr quint64 maxZipField = 0xFFFFFFFFu;
+constexpr int maxZipEntries = 0xFFFF;
+// A file is read whole into one QByteArray, which stops short of 2 GiB.
+constexpr qint64 maxEntryBytes = 0x7FFF0000;
+
+struct PackedEntry
 {
-    QByteArray bytes(22, '\0');
-    uchar *p = reinterpret_cast<uchar *>(bytes.data());
-    qToLittleEndian<quint32>(0x06054b50, p);                    // signature "PK\5\6"
-    qToLittleEndian<quint16>(quint16(comment.size()), p + 20);  // comment length
-    return bytes + comment;
+    QByteArray name;
+    quint16 flags = 0;
+    quint16 dosTime = 0;
+    quint16 dosDate = 0;
+    quint32 crc = 0;
+    quint32 packedSize = 0;
+    quint32 size = 0;
+    quint32 offset = 0;
+};
+
+// MS-DOS date and time in local time, two-second steps; dates before 1980
+// (which the format cannot hold) become 1 January 1980, as in libzip.
+void setDosTime(PackedEntry &entry, const QDateTime &modified)
+{
+    const QDateTime local = modified.toLocalTime();
+    const QDate date = local.date();
+    const QTime time = local.time();
+    if (!date.isValid() || date.year() < 1980) {
+        entry.dosDate = (1 << 5) | 1;
+        entry.dosTime = 0;
+        return;
+    }
+    entry.dosDate = quint16(((qMin(date.year(), 2107) - 1980) << 9) | (date.month() << 5) | date.day());
+    entry.dosTime = quint16((time.hour() << 11) | (time.minute() << 5) | (time.second() / 2));
 }
 
-bool packFiles(const std::vector<SourceFile> &files, const QByteArray &comment, QByteArray &archive)
+QByteArray localHeader(const PackedEntry &e)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!buffer) {
-        qWarning() << "cannot create archive buffer:" << zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return false;
-    }
-    zip_t *za = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    if (!za) {
-        qWarning() << "cannot start archive:" << zip_error_strerror(&error);
-        zip_source_free(buffer);
-        zip_error_fini(&error);
-        return false;
-    }
-    zip_error_fini(&error);
-    zip_source_keep(buffer); // the finished bytes are read from it after zip_close
+    uchar p[30] = {};
+    qToLittleEndian<quint32>(localHeaderSignature, p);
+    qToLittleEndian<quint16>(versionNeeded, p + 4);
+    qToLittleEndian<quint16>(e.flags, p + 6);
+    qToLittleEndian<quint16>(methodDeflated, p + 8);
+    qToLittleEndian<quint16>(e.dosTime, p + 10);
+    qToLittleEndian<quint16>(e.dosDate, p + 12);
+    qToLittleEndian<quint32>(e.crc, p + 14);
+    qToLittleEndian<quint32>(e.packedSize, p + 18);
+    qToLittleEndian<quint32>(e.size, p + 22);
+    qToLittleEndian<quint16>(quint16(e.name.size()), p + 26);
+    // p + 28: no extra field
+    return QByteArray(reinterpret_cast<const char *>(p), sizeof p) + e.name;
+}
 
-    // libzip reads the contents only in zip_close; they must live until then.
-    std::vector<QByteArray> contents;
-    contents.reserve(files.size());
-    bool ok = zip_set_archive_comment(za, comment.constData(), zip_uint16_t(comment.size())) == 0;
+QByteArray centralHeader(const PackedEntry &e)
+{
+    uchar p[46] = {};
+    qToLittleEndian<quint32>(centralHeaderSignature, p);
+    qToLittleEndian<quint16>(versionMadeBy, p + 4);
+    qToLittleEndian<quint16>(versionNeeded, p + 6);
+    qToLittleEndian<quint16>(e.flags, p + 8);
+    qToLittleEndian<quint16>(methodDeflated, p + 10);
+    qToLittleEndian<quint16>(e.dosTime, p + 12);
+    qToLittleEndian<quint16>(e.dosDate, p + 14);
+    qToLittleEndian<quint32>(e.crc, p + 16);
+    qToLittleEndian<quint32>(e.packedSize, p + 20);
+    qToLittleEndian<quint32>(e.size, p + 24);
+    qToLittleEndian<quint16>(quint16(e.name.size()), p + 28);
+    // p + 30 extra, p + 32 comment, p + 34 disk, p + 36 internal attributes: none
+    qToLittleEndian<quint32>(unixRegularFile << 16, p + 38);
+    qToLittleEndian<quint32>(e.offset, p + 42);
+    return QByteArray(reinterpret_cast<const char *>(p), sizeof p) + e.name;
+}
+
+// An archive without entries is its end record alone: it still carries the comment.
+QByteArray endRecord(quint16 entries, quint32 directorySize, quint32 directoryOffset, const QByteArray &comment)
+{
+    uchar p[22] = {};
+    qToLittleEndian<quint32>(endRecordSignature, p);
+    // p + 4, p + 6: this disk and the directory's disk, both 0
+    qToLittleEndian<quint16>(entries, p + 8);
+    qToLittleEndian<quint16>(entries, p + 10);
+    qToLittleEndian<quint32>(directorySize, p + 12);
+    qToLittleEndian<quint32>(directoryOffset, p + 16);
+    qToLittleEndian<quint16>(quint16(comment.size()), p + 20);
+    return QByteArray(reinterpret_cast<const char *>(p), sizeof p) + comment;
+}
+
+bool isAscii(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// One deflate stream for the whole archive, reset per entry.
+class Deflater
+{
+public:
+    Deflater()
+    {
+        m_ok = deflateInit2(&m_stream, deflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~Deflater()
+    {
+        if (m_ok)
+            deflateEnd(&m_stream);
+    }
+    Deflater(const Deflater &) = delete;
+    Deflater &operator=(const Deflater &) = delete;
+
+    // Raw deflate of data into out; false when the stream failed.
+    bool pack(const QByteArray &data, std::vector<uchar> &out)
+    {
+        if (!m_ok || deflateReset(&m_stream) != Z_OK)
+            return false;
+        out.resize(deflateBound(&m_stream, uLong(data.size())));
+        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+        m_stream.avail_in = uInt(data.size());
+        m_stream.next_out = out.data();
+        m_stream.avail_out = uInt(out.size());
+        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
+            return false;
+        out.resize(m_stream.total_out);
+        return true;
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_ok = false;
+};
+
+// Reads the whole file into data, reusing its storage.
+bool readWhole(const QString &path, QByteArray &data)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        qWarning() << "cannot read" << path << in.errorString();
+        return false;
+    }
+    const qint64 expected = in.size();
+    if (expected > maxEntryBytes) {
+        qWarning() << "file too large for the archive" << path;
+        return false;
+    }
+    data.resize(int(expected));
+    qint64 have = 0;
+    for (;;) {
+        if (have == data.size()) {
+            // Grown since it was measured: read on until the end.
+            if (data.size() + 65536 > maxEntryBytes) {
+                qWarning() << "file too large for the archive" << path;
+                return false;
+            }
+            data.resize(data.size() + 65536);
+        }
+        const qint64 got = in.read(data.data() + have, data.size() - have);
+        if (got < 0) {
+            qWarning() << "cannot read" << path << in.errorString();
+            return false;
+        }
+        if (got == 0)
+            break;
+        have += got;
+    }
+    data.resize(int(have));
+    return true;
+}
+
+bool packFiles(const std::vector<SourceFile> &files, const QByteArray &comment, QSaveFile &out)
+{
+    if (files.size() > size_t(maxZipEntries)) {
+        qWarning() << "too many files for one archive:" << files.size();
+        return false;
+    }
+    Deflater deflater;
+    QByteArray data;
+    std::vector<uchar> packed;
+    std::vector<PackedEntry> entries;
+    entries.reserve(files.size());
+    quint64 offset = 0;
+    auto put = [&out, &offset](const char *bytes, qint64 size) {
+        if (out.write(bytes, size) != size)
+            return false;
+        offset += quint64(size);
+        return true;
+    };
     for (const SourceFile &file : files) {
-        if (!ok)
-            break;
-        QFile in(file.path);
-        if (!in.open(QIODevice::ReadOnly)) {
-            qWarning() << "cannot read" << file.path << in.errorString();
-            ok = false;
-            break;
+        if (!readWhole(file.path, data))
+            return false;
+        PackedEntry entry;
+        entry.name = (entryPrefix + file.relativePath).toUtf8();
+        entry.flags = flagMaximumDeflate | (isAscii(entry.name) ? 0 : flagUtf8Name);
+        setDosTime(entry, file.modified);
+        entry.crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())));
+        entry.size = quint32(data.size());
+        if (!deflater.pack(data, packed)) {
+            qWarning() << "cannot compress" << file.path;
+            return false;
         }
-        contents.push_back(in.readAll());
-        if (in.error() != QFileDevice::NoError) {
-            qWarning() << "cannot read" << file.path << in.errorString();
-            ok = false;
-            break;
+        entry.packedSize = quint32(packed.size());
+        if (offset >= maxZipField) {
+            qWarning() << "archive larger than 4 GiB";
+            return false;
         }
-        const QByteArray &data = contents.back();
-        zip_source_t *source = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
-        const QByteArray name = (entryPrefix + file.relativePath).toUtf8();
-        const zip_int64_t index = source ? zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (source)
-                zip_source_free(source);
-            ok = false;
-            break;
-        }
-        ok = zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, deflateLevel) == 0
-            && zip_file_set_external_attributes(za, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                                unixRegularFile << 16) == 0
-            && zip_file_set_mtime(za, zip_uint64_t(index), time_t(file.modified.toSecsSinceEpoch()), 0) == 0;
+        entry.offset = quint32(offset);
+        const QByteArray header = localHeader(entry);
+        if (!put(header.constData(), header.size())
+            || !put(reinterpret_cast<const char *>(packed.data()), qint64(packed.size())))
+            return false;
+        entries.push_back(std::move(entry));
     }
-    if (!ok || zip_close(za) < 0) {
-        qWarning() << "cannot build archive:" << zip_strerror(za);
-        zip_discard(za);
-        zip_source_free(buffer);
+    const quint64 directoryOffset = offset;
+    for (const PackedEntry &entry : entries) {
+        const QByteArray header = centralHeader(entry);
+        if (!put(header.constData(), header.size()))
+            return false;
+    }
+    if (offset >= maxZipField) {
+        qWarning() << "archive larger than 4 GiB";
         return false;
     }
-
-    bool read = zip_source_open(buffer) == 0;
-    if (read) {
-        read = zip_source_seek(buffer, 0, SEEK_END) == 0;
-        const zip_int64_t size = read ? zip_source_tell(buffer) : -1;
-        read = size >= 0 && size <= std::numeric_limits<int>::max() && zip_source_seek(buffer, 0, SEEK_SET) == 0;
-        if (read) {
-            archive.resize(int(size));
-            read = zip_source_read(buffer, archive.data(), zip_uint64_t(size)) == size;
-        }
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    if (!read)
-        qWarning() << "cannot read the built archive back";
-    return read;
+    const QByteArray end =
+        endRecord(quint16(entries.size()), quint32(offset - directoryOffset), quint32(directoryOffset), comment);
+    return put(end.constData(), end.size());
 }
 
 bool isSafeEntryName(const QString &name)
@@ -291,14 +443,8 @@ bool FileUtils::zipDir(const QString &archive, const QString &folder, const QStr
 
     std::vector<SourceFile> files;
     collectFiles(folder, QString(), files);
-    QByteArray bytes;
-    if (files.empty())
-        bytes = emptyArchive(commentBytes);
-    else if (!packFiles(files, commentBytes, bytes))
-        return false;
-
     QSaveFile out(archive);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+    if (!out.open(QIODevice::WriteOnly) || !packFiles(files, commentBytes, out) || !out.flush()) {
         qWarning() << "cannot write archive" << archive << out.errorString();
         out.cancelWriting();
         return false;
