@@ -219,6 +219,19 @@ std::optional<QDomDocument> XmlStoreFile::readLog(const QString &path, const QSt
 bool XmlStoreFile::appendToLog(const QString &path, const QString &docType, const QString &rootTag,
                                const QDomElement &entry, const char *function)
 {
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setCodec("UTF-8");
+        // A child of the root, indented one space as write() does.
+        entry.save(stream, 1);
+    }
+    return appendToLog(path, docType, rootTag, bytes, function);
+}
+
+bool XmlStoreFile::appendToLog(const QString &path, const QString &docType, const QString &rootTag,
+                               const QByteArray &entry, const char *function)
+{
     // write() ends a document whose root holds elements with a line break,
     // the root's closing tag and a line break.
     const QByteArray closing = "</" + rootTag.toUtf8() + ">\n";
@@ -232,14 +245,7 @@ bool XmlStoreFile::appendToLog(const QString &path, const QString &docType, cons
         const QByteArray head = file.read(kLogHeadBytes);
         const bool rootOpens = head.contains("<" + rootTag.toUtf8() + ">") || head.contains("<" + rootTag.toUtf8() + " ");
         if (rootOpens && at > 0 && file.seek(at - 1) && file.read(closing.size() + 1) == '\n' + closing) {
-            QByteArray bytes;
-            {
-                QTextStream stream(&bytes, QIODevice::WriteOnly);
-                stream.setCodec("UTF-8");
-                // A child of the root, indented one space as write() does.
-                entry.save(stream, 1);
-            }
-            bytes += closing;
+            const QByteArray bytes = entry + closing;
             if (file.seek(at) && file.write(bytes) == bytes.size())
                 return true;
             const QString reason = file.errorString();
@@ -270,7 +276,12 @@ bool XmlStoreFile::appendToLog(const QString &path, const QString &docType, cons
         root = doc->createElement(rootTag);
         doc->appendChild(root);
     }
-    root.appendChild(doc->importNode(entry, true));
+    QDomDocument entryDoc;
+    if (!entryDoc.setContent(entry)) {
+        qWarning() << "cannot write" << path << "an entry that is not XML";
+        return false;
+    }
+    root.appendChild(doc->importNode(entryDoc.documentElement(), true));
     return write(path, *doc);
 }
 

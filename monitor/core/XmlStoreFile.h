@@ -85,6 +85,11 @@ public:
     // the entry was not added.
     static bool appendToLog(const QString &path, const QString &docType, const QString &rootTag,
                             const QDomElement &entry, const char *function);
+    // The same with the entry as QDomElement::save() writes it as a child of
+    // the root (one space before it, a line break after it), e.g. from
+    // XmlLogEntry::bytes(1).
+    static bool appendToLog(const QString &path, const QString &docType, const QString &rootTag,
+                            const QByteArray &entry, const char *function);
 
     // A log that appendToLog cannot append to is read whole only up to this
     // size: the snapshot tick must not stall on a big file someone reshaped.

@@ -2725,9 +2725,10 @@ void RdmControl::handleRdmSnapShotTimeOut()
     queueClearStatusIdToAll();
     const bool logDevices = boolPref(logGroup, QStringLiteral("snapshotLogDev"), false);
     const QList<RdmDevice *> devices = *m_rdmData->getRdmDevList();
+    // Each entry holds the device's status messages, cleared right after.
+    if (logDevices)
+        m_rdmData->snapshotDeviceLogs(devices);
     for (RdmDevice *device : devices) {
-        if (logDevices)
-            m_rdmData->logRdmDeviceFile(device);
         device->clearStatusMessages();
         if (m_doubleClearDue && m_doubleClearForList && m_doubleClearUids.contains(device->getUid(), Qt::CaseInsensitive))
             rdmSetClearStatusId(device, 0, false);
