@@ -6,11 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <atomic>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -19,6 +25,38 @@ std::atomic<qint64> s_maxFileSize{XmlStoreFile::DefaultMaxFileSize};
 // Where a log's root element must open for an append: room for the XML
 // declaration and the document type.
 constexpr qint64 kLogHeadBytes = 256;
+
+// What a log this process appended to looked like right after: a file still
+// so ends as the append left it, and the next append need not read it to
+// know. One record per log path.
+struct LogState
+{
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const LogState &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+    }
+};
+
+QMutex s_logStatesMutex;
+QHash<QString, LogState> s_logStates;
+
+std::optional<LogState> logState(const QFile &file)
+{
+#ifdef Q_OS_UNIX
+    struct stat st = {};
+    if (fstat(file.handle(), &st) != 0)
+        return std::nullopt;
+    return LogState{qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+                    qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};
+#else
+    Q_UNUSED(file)
+    return std::nullopt;
+#endif
+}
 
 XmlStoreFile::Error errorAt(const QString &reason, const QXmlStreamReader &xml)
 {
@@ -238,16 +276,38 @@ bool XmlStoreFile::appendToLog(const QString &path, const QString &docType, cons
     QFile file(path);
     qint64 size = -1;
     if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        size = file.size();
+        const std::optional<LogState> state = logState(file);
+        size = state ? state->size : file.size();
         const qint64 at = size - closing.size();
-        // The root opens within the head of the file (after the document
-        // type) and closes at its end.
-        const QByteArray head = file.read(kLogHeadBytes);
-        const bool rootOpens = head.contains("<" + rootTag.toUtf8() + ">") || head.contains("<" + rootTag.toUtf8() + " ");
-        if (rootOpens && at > 0 && file.seek(at - 1) && file.read(closing.size() + 1) == '\n' + closing) {
+        bool endsAsWritten = false;
+        if (state) {
+            QMutexLocker lock(&s_logStatesMutex);
+            const auto known = s_logStates.constFind(path);
+            endsAsWritten = known != s_logStates.cend() && *known == *state;
+        }
+        if (!endsAsWritten) {
+            // The root opens within the head of the file (after the
+            // document type) and closes at its end.
+            const QByteArray head = file.read(kLogHeadBytes);
+            const bool rootOpens =
+                head.contains("<" + rootTag.toUtf8() + ">") || head.contains("<" + rootTag.toUtf8() + " ");
+            endsAsWritten = rootOpens && at > 0 && file.seek(at - 1) && file.read(closing.size() + 1) == '\n' + closing;
+        }
+        if (endsAsWritten) {
             const QByteArray bytes = entry + closing;
-            if (file.seek(at) && file.write(bytes) == bytes.size())
+            if (file.seek(at) && file.write(bytes) == bytes.size()) {
+                const std::optional<LogState> after = logState(file);
+                QMutexLocker lock(&s_logStatesMutex);
+                if (after)
+                    s_logStates.insert(path, *after);
+                else
+                    s_logStates.remove(path);
                 return true;
+            }
+            {
+                QMutexLocker lock(&s_logStatesMutex);
+                s_logStates.remove(path);
+            }
             const QString reason = file.errorString();
             // The closing tag back where it was: the file is as before.
             if (!file.resize(at) || !file.seek(at) || file.write(closing) != closing.size())

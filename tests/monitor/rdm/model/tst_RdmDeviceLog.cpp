@@ -42,6 +42,7 @@ private slots:
     void entryContent();
     void foreignFileLeftAlone_data();
     void foreignFileLeftAlone();
+    void fileReplacedAfterAnAppend();
     void failedWriteKeepsFile();
     void appendLeavesTheFileInPlace();
     void entryAsTheDomWritesIt_data();
@@ -281,6 +282,25 @@ void tst_RdmDeviceLog::foreignFileLeftAlone()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + warning + "$"));
     m_data->logRdmDeviceFile(device);
     QCOMPARE(fileBytes(path), content);
+}
+
+// An append remembers how it left the file; a file changed since is looked
+// at again before anything is written to it.
+void tst_RdmDeviceLog::fileReplacedAfterAnAppend()
+{
+    RdmDevice *device = addDevice(5);
+    const QString path = m_logs.filePath("7f-f3-00-00-00-05.xml");
+    m_data->logRdmDeviceFile(device);
+    m_data->logRdmDeviceFile(device);
+    QCOMPARE(fileBytes(path).count("<LogDev"), 2);
+    const QByteArray foreign = "<!DOCTYPE RdmDeviceLog>\n<Notes>mine</Notes>\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(foreign);
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^logRdmDevice: log left as it is: .*root element Notes.*"));
+    m_data->logRdmDeviceFile(device);
+    QCOMPARE(fileBytes(path), foreign);
 }
 
 void tst_RdmDeviceLog::failedWriteKeepsFile()
