@@ -2712,7 +2712,7 @@ void RdmControl::handleRdmSnapShotTimeOut()
     uint sequence = prefs->getPref(logGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
     if (!ok)
         sequence = 0;
-    prefs->setPref(logGroup, QStringLiteral("logSequenceNo"), sequence + 1);
+    prefs->storePrefInBackground(logGroup, QStringLiteral("logSequenceNo"), sequence + 1);
 
     if (boolPref(logGroup, QStringLiteral("doubleClearCheck"), false)
         && dailyActionDue(m_doubleClearDate, QStringLiteral("doubleClear"), 12)) {
