@@ -1,9 +1,11 @@
 // The snapshot tick with device logging on, after about three days of
 // snapshots: 200 devices, each log already holding 25,000 entries (a device
 // with two sensors, about 10 MB a log). Printed after the runs: the longest
-// tick, which runs on the GUI thread (goal at most 50 ms), and the time per
-// appended entry against appending the same bytes to a plain file, opened
-// and closed as each log is (goal at most 3x).
+// tick, which runs on the GUI thread (goal at most 50 ms; the files are
+// written on the log thread), and the time per appended entry, from the
+// device to the file, against appending the same bytes to a plain file,
+// opened and closed as each log is (goal at most 3x). Both sides run in the
+// same run, one after the other, so a loaded machine moves both.
 
 #include "QtBenchmarkMain.h"
 #include "GlobalVar.h"
@@ -47,6 +49,7 @@ struct Rig
     QByteArray entry; // one appended entry with the closing tag, as written
     qint64 logBytes = 0;
     double longestTickMs = 0;
+    double longestLogPartMs = 0;
 };
 
 Rig &rig()
@@ -110,23 +113,31 @@ void BM_SnapshotTick(benchmark::State &state)
     Rig &r = rig();
     RdmControl control(GlobalVar::instance()->networkDeviceData(), GlobalVar::instance()->rdmDeviceData());
     control.enableRdmTraffic(false);
+    RdmDeviceData *data = GlobalVar::instance()->rdmDeviceData();
     for (auto _ : state) {
         QElapsedTimer tick;
         tick.start();
         control.handleRdmSnapShotTimeOut();
         r.longestTickMs = std::max(r.longestTickMs, tick.nsecsElapsed() / 1e6);
+        // The next tick comes after the files are written.
+        data->waitForDeviceLogs();
     }
     state.SetItemsProcessed(state.iterations() * kDevices);
 }
 
-// One entry appended to each device's log.
+// One entry appended to each device's log, made and written as a snapshot
+// makes and writes it.
 void BM_AppendEntry(benchmark::State &state)
 {
     Rig &r = rig();
     RdmDeviceData *data = GlobalVar::instance()->rdmDeviceData();
+    const QList<RdmDevice *> devices(r.devices.begin(), r.devices.end());
     for (auto _ : state) {
-        for (RdmDevice *device : r.devices)
-            data->logRdmDeviceFile(device);
+        QElapsedTimer step;
+        step.start();
+        data->snapshotDeviceLogs(devices);
+        r.longestLogPartMs = std::max(r.longestLogPartMs, step.nsecsElapsed() / 1e6);
+        data->waitForDeviceLogs();
     }
     state.SetItemsProcessed(state.iterations() * kDevices);
 }
@@ -150,8 +161,8 @@ void BM_PlainAppend(benchmark::State &state)
 
 void printRatio(const char *what, double value, double goal, const char *unit = "")
 {
-    std::printf("%-58s %8.3f%s  (goal <= %.4g%s) %s\n", what, value, unit, goal, unit,
-                value >= 0 && value <= goal ? "met" : "NOT MET");
+    std::printf("%-58s %8.3f%s  (goal <= %.4g%s, %.2fx the goal) %s\n", what, value, unit, goal, unit,
+                value / goal, value >= 0 && value <= goal ? "met" : "NOT MET");
 }
 
 void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
@@ -182,6 +193,10 @@ int main(int argc, char **argv)
     std::printf("%d logs of %d entries, %lld bytes each before the runs; %d bytes appended per entry\n", kDevices,
                 kEntries, (long long)r.logBytes, int(r.entry.size() - kClosing.size()));
     printRatio("longest snapshot tick (one GUI-thread step)", r.longestTickMs, kStepGoalMs, " ms");
+    // The part of it the device logs take: making the 200 entries (the
+    // files are written on the log thread). The rest of the tick is chiefly
+    // the settings write of the sequence number, a flush to disk.
+    printRatio("  the 200 entries made on the GUI thread", r.longestLogPartMs, kStepGoalMs, " ms");
     printRatio("appended entry / the same bytes appended to a plain file",
                reporter.ratio("BM_AppendEntry", "BM_PlainAppend"), kAppendGoal);
     GlobalVar::instance()->rdmDeviceData()->clearData();

@@ -49,12 +49,15 @@ Preferences *Preferences::instance()
 
 Preferences::Preferences()
 {
+    m_storeThread.setMaxThreadCount(1);
+    m_storeThread.setExpiryTimeout(-1);
     qRegisterMetaType<std::optional<QString>>();
     init();
 }
 
 Preferences::~Preferences()
 {
+    m_storeThread.waitForDone();
     delete m_dialog;
 }
 
@@ -62,6 +65,7 @@ void Preferences::releaseDialog()
 {
     // The store outlives the application object; its widgets must not.
     Preferences *store = instance();
+    store->m_storeThread.waitForDone();
     delete store->m_dialog;
     store->m_dialog = nullptr;
 }
@@ -98,6 +102,12 @@ QVariant Preferences::getPref(const QString &item, const QString &group, const Q
 
 QVariant Preferences::getPref(const QString &group, const QString &key) const
 {
+    {
+        QMutexLocker lock(&m_pendingLock);
+        const auto pending = m_pending.constFind(group + QLatin1Char('/') + key);
+        if (pending != m_pending.constEnd())
+            return pending.value();
+    }
     QSettings settings;
     settings.beginGroup(group);
     return settings.value(key);
@@ -106,6 +116,18 @@ QVariant Preferences::getPref(const QString &group, const QString &key) const
 void Preferences::setPref(const QString &group, const QString &key, const QVariant &value)
 {
     {
+        // A write of the caller's own wins over one still on its way: that
+        // one is let finish first, so that it cannot land after this one.
+        QMutexLocker lock(&m_pendingLock);
+        const QString path = group + QLatin1Char('/') + key;
+        if (m_pending.contains(path)) {
+            lock.unlock();
+            m_storeThread.waitForDone();
+            lock.relock();
+            m_pending.remove(path);
+        }
+    }
+    {
         QSettings settings;
         settings.beginGroup(group);
         settings.setValue(key, value);
@@ -113,6 +135,38 @@ void Preferences::setPref(const QString &group, const QString &key, const QVaria
         settings.sync();
     }
     readPreferences();
+}
+
+void Preferences::storePrefInBackground(const QString &group, const QString &key, const QVariant &value)
+{
+    const QString path = group + QLatin1Char('/') + key;
+    {
+        QMutexLocker lock(&m_pendingLock);
+        m_pending.insert(path, value);
+    }
+    // QSettings flushes through QSaveFile, which syncs the file to disk: on a
+    // busy disk that alone can hold a thread for most of a second.
+    m_storeThread.start([this, path, value] {
+        QMutexLocker lock(&m_pendingLock);
+        const auto pending = m_pending.find(path);
+        if (pending == m_pending.end() || pending.value() != value)
+            return; // overtaken by a later value or by setPref
+        lock.unlock();
+        {
+            QSettings settings;
+            settings.setValue(path, value);
+            settings.sync();
+        }
+        lock.relock();
+        const auto stored = m_pending.find(path);
+        if (stored != m_pending.end() && stored.value() == value)
+            m_pending.erase(stored);
+    });
+}
+
+void Preferences::waitForBackgroundStores()
+{
+    m_storeThread.waitForDone();
 }
 
 void Preferences::readPreferences()

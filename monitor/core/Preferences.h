@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QThreadPool>
 #include <QVariant>
 #include <optional>
 
@@ -23,6 +26,12 @@ public:
     QVariant getPref(const QString &group, const QString &key) const;
     // Writes and flushes at once; the pages keep their held values.
     void setPref(const QString &group, const QString &key, const QVariant &value);
+    // For values written on a timer (the log sequence number): getPref sees
+    // the value at once, the write to disk, with its sync, happens on a
+    // thread of the store's own, in call order.
+    void storePrefInBackground(const QString &group, const QString &key, const QVariant &value);
+    // Returns once every background store is on disk.
+    void waitForBackgroundStores();
 
     // Copies every key of source into target except the keys of this computer
     // and this user (isLocalSetting) and keys not written in their tidied
@@ -63,6 +72,10 @@ private:
     QString m_lastProjectFile;
     std::optional<QString> m_lampLibraryPath;
     PreferenceDialog *m_dialog = nullptr;
+    // Values handed to the store thread and not yet on disk, by "group/key".
+    mutable QMutex m_pendingLock;
+    QHash<QString, QVariant> m_pending;
+    QThreadPool m_storeThread;
 };
 
 Q_DECLARE_METATYPE(std::optional<QString>)

@@ -6,11 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <atomic>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -19,6 +25,38 @@ std::atomic<qint64> s_maxFileSize{XmlStoreFile::DefaultMaxFileSize};
 // Where a log's root element must open for an append: room for the XML
 // declaration and the document type.
 constexpr qint64 kLogHeadBytes = 256;
+
+// What a log this process appended to looked like right after: a file still
+// so ends as the append left it, and the next append need not read it to
+// know. One record per log path.
+struct LogState
+{
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const LogState &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+    }
+};
+
+QMutex s_logStatesMutex;
+QHash<QString, LogState> s_logStates;
+
+std::optional<LogState> logState(const QFile &file)
+{
+#ifdef Q_OS_UNIX
+    struct stat st = {};
+    if (fstat(file.handle(), &st) != 0)
+        return std::nullopt;
+    return LogState{qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+                    qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};
+#else
+    Q_UNUSED(file)
+    return std::nullopt;
+#endif
+}
 
 XmlStoreFile::Error errorAt(const QString &reason, const QXmlStreamReader &xml)
 {
@@ -219,29 +257,57 @@ std::optional<QDomDocument> XmlStoreFile::readLog(const QString &path, const QSt
 bool XmlStoreFile::appendToLog(const QString &path, const QString &docType, const QString &rootTag,
                                const QDomElement &entry, const char *function)
 {
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setCodec("UTF-8");
+        // A child of the root, indented one space as write() does.
+        entry.save(stream, 1);
+    }
+    return appendToLog(path, docType, rootTag, bytes, function);
+}
+
+bool XmlStoreFile::appendToLog(const QString &path, const QString &docType, const QString &rootTag,
+                               const QByteArray &entry, const char *function)
+{
     // write() ends a document whose root holds elements with a line break,
     // the root's closing tag and a line break.
     const QByteArray closing = "</" + rootTag.toUtf8() + ">\n";
     QFile file(path);
     qint64 size = -1;
     if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        size = file.size();
+        const std::optional<LogState> state = logState(file);
+        size = state ? state->size : file.size();
         const qint64 at = size - closing.size();
-        // The root opens within the head of the file (after the document
-        // type) and closes at its end.
-        const QByteArray head = file.read(kLogHeadBytes);
-        const bool rootOpens = head.contains("<" + rootTag.toUtf8() + ">") || head.contains("<" + rootTag.toUtf8() + " ");
-        if (rootOpens && at > 0 && file.seek(at - 1) && file.read(closing.size() + 1) == '\n' + closing) {
-            QByteArray bytes;
-            {
-                QTextStream stream(&bytes, QIODevice::WriteOnly);
-                stream.setCodec("UTF-8");
-                // A child of the root, indented one space as write() does.
-                entry.save(stream, 1);
-            }
-            bytes += closing;
-            if (file.seek(at) && file.write(bytes) == bytes.size())
+        bool endsAsWritten = false;
+        if (state) {
+            QMutexLocker lock(&s_logStatesMutex);
+            const auto known = s_logStates.constFind(path);
+            endsAsWritten = known != s_logStates.cend() && *known == *state;
+        }
+        if (!endsAsWritten) {
+            // The root opens within the head of the file (after the
+            // document type) and closes at its end.
+            const QByteArray head = file.read(kLogHeadBytes);
+            const bool rootOpens =
+                head.contains("<" + rootTag.toUtf8() + ">") || head.contains("<" + rootTag.toUtf8() + " ");
+            endsAsWritten = rootOpens && at > 0 && file.seek(at - 1) && file.read(closing.size() + 1) == '\n' + closing;
+        }
+        if (endsAsWritten) {
+            const QByteArray bytes = entry + closing;
+            if (file.seek(at) && file.write(bytes) == bytes.size()) {
+                const std::optional<LogState> after = logState(file);
+                QMutexLocker lock(&s_logStatesMutex);
+                if (after)
+                    s_logStates.insert(path, *after);
+                else
+                    s_logStates.remove(path);
                 return true;
+            }
+            {
+                QMutexLocker lock(&s_logStatesMutex);
+                s_logStates.remove(path);
+            }
             const QString reason = file.errorString();
             // The closing tag back where it was: the file is as before.
             if (!file.resize(at) || !file.seek(at) || file.write(closing) != closing.size())
@@ -270,7 +336,12 @@ bool XmlStoreFile::appendToLog(const QString &path, const QString &docType, cons
         root = doc->createElement(rootTag);
         doc->appendChild(root);
     }
-    root.appendChild(doc->importNode(entry, true));
+    QDomDocument entryDoc;
+    if (!entryDoc.setContent(entry)) {
+        qWarning() << "cannot write" << path << "an entry that is not XML";
+        return false;
+    }
+    root.appendChild(doc->importNode(entryDoc.documentElement(), true));
     return write(path, *doc);
 }
 

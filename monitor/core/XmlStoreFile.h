@@ -78,13 +78,19 @@ public:
     // file. A file that ends as write() ends it gets only the entry and the
     // closing tag, written over the old closing tag, so the cost follows the
     // entry and not the file, and the bytes are those write() would give for
-    // the whole document. A missing file is made as a document of type
-    // docType; one that ends otherwise is read whole (readLog) and written
-    // anew when it is no larger than MaxLogRewriteBytes, else left as it is
-    // with a warning. A failed write leaves the file as it was. False when
-    // the entry was not added.
+    // the whole document; a file still as this process's last append left
+    // it is not read to know how it ends. A missing file is made as a
+    // document of type docType; one that ends otherwise is read whole
+    // (readLog) and written anew when it is no larger than
+    // MaxLogRewriteBytes, else left as it is with a warning. A failed write
+    // leaves the file as it was. False when the entry was not added.
     static bool appendToLog(const QString &path, const QString &docType, const QString &rootTag,
                             const QDomElement &entry, const char *function);
+    // The same with the entry as QDomElement::save() writes it as a child of
+    // the root (one space before it, a line break after it), e.g. from
+    // XmlLogEntry::bytes(1).
+    static bool appendToLog(const QString &path, const QString &docType, const QString &rootTag,
+                            const QByteArray &entry, const char *function);
 
     // A log that appendToLog cannot append to is read whole only up to this
     // size: the snapshot tick must not stall on a big file someone reshaped.

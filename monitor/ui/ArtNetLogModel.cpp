@@ -80,20 +80,38 @@ QVariant ArtNetLogModel::headerData(int section, Qt::Orientation orientation, in
 void ArtNetLogModel::processLogMessage(const QString &message, const QString &source, const MessageType &type,
                                        const QString &kind)
 {
-    if (m_items.size() >= MaxLines) {
+    processLogMessages({ArtNetLogItem(message, source, type, kind)});
+}
+
+void ArtNetLogModel::processLogMessages(const QList<ArtNetLogItem> &lines)
+{
+    if (lines.isEmpty())
+        return;
+    // Only the newest MaxLines of the lines can stay.
+    const int from = qMax(0, lines.size() - MaxLines);
+    const int adding = lines.size() - from;
+    const int dropping = qMax(0, m_items.size() + adding - MaxLines);
+    if (dropping > 0) {
         if (m_fullWarning.allow())
             qWarning() << "Event log full:" << m_items.size() << "lines; the oldest lines are dropped";
-        beginRemoveRows(QModelIndex(), 0, 0);
-        m_items.removeFirst();
+        beginRemoveRows(QModelIndex(), 0, dropping - 1);
+        m_items.erase(m_items.begin(), m_items.begin() + dropping);
         endRemoveRows();
     }
     const int row = m_items.size();
-    beginInsertRows(QModelIndex(), row, row);
-    m_items.append(ArtNetLogItem(message, source, type, kind));
+    beginInsertRows(QModelIndex(), row, row + adding - 1);
+    for (int n = from; n < lines.size(); ++n)
+        m_items.append(lines.at(n));
     endInsertRows();
     // A type outside the four kinds (a cast integer) has no sound.
-    if (type >= 0 && type < SoundCount && m_sounds[type])
-        m_sounds[type]->play();
+    bool played[SoundCount] = {};
+    for (int n = from; n < lines.size(); ++n) {
+        const int type = lines.at(n).getType();
+        if (type >= 0 && type < SoundCount && m_sounds[type] && !played[type]) {
+            played[type] = true;
+            m_sounds[type]->play();
+        }
+    }
 }
 
 void ArtNetLogModel::clearLog()

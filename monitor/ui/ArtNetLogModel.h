@@ -38,6 +38,10 @@ public slots:
     // Appends one line and plays the sound of its kind.
     void processLogMessage(const QString &message, const QString &source, const MessageType &type,
                            const QString &kind);
+    // Appends the lines in one insertion, oldest first, and plays the sound
+    // of each kind among them once: thousands of lines at once cost about as
+    // much as one for the view and its sort proxy.
+    void processLogMessages(const QList<ArtNetLogItem> &lines);
     // (Re)loads the four sounds from the settings group "LogMessages".
     void configSounds();
 

@@ -122,15 +122,19 @@ void ArtNetUniverseModel::updateFps()
     // The rows whose colour (red at rate 0) changes.
     int firstRecoloured = rows;
     int lastRecoloured = -1;
+    // Every universe heard once and then silent fails in the same check:
+    // the event log takes the lines in one insertion.
+    QList<ArtNetLogItem> lines;
     for (int i = 0; i < rows; ++i) {
         ArtNetUniverseItem *item = m_store->getArtNetUniverseByIndex(i);
         const bool wasRed = item->lastFps() == 0.0;
         const double before = item->readPrevFps();
         const double now = item->readLastFps();
-        const auto log = [this, item](const QString &message, MessageType type) {
+        const auto log = [this, item, &lines](const QString &message, MessageType type) {
             const quint16 universe = item->getUniverseNo();
-            emit sendArtNetLogMessage(message, item->sourceText(), type,
-                                      tr("Universe 0x%1 (%2)").arg(universe, 4, 16, QLatin1Char('0')).arg(universe));
+            const QString kind = tr("Universe 0x%1 (%2)").arg(universe, 4, 16, QLatin1Char('0')).arg(universe);
+            emit sendArtNetLogMessage(message, item->sourceText(), type, kind);
+            lines.append(ArtNetLogItem(message, item->sourceText(), type, kind));
         };
         if (before == 0.0 && now == 0.0) {
             item->addOffLineCount(1);
@@ -145,6 +149,8 @@ void ArtNetUniverseModel::updateFps()
             lastRecoloured = i;
         }
     }
+    if (!lines.isEmpty())
+        emit sendArtNetLogMessages(lines);
     if (rows == 0)
         return;
     // Ranges rather than one signal per row: a sorting proxy re-sorts and

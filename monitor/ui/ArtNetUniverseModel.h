@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ArtNetLogItem.h"
+
 #include "MessageType.h"
 
 #include <QAbstractTableModel>
@@ -36,7 +38,10 @@ public:
     static QString universeText(quint16 portAddress);
 
 signals:
+    // Each line of a check as it is found, then all of them at once for the
+    // event log.
     void sendArtNetLogMessage(QString message, QString source, MessageType type, QString kind);
+    void sendArtNetLogMessages(const QList<ArtNetLogItem> &lines);
     void universeCountChanged(int count);
 
 public slots:

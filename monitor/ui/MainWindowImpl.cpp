@@ -538,8 +538,8 @@ void MainWindowImpl::connectUniverseLog()
     auto *universes = qobject_cast<ArtNetUniverseWidget *>(m_artNetUniverseDock->getWidget());
     auto *log = qobject_cast<ArtNetLogWidget *>(m_artNetLogDock->getWidget());
     if (universes && log)
-        connect(universes->model(), &ArtNetUniverseModel::sendArtNetLogMessage, log->model(),
-                &ArtNetLogModel::processLogMessage, Qt::UniqueConnection);
+        connect(universes->model(), &ArtNetUniverseModel::sendArtNetLogMessages, log->model(),
+                &ArtNetLogModel::processLogMessages, Qt::UniqueConnection);
 }
 
 void MainWindowImpl::deleteDocks()

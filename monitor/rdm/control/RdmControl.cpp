@@ -2712,7 +2712,7 @@ void RdmControl::handleRdmSnapShotTimeOut()
     uint sequence = prefs->getPref(logGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
     if (!ok)
         sequence = 0;
-    prefs->setPref(logGroup, QStringLiteral("logSequenceNo"), sequence + 1);
+    prefs->storePrefInBackground(logGroup, QStringLiteral("logSequenceNo"), sequence + 1);
 
     if (boolPref(logGroup, QStringLiteral("doubleClearCheck"), false)
         && dailyActionDue(m_doubleClearDate, QStringLiteral("doubleClear"), 12)) {
@@ -2725,9 +2725,10 @@ void RdmControl::handleRdmSnapShotTimeOut()
     queueClearStatusIdToAll();
     const bool logDevices = boolPref(logGroup, QStringLiteral("snapshotLogDev"), false);
     const QList<RdmDevice *> devices = *m_rdmData->getRdmDevList();
+    // Each entry holds the device's status messages, cleared right after.
+    if (logDevices)
+        m_rdmData->snapshotDeviceLogs(devices);
     for (RdmDevice *device : devices) {
-        if (logDevices)
-            m_rdmData->logRdmDeviceFile(device);
         device->clearStatusMessages();
         if (m_doubleClearDue && m_doubleClearForList && m_doubleClearUids.contains(device->getUid(), Qt::CaseInsensitive))
             rdmSetClearStatusId(device, 0, false);

@@ -438,6 +438,16 @@ bool RdmContainer::addSensorDef(unsigned long long model, unsigned short subDevi
         list = new QList<RdmSensorDef *>;
     if (list->size() == count)
         return false;
+    if (m_retiredSensorDefs.size() + list->size() > MaxRetiredSensorDefs) {
+        if (m_sensorDefCapWarning.allow())
+            qWarning().noquote() << QStringLiteral("RDM sensor definitions full (%1 replaced); the count %2 of "
+                                                   "model %3 sub-device %4 is not kept")
+                                        .arg(m_retiredSensorDefs.size())
+                                        .arg(int(count))
+                                        .arg(model)
+                                        .arg(subDevice);
+        return false;
+    }
     // Sensors of other devices of this model may still point at the old
     // definitions; they stay valid until the container goes.
     m_retiredSensorDefs.append(*list);

@@ -29,6 +29,11 @@ public:
     // with a new software version id would otherwise add one. Past it the
     // knowledge of new models is not kept, with one warning line a minute.
     static constexpr int MaxModels = 1024;
+    // Replaced sensor definitions the cache keeps for sensors that may still
+    // point at them, far above any real rig: a model changes its sensor count
+    // with new firmware, not with every answer. Past it a new sensor count is
+    // not taken, with one warning line a minute.
+    static constexpr int MaxRetiredSensorDefs = 16384;
 
     explicit RdmContainer(QObject *parent = nullptr);
     ~RdmContainer() override;
@@ -178,6 +183,7 @@ public:
     // Tests lower the cap on models.
     void setMaxModels(int count) { m_maxModels = count; }
     int modelCount() const { return m_models.size(); }
+    int retiredSensorDefCount() const { return m_retiredSensorDefs.size(); }
 
 signals:
     void rdmMessageDescriptionAdded(quint64 model);
@@ -250,4 +256,5 @@ private:
     QSet<unsigned long long> m_models;
     int m_maxModels = MaxModels;
     WarningLimiter m_modelCapWarning;
+    WarningLimiter m_sensorDefCapWarning;
 };

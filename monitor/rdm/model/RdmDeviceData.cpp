@@ -10,6 +10,7 @@
 #include "RdmPortPool.h"
 #include "RdmSensor.h"
 #include "RdmUnivPool.h"
+#include "XmlLogEntry.h"
 #include "XmlStoreFile.h"
 #include "EmailAddress.h"
 #include "MimeHtml.h"
@@ -29,12 +30,17 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextStream>
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <optional>
 
 RdmDeviceData::RdmDeviceData()
 {
     qRegisterMetaType<RdmDevice *>("RdmDevice*");
+    // One thread: the entries of one file are written in order.
+    m_logWriter.setMaxThreadCount(1);
 }
 
 RdmDeviceData::~RdmDeviceData()
@@ -435,19 +441,41 @@ void RdmDeviceData::requestRestoredDeviceInfo(RdmDevice *device)
 
 // --- logs ---------------------------------------------------------------------
 
-QString RdmDeviceData::deviceLogPath(const QString &folder, RdmDevice *device)
+namespace {
+
+// "7f-f3-00-12-34-56.xml"
+QString deviceLogName(RdmDevice *device)
 {
     const T_Uid *uid = device->getRdmUid();
-    QStringList bytes;
-    for (quint8 b : {uid->manufacturer[0], uid->manufacturer[1], uid->device[0], uid->device[1], uid->device[2],
-                     uid->device[3]})
-        bytes << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
-    return QDir::cleanPath(folder) + QLatin1Char('/') + bytes.join(QLatin1Char('-')) + QStringLiteral(".xml");
+    char name[32];
+    std::snprintf(name, sizeof name, "%02x-%02x-%02x-%02x-%02x-%02x.xml", uid->manufacturer[0], uid->manufacturer[1],
+                  uid->device[0], uid->device[1], uid->device[2], uid->device[3]);
+    return QString::fromLatin1(name);
 }
 
-QDomElement RdmDeviceData::logRdmSensor(quint8 sensorNumber, RdmSensor *sensor, QDomDocument *doc)
+} // namespace
+
+QString RdmDeviceData::deviceLogPath(const QString &folder, RdmDevice *device)
 {
-    QDomElement e = doc->createElement(QStringLiteral("Sensor"));
+    return QDir::cleanPath(folder) + QLatin1Char('/') + deviceLogName(device);
+}
+
+namespace {
+
+// The settings a device log entry takes, read once for a whole snapshot.
+struct DeviceLogSettings
+{
+    QString folder;
+    bool utc = false;
+    uint seqNo = 0;
+    QString location;
+    QString projectName;
+    QString dateTime;
+};
+
+XmlLogEntry sensorEntry(quint8 sensorNumber, RdmSensor *sensor)
+{
+    XmlLogEntry e(QStringLiteral("Sensor"));
     e.setAttribute(QStringLiteral("id"), int(sensorNumber));
     // A sensor not yet linked to its definition is logged with its values only.
     if (const RdmSensorDef *def = sensor->getDefinition()) {
@@ -474,11 +502,10 @@ QDomElement RdmDeviceData::logRdmSensor(quint8 sensorNumber, RdmSensor *sensor, 
     return e;
 }
 
-QDomElement RdmDeviceData::logRdmStatusMessage(RdmStatusMessage *message, QDomDocument *doc)
+XmlLogEntry statusMessageEntry(RdmStatusMessage *message, bool utc)
 {
-    const bool utc = rdmLogPref("logInUTC").toBool();
     const QDateTime stamp = utc ? message->getDataTime().toUTC() : message->getDataTime().toLocalTime();
-    QDomElement e = doc->createElement(QStringLiteral("StatusMessage"));
+    XmlLogEntry e(QStringLiteral("StatusMessage"));
     e.setAttribute(QStringLiteral("dateTime"), stamp.toString(kDateTimeFormat));
     e.setAttribute(QStringLiteral("id"), int(message->getMessageId()));
     e.setAttribute(QStringLiteral("subDev"), int(message->getSubDev()));
@@ -489,11 +516,19 @@ QDomElement RdmDeviceData::logRdmStatusMessage(RdmStatusMessage *message, QDomDo
     return e;
 }
 
-QDomElement RdmDeviceData::logRdmDevice(RdmDevice *device, QDomDocument *doc)
+XmlLogEntry sensorInfoEntry(RdmSubDevice *record)
+{
+    XmlLogEntry info(QStringLiteral("SensorInfo"));
+    for (int n = 0; n < record->getSensorCount(); ++n)
+        info.appendChild(sensorEntry(quint8(n), record->getRdmSensor(quint8(n))));
+    return info;
+}
+
+XmlLogEntry deviceEntry(RdmDevice *device, bool utc)
 {
     const RdmContainer *container = GlobalVar::instance()->rdmContainer();
     const quint64 model = device->getUniqueModelId();
-    QDomElement e = doc->createElement(QStringLiteral("LogDev"));
+    XmlLogEntry e(QStringLiteral("LogDev"));
     e.setAttribute(QStringLiteral("uid"), device->getUid());
     if (container->devSupParamContains(model, Rdm::pid_device_hours))
         e.setAttribute(QStringLiteral("devHours"), QString::number(device->getDevHours()));
@@ -503,43 +538,111 @@ QDomElement RdmDeviceData::logRdmDevice(RdmDevice *device, QDomDocument *doc)
     e.setAttribute(QStringLiteral("state"), state == RdmDevice::StateOnline    ? QStringLiteral("online")
                                             : state == RdmDevice::StateOffline ? QStringLiteral("offline")
                                                                                : QStringLiteral("unknown"));
-    auto sensorInfo = [this, doc](RdmSubDevice *record) {
-        QDomElement info = doc->createElement(QStringLiteral("SensorInfo"));
-        for (int n = 0; n < record->getSensorCount(); ++n)
-            info.appendChild(logRdmSensor(quint8(n), record->getRdmSensor(quint8(n)), doc));
-        return info;
-    };
     QList<quint16> ids = device->getSubDeviceIdList();
     if (!ids.isEmpty()) {
         std::sort(ids.begin(), ids.end());
-        QDomElement subs = doc->createElement(QStringLiteral("SubDevInfo"));
+        XmlLogEntry subs(QStringLiteral("SubDevInfo"));
         for (quint16 id : qAsConst(ids)) {
-            QDomElement sub = doc->createElement(QStringLiteral("SubDev"));
+            XmlLogEntry sub(QStringLiteral("SubDev"));
             sub.setAttribute(QStringLiteral("id"), int(id));
             RdmSubDevice *record = device->getSubDevice(id);
             if (record->getSensorCount() > 0)
-                sub.appendChild(sensorInfo(record));
-            subs.appendChild(sub);
+                sub.appendChild(sensorInfoEntry(record));
+            subs.appendChild(std::move(sub));
         }
-        e.appendChild(subs);
+        e.appendChild(std::move(subs));
     }
     if (device->getSensorCount() > 0)
-        e.appendChild(sensorInfo(device));
+        e.appendChild(sensorInfoEntry(device));
     const QList<RdmStatusMessage *> messages = device->getStatusMessages();
     if (!messages.isEmpty()) {
-        QDomElement list = doc->createElement(QStringLiteral("StatusMessages"));
+        XmlLogEntry list(QStringLiteral("StatusMessages"));
         for (RdmStatusMessage *message : messages)
-            list.appendChild(logRdmStatusMessage(message, doc));
-        e.appendChild(list);
+            list.appendChild(statusMessageEntry(message, utc));
+        e.appendChild(std::move(list));
     }
     return e;
+}
+
+// The entry of a device log file: the device's entry with the snapshot's
+// attributes, as the root's child.
+QByteArray deviceLogEntry(RdmDevice *device, const DeviceLogSettings &settings)
+{
+    XmlLogEntry entry = deviceEntry(device, settings.utc);
+    entry.setAttribute(QStringLiteral("seqNo"), settings.seqNo);
+    entry.setAttribute(QStringLiteral("location"), settings.location);
+    entry.setAttribute(QStringLiteral("dateTime"), settings.dateTime);
+    entry.setAttribute(QStringLiteral("projectName"), settings.projectName);
+    QByteArray bytes = entry.bytes(1);
+    if (bytes.isEmpty()) {
+        // A text the writer leaves to the DOM.
+        QDomDocument doc(QStringLiteral("RdmDeviceLog"));
+        QTextStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setCodec("UTF-8");
+        entry.toElement(&doc).save(stream, 1);
+    }
+    return bytes;
+}
+
+// The settings of one snapshot's entries; nothing when no log folder is set,
+// which the user is told once until a folder is set.
+std::optional<DeviceLogSettings> readDeviceLogSettings(bool *pathWarned)
+{
+    DeviceLogSettings settings;
+    settings.folder = rdmLogPref("storageLocation").toString();
+    if (settings.folder.isEmpty()) {
+        // Asked for every device on every snapshot tick: one box until the
+        // user has set a folder.
+        if (!*pathWarned) {
+            *pathWarned = true;
+            Prompt::critical(nullptr, QCoreApplication::translate("GlobalVar", "Critical Error"),
+                             QCoreApplication::translate("GlobalVar", "RDM log path not defined"));
+        }
+        return std::nullopt;
+    }
+    *pathWarned = false;
+    settings.utc = rdmLogPref("logInUTC").toBool();
+    bool ok = false;
+    const uint seqNo = Preferences::instance()->getPref(kLogGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
+    settings.seqNo = ok ? seqNo : 0u;
+    settings.location = rdmLogPref("placeLocation").toString();
+    settings.projectName = XmlStoreFile::projectName();
+    const QDateTime now = settings.utc ? QDateTime::currentDateTimeUtc() : QDateTime::currentDateTime();
+    settings.dateTime = now.toString(kDateTimeFormat);
+    return settings;
+}
+
+bool appendDeviceLog(const QString &path, const QByteArray &entry)
+{
+    // Appended in place: a log of days of snapshots is not read and written
+    // whole for each new entry.
+    return XmlStoreFile::appendToLog(path, QStringLiteral("RdmDeviceLog"), QStringLiteral("RdmDevLog"), entry,
+                                     "logRdmDevice");
+}
+
+} // namespace
+
+QDomElement RdmDeviceData::logRdmSensor(quint8 sensorNumber, RdmSensor *sensor, QDomDocument *doc)
+{
+    return sensorEntry(sensorNumber, sensor).toElement(doc);
+}
+
+QDomElement RdmDeviceData::logRdmStatusMessage(RdmStatusMessage *message, QDomDocument *doc)
+{
+    return statusMessageEntry(message, rdmLogPref("logInUTC").toBool()).toElement(doc);
+}
+
+QDomElement RdmDeviceData::logRdmDevice(RdmDevice *device, QDomDocument *doc)
+{
+    return deviceEntry(device, rdmLogPref("logInUTC").toBool()).toElement(doc);
 }
 
 QDomElement RdmDeviceData::logRdmProjectFile(QDomDocument *doc)
 {
     QDomElement e = doc->createElement(QStringLiteral("RdmData"));
+    const bool utc = rdmLogPref("logInUTC").toBool();
     for (RdmDevice *device : qAsConst(m_devList))
-        e.appendChild(logRdmDevice(device, doc));
+        e.appendChild(deviceEntry(device, utc).toElement(doc));
     return e;
 }
 
@@ -547,32 +650,44 @@ void RdmDeviceData::logRdmDeviceFile(RdmDevice *device)
 {
     if (!device)
         return;
-    const QString folder = rdmLogPref("storageLocation").toString();
-    if (folder.isEmpty()) {
-        // Asked for every device on every snapshot tick: one box until the
-        // user has set a folder.
-        if (!m_logPathWarned) {
-            m_logPathWarned = true;
-            Prompt::critical(nullptr, QCoreApplication::translate("GlobalVar", "Critical Error"),
-                             QCoreApplication::translate("GlobalVar", "RDM log path not defined"));
-        }
+    const std::optional<DeviceLogSettings> settings = readDeviceLogSettings(&m_logPathWarned);
+    if (settings)
+        appendDeviceLog(deviceLogPath(settings->folder, device), deviceLogEntry(device, *settings));
+}
+
+void RdmDeviceData::snapshotDeviceLogs(const QList<RdmDevice *> &devices)
+{
+    if (devices.isEmpty())
+        return;
+    const std::optional<DeviceLogSettings> settings = readDeviceLogSettings(&m_logPathWarned);
+    if (!settings)
+        return;
+    if (m_pendingLogSnapshots.load() >= MaxPendingLogSnapshots) {
+        if (m_logBacklogWarning.allow())
+            qWarning().noquote() << QStringLiteral("Device logs: %1 snapshots still being written; this "
+                                                   "snapshot's entries are dropped")
+                                        .arg(m_pendingLogSnapshots.load());
         return;
     }
-    m_logPathWarned = false;
-    const bool utc = rdmLogPref("logInUTC").toBool();
-    QDomDocument doc(QStringLiteral("RdmDeviceLog"));
-    QDomElement entry = logRdmDevice(device, &doc);
-    bool ok = false;
-    const uint seqNo = Preferences::instance()->getPref(kLogGroup, QStringLiteral("logSequenceNo")).toUInt(&ok);
-    entry.setAttribute(QStringLiteral("seqNo"), ok ? seqNo : 0u);
-    entry.setAttribute(QStringLiteral("location"), rdmLogPref("placeLocation").toString());
-    const QDateTime now = utc ? QDateTime::currentDateTimeUtc() : QDateTime::currentDateTime();
-    entry.setAttribute(QStringLiteral("dateTime"), now.toString(kDateTimeFormat));
-    entry.setAttribute(QStringLiteral("projectName"), XmlStoreFile::projectName());
-    // Appended in place: a log of days of snapshots is not read and written
-    // whole for each new entry.
-    XmlStoreFile::appendToLog(deviceLogPath(folder, device), QStringLiteral("RdmDeviceLog"),
-                              QStringLiteral("RdmDevLog"), entry, "logRdmDevice");
+    // The entries are made here, from the devices as they are now; the files
+    // are written on the log thread, in the order of the snapshots.
+    auto entries = std::make_shared<QVector<QPair<QString, QByteArray>>>();
+    entries->reserve(devices.size());
+    const QString folder = QDir::cleanPath(settings->folder) + QLatin1Char('/');
+    for (RdmDevice *device : devices)
+        entries->append({folder + deviceLogName(device), deviceLogEntry(device, *settings)});
+    ++m_pendingLogSnapshots;
+    std::atomic<int> *pending = &m_pendingLogSnapshots;
+    m_logWriter.start([entries, pending] {
+        for (const auto &entry : qAsConst(*entries))
+            appendDeviceLog(entry.first, entry.second);
+        --*pending;
+    });
+}
+
+void RdmDeviceData::waitForDeviceLogs()
+{
+    m_logWriter.waitForDone();
 }
 
 // --- online report and status mail -------------------------------------------

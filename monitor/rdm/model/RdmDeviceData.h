@@ -12,7 +12,10 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QVector>
+
+#include <atomic>
 
 class NetworkPeer;
 class QDomDocument;
@@ -106,8 +109,18 @@ public:
     bool loadRdmDeviceData(const QString &folder);
 
     // Device logs: one file per UID in the RDM log folder, one "LogDev"
-    // entry more per call, written through QSaveFile.
+    // entry more per call, appended to the file in place.
     void logRdmDeviceFile(RdmDevice *device);
+    // One entry more in the log of each device, made now from the devices
+    // as they are and written on a thread of its own, so a snapshot of many
+    // devices does not hold the GUI thread for their files.
+    void snapshotDeviceLogs(const QList<RdmDevice *> &devices);
+    // Returns once the entries of every snapshot so far are written.
+    void waitForDeviceLogs();
+    // Snapshots whose entries may wait for the log thread at once; past it a
+    // snapshot's entries are dropped, with one warning line a minute (the
+    // files cannot take them as fast as they come).
+    static constexpr int MaxPendingLogSnapshots = 4;
     QDomElement logRdmDevice(RdmDevice *device, QDomDocument *doc);
     QDomElement logRdmSensor(quint8 sensorNumber, RdmSensor *sensor, QDomDocument *doc);
     QDomElement logRdmStatusMessage(RdmStatusMessage *message, QDomDocument *doc);
@@ -166,4 +179,8 @@ private:
     bool m_logPathWarned = false;
     bool m_sendingMail = false;
     int m_mailStepTimeoutMs = MailStepTimeoutMs;
+    std::atomic<int> m_pendingLogSnapshots{0};
+    WarningLimiter m_logBacklogWarning;
+    // Last: its end waits for the entries still being written.
+    QThreadPool m_logWriter;
 };

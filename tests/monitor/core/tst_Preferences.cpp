@@ -339,6 +339,24 @@ private slots:
         QCOMPARE(store->getPref("Rdm", "RdmLogPref", "storageLocation"), QVariant("/logs/rdm"));
     }
 
+    // A value stored in the background reads back at once and reaches the
+    // file in call order; a setPref of the same key right after it wins.
+    void backgroundStoreKeepsOrder()
+    {
+        Preferences *store = Preferences::instance();
+        for (int n = 1; n <= 50; ++n)
+            store->storePrefInBackground("RdmLogPref", "logSequenceNo", n);
+        QCOMPARE(store->getPref("RdmLogPref", "logSequenceNo").toInt(), 50);
+        store->waitForBackgroundStores();
+        QCOMPARE(stored("RdmLogPref", "logSequenceNo").toInt(), 50);
+
+        store->storePrefInBackground("RdmLogPref", "logSequenceNo", 51);
+        store->setPref("RdmLogPref", "logSequenceNo", 7);
+        store->waitForBackgroundStores();
+        QCOMPARE(stored("RdmLogPref", "logSequenceNo").toInt(), 7);
+        QCOMPARE(store->getPref("RdmLogPref", "logSequenceNo").toInt(), 7);
+    }
+
     void unknownNamesGiveInvalid_data()
     {
         QTest::addColumn<QString>("item");

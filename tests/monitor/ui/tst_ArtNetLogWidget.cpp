@@ -71,6 +71,8 @@ private slots:
     void headersAndTime();
     void newestOnTop();
     void fullLogDropsTheOldest();
+    void manyLinesInOneInsertion_data();
+    void manyLinesInOneInsertion();
     void clearFromTheContextMenu();
     void realNodeIsDiscoveredFailsAndRecovers();
 };
@@ -203,6 +205,51 @@ void tst_ArtNetLogWidget::fullLogDropsTheOldest()
     QCOMPARE(model->item(ArtNetLogModel::MaxLines - 1).getMessage(), QString::number(ArtNetLogModel::MaxLines + 4));
     QCOMPARE(findRow(*widget.proxy(), "4", "10.0.0.1"), -1);
     QVERIFY(findRow(*widget.proxy(), "5", "10.0.0.1") >= 0);
+}
+
+void tst_ArtNetLogWidget::manyLinesInOneInsertion_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("added");
+    QTest::newRow("4,096 into an empty log") << 0 << 4096;
+    QTest::newRow("4,096 into a log with room for 100") << ArtNetLogModel::MaxLines - 100 << 4096;
+    QTest::newRow("more than the log holds") << 10 << ArtNetLogModel::MaxLines + 7;
+}
+
+// The lines of one silence check: one insertion and at most one removal,
+// however many, and the log ends as line by line.
+void tst_ArtNetLogWidget::manyLinesInOneInsertion()
+{
+    QFETCH(int, held);
+    QFETCH(int, added);
+    ArtNetLogWidget widget;
+    widget.show();
+    ArtNetLogModel *model = widget.model();
+    QList<ArtNetLogItem> before;
+    for (int i = 0; i < held; ++i)
+        before.append(ArtNetLogItem(QStringLiteral("old %1").arg(i), "10.0.0.1", MessageFailed, "Node"));
+    model->processLogMessages(before);
+    QList<ArtNetLogItem> lines;
+    for (int i = 0; i < added; ++i)
+        lines.append(ArtNetLogItem(QString::number(i), "10.0.0.2", MessageFailed, "Universe"));
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    const int total = held + added;
+    if (total > ArtNetLogModel::MaxLines)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Event log full: "));
+    model->processLogMessages(lines);
+
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(removed.size(), total > ArtNetLogModel::MaxLines ? 1 : 0);
+    const int rows = qMin(total, ArtNetLogModel::MaxLines);
+    QCOMPARE(model->rowCount(), rows);
+    QCOMPARE(widget.proxy()->rowCount(), rows);
+    // Oldest first, the newest MaxLines of all lines kept.
+    for (int row = 0; row < rows; ++row) {
+        const int n = total - rows + row;
+        const QString expected = n < held ? QStringLiteral("old %1").arg(n) : QString::number(n - held);
+        QCOMPARE(model->item(row).getMessage(), expected);
+    }
 }
 
 void tst_ArtNetLogWidget::clearFromTheContextMenu()

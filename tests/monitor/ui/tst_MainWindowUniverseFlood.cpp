@@ -37,10 +37,12 @@ namespace {
 const QHostAddress kProgram(QStringLiteral("127.41.0.1"));
 constexpr quint32 kFirstSource = 0x7F2A0001; // 127.42.0.1
 constexpr int kSources = 10000;
-// Twice what a show controller may wait, for the sanitizer build on a loaded
-// machine: before the universe list was bounded and linear, answers waited
-// seconds.
-constexpr int kAnswerBudgetMs = 1000;
+// What a show controller may wait. Before the universe list was bounded and
+// linear, answers waited seconds; before the event log took the lines of a
+// silence check in one insertion, the check that reported thousands of
+// universes failed held the GUI thread for 300 ms and more in the sanitizer
+// build.
+constexpr int kAnswerBudgetMs = 500;
 const QByteArray kCommand = "NODE|TRIGGER|1|2|ff|127.41.0.2";
 const QByteArray kAnswer = "NODE|TRIGGER|OK";
 

@@ -1,6 +1,6 @@
 // Floods from a node's address through the real Art-Net engine over
-// loopback: tables of devices, device information of ever new models and
-// status messages. What they can make the program keep is capped, each cap
+// loopback: tables of devices, device information of ever new models or of
+// ever other sensor counts, and status messages. What they can make the program keep is capped, each cap
 // warns, and text commands on UDP 51000 are answered promptly during and
 // after each flood.
 
@@ -71,7 +71,7 @@ qint64 residentKb()
     return 0;
 }
 
-enum class Flood { TablesOfDevices, NewModels, StatusMessages };
+enum class Flood { TablesOfDevices, NewModels, StatusMessages, SensorCounts };
 
 } // namespace
 
@@ -139,6 +139,10 @@ void tst_RdmControlFlood::floodIsBounded_data()
     QTest::newRow("10,000 DEVICE_INFO of new models") << Flood::NewModels << 10000 << "RDM model cache full" << 50;
     QTest::newRow("1,000 STATUS_MESSAGES of 25 unknown ids")
         << Flood::StatusMessages << 1000 << "status messages, dropping the oldest" << 50;
+    // Each new count replaces the model's definitions, and the old ones stay
+    // for sensors that still point at them.
+    QTest::newRow("10,000 DEVICE_INFO of ever other sensor counts")
+        << Flood::SensorCounts << 10000 << "RDM sensor definitions full" << 50;
 }
 
 void tst_RdmControlFlood::floodIsBounded()
@@ -206,6 +210,8 @@ void tst_RdmControlFlood::floodIsBounded()
             quint16 pid = 0x0060;
             if (flood == Flood::NewModels) {
                 reply.pd = ScriptedArtNetNode::deviceInfo(0x0401, 0x0101, quint32(0x10000 + i), 1, 1, 1, 1, 0, 0);
+            } else if (flood == Flood::SensorCounts) {
+                reply.pd = ScriptedArtNetNode::deviceInfo(0x0401, 0x0101, 1, 1, 1, 1, 1, 0, quint8(i % 2 ? 255 : 254));
             } else {
                 pid = 0x0030;
                 for (int k = 0; k < 25; ++k)
@@ -231,13 +237,15 @@ void tst_RdmControlFlood::floodIsBounded()
     QVERIFY2(after >= 0, "a text command was not answered after the flood");
     slowest = qMax(slowest, after);
     qInfo().noquote() << QStringLiteral("%1: resident memory %2 kB more, %3 devices, %4 models, %5 requests "
-                                        "queued, %6 status messages; slowest text reply %7 ms")
+                                        "queued, %6 status messages, %7 replaced sensor definitions; slowest "
+                                        "text reply %8 ms")
                              .arg(QString::fromLatin1(QTest::currentDataTag()))
                              .arg(residentKb() - memoryBefore)
                              .arg(registry->deviceCount())
                              .arg(container->modelCount())
                              .arg(registry->getRdmMessageCount())
                              .arg(device->getStatusMessages().size())
+                             .arg(container->retiredSensorDefCount())
                              .arg(slowest);
     QVERIFY2(slowest < kReplyBoundMs, qPrintable(QStringLiteral("slowest text reply %1 ms").arg(slowest)));
 
@@ -258,6 +266,11 @@ void tst_RdmControlFlood::floodIsBounded()
         QCOMPARE(device->getStatusMessages().size(), Rdm::maxStatusMessagesPerDevice);
         // One description request per unknown id.
         QCOMPARE(registry->getRdmMessageCount() - queuedBefore, 25);
+        break;
+    case Flood::SensorCounts:
+        QVERIFY(container->retiredSensorDefCount() <= RdmContainer::MaxRetiredSensorDefs);
+        QVERIFY(container->retiredSensorDefCount() > RdmContainer::MaxRetiredSensorDefs - 255);
+        QCOMPARE(device->getSensorCount(), 255);
         break;
     }
 

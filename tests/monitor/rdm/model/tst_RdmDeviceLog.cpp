@@ -42,8 +42,11 @@ private slots:
     void entryContent();
     void foreignFileLeftAlone_data();
     void foreignFileLeftAlone();
+    void fileReplacedAfterAnAppend();
     void failedWriteKeepsFile();
     void appendLeavesTheFileInPlace();
+    void entryAsTheDomWritesIt_data();
+    void entryAsTheDomWritesIt();
     void logOfAnotherShape_data();
     void logOfAnotherShape();
     void noFolderOneBox();
@@ -281,6 +284,25 @@ void tst_RdmDeviceLog::foreignFileLeftAlone()
     QCOMPARE(fileBytes(path), content);
 }
 
+// An append remembers how it left the file; a file changed since is looked
+// at again before anything is written to it.
+void tst_RdmDeviceLog::fileReplacedAfterAnAppend()
+{
+    RdmDevice *device = addDevice(5);
+    const QString path = m_logs.filePath("7f-f3-00-00-00-05.xml");
+    m_data->logRdmDeviceFile(device);
+    m_data->logRdmDeviceFile(device);
+    QCOMPARE(fileBytes(path).count("<LogDev"), 2);
+    const QByteArray foreign = "<!DOCTYPE RdmDeviceLog>\n<Notes>mine</Notes>\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(foreign);
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^logRdmDevice: log left as it is: .*root element Notes.*"));
+    m_data->logRdmDeviceFile(device);
+    QCOMPARE(fileBytes(path), foreign);
+}
+
 void tst_RdmDeviceLog::failedWriteKeepsFile()
 {
     RdmDevice *device = addDevice(2);
@@ -347,6 +369,77 @@ void tst_RdmDeviceLog::appendLeavesTheFileInPlace()
     QCOMPARE(pythonRead(path).value("root").toObject().value("children").toArray().size(), 3);
 }
 
+void tst_RdmDeviceLog::entryAsTheDomWritesIt_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::newRow("plain") << QStringLiteral("Temp");
+    QTest::newRow("markup and line breaks") << QStringLiteral("<a \"b\"> & ]]> c\td\ne\rf 'g'");
+    QTest::newRow("beyond ASCII") << QString::fromUtf8("Temp\u00e9 \u65e5\u672c \u00ff");
+    QTest::newRow("beyond the basic plane") << QString::fromUtf8("Fan \U0001F300");
+}
+
+// The entry appended to a log is, byte for byte, what the DOM writes for the
+// same element, in every attribute's place and escape.
+void tst_RdmDeviceLog::entryAsTheDomWritesIt()
+{
+    QFETCH(QString, description);
+    setSettings({{"RdmLogPref/placeLocation", QString("Hall \"B\" & <C>\n2")}});
+    RdmContainer *container = GlobalVar::instance()->rdmContainer();
+    RdmDevice *device = addDevice(0x00000505, 0x00b8);
+    device->setDeviceModelId(0x0505);
+    device->setUniqueModelId();
+    const quint64 model = device->getUniqueModelId();
+    container->addDevSupParam(model, Rdm::pid_device_hours);
+    container->addDevSupParam(model, Rdm::pid_lamp_hours);
+    device->setDevHours(1234);
+    device->setLampHours(56);
+    container->addSensorDef(model, 0, 3);
+    for (int n = 0; n < 3; ++n)
+        container->getSensorDef(model, 0, quint8(n))->setDescription(description + QString::number(n));
+    device->setSensorCount(3);
+    device->checkCorrectSensorDefPointer(0);
+    device->getRdmSensor(2)->updateValues(-5, -10, 300, 7);
+    device->addSubDevice(3);
+    device->addSubDevice(1);
+    device->getSubDevice(3)->setSensorCount(2);
+    device->setIdentifyState(true);
+    device->addStatusMessage(new RdmStatusMessage(3, Rdm::rdm_status_type(4), 0x0002, 1, 2, 3));
+    device->addStatusMessage(new RdmStatusMessage(0, Rdm::rdm_status_type(2), 0x0001, 5, -6, 7));
+
+    m_data->logRdmDeviceFile(device);
+    const QString path = m_logs.filePath("00-b8-00-00-05-05.xml");
+    const QByteArray file = fileBytes(path);
+    const QByteArray head = "<!DOCTYPE RdmDeviceLog>\n<RdmDevLog>\n";
+    const QByteArray closing = "</RdmDevLog>\n";
+    QVERIFY(file.startsWith(head) && file.endsWith(closing));
+    const QByteArray entry = file.mid(head.size(), file.size() - head.size() - closing.size());
+
+    // The same element through the DOM, with the attributes the file adds
+    // set in the same order.
+    std::optional<QDomDocument> read = XmlStoreFile::readLog(path, "RdmDeviceLog", "RdmDevLog", "test");
+    QVERIFY(read);
+    const QDomElement written = read->documentElement().firstChildElement("LogDev");
+    QDomDocument doc(QStringLiteral("RdmDeviceLog"));
+    QDomElement e = m_data->logRdmDevice(device, &doc);
+    for (const char *name : {"seqNo", "location", "dateTime", "projectName"})
+        e.setAttribute(name, written.attribute(name));
+    QByteArray dom;
+    {
+        QTextStream stream(&dom, QIODevice::WriteOnly);
+        stream.setCodec("UTF-8");
+        e.save(stream, 1);
+    }
+    QCOMPARE(entry, dom);
+    QCOMPARE(written.attribute("location"), QString("Hall \"B\" & <C>\n2"));
+    QCOMPARE(written.firstChildElement("SensorInfo").firstChildElement("Sensor").attribute("description"),
+             description + "0");
+    // And a second entry keeps the file as the whole document writes it.
+    m_data->logRdmDeviceFile(device);
+    read = XmlStoreFile::readLog(path, "RdmDeviceLog", "RdmDevLog", "test");
+    QVERIFY(read);
+    QCOMPARE(read->toByteArray(1), fileBytes(path));
+}
+
 void tst_RdmDeviceLog::logOfAnotherShape_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -411,6 +504,7 @@ void tst_RdmDeviceLog::noFolderOneBox()
     // Set, then cleared again: the user is told again, once.
     setSettings({{"RdmLogPref/storageLocation", m_logs.path()}});
     tick();
+    m_data->waitForDeviceLogs();
     QCOMPARE(QDir(m_logs.path()).entryList(QDir::Files).size(), 100);
     setSettings({{"RdmLogPref/storageLocation", QString("")}});
     tick();
