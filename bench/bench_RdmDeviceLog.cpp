@@ -152,6 +152,7 @@ void printRatio(const char *what, double value, double goal, const char *unit = 
 {
     std::printf("%-58s %8.3f%s  (goal <= %.4g%s) %s\n", what, value, unit, goal, unit,
                 value >= 0 && value <= goal ? "met" : "NOT MET");
+    reportAtMost(what, value < 0 ? NAN : value, goal, unit);
 }
 
 void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &text)

@@ -190,6 +190,7 @@ void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
 void printRatio(const char *what, double value, double goal)
 {
     std::printf("%-58s %8.3f  (goal <= %.4g) %s\n", what, value, goal, value >= 0 && value <= goal ? "met" : "NOT MET");
+    reportRatioAtMost(what, value, goal);
 }
 
 } // namespace
