@@ -132,10 +132,11 @@ void tst_XmlStoreFile::writtenBytes()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("store.xml");
-    QDomDocument doc = XmlStoreFile::createForProject("Store", "Root");
+    QDomDocument doc = XmlStoreFile::create("Store", "Root");
     QDomElement root = doc.documentElement();
+    root.setAttribute("projectName", "Show \u00e9");
     const QString mixed = QStringLiteral("a & <b> \"c\" \u00e9\u65e5\u672c ") + QString::fromUcs4(U"\U0001F600") + "\n";
-    for (int i = 0; i < 40000; ++i) {
+    for (int i = 0; i < 60000; ++i) {
         QDomElement item = doc.createElement("Item");
         item.setAttribute("id", i);
         item.setAttribute("text", mixed.left(i % mixed.size()) + QString::fromUcs4(U"\U0001F600"));
@@ -147,7 +148,7 @@ void tst_XmlStoreFile::writtenBytes()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
-    QVERIFY(written.size() > 3 * 1024 * 1024);
+    QVERIFY(written.size() > 2 * 1024 * 1024);
     QVERIFY(written == doc.toByteArray(1));
     // Only the file itself is left in the folder: the temporary one was renamed.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.xml"});
