@@ -77,7 +77,7 @@ protected:
             return -1;
         m_written += size;
 #ifdef Q_OS_LINUX
-        if (m_written - m_started >= Piece && m_file->flush()) {
+        if (m_written - m_started >= Piece) {
             ::sync_file_range(m_file->handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
             m_started = m_written;
         }
@@ -150,21 +150,21 @@ QString XmlStoreFile::filePath(const QString &folder, const QString &name)
 bool XmlStoreFile::write(const QString &path, const QDomDocument &doc)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: the text stream hands over pieces of 16 K characters, which
+    // a buffer would only copy once more.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qWarning() << "cannot write" << path << file.errorString();
         return false;
     }
     // The bytes of doc.toByteArray(1), encoded piece by piece as they are
-    // written: the document is never held whole as text and again as UTF-8
-    // (for a project of 4,096 RDM devices that was most of the cost of a save).
+    // written: the document is never held whole as text and again as UTF-8.
     WriteBehind device(&file);
     QTextStream stream(&device);
     stream.setCodec("UTF-8");
     doc.save(stream, 1);
     stream.flush();
-    // QSaveFile buffers small writes and does not count an error of the
-    // final flush against the commit: a file cut short by a full disk or a
-    // size limit would replace the old one. Flushed and checked here.
+    // An error of any write (a full disk, a size limit) cancels the commit:
+    // a file cut short never replaces the old one.
     if (stream.status() != QTextStream::Ok || !file.flush()) {
         qWarning() << "cannot write" << path << file.errorString();
         file.cancelWriting();
