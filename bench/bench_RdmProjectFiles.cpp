@@ -218,5 +218,6 @@ int main(int argc, char **argv)
     printRatio("endpoint 60,000 UIDs / 6,000 UIDs", reporter.ratio("BM_Endpoint_60000Uids", "BM_Endpoint_6000Uids"), 12);
     GlobalVar::instance()->rdmDeviceData()->clearData();
     GlobalVar::instance()->shutdown();
+    rig().remove();
     return 0;
 }
