@@ -77,7 +77,7 @@ protected:
             return -1;
         m_written += size;
 #ifdef Q_OS_LINUX
-        if (m_written - m_started >= Piece) {
+        if (m_written - m_started >= Piece && m_file->flush()) {
             ::sync_file_range(m_file->handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
             m_started = m_written;
         }
@@ -150,21 +150,22 @@ QString XmlStoreFile::filePath(const QString &folder, const QString &name)
 bool XmlStoreFile::write(const QString &path, const QDomDocument &doc)
 {
     QSaveFile file(path);
-    // Unbuffered: the text stream hands over pieces of 16 K characters, which
-    // a buffer would only copy once more.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "cannot write" << path << file.errorString();
         return false;
     }
     // The bytes of doc.toByteArray(1), encoded piece by piece as they are
-    // written: the document is never held whole as text and again as UTF-8.
+    // written: the document is never held whole as text and again as UTF-8
+    // (three times the file's size in memory, for the RDM files of 4,096
+    // devices about 20 MB).
     WriteBehind device(&file);
     QTextStream stream(&device);
     stream.setCodec("UTF-8");
     doc.save(stream, 1);
     stream.flush();
-    // An error of any write (a full disk, a size limit) cancels the commit:
-    // a file cut short never replaces the old one.
+    // QSaveFile buffers small writes and does not count an error of the
+    // final flush against the commit: a file cut short by a full disk or a
+    // size limit would replace the old one. Flushed and checked here.
     if (stream.status() != QTextStream::Ok || !file.flush()) {
         qWarning() << "cannot write" << path << file.errorString();
         file.cancelWriting();
