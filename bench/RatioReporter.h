@@ -2,10 +2,63 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <unistd.h>
+
+// One line per goal on stdout, gathered by scripts/bench into its table:
+//   GOAL <tab> program <tab> figure <tab> value <tab> goal <tab> met|missed|failed
+// "failed": the figure could not be measured (NaN). The program is the
+// benchmark's own name.
+inline void reportGoal(const std::string &figure, const std::string &value, const std::string &goal, const char *result)
+{
+    std::fflush(stdout);
+    std::printf("GOAL\t%s\t%s\t%s\t%s\t%s\n", program_invocation_short_name, figure.c_str(), value.c_str(),
+                goal.c_str(), result);
+    std::fflush(stdout);
+}
+
+inline void reportGoal(const std::string &figure, const std::string &value, const std::string &goal, bool met)
+{
+    reportGoal(figure, value, goal, met ? "met" : "missed");
+}
+
+inline std::string goalNumber(double value, const char *unit = "")
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4g%s", value, unit);
+    return text;
+}
+
+// value <= goal, or value >= goal; NaN counts as not measured.
+inline void reportAtMost(const std::string &figure, double value, double goal, const char *unit = "")
+{
+    if (std::isnan(value))
+        return reportGoal(figure, "-", "<= " + goalNumber(goal, unit), "failed");
+    reportGoal(figure, goalNumber(value, unit), "<= " + goalNumber(goal, unit), value <= goal);
+}
+
+inline void reportAtLeast(const std::string &figure, double value, double goal, const char *unit = "")
+{
+    if (std::isnan(value))
+        return reportGoal(figure, "-", ">= " + goalNumber(goal, unit), "failed");
+    reportGoal(figure, goalNumber(value, unit), ">= " + goalNumber(goal, unit), value >= goal);
+}
+
+// A ratio from RatioReporter::ratio or the like, where a negative value
+// means that one side did not run.
+inline void reportRatioAtMost(const std::string &figure, double ratio, double goal)
+{
+    reportAtMost(figure, ratio < 0 ? NAN : ratio, goal, "x");
+}
+
+inline void reportRatioAtLeast(const std::string &figure, double ratio, double goal)
+{
+    reportAtLeast(figure, ratio < 0 ? NAN : ratio, goal, "x");
+}
 
 // Keeps the wall time per iteration of every run so that main can print our
 // time over the reference's.
@@ -17,13 +70,29 @@ public:
     RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
 
     std::map<std::string, double> seconds;
+    // The user counters (items_per_second and the benchmark's own) of each
+    // benchmark's last run, by function name.
+    std::map<std::string, std::map<std::string, double>> counters;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
                 seconds[r.run_name.function_name] = r.real_accumulated_time / double(r.iterations);
+                for (const auto &c : r.counters)
+                    counters[r.run_name.function_name][c.first] = c.second.value;
+            }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    // A counter of a benchmark's last run, NaN when it did not run.
+    double counter(const std::string &function, const std::string &name) const
+    {
+        const auto f = counters.find(function);
+        if (f == counters.end())
+            return NAN;
+        const auto c = f->second.find(name);
+        return c == f->second.end() ? NAN : c->second;
     }
 
     // Seconds per iteration of `ours` over `theirs`, or a negative value

@@ -189,4 +189,10 @@ BENCHMARK(BM_ReceiveArtDmx_Windowed)->Arg(200000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ReceiveArtDmx_Blast)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SendArtDmxPackets_512Universes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-TESSARA_QT_BENCHMARK_MAIN()
+void reportGoals(const RatioReporter &reporter)
+{
+    reportAtLeast("receive, windowed: ArtDmx per second", reporter.counter("BM_ReceiveArtDmx_Windowed", "recv_per_s"),
+                  Goal, "/s");
+}
+
+TESSARA_QT_BENCHMARK_MAIN_GOALS(reportGoals)

@@ -131,6 +131,7 @@ int main(int argc, char **argv)
                     "mean %.2f ms per request; run %s\n",
                     entry.first.c_str(), f.wallSeconds, f.waitSeconds, ratio, ratio <= 1.02 ? "met" : "NOT met",
                     f.requests, perRequestMs, f.clean ? "without an error line" : "WITH error lines");
+        reportRatioAtMost(entry.first + ": wall time / own waits", ratio, 1.02);
     }
     return 0;
 }

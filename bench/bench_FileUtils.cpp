@@ -1,6 +1,6 @@
-// Packing and unpacking a project-sized folder with FileUtils, beside Info-ZIP
-// (zip -9 -r -q / unzip -q) on the same folder in the same run (goal: packing
-// at most 1.0x zip -9). Items are files.
+// Packing and unpacking a project-sized folder (1,000 files, 20 MB) with
+// FileUtils, beside Info-ZIP (zip -9 -r -q / unzip -q) on the same folder in
+// the same run (goal: packing at most 1.0x zip -9). Items are files.
 #include "FileUtils.h"
 #include "RatioReporter.h"
 
@@ -203,6 +203,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatio(reporter, "pack", "BM_PackFileUtils", "BM_PackInfoZip", 1.0);
     printRatio(reporter, "unpack", "BM_UnpackFileUtils", "BM_UnpackInfoZip");
+    reportRatioAtMost("pack / Info-ZIP zip -9", reporter.ratio("BM_PackFileUtils", "BM_PackInfoZip"), 1.0);
     std::fflush(stdout);
     benchmark::Shutdown();
     return 0;

@@ -35,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -550,6 +552,19 @@ void report(const char *name, const GeneratorRun &r)
         refCpuPer1000, refCpuPer1000 > 0 ? ourCpuPer1000 / refCpuPer1000 : -1);
     std::printf("  generator frames sent %llu, dropped %llu\n", static_cast<unsigned long long>(r.frames),
         static_cast<unsigned long long>(r.dropped));
+
+    const std::string run = std::string(name) + ": ";
+    char range[64], goal[64];
+    std::snprintf(range, sizeof range, "%.4f to %.4f", r.stats.minRate, r.stats.maxRate);
+    std::snprintf(goal, sizeof goal, "%.2f to %.2f", RateLow, RateHigh);
+    reportGoal(run + "mean rate / 40 per universe", range, goal,
+        r.stats.minRate >= RateLow && r.stats.maxRate <= RateHigh);
+    std::snprintf(goal, sizeof goal, "< %.1f ms, <= reference + %.1f ms", JitterGoalMs, JitterOverReferenceMs);
+    reportGoal(run + "p99 |interval - 25 ms|", goalNumber(r.stats.p99JitterMs, " ms"), goal,
+        r.stats.p99JitterMs >= 0 && r.stats.p99JitterMs < JitterGoalMs
+            && r.stats.p99JitterMs - g_referenceStats.p99JitterMs <= JitterOverReferenceMs);
+    reportAtMost(run + "10 ms probe p99 late, over the generators stopped",
+        r.probeP99 < 0 || g_idleProbe < 0 ? NAN : r.probeP99 - g_idleProbe, ProbeOverIdleMs, " ms");
 }
 
 void isolateSettings()

@@ -204,6 +204,7 @@ void printRatio(const RatioReporter &reporter, const char *what, const std::stri
         return;
     std::printf("%s: %.2fx a stream pass (goal: at most %.0fx) %s\n", what, ratio, goal,
                 ratio <= goal ? "reached" : "NOT reached");
+    reportRatioAtMost(what, ratio, goal);
 }
 
 } // namespace

@@ -30,6 +30,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -203,6 +205,9 @@ int main(int argc, char **argv)
                     runs[i], f.wallMs, f.floorMs, f.wallMs / f.floorMs, f.requests, double(f.requests) / kResponders,
                     f.repeated, f.polls, f.largestBacklog, f.answered, f.errors);
     }
+    // The goal is the 20 ms run's; without responders it could not run.
+    reportRatioAtMost("tick 20 ms: wall / the queue's floor",
+                      g_figures[0].requests ? g_figures[0].wallMs / g_figures[0].floorMs : -1, 1.10);
     g_ola = nullptr;
     GlobalVar::instance()->shutdown();
     benchmark::Shutdown();

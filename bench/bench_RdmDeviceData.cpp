@@ -166,6 +166,7 @@ BENCHMARK(BM_RegisterTable_Into16000)->Unit(benchmark::kMicrosecond)->Iterations
 void printRatio(const char *what, double value, double goal)
 {
     std::printf("%-58s %8.4f  (goal <= %.4g) %s\n", what, value, goal, value <= goal ? "met" : "NOT MET");
+    reportAtMost(what, value, goal);
 }
 
 // The registry writes a debug line per device added; thousands would drown

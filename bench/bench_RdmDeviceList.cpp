@@ -101,12 +101,15 @@ int main(int argc, char *argv[])
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto it = reporter.seconds.find("BM_DeviceListTick");
+    double ratio = -1;
     if (it != reporter.seconds.end() && it->second > 0) {
         const double repliesPerSecond = kPortQueues / it->second;
+        ratio = repliesPerSecond / kQueueRepliesPerSecond;
         std::printf("device list, %d devices: %.0f replies/s absorbed; the queue produces at most %.0f/s; "
                     "ratio %.2f (goal: at least 1)\n",
-                    kDevices, repliesPerSecond, kQueueRepliesPerSecond, repliesPerSecond / kQueueRepliesPerSecond);
+                    kDevices, repliesPerSecond, kQueueRepliesPerSecond, ratio);
     }
+    reportRatioAtLeast("replies absorbed / replies the queue produces", ratio, 1.0);
     list.reset();
     GlobalVar::instance()->shutdown();
     benchmark::Shutdown();

@@ -163,6 +163,7 @@ void printRatio(const char *what, double value, double goal, const char *unit = 
 {
     std::printf("%-58s %8.3f%s  (goal <= %.4g%s, %.2fx the goal) %s\n", what, value, unit, goal, unit,
                 value / goal, value >= 0 && value <= goal ? "met" : "NOT MET");
+    reportAtMost(what, value < 0 ? NAN : value, goal, unit);
 }
 
 void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &text)

@@ -190,6 +190,7 @@ void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
 void printRatio(const char *what, double value, double goal)
 {
     std::printf("%-58s %8.3f  (goal <= %.4g) %s\n", what, value, goal, value >= 0 && value <= goal ? "met" : "NOT MET");
+    reportRatioAtMost(what, value, goal);
 }
 
 } // namespace
@@ -217,5 +218,6 @@ int main(int argc, char **argv)
     printRatio("endpoint 60,000 UIDs / 6,000 UIDs", reporter.ratio("BM_Endpoint_60000Uids", "BM_Endpoint_6000Uids"), 12);
     GlobalVar::instance()->rdmDeviceData()->clearData();
     GlobalVar::instance()->shutdown();
+    rig().remove();
     return 0;
 }

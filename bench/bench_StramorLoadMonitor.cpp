@@ -190,6 +190,7 @@ BENCHMARK(BM_RenderReference)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Re
 void printRatio(const char *what, double value, double goal)
 {
     std::printf("%-52s %8.3f  (goal <= %.3g) %s\n", what, value, goal, value <= goal ? "met" : "NOT MET");
+    reportRatioAtMost(what, value, goal);
 }
 
 void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &text)

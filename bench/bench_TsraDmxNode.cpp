@@ -2,6 +2,7 @@
 // level table replies parsed into the ports, replies per second. A node
 // answers one information and one outlet configuration per port every 10 s,
 // so anything above a few thousand per second leaves the GUI thread idle.
+// Goal: at least 3,000 replies per second of each kind.
 
 #include "QtBenchmarkMain.h"
 #include "TsraDmxNode.h"
@@ -15,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+constexpr double RepliesGoal = 3000;
 
 QByteArray outletConfigV3(quint8 port)
 {
@@ -65,4 +68,11 @@ BENCHMARK(BM_LevelTableReply);
 
 } // namespace
 
-TESSARA_QT_BENCHMARK_MAIN()
+void reportGoals(const RatioReporter &reporter)
+{
+    for (const char *name : {"BM_OutletConfigReply", "BM_LevelTableReply"})
+        reportAtLeast(std::string(name + 3) + ": replies per second", reporter.counter(name, "items_per_second"),
+                      RepliesGoal, "/s");
+}
+
+TESSARA_QT_BENCHMARK_MAIN_GOALS(reportGoals)

@@ -20,6 +20,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -198,9 +200,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto small = reporter.bytesPerSecond.find("BM_ReplyFramer/65536");
     const auto large = reporter.bytesPerSecond.find("BM_ReplyFramer/8388608");
-    if (small != reporter.bytesPerSecond.end() && large != reporter.bytesPerSecond.end() && small->second > 0)
+    double ratio = -1;
+    if (small != reporter.bytesPerSecond.end() && large != reporter.bytesPerSecond.end() && small->second > 0) {
+        ratio = large->second / small->second;
         std::printf("reply framer: 64 KB %.1f MB/s, 8 MB %.1f MB/s, ratio 8 MB / 64 KB %.2f (goal >= 0.8)\n",
-                    small->second / 1e6, large->second / 1e6, large->second / small->second);
+                    small->second / 1e6, large->second / 1e6, ratio);
+    }
+    reportRatioAtLeast("reply framer, 8 MB rate / 64 KB rate", ratio, 0.8);
     std::fflush(stdout);
     idleCost(200);
     std::fflush(stdout);

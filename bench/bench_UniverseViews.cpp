@@ -336,10 +336,14 @@ struct ListWindow
     }
 };
 
+const char *g_run = ""; // the run whose goals are reported
+
 void report(const char *what, double value, double goal, bool atMost)
 {
     const bool met = atMost ? value <= goal : value >= goal;
     std::printf("  %-58s %10.3f  goal %s %g  %s\n", what, value, atMost ? "<=" : ">=", goal, met ? "met" : "NOT MET");
+    const std::string figure = std::string(g_run) + ": " + what;
+    atMost ? reportAtMost(figure, value, goal) : reportAtLeast(figure, value, goal);
 }
 
 // The highest rate, in multiples of the line rate, that the path takes
@@ -407,6 +411,7 @@ void runViews(benchmark::State &state, bool sync)
     long filedTotal = 0;
     for (auto _ : state) {
         std::printf("\n%s run (%s):\n", sync ? "Refresh-sync" : "Timer", sync ? "views paint on packets" : "40 fps");
+        g_run = sync ? "refresh sync" : "40 fps timer";
         // The 512 universes arrive.
         qint64 errors = rcvbufErrors();
         const Phase arrival = pump(ViewPort, LineRate, ArrivalSeconds, false);

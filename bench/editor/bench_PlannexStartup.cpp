@@ -5,6 +5,8 @@
 // medians (goal: at most 4).
 #include "EditorStartup.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -117,5 +119,6 @@ int main(int argc, char** argv)
     const double editor = median(timesOf[1]);
     std::printf("start to first frame, median of %d: minimal window %.0f ms, Plannex %.0f ms, ratio %.2f (goal: at most 4)\n",
                 Starts, reference * 1000, editor * 1000, reference > 0 && editor > 0 ? editor / reference : -1.0);
+    reportRatioAtMost("start to first frame / minimal window's", reference > 0 && editor > 0 ? editor / reference : -1.0, 4);
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "EditorStartup.h"
 #include "PageDriver.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -240,6 +242,8 @@ int main(int argc, char** argv)
                 referenceFrames.size(), popupFrames.size(), refFrame * 1000, ourFrame * 1000, ratio(ourFrame, refFrame));
     std::printf("opening to first frame (median of %zu / %zu): ListView %.1f ms, pop-up %.1f ms, ratio %.2f (goal: at most 3)\n",
                 referenceOpen.size(), popupOpen.size(), refOpen * 1000, ourOpen * 1000, ratio(ourOpen, refOpen));
+    reportRatioAtMost("frame / ListView's frame", ratio(ourFrame, refFrame), 2);
+    reportRatioAtMost("opening to first frame / ListView's", ratio(ourOpen, refOpen), 3);
     const QStringList warnings = harness.guard().warnings();
     if (!warnings.isEmpty())
         std::fprintf(stderr, "QML warnings:\n%s\n", qPrintable(warnings.join(QLatin1Char('\n'))));

@@ -1,7 +1,8 @@
 // The two export writers against what the editor already does with the same
-// profile: the node archive against zlib's gzip of the same tar stream (goal:
-// at most 2x), the switch text against writing the model's JSON and its
-// binary form (goal: at most 3x).
+// profile: the largest node archive (8 ports, 8,192 custom soft-patch rows)
+// against zlib's gzip of the same tar stream (goal: at most 2x), the largest
+// switch text (SM26D, 2.7.3, AVB and PTP, project groups) against writing the
+// model's JSON and its binary form (goal: at most 3x).
 
 #include "BinaryJson.h"
 #include "DmxPort.h"
@@ -200,6 +201,7 @@ void printRatio(const RatioReporter& reporter, const char* what, const std::stri
     std::printf("%s: %.0f profiles/s, %s %.0f profiles/s, ratio ours/theirs %.2f (goal at most %.0fx: %s)\n", what,
                 1 / reporter.seconds.at(ours), reference, 1 / reporter.seconds.at(theirs), ratio, goal,
                 ratio <= goal ? "met" : "missed");
+    reportRatioAtMost(std::string(what) + " / " + reference, ratio, goal);
 }
 
 } // namespace

@@ -17,6 +17,9 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace {
 
@@ -93,6 +96,39 @@ std::optional<XmlStoreFile::Error> refusal(const QByteArray &bytes)
     return std::nullopt;
 }
 
+// Writes through to a save file and, on Linux, has the kernel start writing
+// back each megabyte as soon as it is written: the sync of the commit then
+// waits for the last piece only, not for a whole file written back after the
+// text was made.
+class WriteBehind : public QIODevice
+{
+public:
+    explicit WriteBehind(QSaveFile *file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_file->write(data, size) != size)
+            return -1;
+        m_written += size;
+#ifdef Q_OS_LINUX
+        if (m_written - m_started >= Piece && m_file->flush()) {
+            ::sync_file_range(m_file->handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+            m_started = m_written;
+        }
+#endif
+        return size;
+    }
+
+private:
+    static constexpr qint64 Piece = 1024 * 1024;
+    QSaveFile *m_file;
+    qint64 m_written = 0;
+    qint64 m_started = 0;
+};
+
 } // namespace
 
 qint64 XmlStoreFile::maxFileSize()
@@ -155,11 +191,19 @@ bool XmlStoreFile::write(const QString &path, const QDomDocument &doc)
         qWarning() << "cannot write" << path << file.errorString();
         return false;
     }
-    const QByteArray bytes = doc.toByteArray(1);
+    // The bytes of doc.toByteArray(1), encoded piece by piece as they are
+    // written: the document is never held whole as text and again as UTF-8
+    // (three times the file's size in memory, for the RDM files of 4,096
+    // devices about 20 MB).
+    WriteBehind device(&file);
+    QTextStream stream(&device);
+    stream.setCodec("UTF-8");
+    doc.save(stream, 1);
+    stream.flush();
     // QSaveFile buffers small writes and does not count an error of the
     // final flush against the commit: a file cut short by a full disk or a
     // size limit would replace the old one. Flushed and checked here.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (stream.status() != QTextStream::Ok || !file.flush()) {
         qWarning() << "cannot write" << path << file.errorString();
         file.cancelWriting();
         return false;

@@ -268,7 +268,6 @@ void GeneratorControls::frameTimeOut()
         emit sendArtDmxPackets(start, stop, frame);
         if (sync)
             emit sendArtSync();
-        emit burstEmitted();
         break;
     case Ravelin::sACN:
         emit sendSAcnPackets(start, stop, priority, frame);

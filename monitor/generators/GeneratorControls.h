@@ -88,8 +88,6 @@ signals:
     void sendArtDmxPackets(quint32 start, quint32 stop, QByteArray frame);
     void sendSAcnPackets(quint32 start, quint32 stop, quint8 priority, QByteArray frame);
     void sendArtSync();
-    // After the signals of one burst: the consumer's cue to clear the gate.
-    void burstEmitted();
     void runningChanged(bool running);
 
 private:

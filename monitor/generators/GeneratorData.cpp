@@ -87,12 +87,15 @@ void GeneratorData::connectEngine(GeneratorControls *generator)
         generator->setDeliveryTracked(false);
         return;
     }
-    connect(generator, &GeneratorControls::sendArtDmxPackets, engine, &ArtNetEngine::sendArtDmxPackets);
-    connect(generator, &GeneratorControls::sendArtSync, engine, &ArtNetEngine::sendArtSync);
-    // Queued behind the burst to the same receiver, so it runs once the
-    // burst has gone out: only then may the generator queue the next one.
+    // One queued call per burst: it sends the datagrams and then lets the
+    // generator queue its next burst.
     const GeneratorControls::BurstGate gate = generator->burstGate();
-    connect(generator, &GeneratorControls::burstEmitted, engine, [gate] { gate->store(false); });
+    connect(generator, &GeneratorControls::sendArtDmxPackets, engine,
+            [engine, gate](quint32 start, quint32 stop, const QByteArray &frame) {
+                engine->sendArtDmxPackets(start, stop, frame);
+                gate->store(false);
+            });
+    connect(generator, &GeneratorControls::sendArtSync, engine, &ArtNetEngine::sendArtSync);
     generator->setDeliveryTracked(true);
 }
 

@@ -11,10 +11,14 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #endif
 
 namespace {
@@ -29,6 +33,26 @@ void copyLatin1(quint8 *field, int size, const QString &text)
 }
 
 } // namespace
+
+#ifdef Q_OS_LINUX
+// Each datagram of a burst is its own 18-byte header (the port-address is all
+// that differs) followed by the template's 512 slots, shared by all of them.
+struct ArtNetEngine::Burst
+{
+    // The most datagrams one sendmmsg takes (UIO_MAXIOV).
+    static constexpr int Batch = 1024;
+    static constexpr size_t HeaderBytes = offsetof(ArtDmx, Data);
+
+    std::vector<mmsghdr> messages;
+    std::vector<iovec> parts;
+    std::vector<quint8> headers;
+    sockaddr_in to{};
+};
+#else
+struct ArtNetEngine::Burst
+{
+};
+#endif
 
 ArtNetEngine::ArtNetEngine(const QHostAddress &ownAddress, const unsigned short &port, unsigned char style,
                            bool autoReply, QObject *parent)
@@ -216,6 +240,8 @@ void ArtNetEngine::sendArtDmxPackets(quint32 first, quint32 last, QByteArray dat
         m_dmx.setLength(quint16(length));
     }
     std::memcpy(m_dmx.Data, data.constData(), size_t(length));
+    if (sendDmxBurst(first, last))
+        return;
     for (quint32 u = first; u <= last; ++u) {
         m_dmx.setPortAddress(quint16(u));
         sendTo(&m_dmx, sizeof m_dmx, m_bcast);
@@ -223,6 +249,79 @@ void ArtNetEngine::sendArtDmxPackets(quint32 first, quint32 last, QByteArray dat
             break;
     }
 }
+
+#ifdef Q_OS_LINUX
+// A frame of 512 universes written datagram by datagram held the GUI thread
+// for 512 system calls; sendmmsg hands the kernel up to Batch at once. A
+// datagram the kernel refuses is counted and dropped: with the send buffer
+// full (EAGAIN) the rest of the burst goes with it, since the next frame
+// follows within a frame period and waiting here would stall the GUI thread.
+bool ArtNetEngine::sendDmxBurst(quint32 first, quint32 last)
+{
+    const int fd = int(m_sendSocket->socketDescriptor());
+    if (fd < 0 || m_bcast.protocol() != QAbstractSocket::IPv4Protocol)
+        return false; // through the socket, which binds or resolves as it needs
+    if (!m_burst)
+        m_burst = std::make_unique<Burst>();
+    Burst &b = *m_burst;
+    b.to.sin_family = AF_INET;
+    b.to.sin_port = htons(m_port);
+    b.to.sin_addr.s_addr = htonl(m_bcast.toIPv4Address());
+
+    quint64 remaining = quint64(last) - first + 1;
+    quint32 u = first;
+    while (remaining > 0) {
+        const int n = int(qMin<quint64>(remaining, Burst::Batch));
+        if (int(b.messages.size()) < n) {
+            b.messages.resize(size_t(n));
+            b.parts.resize(size_t(n) * 2);
+            b.headers.resize(size_t(n) * Burst::HeaderBytes);
+        }
+        for (int i = 0; i < n; ++i) {
+            m_dmx.setPortAddress(quint16(u + quint32(i)));
+            quint8 *header = b.headers.data() + size_t(i) * Burst::HeaderBytes;
+            std::memcpy(header, &m_dmx, Burst::HeaderBytes);
+            iovec *part = &b.parts[size_t(i) * 2];
+            part[0].iov_base = header;
+            part[0].iov_len = Burst::HeaderBytes;
+            part[1].iov_base = m_dmx.Data;
+            part[1].iov_len = sizeof m_dmx.Data;
+            msghdr &h = b.messages[size_t(i)].msg_hdr;
+            h = msghdr{};
+            h.msg_name = &b.to;
+            h.msg_namelen = sizeof b.to;
+            h.msg_iov = part;
+            h.msg_iovlen = 2;
+        }
+        int sent = 0;
+        while (sent < n) {
+            const int r = ::sendmmsg(fd, b.messages.data() + sent, unsigned(n - sent), MSG_DONTWAIT);
+            if (r > 0) {
+                sent += r;
+            } else if (r < 0 && errno == EINTR) {
+                continue;
+            } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS)) {
+                m_droppedArtDmx += remaining - quint64(sent);
+                qCDebug(lcNetwork) << "ArtDmx burst: send buffer full," << (remaining - quint64(sent))
+                                   << "datagrams dropped";
+                return true;
+            } else {
+                // This datagram alone failed (e.g. no route): the next ones may go.
+                ++m_droppedArtDmx;
+                ++sent;
+            }
+        }
+        remaining -= quint64(n);
+        u += quint32(n);
+    }
+    return true;
+}
+#else
+bool ArtNetEngine::sendDmxBurst(quint32, quint32)
+{
+    return false;
+}
+#endif
 
 void ArtNetEngine::sendArtSync()
 {

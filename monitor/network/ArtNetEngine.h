@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QTimer;
 class QUdpSocket;
 
@@ -62,6 +64,9 @@ public:
     quint64 getByteCount() const { return m_byteCount; }
     // Bytes per second since the previous reading; 0 after a silent period.
     quint32 getBytesPerSecond();
+    // ArtDmx of sendArtDmxPackets bursts the kernel did not take (send
+    // buffer full, no route): dropped, never retried, since the next frame follows.
+    quint64 droppedArtDmx() const { return m_droppedArtDmx; }
 
     QHostAddress ownAddress() const { return m_ownAddress; }
     QHostAddress netMask() const { return m_netMask; }
@@ -106,6 +111,7 @@ private:
     void setSender(quint32 ipv4, quint16 port);
     void dispatch(const char *datagram, qint64 size);
     void sendTo(const void *data, qint64 size, const QHostAddress &destination);
+    bool sendDmxBurst(quint32 first, quint32 last);
 
     QHostAddress m_ownAddress;
     QHostAddress m_netMask{QStringLiteral("255.0.0.0")};
@@ -129,6 +135,11 @@ private:
     QElapsedTimer m_byteClock;
     quint32 m_packetCount = 0;
     quint64 m_byteCount = 0;
+    quint64 m_droppedArtDmx = 0;
+
+    // The message headers of one sendmmsg of a burst, kept between bursts.
+    struct Burst;
+    std::unique_ptr<Burst> m_burst;
 
     // Receive buffers, reused by every read pass: nothing is allocated per
     // datagram. The sender's address object is only rebuilt when it changes.

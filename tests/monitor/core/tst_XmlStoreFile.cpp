@@ -1,5 +1,6 @@
 #include "XmlStoreFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ private slots:
     void refusals_data();
     void refusals();
     void acceptedDocument();
+    void writtenBytes();
     void missingFileIsQuiet();
 };
 
@@ -120,6 +122,36 @@ void tst_XmlStoreFile::acceptedDocument()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^loadOther: invalid root element: Root \\(.*store\\.xml: "
                                                           "expected Other \\(line 2, column \\d+\\)\\)$"));
     QVERIFY(!XmlStoreFile::readRoot(path, "Other", "loadOther"));
+}
+
+// What write() puts in the file is the document's own text in UTF-8, byte
+// for byte, also where the text runs to megabytes and a character of four
+// UTF-8 bytes (a surrogate pair in the text) falls on every place a piece
+// of it may end.
+void tst_XmlStoreFile::writtenBytes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.xml");
+    QDomDocument doc = XmlStoreFile::create("Store", "Root");
+    QDomElement root = doc.documentElement();
+    root.setAttribute("projectName", "Show \u00e9");
+    const QString mixed = QStringLiteral("a & <b> \"c\" \u00e9\u65e5\u672c ") + QString::fromUcs4(U"\U0001F600") + "\n";
+    for (int i = 0; i < 60000; ++i) {
+        QDomElement item = doc.createElement("Item");
+        item.setAttribute("id", i);
+        item.setAttribute("text", mixed.left(i % mixed.size()) + QString::fromUcs4(U"\U0001F600"));
+        if (i % 7 == 0)
+            item.appendChild(doc.createTextNode(mixed + QString(i % 13, QLatin1Char('x'))));
+        root.appendChild(item);
+    }
+    QVERIFY(XmlStoreFile::write(path, doc));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(written.size() > 2 * 1024 * 1024);
+    QVERIFY(written == doc.toByteArray(1));
+    // Only the file itself is left in the folder: the temporary one was renamed.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.xml"});
 }
 
 void tst_XmlStoreFile::missingFileIsQuiet()

@@ -419,6 +419,30 @@ private slots:
                  Id + hex("0050 000e 00 00 0700 0200") + QByteArray(512, '\x33'));
     }
 
+    // A burst of many universes leaves as one datagram per universe, in
+    // order, each with its own port-address and the same 512 slots, up to
+    // the last port-address.
+    void sendArtDmxPacketsBurst()
+    {
+        const int n = 150;
+        const quint32 first = 0x7FFF - quint32(n - 1);
+        wild->socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
+        QByteArray levels(512, '\0');
+        for (int i = 0; i < levels.size(); ++i)
+            levels[i] = char(255 - i);
+        engine->sendArtDmxPackets(first, first + n - 1, levels);
+        QTRY_COMPARE(wild->withOpCode(ArtNet::OpDmx).size(), n);
+        const auto frames = wild->withOpCode(ArtNet::OpDmx);
+        for (int i = 0; i < n; ++i) {
+            const quint32 u = first + quint32(i);
+            QCOMPARE(frames.at(i).data(), Id + hex("0050 000e 00 00") + QByteArray(1, char(u & 0xFF))
+                                              + QByteArray(1, char((u >> 8) & 0xFF)) + hex("0200") + levels);
+            QCOMPARE(frames.at(i).destinationAddress(), Bcast);
+            QCOMPARE(frames.at(i).destinationPort(), int(ArtNet::Port));
+        }
+        QCOMPARE(engine->droppedArtDmx(), quint64(0));
+    }
+
     void sendRecordsWhole()
     {
         ArtCommand cmd = ArtNet::makeRecord<ArtCommand>(ArtNet::OpCommand);
