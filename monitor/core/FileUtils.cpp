@@ -109,19 +109,26 @@ void setDosTime(PackedEntry &entry, const QDateTime &modified)
     entry.dosTime = quint16((time.hour() << 11) | (time.minute() << 5) | (time.second() / 2));
 }
 
+// The fields the local and the central header share, in the same order:
+// version needed, flags, method, time, date, CRC, sizes and name length.
+void putSharedFields(const PackedEntry &e, uchar *p)
+{
+    qToLittleEndian<quint16>(versionNeeded, p);
+    qToLittleEndian<quint16>(e.flags, p + 2);
+    qToLittleEndian<quint16>(methodDeflated, p + 4);
+    qToLittleEndian<quint16>(e.dosTime, p + 6);
+    qToLittleEndian<quint16>(e.dosDate, p + 8);
+    qToLittleEndian<quint32>(e.crc, p + 10);
+    qToLittleEndian<quint32>(e.packedSize, p + 14);
+    qToLittleEndian<quint32>(e.size, p + 18);
+    qToLittleEndian<quint16>(quint16(e.name.size()), p + 22);
+}
+
 QByteArray localHeader(const PackedEntry &e)
 {
     uchar p[30] = {};
     qToLittleEndian<quint32>(localHeaderSignature, p);
-    qToLittleEndian<quint16>(versionNeeded, p + 4);
-    qToLittleEndian<quint16>(e.flags, p + 6);
-    qToLittleEndian<quint16>(methodDeflated, p + 8);
-    qToLittleEndian<quint16>(e.dosTime, p + 10);
-    qToLittleEndian<quint16>(e.dosDate, p + 12);
-    qToLittleEndian<quint32>(e.crc, p + 14);
-    qToLittleEndian<quint32>(e.packedSize, p + 18);
-    qToLittleEndian<quint32>(e.size, p + 22);
-    qToLittleEndian<quint16>(quint16(e.name.size()), p + 26);
+    putSharedFields(e, p + 4);
     // p + 28: no extra field
     return QByteArray(reinterpret_cast<const char *>(p), sizeof p) + e.name;
 }
@@ -131,15 +138,7 @@ QByteArray centralHeader(const PackedEntry &e)
     uchar p[46] = {};
     qToLittleEndian<quint32>(centralHeaderSignature, p);
     qToLittleEndian<quint16>(versionMadeBy, p + 4);
-    qToLittleEndian<quint16>(versionNeeded, p + 6);
-    qToLittleEndian<quint16>(e.flags, p + 8);
-    qToLittleEndian<quint16>(methodDeflated, p + 10);
-    qToLittleEndian<quint16>(e.dosTime, p + 12);
-    qToLittleEndian<quint16>(e.dosDate, p + 14);
-    qToLittleEndian<quint32>(e.crc, p + 16);
-    qToLittleEndian<quint32>(e.packedSize, p + 20);
-    qToLittleEndian<quint32>(e.size, p + 24);
-    qToLittleEndian<quint16>(quint16(e.name.size()), p + 28);
+    putSharedFields(e, p + 6);
     // p + 30 extra, p + 32 comment, p + 34 disk, p + 36 internal attributes: none
     qToLittleEndian<quint32>(unixRegularFile << 16, p + 38);
     qToLittleEndian<quint32>(e.offset, p + 42);
