@@ -186,6 +186,12 @@ QString XmlStoreFile::filePath(const QString &folder, const QString &name)
 
 bool XmlStoreFile::write(const QString &path, const QDomDocument &doc)
 {
+    return write(path, doc, 0, nullptr);
+}
+
+bool XmlStoreFile::write(const QString &path, const QDomDocument &doc, int children,
+                         const std::function<QDomElement(QDomDocument *, int)> &child)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "cannot write" << path << file.errorString();
@@ -198,7 +204,29 @@ bool XmlStoreFile::write(const QString &path, const QDomDocument &doc)
     WriteBehind device(&file);
     QTextStream stream(&device);
     stream.setCodec("UTF-8");
-    doc.save(stream, 1);
+    if (children <= 0) {
+        doc.save(stream, 1);
+    } else {
+        // The root written empty ends in "/>\n"; with children it opens
+        // there instead. Each child is a node of a scratch document, written
+        // at depth 1 as the root's children are and freed before the next is
+        // made: the allocator reuses the same few blocks, where a tree of the
+        // whole file spreads hundreds of thousands of them over the heap and
+        // freeing them costs as much again as making them.
+        QString head;
+        QTextStream headStream(&head);
+        headStream.setCodec("UTF-8"); // escapes as the file's stream does
+        doc.save(headStream, 1);
+        headStream.flush();
+        const QString root = doc.documentElement().tagName();
+        head.chop(3);
+        stream << head << ">\n";
+        for (int i = 0; i < children; ++i) {
+            QDomDocument scratch;
+            child(&scratch, i).save(stream, 1);
+        }
+        stream << "</" << root << ">\n";
+    }
     stream.flush();
     // QSaveFile buffers small writes and does not count an error of the
     // final flush against the commit: a file cut short by a full disk or a

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Reading and writing of the stores' XML project files: one document per
@@ -47,6 +48,13 @@ public:
     // Writes the document with an indentation of one space per level,
     // replacing the file; false when the file could not be written.
     static bool write(const QString &path, const QDomDocument &doc);
+
+    // The same for a document whose empty root is to hold the given number
+    // of children, made one at a time by child(scratch, index) in a scratch
+    // document just before each is written. The bytes are those of the whole
+    // tree written at once, which is never held.
+    static bool write(const QString &path, const QDomDocument &doc, int children,
+                      const std::function<QDomElement(QDomDocument *, int)> &child);
 
     // The checked and parsed document, or why not.
     static std::optional<QDomDocument> parse(const QByteArray &bytes, Error *error = nullptr);

@@ -368,11 +368,10 @@ QString RdmDeviceData::fileName()
 
 bool RdmDeviceData::saveRdmDeviceData(const QString &folder)
 {
-    QDomDocument doc = XmlStoreFile::createForProject(QStringLiteral("RdmScheduleData"), QStringLiteral("RdmSchedule"));
-    QDomElement root = doc.documentElement();
-    for (const RdmDevice *device : qAsConst(m_devList))
-        root.appendChild(device->storeRdmDevice(&doc));
-    return XmlStoreFile::write(XmlStoreFile::filePath(folder, fileName()), doc);
+    const QDomDocument doc =
+        XmlStoreFile::createForProject(QStringLiteral("RdmScheduleData"), QStringLiteral("RdmSchedule"));
+    return XmlStoreFile::write(XmlStoreFile::filePath(folder, fileName()), doc, m_devList.size(),
+                               [this](QDomDocument *scratch, int i) { return m_devList.at(i)->storeRdmDevice(scratch); });
 }
 
 bool RdmDeviceData::loadRdmDeviceData(const QString &folder)

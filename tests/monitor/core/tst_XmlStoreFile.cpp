@@ -17,6 +17,7 @@ private slots:
     void refusals_data();
     void refusals();
     void acceptedDocument();
+    void writtenBytes_data();
     void writtenBytes();
     void missingFileIsQuiet();
 };
@@ -127,29 +128,48 @@ void tst_XmlStoreFile::acceptedDocument()
 // What write() puts in the file is the document's own text in UTF-8, byte
 // for byte, also where the text runs to megabytes and a character of four
 // UTF-8 bytes (a surrogate pair in the text) falls on every place a piece
-// of it may end.
+// of it may end; and so when the root's children are made one at a time in
+// a scratch document as they are written.
+void tst_XmlStoreFile::writtenBytes_data()
+{
+    QTest::addColumn<bool>("oneByOne");
+    QTest::addColumn<int>("items");
+    QTest::newRow("whole tree") << false << 60000;
+    QTest::newRow("whole tree, empty root") << false << 0;
+    QTest::newRow("one by one") << true << 60000;
+    QTest::newRow("one by one, one child") << true << 1;
+    QTest::newRow("one by one, empty root") << true << 0;
+}
+
 void tst_XmlStoreFile::writtenBytes()
 {
+    QFETCH(bool, oneByOne);
+    QFETCH(int, items);
     QTemporaryDir dir;
     const QString path = dir.filePath("store.xml");
     QDomDocument doc = XmlStoreFile::create("Store", "Root");
-    QDomElement root = doc.documentElement();
-    root.setAttribute("projectName", "Show \u00e9");
+    doc.documentElement().setAttribute("projectName", "Show \u00e9 & <\"co\">");
     const QString mixed = QStringLiteral("a & <b> \"c\" \u00e9\u65e5\u672c ") + QString::fromUcs4(U"\U0001F600") + "\n";
-    for (int i = 0; i < 60000; ++i) {
-        QDomElement item = doc.createElement("Item");
-        item.setAttribute("id", i);
-        item.setAttribute("text", mixed.left(i % mixed.size()) + QString::fromUcs4(U"\U0001F600"));
+    auto item = [&mixed](QDomDocument *in, int i) {
+        QDomElement e = in->createElement("Item");
+        e.setAttribute("id", i);
+        e.setAttribute("text", mixed.left(i % mixed.size()) + QString::fromUcs4(U"\U0001F600"));
         if (i % 7 == 0)
-            item.appendChild(doc.createTextNode(mixed + QString(i % 13, QLatin1Char('x'))));
-        root.appendChild(item);
-    }
-    QVERIFY(XmlStoreFile::write(path, doc));
+            e.appendChild(in->createTextNode(mixed + QString(i % 13, QLatin1Char('x'))));
+        if (i % 5 == 0)
+            e.appendChild(in->createElement("Child")).toElement().setAttribute("n", i);
+        return e;
+    };
+    QDomDocument whole = doc.cloneNode(true).toDocument();
+    for (int i = 0; i < items; ++i)
+        whole.documentElement().appendChild(item(&whole, i));
+    QVERIFY(oneByOne ? XmlStoreFile::write(path, doc, items, item) : XmlStoreFile::write(path, whole));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
-    QVERIFY(written.size() > 2 * 1024 * 1024);
-    QVERIFY(written == doc.toByteArray(1));
+    if (items > 1000)
+        QVERIFY(written.size() > 2 * 1024 * 1024);
+    QVERIFY(written == whole.toByteArray(1));
     // Only the file itself is left in the folder: the temporary one was renamed.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.xml"});
 }
