@@ -431,6 +431,7 @@ struct GeneratorRun
     double cpuSeconds = 0;
     quint64 frames = 0;
     quint64 dropped = 0;
+    quint64 refused = 0; // datagrams the engine's sends lost to a full send buffer
 };
 GeneratorRun g_one;
 GeneratorRun g_eight;
@@ -485,6 +486,7 @@ void runGenerators(benchmark::State &state, int count, GeneratorRun *out)
         }
         spin(0.5);
         Probe probe;
+        const quint64 refused0 = g_program->engine.droppedArtDmx();
         const double cpu0 = processCpuSeconds();
         beginPhase();
         for (GeneratorControls *g : set.generatorList())
@@ -495,6 +497,7 @@ void runGenerators(benchmark::State &state, int count, GeneratorRun *out)
             g->setRunning(false);
         out->probeP99 = probe.p99();
         out->cpuSeconds = processCpuSeconds() - cpu0;
+        out->refused = g_program->engine.droppedArtDmx() - refused0;
         spin(0.2);
         out->stats = endPhase();
         for (GeneratorControls *g : set.generatorList()) {
@@ -550,8 +553,9 @@ void report(const char *name, const GeneratorRun &r)
         g_idleProbe, r.probeP99 - g_idleProbe, ProbeOverIdleMs, verdict(r.probeP99 - g_idleProbe <= ProbeOverIdleMs));
     std::printf("  CPU per 1,000 frames of 512 universes: %.3f s, reference %.3f s, ratio %.2f\n", ourCpuPer1000,
         refCpuPer1000, refCpuPer1000 > 0 ? ourCpuPer1000 / refCpuPer1000 : -1);
-    std::printf("  generator frames sent %llu, dropped %llu\n", static_cast<unsigned long long>(r.frames),
-        static_cast<unsigned long long>(r.dropped));
+    std::printf("  generator frames sent %llu, dropped %llu; datagrams refused by the kernel %llu\n",
+        static_cast<unsigned long long>(r.frames), static_cast<unsigned long long>(r.dropped),
+        static_cast<unsigned long long>(r.refused));
 
     const std::string run = std::string(name) + ": ";
     char range[64], goal[64];

@@ -189,7 +189,7 @@ int main(int argc, char **argv)
     OlaNode ola;
     ola.enableRdmResponders(0, kResponders);
     QString error = ola.unavailableReason();
-    if (error.isEmpty() && ola.start(&error) && ola.patchRdmUniverse(kUniverse, &error).size() == kResponders)
+    if (error.isEmpty() && ola.start(&error) && ola.patchRdmUniverse(kUniverse, &error, kResponders).size() == kResponders)
         g_ola = &ola;
     else
         std::fprintf(stderr, "olad: %s\n", qPrintable(error));

@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
+#include <netinet/udp.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #endif
@@ -42,11 +44,19 @@ struct ArtNetEngine::Burst
     // The most datagrams one sendmmsg takes (UIO_MAXIOV).
     static constexpr int Batch = 1024;
     static constexpr size_t HeaderBytes = offsetof(ArtDmx, Data);
+    static constexpr size_t DatagramBytes = HeaderBytes + sizeof(ArtDmx::Data);
+    // Datagrams per message the kernel segments (UDP_SEGMENT): the fewest
+    // segments every kernel since Linux 4.18 takes.
+    static constexpr int SegmentsPerMessage = 64;
 
     std::vector<mmsghdr> messages;
     std::vector<iovec> parts;
     std::vector<quint8> headers;
     sockaddr_in to{};
+    // Whether the kernel segments messages for this socket; checked once.
+    bool segmentation = false;
+    bool segmentationChecked = false;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(quint16))] = {};
 };
 #else
 struct ArtNetEngine::Burst
@@ -252,10 +262,14 @@ void ArtNetEngine::sendArtDmxPackets(quint32 first, quint32 last, QByteArray dat
 
 #ifdef Q_OS_LINUX
 // A frame of 512 universes written datagram by datagram held the GUI thread
-// for 512 system calls; sendmmsg hands the kernel up to Batch at once. A
-// datagram the kernel refuses is counted and dropped: with the send buffer
-// full (EAGAIN) the rest of the burst goes with it, since the next frame
-// follows within a frame period and waiting here would stall the GUI thread.
+// for 512 system calls; sendmmsg hands the kernel up to Batch at once. Where
+// the kernel can, it is also handed SegmentsPerMessage datagrams of equal
+// size as one message, which it splits into the same datagrams as late as it
+// can (UDP_SEGMENT): the route, the headers and the socket's accounting are
+// done once per message instead of once per datagram. A datagram the kernel
+// refuses is counted and dropped: with the send buffer full (EAGAIN) the rest
+// of the burst goes with it, since the next frame follows within a frame
+// period and waiting here would stall the GUI thread.
 bool ArtNetEngine::sendDmxBurst(quint32 first, quint32 last)
 {
     const int fd = int(m_sendSocket->socketDescriptor());
@@ -264,6 +278,20 @@ bool ArtNetEngine::sendDmxBurst(quint32 first, quint32 last)
     if (!m_burst)
         m_burst = std::make_unique<Burst>();
     Burst &b = *m_burst;
+    if (!b.segmentationChecked) {
+        b.segmentationChecked = true;
+        // A kernel that knows the option answers for it; an older one would
+        // ignore it on a message and send one oversized datagram.
+        int size = 0;
+        socklen_t length = sizeof size;
+        b.segmentation = ::getsockopt(fd, SOL_UDP, UDP_SEGMENT, &size, &length) == 0;
+        cmsghdr *c = reinterpret_cast<cmsghdr *>(b.control);
+        c->cmsg_level = SOL_UDP;
+        c->cmsg_type = UDP_SEGMENT;
+        c->cmsg_len = CMSG_LEN(sizeof(quint16));
+        const quint16 segment = quint16(Burst::DatagramBytes);
+        std::memcpy(CMSG_DATA(c), &segment, sizeof segment);
+    }
     b.to.sin_family = AF_INET;
     b.to.sin_port = htons(m_port);
     b.to.sin_addr.s_addr = htonl(m_bcast.toIPv4Address());
@@ -286,35 +314,64 @@ bool ArtNetEngine::sendDmxBurst(quint32 first, quint32 last)
             part[0].iov_len = Burst::HeaderBytes;
             part[1].iov_base = m_dmx.Data;
             part[1].iov_len = sizeof m_dmx.Data;
-            msghdr &h = b.messages[size_t(i)].msg_hdr;
-            h = msghdr{};
-            h.msg_name = &b.to;
-            h.msg_namelen = sizeof b.to;
-            h.msg_iov = part;
-            h.msg_iovlen = 2;
         }
-        int sent = 0;
-        while (sent < n) {
-            const int r = ::sendmmsg(fd, b.messages.data() + sent, unsigned(n - sent), MSG_DONTWAIT);
-            if (r > 0) {
-                sent += r;
-            } else if (r < 0 && errno == EINTR) {
-                continue;
-            } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS)) {
-                m_droppedArtDmx += remaining - quint64(sent);
-                qCDebug(lcNetwork) << "ArtDmx burst: send buffer full," << (remaining - quint64(sent))
-                                   << "datagrams dropped";
-                return true;
-            } else {
-                // This datagram alone failed (e.g. no route): the next ones may go.
-                ++m_droppedArtDmx;
-                ++sent;
-            }
+        const int sent = sendBurstDatagrams(fd, 0, n);
+        if (sent < n) {
+            m_droppedArtDmx += remaining - quint64(sent);
+            qCDebug(lcNetwork) << "ArtDmx burst: send buffer full," << (remaining - quint64(sent))
+                               << "datagrams dropped";
+            return true;
         }
         remaining -= quint64(n);
         u += quint32(n);
     }
     return true;
+}
+
+// Sends the datagrams [begin, end) of the burst's parts; the number up to
+// which they were handed over (or refused one by one), less than end when
+// the send buffer is full.
+int ArtNetEngine::sendBurstDatagrams(int fd, int begin, int end)
+{
+    Burst &b = *m_burst;
+    const int perMessage = b.segmentation ? Burst::SegmentsPerMessage : 1;
+    int messages = 0;
+    for (int i = begin; i < end; i += perMessage) {
+        msghdr &h = b.messages[size_t(messages++)].msg_hdr;
+        h = msghdr{};
+        h.msg_name = &b.to;
+        h.msg_namelen = sizeof b.to;
+        h.msg_iov = &b.parts[size_t(i) * 2];
+        h.msg_iovlen = size_t(qMin(perMessage, end - i)) * 2;
+        if (perMessage > 1) {
+            h.msg_control = b.control;
+            h.msg_controllen = sizeof b.control;
+        }
+    }
+    int sent = 0; // messages
+    while (sent < messages) {
+        const int r = ::sendmmsg(fd, b.messages.data() + sent, unsigned(messages - sent), MSG_DONTWAIT);
+        if (r > 0) {
+            sent += r;
+        } else if (r < 0 && errno == EINTR) {
+            continue;
+        } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS)) {
+            return begin + sent * perMessage;
+        } else if (perMessage > 1 && r < 0
+                   && (errno == EMSGSIZE || errno == EIO || errno == EINVAL || errno == EOPNOTSUPP)) {
+            // The route cannot take segmented messages (an MTU below the
+            // datagram, a device without checksum offload): one message per
+            // datagram from here.
+            qCDebug(lcNetwork) << "ArtDmx burst: no UDP segmentation on this route:" << std::strerror(errno);
+            b.segmentation = false;
+            return sendBurstDatagrams(fd, begin + sent * perMessage, end);
+        } else {
+            // This message alone failed (e.g. no route): the next ones may go.
+            m_droppedArtDmx += quint64(qMin(perMessage, end - (begin + sent * perMessage)));
+            ++sent;
+        }
+    }
+    return end;
 }
 #else
 bool ArtNetEngine::sendDmxBurst(quint32, quint32)

@@ -112,6 +112,7 @@ private:
     void dispatch(const char *datagram, qint64 size);
     void sendTo(const void *data, qint64 size, const QHostAddress &destination);
     bool sendDmxBurst(quint32 first, quint32 last);
+    int sendBurstDatagrams(int fd, int begin, int end);
 
     QHostAddress m_ownAddress;
     QHostAddress m_netMask{QStringLiteral("255.0.0.0")};

@@ -329,7 +329,7 @@ int deviceId(const QString &info, const QString &name)
 
 } // namespace
 
-QStringList OlaNode::patchRdmUniverse(int universe, QString *error)
+QStringList OlaNode::patchRdmUniverse(int universe, QString *error, int expected)
 {
     QString info;
     QDeadlineTimer deadline(20000);
@@ -350,11 +350,23 @@ QStringList OlaNode::patchRdmUniverse(int universe, QString *error)
             *error = QStringLiteral("olad has no Dummy or Art-Net device:\n%1").arg(info);
         return {};
     }
-    bool ok = false;
-    const QString found = output(QStringLiteral("ola_rdm_discover"), {"-u", u, "--full"}, &ok);
-    if (!ok && error)
-        *error = QStringLiteral("ola_rdm_discover failed");
-    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // On a busy machine the Dummy port's responders may not all answer the
+    // first discovery; it is run again until the expected count is found.
+    QStringList uids;
+    const QDeadlineTimer discovery(20000);
+    do {
+        bool ok = false;
+        const QString found = output(QStringLiteral("ola_rdm_discover"), {"-u", u, "--full"}, &ok);
+        if (!ok) {
+            if (error)
+                *error = QStringLiteral("ola_rdm_discover failed");
+            return {};
+        }
+        uids = found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    } while (expected >= 0 && uids.size() != expected && !discovery.hasExpired());
+    if (expected >= 0 && uids.size() != expected && error)
+        *error = QStringLiteral("RDM discovery found %1 responders of %2").arg(uids.size()).arg(expected);
+    return uids;
 }
 
 bool OlaNode::sendDmx(int port, int olaUniverse, const QString &levels, QString *error)

@@ -55,8 +55,9 @@ public:
     bool sendDmx(int port, int olaUniverse, const QString &levels, QString *error = nullptr);
     // After start: patches the Dummy port and Art-Net input port 0 to
     // universe (Art-Net port-address universe - 1 + 1), runs RDM discovery
-    // and returns the UIDs olad found ("7a70:ffffff00" ...).
-    QStringList patchRdmUniverse(int universe, QString *error = nullptr);
+    // and returns the UIDs olad found ("7a70:ffffff00" ...). With an expected
+    // count, discovery runs again until it finds that many (within 20 s).
+    QStringList patchRdmUniverse(int universe, QString *error = nullptr, int expected = -1);
     // ola_rdm_get / ola_rdm_set output for one parameter; empty on failure.
     static QString rdmGet(int universe, const QString &uid, const QStringList &args, int subDevice = 0);
     static bool rdmSet(int universe, const QString &uid, const QStringList &args, int subDevice = 0);

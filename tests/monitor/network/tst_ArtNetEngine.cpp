@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtTest>
@@ -441,6 +442,32 @@ private slots:
             QCOMPARE(frames.at(i).destinationPort(), int(ArtNet::Port));
         }
         QCOMPARE(engine->droppedArtDmx(), quint64(0));
+    }
+
+    // A route the kernel cannot hand a burst of segments to (here one whose
+    // MTU is below an ArtDmx datagram's, so the datagrams leave fragmented)
+    // still gets every datagram of the burst, one message each.
+    void burstWithoutSegmentation()
+    {
+        const QString setup = QStringLiteral(
+            "ip link add art0 type veth peer name art1 && ip addr add 10.77.0.1/24 brd + dev art0"
+            " && ip link set art0 mtu 500 up && ip link set art1 up");
+        QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), setup}), 0);
+        ArtNetEngine small(QHostAddress(QStringLiteral("10.77.0.1")), ArtNet::Port, 6, false);
+        small.setBcast(QStringLiteral("10.77.0.255"));
+        QVERIFY(small.connectSocket());
+        const int n = 150;
+        wild->socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
+        small.sendArtDmxPackets(0, n - 1, QByteArray(512, '\x42'));
+        QTRY_COMPARE(wild->withOpCode(ArtNet::OpDmx).size(), n);
+        const auto frames = wild->withOpCode(ArtNet::OpDmx);
+        for (int u = 0; u < n; ++u) {
+            QCOMPARE(frames.at(u).data(), Id + hex("0050 000e 00 00") + QByteArray(1, char(u)) + hex("00 0200")
+                                              + QByteArray(512, '\x42'));
+            QCOMPARE(frames.at(u).destinationAddress(), QHostAddress(QStringLiteral("10.77.0.255")));
+        }
+        QCOMPARE(small.droppedArtDmx(), quint64(0));
+        QProcess::execute(QStringLiteral("ip"), {"link", "del", "art0"});
     }
 
     void sendRecordsWhole()
