@@ -321,19 +321,19 @@ private slots:
             QVERIFY(syncs.isEmpty());
     }
 
+    // tshark dissects the datagrams a receiver on the network gets. (A
+    // capture on the sending machine's own loopback would show a burst's
+    // messages whole, as the kernel passes them on before it splits them.)
     void tsharkReadsTheFrames()
     {
         if (qEnvironmentVariableIsEmpty("TESSARA_TEST_NETNS"))
             QSKIP("needs the private network namespace of tests/support/isolated-run");
         const QString tshark = QStandardPaths::findExecutable(QStringLiteral("tshark"));
-        if (tshark.isEmpty())
+        const QString text2pcap = QStandardPaths::findExecutable(QStringLiteral("text2pcap"));
+        if (tshark.isEmpty() || text2pcap.isEmpty())
             QSKIP("tshark is not installed");
-        const QString pcap = dir.filePath(QStringLiteral("generators.pcapng"));
-        QProcess capture;
-        capture.start(tshark, { "-i", "lo", "-f", "udp port 6454", "-w", pcap, "-P", "-l", "-a", "duration:300" });
-        QVERIFY(capture.waitForStarted(10000));
-        QByteArray err;
-        QTRY_VERIFY_WITH_TIMEOUT((err += capture.readAllStandardError()).contains("Capturing on"), 90000);
+        DatagramCapture capture(ArtNet::Port);
+        QVERIFY(capture.isBound());
         const std::unique_ptr<ArtNetEngine> engine = makeEngine();
         QVERIFY(engine);
         GeneratorData data;
@@ -344,11 +344,23 @@ private slots:
         g->setRangeStop(8);
         g->setSync(true);
         g->setRunning(true);
-        QByteArray summary;
-        QTRY_VERIFY_WITH_TIMEOUT((summary += capture.readAllStandardOutput()).count("ArtSync") >= 3, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.count() >= 9, 60000);
         g->setRunning(false);
-        capture.terminate();
-        QVERIFY(capture.waitForFinished(30000));
+        // text2pcap's hex dump: each datagram from offset 0, 16 bytes a line;
+        // it adds the Ethernet, IP and UDP headers (port 6454 both ways).
+        QByteArray dump;
+        for (const DatagramCapture::Datagram &d : capture.take()) {
+            for (int offset = 0; offset < d.bytes.size(); offset += 16)
+                dump += QByteArray::number(offset, 16).rightJustified(6, '0') + ' '
+                        + d.bytes.mid(offset, 16).toHex(' ') + '\n';
+        }
+        const QString hexDump = dir.filePath(QStringLiteral("generators.txt"));
+        const QString pcap = dir.filePath(QStringLiteral("generators.pcapng"));
+        QFile file(hexDump);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(dump);
+        file.close();
+        QCOMPARE(QProcess::execute(text2pcap, {"-q", "-u", "6454,6454", hexDump, pcap}), 0);
         QProcess read;
         read.start(tshark,
             { "-r", pcap, "-Y", "artnet", "-T", "fields", "-E", "separator=|", "-e", "artnet.header.opcode", "-e",
