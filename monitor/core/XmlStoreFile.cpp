@@ -219,6 +219,7 @@ bool XmlStoreFile::write(const QString &path, const QDomDocument &doc, int child
         doc.save(headStream, 1);
         headStream.flush();
         const QString root = doc.documentElement().tagName();
+        Q_ASSERT(head.endsWith(QLatin1String("/>\n"))); // the root must be empty
         head.chop(3);
         stream << head << ">\n";
         for (int i = 0; i < children; ++i) {
