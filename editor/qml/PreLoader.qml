@@ -22,7 +22,7 @@ Item {
     property string newProfileModel: ""
     property string newProfileVers: ""
     property alias project: project
-    property alias pageAbout: pageAbout
+    property alias pageAbout: pageAboutLoader.item
     property alias pageSettings: pageSettings
     property alias drawer: drawer
     property alias container: container
@@ -163,9 +163,10 @@ Item {
         readonly property bool isNodeConfigured: deviceModel !== null && isNode && deviceModel.isConfigured === true
         readonly property var currentPageList: isNode ? pageListNode : pageListSwitch
         property int pageIdx: -1
-        // The pages are made in the background after the first frame.
+        // The pages (and the About page) are made in the background after
+        // the first frame.
         property int pagesLoaded: 0
-        readonly property bool pagesReady: pagesLoaded === pageListSwitch.length + pageListNode.length
+        readonly property bool pagesReady: pagesLoaded === pageListSwitch.length + pageListNode.length + 1 // and About
         readonly property int pageIdxForStats: pageIdx > 0 && isNode ? pageIdx + 10 : pageIdx
 
         onPageIdxChanged: {
@@ -224,9 +225,16 @@ Item {
         project: project
         onPopupVisibleChanged: root.setPopUp(popUp, false, false)
     }
-    PageAbout {
-        id: pageAbout
-        onPopupVisibleChanged: root.setPopUp(popUp, false, true)
+    // The About page is made in the background after the first frame, as
+    // the pages are; pageAbout is null until then.
+    Loader {
+        id: pageAboutLoader
+        anchors.fill: parent
+        asynchronous: true
+        sourceComponent: PageAbout {
+            onPopupVisibleChanged: root.setPopUp(popUp, false, true)
+        }
+        onLoaded: container.pagesLoaded++
     }
 
     Rectangle {
@@ -290,7 +298,7 @@ Item {
                 id: logoMouse
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: pageAbout.popUp.open()
+                onClicked: if (root.pageAbout) root.pageAbout.popUp.open()
             }
         }
 

@@ -38,7 +38,8 @@ ApplicationWindow {
     }
 
     function openAboutPopup() {
-        preLoader.pageAbout.popUp.open()
+        if (preLoader.pageAbout) // made just after the first frame
+            preLoader.pageAbout.popUp.open()
     }
     function manualCheckForUpdates() {
         maintenanceTool.automatic = false
