@@ -60,6 +60,18 @@ inline void reportRatioAtLeast(const std::string &figure, double ratio, double g
     reportAtLeast(figure, ratio < 0 ? NAN : ratio, goal, "x");
 }
 
+// Seconds per iteration of `ours` over `theirs`, or a negative value when
+// either did not run.
+inline double secondsRatio(const std::map<std::string, double> &seconds, const std::string &ours,
+                           const std::string &theirs)
+{
+    const auto a = seconds.find(ours);
+    const auto b = seconds.find(theirs);
+    if (a == seconds.end() || b == seconds.end() || b->second <= 0)
+        return -1;
+    return a->second / b->second;
+}
+
 // Keeps the wall time per iteration of every run so that main can print our
 // time over the reference's.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -95,15 +107,9 @@ public:
         return c == f->second.end() ? NAN : c->second;
     }
 
-    // Seconds per iteration of `ours` over `theirs`, or a negative value
-    // when either did not run.
     double ratio(const std::string &ours, const std::string &theirs) const
     {
-        const auto a = seconds.find(ours);
-        const auto b = seconds.find(theirs);
-        if (a == seconds.end() || b == seconds.end() || b->second <= 0)
-            return -1;
-        return a->second / b->second;
+        return secondsRatio(seconds, ours, theirs);
     }
 };
 
@@ -113,6 +119,8 @@ public:
 class MedianCpuReporter : public benchmark::ConsoleReporter
 {
 public:
+    MedianCpuReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     std::map<std::string, double> seconds;
 
     void ReportRuns(const std::vector<Run> &runs) override
@@ -123,5 +131,10 @@ public:
                     r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    double ratio(const std::string &ours, const std::string &theirs) const
+    {
+        return secondsRatio(seconds, ours, theirs);
     }
 };

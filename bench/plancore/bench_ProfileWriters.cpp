@@ -2,7 +2,8 @@
 // profile: the largest node archive (8 ports, 8,192 custom soft-patch rows)
 // against zlib's gzip of the same tar stream (goal: at most 2x), the largest
 // switch text (SM26D, 2.7.3, AVB and PTP, project groups) against writing the
-// model's JSON and its binary form (goal: at most 3x).
+// model's JSON and its binary form (goal: at most 3x). Each ratio is one of
+// median CPU times per profile over nine repetitions, run in random order.
 
 #include "BinaryJson.h"
 #include "DmxPort.h"
@@ -26,6 +27,7 @@
 #include <zlib.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -187,12 +189,15 @@ void BM_SwitchJson(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_NodeArchive)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NodeZlibGzip)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SwitchText)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_SwitchJson)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// Repeated, the repetitions of all four in random order (main), and the
+// median CPU time taken: a stretch of load on a shared machine falls on both
+// sides of a ratio instead of on one of them.
+BENCHMARK(BM_NodeArchive)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NodeZlibGzip)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SwitchText)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SwitchJson)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void printRatio(const RatioReporter& reporter, const char* what, const std::string& ours, const std::string& theirs,
+void printRatio(const MedianCpuReporter& reporter, const char* what, const std::string& ours, const std::string& theirs,
                 const char* reference, double goal)
 {
     const double ratio = reporter.ratio(ours, theirs);
@@ -209,8 +214,14 @@ void printRatio(const RatioReporter& reporter, const char* what, const std::stri
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Interleaved unless the command line says otherwise (a later flag wins).
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int argCount = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&argCount, args.data());
+    if (benchmark::ReportUnrecognizedArguments(argCount, args.data()))
         return 1;
     // In this nearly empty process every iteration's frees (zlib's state,
     // the archive buffers) shrink the heap and the next iteration grows it
@@ -230,7 +241,7 @@ int main(int argc, char** argv)
     std::printf("node archive: %d bytes of tar stream\n", tarStream.size());
     std::fflush(stdout);
 
-    RatioReporter reporter;
+    MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatio(reporter, "node archive", "BM_NodeArchive", "BM_NodeZlibGzip", "zlib gzip", 2);
     printRatio(reporter, "switch text", "BM_SwitchText", "BM_SwitchJson", "JSON and binary JSON", 3);
