@@ -1,7 +1,8 @@
 // Process start to the first frame of the editor's window against a minimal
 // Material ApplicationWindow with one Label, both as child processes of this
 // program on the same platform (offscreen, software renderer unless the
-// environment says otherwise), 7 starts each; prints the ratio of the
+// environment says otherwise), 11 starts each, the two in turn so that a
+// stretch of load on a shared machine falls on both; prints the ratio of the
 // medians (goal: at most 4).
 #include "EditorStartup.h"
 
@@ -21,7 +22,7 @@
 #include <vector>
 
 namespace {
-constexpr int Starts = 7;
+constexpr int Starts = 11;
 const char* const ChildOption = "--child";
 
 // In the child: report the first frame on stdout and leave.
@@ -83,16 +84,25 @@ double startOnce(const QString& program, const QString& which)
 std::vector<double> timesOf[2];
 QString self;
 
-void startUp(benchmark::State& state, int which)
+// One iteration starts both, the reference first in every other one.
+void startBoth(benchmark::State& state)
 {
+    int turn = 0;
     for (auto _ : state) {
-        const double seconds = startOnce(self, which ? QStringLiteral("editor") : QStringLiteral("reference"));
-        if (seconds < 0) {
-            state.SkipWithError("the child showed no frame");
-            break;
+        double total = 0;
+        for (int i = 0; i < 2; ++i) {
+            const int which = (turn + i) % 2;
+            const double seconds =
+                startOnce(self, which ? QStringLiteral("editor") : QStringLiteral("reference"));
+            if (seconds < 0) {
+                state.SkipWithError("the child showed no frame");
+                return;
+            }
+            timesOf[which].push_back(seconds);
+            total += seconds;
         }
-        timesOf[which].push_back(seconds);
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(total);
+        ++turn;
     }
 }
 
@@ -111,8 +121,7 @@ int main(int argc, char** argv)
         return runChild(argc, argv, qstrcmp(argv[2], "editor") == 0);
 
     self = QString::fromLocal8Bit(argv[0]);
-    benchmark::RegisterBenchmark("MinimalApplicationWindow", startUp, 0)->UseManualTime()->Iterations(Starts)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PlannexStartup", startUp, 1)->UseManualTime()->Iterations(Starts)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MinimalWindowThenPlannex", startBoth)->UseManualTime()->Iterations(Starts)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double reference = median(timesOf[0]);
