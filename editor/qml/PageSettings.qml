@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
-import Qt.labs.settings 1.0
 import Project 1.0
 import Device 1.0
 import Vrk.Styles 1.0
@@ -10,26 +9,19 @@ import "components"
 import "view" as View
 
 // The settings screen: the project's global groups and password and the two
-// user settings.
+// user settings (kept by the page container, which applies them from the
+// start).
 Item {
     id: root
     objectName: "pageSettings"
     property var project: null
+    property var settings: null
     property alias popUp: popup
     property alias hexBox: hexBox
     property alias statsBox: statsBox
     signal popupVisibleChanged(var popUp)
 
     anchors.fill: parent
-    // The stored user settings drive the shared styles.
-    Settings {
-        id: settings
-        category: "Miscellaneous"
-        property bool isHexMode: false
-        property bool gatherStats: false
-    }
-    Binding { target: VrkStyles; property: "isHexMode"; value: settings.isHexMode }
-    Binding { target: VrkStyles; property: "gatherStats"; value: settings.gatherStats }
 
     Popup {
         id: popup
@@ -124,17 +116,17 @@ Item {
                                 id: hexBox
                                 objectName: "hexBox"
                                 text: qsTr("Show Universes as hexadecimal numbers.")
-                                checked: settings.isHexMode
-                                onCheckedChanged: settings.isHexMode = checked
+                                checked: root.settings ? root.settings.isHexMode : false
+                                onCheckedChanged: if (root.settings) root.settings.isHexMode = checked
                             }
                             CheckBox {
                                 id: statsBox
                                 objectName: "statsBox"
                                 hoverEnabled: true
                                 text: qsTr("Allow sending anonymous user statistics.")
-                                checked: settings.gatherStats
+                                checked: root.settings ? root.settings.gatherStats : false
                                 // Unchecking stops the statistics; nothing more is sent.
-                                onCheckedChanged: settings.gatherStats = checked
+                                onCheckedChanged: if (root.settings) root.settings.gatherStats = checked
                                 ToolTip.visible: hovered
                                 ToolTip.text: qsTr("We will store anonymized data about usage of this application.\nWe will use this data to fix bugs and improve your Corvane experience.\n\nThank you for enabling this!")
                             }

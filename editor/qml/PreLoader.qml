@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Controls.Material 2.12
 import QtGraphicalEffects 1.12
+import Qt.labs.settings 1.0
 import Qt.labs.platform 1.1 as Platform
 import Project 1.0
 import VrkStramorWriter 1.0
@@ -23,7 +24,7 @@ Item {
     property string newProfileVers: ""
     property alias project: project
     property alias pageAbout: pageAboutLoader.item
-    property alias pageSettings: pageSettings
+    property alias pageSettings: pageSettingsLoader.item
     property alias drawer: drawer
     property alias container: container
     readonly property string supportAddress: "support@corvane.example"
@@ -65,6 +66,16 @@ Item {
         id: project
         objectName: "project"
     }
+    // The stored user settings drive the shared styles from the start; the
+    // settings page edits them.
+    Settings {
+        id: userSettings
+        category: "Miscellaneous"
+        property bool isHexMode: false
+        property bool gatherStats: false
+    }
+    Binding { target: VrkStyles; property: "isHexMode"; value: userSettings.isHexMode }
+    Binding { target: VrkStyles; property: "gatherStats"; value: userSettings.gatherStats }
     VrkStramorWriter { id: sm_save }
     VrkNodeWriter { id: node_save }
     FontLoader {
@@ -163,10 +174,10 @@ Item {
         readonly property bool isNodeConfigured: deviceModel !== null && isNode && deviceModel.isConfigured === true
         readonly property var currentPageList: isNode ? pageListNode : pageListSwitch
         property int pageIdx: -1
-        // The pages (and the About page) are made in the background after
-        // the first frame.
+        // The pages (and the settings and About pages) are made in the
+        // background after the first frame.
         property int pagesLoaded: 0
-        readonly property bool pagesReady: pagesLoaded === pageListSwitch.length + pageListNode.length + 1 // and About
+        readonly property bool pagesReady: pagesLoaded === pageListSwitch.length + pageListNode.length + 2 // settings, About
         readonly property int pageIdxForStats: pageIdx > 0 && isNode ? pageIdx + 10 : pageIdx
 
         onPageIdxChanged: {
@@ -213,20 +224,27 @@ Item {
     ProjectDrawer {
         id: drawer
         project: project
-        settingsPopup: pageSettings.popUp
+        settingsPopup: root.pageSettings ? root.pageSettings.popUp : null
         supportAddress: root.supportAddress
         onSetPageIndex: root.setPageIndex(index)
         onClosePopUps: if (root.registeredPopUp) root.registeredPopUp.close()
         onNewProfileAdded: page1.focusName()
     }
 
-    PageSettings {
-        id: pageSettings
-        project: project
-        onPopupVisibleChanged: root.setPopUp(popUp, false, false)
+    // The settings and About pages are made in the background after the
+    // first frame, as the pages are; pageSettings and pageAbout are null
+    // until then.
+    Loader {
+        id: pageSettingsLoader
+        anchors.fill: parent
+        asynchronous: true
+        sourceComponent: PageSettings {
+            project: root.project
+            settings: userSettings
+            onPopupVisibleChanged: root.setPopUp(popUp, false, false)
+        }
+        onLoaded: container.pagesLoaded++
     }
-    // The About page is made in the background after the first frame, as
-    // the pages are; pageAbout is null until then.
     Loader {
         id: pageAboutLoader
         anchors.fill: parent
