@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 // One line per goal on stdout, gathered by scripts/bench into its table:
@@ -58,6 +59,19 @@ inline void reportRatioAtMost(const std::string &figure, double ratio, double go
 inline void reportRatioAtLeast(const std::string &figure, double ratio, double goal)
 {
     reportAtLeast(figure, ratio < 0 ? NAN : ratio, goal, "x");
+}
+
+// The command line with the repetitions of all benchmarks run in random
+// order, unless it says otherwise (a later flag wins): a stretch of load on
+// a shared machine then falls on both sides of a ratio. Ends with a null
+// entry, as argv does; its size minus one is the new argc.
+inline std::vector<char *> randomlyInterleaved(int argc, char **argv)
+{
+    static char flag[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char *> args(argv, argv + argc);
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), flag);
+    args.push_back(nullptr);
+    return args;
 }
 
 // Seconds per iteration of `ours` over `theirs`, or a negative value when

@@ -3,7 +3,9 @@
 // rdmcontainer.xml, about 8 MB together). Printed after the runs: opening
 // against one QXmlStreamReader pass over the same bytes (goal at most 6x),
 // saving against opening (goal at most 1x), and an endpoint with 60,000
-// responder UIDs against one with 6,000 (goal at most 12x: linear).
+// responder UIDs against one with 6,000 (goal at most 12x: linear). Each
+// ratio is one of median CPU times over five repetitions, run in random
+// order.
 
 #include "GlobalVar.h"
 #include "NetworkDeviceData.h"
@@ -137,8 +139,16 @@ void BM_Open(benchmark::State &state)
 
 void BM_Save(benchmark::State &state)
 {
-    rig();
+    // The project's files loaded, whatever ran before.
+    const QString dir = rig().path();
     GlobalVar *g = GlobalVar::instance();
+    g->rdmDeviceData()->clearData();
+    g->rdmContainer()->loadRdmContainerData(dir);
+    g->rdmDeviceData()->loadRdmDeviceData(dir);
+    if (g->rdmDeviceData()->deviceCount() != kDevices) {
+        state.SkipWithError("not every device came back");
+        return;
+    }
     QTemporaryDir out;
     for (auto _ : state) {
         g->rdmDeviceData()->saveRdmDeviceData(out.path());
@@ -195,20 +205,22 @@ void printRatio(const char *what, double value, double goal)
 
 } // namespace
 
-BENCHMARK(BM_StreamPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Endpoint_6000Uids)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Endpoint_60000Uids)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StreamPass)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Endpoint_6000Uids)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Endpoint_60000Uids)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(quietDebug);
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char *> args = randomlyInterleaved(argc, argv);
+    int argCount = int(args.size()) - 1;
+    benchmark::Initialize(&argCount, args.data());
+    if (benchmark::ReportUnrecognizedArguments(argCount, args.data()))
         return 1;
-    RatioReporter reporter;
+    MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("files: %lld bytes\n", (long long)(fileBytes(rig().filePath("rdmschedule.xml")).size()

@@ -214,12 +214,8 @@ void printRatio(const MedianCpuReporter& reporter, const char* what, const std::
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // Interleaved unless the command line says otherwise (a later flag wins).
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int argCount = int(args.size());
-    args.push_back(nullptr);
+    std::vector<char*> args = randomlyInterleaved(argc, argv);
+    int argCount = int(args.size()) - 1;
     benchmark::Initialize(&argCount, args.data());
     if (benchmark::ReportUnrecognizedArguments(argCount, args.data()))
         return 1;
