@@ -152,7 +152,8 @@ void registerTables(benchmark::State &state, int held)
 void BM_RegisterTable_Into200(benchmark::State &state) { registerTables(state, 200); }
 void BM_RegisterTable_Into16000(benchmark::State &state) { registerTables(state, 16000); }
 
-// The median of five repetitions: the machine is shared, single runs wander.
+// The median of five repetitions, run in random order: the machine is
+// shared, single runs wander.
 BENCHMARK(BM_PoolTick_256Ports_1Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PoolTick_256Ports_640Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PoolTick_1024Ports_1Waiting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -184,8 +185,10 @@ int main(int argc, char **argv)
     qInstallMessageHandler(quietDebug);
     QCoreApplication app(argc, argv);
     GlobalVar::instance(); // the queue's supported-parameter rule reads its container
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char *> args = randomlyInterleaved(argc, argv);
+    int argCount = int(args.size()) - 1;
+    benchmark::Initialize(&argCount, args.data());
+    if (benchmark::ReportUnrecognizedArguments(argCount, args.data()))
         return 1;
     MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
