@@ -3,8 +3,9 @@
 // own window at 1024 x 768: per port, the Patch button to the pop-up's first
 // frame, then the channel tree scrolled one row per frame to the end and
 // back. The reference, in the same run and window, is a ListView of 512 rows
-// of six plain Text cells created and scrolled the same way. Prints the
-// ratios of the medians (goals: a frame at most 2x, opening at most 3x).
+// of six plain Text cells created and scrolled the same way; three rounds of
+// each, in random order. Prints the ratios of the medians (goals: a frame at
+// most 2x, opening at most 3x).
 #include "EditorHarness.h"
 #include "EditorStartup.h"
 #include "PageDriver.h"
@@ -218,8 +219,10 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
     EditorStartup::prepareProcess();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> args = randomlyInterleaved(argc, argv);
+    int argCount = int(args.size()) - 1;
+    benchmark::Initialize(&argCount, args.data());
+    if (benchmark::ReportUnrecognizedArguments(argCount, args.data()))
         return 1;
 
     EditorHarness harness;
@@ -230,10 +233,11 @@ int main(int argc, char** argv)
         std::fputs("the node could not be prepared in the editor\n", stderr);
         return 1;
     }
+    // Three rounds of each, in random order: a stretch of load falls on both.
     benchmark::RegisterBenchmark("ListView512x6", referenceListView)
-        ->UseManualTime()->Iterations(Ports)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(Ports)->Repetitions(3)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SoftPatchPopup", softPatchPopup)
-        ->UseManualTime()->Iterations(Ports)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(Ports)->Repetitions(3)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 
     const double refFrame = median(referenceFrames), ourFrame = median(popupFrames);
