@@ -61,17 +61,19 @@ inline void reportRatioAtLeast(const std::string &figure, double ratio, double g
     reportAtLeast(figure, ratio < 0 ? NAN : ratio, goal, "x");
 }
 
-// The command line with the repetitions of all benchmarks run in random
-// order, unless it says otherwise (a later flag wins): a stretch of load on
-// a shared machine then falls on both sides of a ratio. Ends with a null
-// entry, as argv does; its size minus one is the new argc.
-inline std::vector<char *> randomlyInterleaved(int argc, char **argv)
+// benchmark::Initialize with the repetitions of all benchmarks run in random
+// order, unless the command line says otherwise (a later flag wins): a
+// stretch of load on a shared machine then falls on both sides of a ratio.
+// False when the command line holds arguments the library does not know.
+inline bool initializeInterleaved(int argc, char **argv)
 {
     static char flag[] = "--benchmark_enable_random_interleaving=true";
     std::vector<char *> args(argv, argv + argc);
     args.insert(args.begin() + (argc > 0 ? 1 : 0), flag);
+    int count = int(args.size());
     args.push_back(nullptr);
-    return args;
+    benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
 }
 
 // Seconds per iteration of `ours` over `theirs`, or a negative value when

@@ -215,10 +215,7 @@ int main(int argc, char **argv)
 {
     qInstallMessageHandler(quietDebug);
     QCoreApplication app(argc, argv);
-    std::vector<char *> args = randomlyInterleaved(argc, argv);
-    int argCount = int(args.size()) - 1;
-    benchmark::Initialize(&argCount, args.data());
-    if (benchmark::ReportUnrecognizedArguments(argCount, args.data()))
+    if (!initializeInterleaved(argc, argv))
         return 1;
     MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

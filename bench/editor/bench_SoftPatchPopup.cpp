@@ -219,10 +219,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
     EditorStartup::prepareProcess();
     QApplication app(argc, argv);
-    std::vector<char*> args = randomlyInterleaved(argc, argv);
-    int argCount = int(args.size()) - 1;
-    benchmark::Initialize(&argCount, args.data());
-    if (benchmark::ReportUnrecognizedArguments(argCount, args.data()))
+    if (!initializeInterleaved(argc, argv))
         return 1;
 
     EditorHarness harness;

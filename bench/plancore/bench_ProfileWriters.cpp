@@ -27,7 +27,6 @@
 #include <zlib.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -214,10 +213,7 @@ void printRatio(const MedianCpuReporter& reporter, const char* what, const std::
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<char*> args = randomlyInterleaved(argc, argv);
-    int argCount = int(args.size()) - 1;
-    benchmark::Initialize(&argCount, args.data());
-    if (benchmark::ReportUnrecognizedArguments(argCount, args.data()))
+    if (!initializeInterleaved(argc, argv))
         return 1;
     // In this nearly empty process every iteration's frees (zlib's state,
     // the archive buffers) shrink the heap and the next iteration grows it
