@@ -196,6 +196,9 @@ void tst_TsraSocketThread::connectionEvents()
     // The silence limit or the peer's close ends the session.
     QTRY_VERIFY_WITH_TIMEOUT(!m_node->isConnected(), 10000);
     QVERIFY(!m_node->dmxNode()->DmxGetNodeInfo());
+    // The peer too has seen that session end: until then its old socket
+    // would pass for the new session.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_peer->hasConnection(), 10000);
 
     // The next request to connect opens a fresh session that works.
     TsraSocketThread::setBeatTimeout(TsraSocketThread::DefaultBeatTimeoutMs);
