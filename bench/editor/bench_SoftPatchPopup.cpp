@@ -2,10 +2,10 @@
 // (512 channels each, fixtures of 16, every fixture expanded), in the editor's
 // own window at 1024 x 768: per port, the Patch button to the pop-up's first
 // frame, then the channel tree scrolled one row per frame to the end and
-// back. The reference, in the same run and window, is a ListView of 512 rows
-// of six plain Text cells created and scrolled the same way; three rounds of
-// each, in random order. Prints the ratios of the medians (goals: a frame at
-// most 2x, opening at most 3x).
+// back, then closed. The reference, in the same run and window, is a
+// ListView of 512 rows of six plain Text cells created, scrolled and
+// destroyed the same way; three rounds of each, in random order. Prints the
+// ratios of the medians (goals: a frame at most 2x, opening at most 3x).
 #include "EditorHarness.h"
 #include "EditorStartup.h"
 #include "PageDriver.h"
@@ -46,6 +46,22 @@ bool nextFrame(QQuickWindow* window)
     QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
     window->update();
     return loop.exec() == 0;
+}
+
+// Closes the pop-up and waits, as a user does before the next port's Patch
+// button (the pop-up covers the table), for its exit transition, the frame
+// after it and the clean-up of what it showed.
+bool closePopup(QQuickWindow* window, QObject* popup)
+{
+    QEventLoop loop;
+    QObject::connect(popup, SIGNAL(closed()), &loop, SLOT(quit()));
+    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
+    QMetaObject::invokeMethod(popup, "close");
+    if (popup->property("visible").toBool() && loop.exec() != 0)
+        return false;
+    const bool drawn = nextFrame(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return drawn;
 }
 
 // Scrolls `list` one row per frame to its end and back; each frame's
@@ -150,6 +166,13 @@ void referenceListView(benchmark::State& state)
             state.SkipWithError("no frame while scrolling");
             break;
         }
+        // Gone, as the pop-up goes before its next opening.
+        view.reset();
+        if (!nextFrame(window)) {
+            state.SkipWithError("no frame");
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -167,9 +190,10 @@ void softPatchPopup(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         QMetaObject::invokeMethod(button, "buttonClicked");
-        // Every fixture open, from the last so the rows of the others stay put.
+        // Every fixture open, as the tree opens one (in one block), from the
+        // last so that the rows of the others stay put.
         evaluateIn(popup, QStringLiteral("(function() { var b = treeModel.getBranches('fixture');"
-                                         " for (var i = b.length - 1; i >= 0; i--) tree.toggle(b[i]) })()"));
+                                         " for (var i = b.length - 1; i >= 0; i--) treeModel.toggleExpanded(b[i]) })()"));
         if (!nextFrame(window)) {
             state.SkipWithError("no frame");
             break;
@@ -186,8 +210,10 @@ void softPatchPopup(benchmark::State& state)
             state.SkipWithError("no frame while scrolling");
             break;
         }
-        QMetaObject::invokeMethod(popup, "close");
-        nextFrame(window);
+        if (!closePopup(window, popup)) {
+            state.SkipWithError("the pop-up did not close");
+            break;
+        }
         port = (port + 1) % Ports;
     }
 }

@@ -43,6 +43,13 @@ Popup {
                                           hover: Material.primaryTextColor,
                                           selectedText: Material.primaryHighlightedTextColor })
     readonly property var channelValidator: channelCheck
+    // The channel tree takes the port's rows once the opening is done (its
+    // grouping, the tool bar, what the opener does in the same turn): rows
+    // made in between would be laid out, then torn down.
+    property bool treeShown: false
+    function showTree() {
+        treeShown = visible
+    }
 
     // The two sources of a custom patch must be usable and tell apart.
     readonly property bool sourcesEqual: patchModel !== null && patchModel.sourceIp1 === patchModel.sourceIp2
@@ -119,6 +126,7 @@ Popup {
         patchBar.swipeView.contentItem.forceLayout()
         patchBar.swipeView.currentIndex = 0
         regroup()
+        Qt.callLater(showTree)
         if (isPatch)
             patchBar.peek()
     }
@@ -130,6 +138,7 @@ Popup {
             patchBar.swipeView.insertItem(0, reroutePanel)
     }
     onClosed: {
+        treeShown = false
         isReroute = false
         isBackup = false
         isOffset = false
@@ -434,7 +443,7 @@ Popup {
         visible: popup.isPatch
         anchors.fill: parent
         anchors.topMargin: patchBar.coveredHeight
-        model: popup.treeModel
+        model: popup.treeShown ? popup.treeModel : null
         header: Rectangle {
             property alias headerRow: headerRow
             width: dmxTable.availWidth

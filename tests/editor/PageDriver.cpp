@@ -110,6 +110,22 @@ QList<QObject*> PageDriver::deepFindAll(QObject* root, const std::function<bool(
     return found;
 }
 
+QObject* PageDriver::patchRowControl(QObject* popup, int row, const QString& name)
+{
+    QObject* list = popup ? deepFind(popup, QStringLiteral("treeList")) : nullptr;
+    QQuickItem* item = nullptr;
+    // A row whose model row went away keeps its place in the view until the
+    // next layout; its index already reads -1.
+    (void)QTest::qWaitFor([&] {
+        if (list)
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        return item && item->property("rowIndex").toInt() == row;
+    }, 5000);
+    if (item && item->property("rowIndex").toInt() != row)
+        item = nullptr;
+    return item && !name.isEmpty() ? deepFind(item, name) : item;
+}
+
 bool PageDriver::isA(const QObject* object, const char* className)
 {
     for (const QMetaObject* m = object ? object->metaObject() : nullptr; m; m = m->superClass()) {

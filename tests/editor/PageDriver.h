@@ -48,6 +48,9 @@ public:
     static QObject* deepFind(QObject* root, const QString& name);
     // Every object below `root` (visual children and pop-ups included) that `match` accepts.
     static QList<QObject*> deepFindAll(QObject* root, const std::function<bool(QObject*)>& match);
+    // The row `row` of the soft-patch pop-up's channel tree, or the row's
+    // control `name`, waiting up to 5 s for the view to make the row.
+    static QObject* patchRowControl(QObject* popup, int row, const QString& name = {});
     // True when the object's class is `className` or derives from it.
     static bool isA(const QObject* object, const char* className);
     // One user edit by kind: "text", "check" or "combo" (an index).

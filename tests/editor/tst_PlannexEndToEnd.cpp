@@ -100,8 +100,9 @@ void tst_PlannexEndToEnd::switchAndNodeThroughTheScreens()
     PageDriver::type(pc("sourceUniverse1"), QStringLiteral("3"));
     PageDriver::chooseText(pc("sourceProtocol1"), QStringLiteral("sACN"));
     QMetaObject::invokeMethod(pc("amountBox"), "liveValueChanged", Q_ARG(int, 2));
-    QTRY_VERIFY(PageDriver::deepFind(popup, QStringLiteral("source10")));
-    PageDriver::type(pc("source10"), QStringLiteral("5"));
+    QObject* source1 = PageDriver::patchRowControl(popup, 0, QStringLiteral("source1"));
+    QVERIFY(source1);
+    PageDriver::type(source1, QStringLiteral("5"));
     QObject* close = m_editor.find(QStringLiteral("discardPopUp"));
     QTRY_VERIFY(close->property("buttonEnabled").toBool());
     QMetaObject::invokeMethod(close, "buttonClicked");

@@ -272,8 +272,8 @@ void tst_PlannexScreenshots::softPatchPopupForms()
             QObject* tree = PageDriver::deepFind(popup, QStringLiteral("dmxTable"));
             QMetaObject::invokeMethod(tree, "toggle", Q_ARG(QVariant, 0));
             QMetaObject::invokeMethod(tree, "selectRange", Q_ARG(QVariant, 2), Q_ARG(QVariant, 3), Q_ARG(QVariant, false));
-            QObject* field = nullptr;
-            QVERIFY(QTest::qWaitFor([&] { return (field = PageDriver::deepFind(popup, QStringLiteral("trigger2"))); }, 5000));
+            QObject* field = PageDriver::patchRowControl(popup, 2, QStringLiteral("trigger"));
+            QVERIFY(field);
             PageDriver::type(field, QStringLiteral("77"));
             PageDriver::finish(field);
             QObject* apply = PageDriver::deepFind(popup, QStringLiteral("applyPopup"));

@@ -43,6 +43,10 @@ private:
         (void)QTest::qWaitFor([&] { return (found = PageDriver::deepFind(m_popup, name)) != nullptr; }, 5000);
         return found;
     }
+    QObject* rowControl(int row, const QString& name = {}) const
+    {
+        return PageDriver::patchRowControl(m_popup, row, name);
+    }
     QVariant eval(const QString& js) const { return m_pages.ports(js); }
     // Rows of the tree and channel rows of the soft patch of port 1.
     QVariant treeRow(int row, const QString& property) const
@@ -202,7 +206,7 @@ void tst_PlannexSoftPatch::branchRowValueFillsTheFixture()
     QTRY_COMPARE(treeRow(0, QStringLiteral("channel")).toString(), QStringLiteral("Fixture A 1: [1]"));
     QCOMPARE(treeRow(1, QStringLiteral("channel")).toString(), QStringLiteral("Fixture A 2: [11]"));
     // Typing in a branch row applies at every change, without finishing.
-    PageDriver::type(pc(QStringLiteral("source11")), QStringLiteral("40"));
+    PageDriver::type(rowControl(1, QStringLiteral("source1")), QStringLiteral("40"));
     for (int c = 10; c < 20; ++c)
         QCOMPARE(channel(c, QStringLiteral("source1")), QStringLiteral("40"));
     QVERIFY(channel(9, QStringLiteral("source1")) != QStringLiteral("40"));
@@ -219,7 +223,7 @@ void tst_PlannexSoftPatch::editOfASelectedRowReachesTheSelection()
     QMetaObject::invokeMethod(tree, "toggle", Q_ARG(QVariant, 0));
     QTRY_COMPARE(treeRow(1, QStringLiteral("isParent")).toBool(), false);
     select(2, 4); // channels 2 to 4 of the first fixture
-    QObject* field = pc(QStringLiteral("source23"));
+    QObject* field = rowControl(3, QStringLiteral("source2"));
     PageDriver::type(field, QStringLiteral("99"));
     QVERIFY(channel(2, QStringLiteral("source2")) != QStringLiteral("99")); // a channel row waits for the end of editing
     PageDriver::finish(field);
@@ -227,7 +231,7 @@ void tst_PlannexSoftPatch::editOfASelectedRowReachesTheSelection()
     for (int c = 0; c < 6; ++c)
         QCOMPARE(channel(c, QStringLiteral("source2")) == QStringLiteral("99"), c >= 1 && c <= 3);
     // A row outside the selection is edited alone.
-    QObject* other = pc(QStringLiteral("source26"));
+    QObject* other = rowControl(6, QStringLiteral("source2"));
     PageDriver::type(other, QStringLiteral("12"));
     PageDriver::finish(other);
     QCOMPARE(channel(5, QStringLiteral("source2")), QStringLiteral("12"));
@@ -240,7 +244,7 @@ void tst_PlannexSoftPatch::reachedRowEditsThroughItsEditors()
     groupFixtures(3);
     QObject* tree = pc(QStringLiteral("dmxTable"));
     QMetaObject::invokeMethod(tree, "toggle", Q_ARG(QVariant, 0));
-    auto* field = qobject_cast<QQuickItem*>(pc(QStringLiteral("source12"))); // channel 2
+    auto* field = qobject_cast<QQuickItem*>(rowControl(2, QStringLiteral("source1"))); // channel 2
     QVERIFY(field);
     // A var property holds its object as a script value.
     auto editorOf = [field] {
@@ -250,9 +254,9 @@ void tst_PlannexSoftPatch::reachedRowEditsThroughItsEditors()
     };
     // A row makes its editors only once it is reached.
     QVERIFY(!editorOf());
-    QVERIFY(!PageDriver::deepFind(m_popup, QStringLiteral("mode2")));
+    QVERIFY(!PageDriver::deepFind(rowControl(2), QStringLiteral("mode")));
     // Reached as the pointer reaches it.
-    pc(QStringLiteral("patchRow2"))->setProperty("editing", true);
+    rowControl(2)->setProperty("editing", true);
     QQuickItem* editor = editorOf();
     QVERIFY(editor);
     QCOMPARE(editor->property("text").toString(), QStringLiteral("2"));
@@ -265,7 +269,7 @@ void tst_PlannexSoftPatch::reachedRowEditsThroughItsEditors()
     QCOMPARE(channel(2, QStringLiteral("source1")), QStringLiteral("3"));
     QTRY_COMPARE(editor->property("text").toString(), QStringLiteral("44"));
 
-    QObject* mode = PageDriver::deepFind(m_popup, QStringLiteral("mode2"));
+    QObject* mode = rowControl(2, QStringLiteral("mode"));
     QVERIFY(mode);
     PageDriver::chooseText(mode, QStringLiteral("HTP"));
     QCOMPARE(channel(1, QStringLiteral("mode")), QStringLiteral("HTP"));
@@ -292,7 +296,7 @@ void tst_PlannexSoftPatch::applyPopupAsksWhenOneFixtureIsOpen()
     QObject* tree = pc(QStringLiteral("dmxTable"));
     QMetaObject::invokeMethod(tree, "toggle", Q_ARG(QVariant, 0));
     select(2, 3);
-    QObject* field = pc(QStringLiteral("trigger2"));
+    QObject* field = rowControl(2, QStringLiteral("trigger"));
     PageDriver::type(field, QStringLiteral("77"));
     PageDriver::finish(field);
     QObject* apply = pc(QStringLiteral("applyPopup"));
@@ -377,7 +381,7 @@ void tst_PlannexSoftPatch::dragSelectsARange()
     groupFixtures(3);
     QObject* tree = pc(QStringLiteral("dmxTable"));
     QMetaObject::invokeMethod(tree, "toggle", Q_ARG(QVariant, 0));
-    QTRY_VERIFY(pc(QStringLiteral("patchRow7")));
+    QVERIFY(rowControl(7));
     // The rows' pointer path, in the tree's coordinates: rows are 40 high under a 30 high header.
     auto y = [](int row) { return QVariant(30 + row * 40 + 20); };
     auto selected = [&](int row) {

@@ -5,7 +5,8 @@ import QtQml.Models 2.12
 import "../Styled" as Styled
 
 // The tree counterpart of CustomTableView over a list of branch and channel
-// rows: expanding and collapsing go through the model's toggleExpanded, the
+// rows: expanding and collapsing go through the model's toggleExpanded, by
+// row number (the children come or go as one block, not row by row), the
 // selection is an ItemSelectionModel in extended mode.
 Item {
     id: tree
@@ -57,7 +58,7 @@ Item {
             return
         }
         if (!rowExpanded(index.row)) {
-            model.toggleExpanded(index)
+            model.toggleExpanded(index.row)
             expanded(index)
         }
     }
@@ -67,7 +68,7 @@ Item {
             return
         }
         if (rowExpanded(index.row)) {
-            model.toggleExpanded(index)
+            model.toggleExpanded(index.row)
             collapsed(index)
         }
     }

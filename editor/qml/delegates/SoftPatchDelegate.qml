@@ -10,7 +10,9 @@ import "../components"
 // The pop-up makes every row on the screen when it opens, so a row is kept
 // lean: cells placed by hand, plain texts in the pop-up's colours, and its
 // editors (three value fields and the mode box) made only once the row is
-// reached: hovered, tapped or entered with the keyboard.
+// reached: hovered, tapped or entered with the keyboard. Its names are fixed
+// (the view's itemAtIndex finds a row): a name built from the row number was
+// a string made for every row each time rows above it came or went.
 Rectangle {
     id: row
     property var patchPopup: null
@@ -30,7 +32,7 @@ Rectangle {
     // Set once the row is reached; the row keeps its editors from then on.
     property bool editing: false
 
-    objectName: "patchRow" + index
+    objectName: "patchRow"
     height: 40
     color: selected ? VrkStyles.selectionHighlight : (index % 2 ? VrkStyles.alternateRow : "transparent")
 
@@ -69,7 +71,7 @@ Rectangle {
     // Cells, in units of 1/18 of the width: expander 0.5, channel 4,
     // sources 3 and 3, mode 4, trigger 3.
     Text {
-        objectName: "expander" + row.rowIndex
+        objectName: "expander"
         width: row.unit * 0.5
         height: row.height
         horizontalAlignment: Text.AlignHCenter
@@ -92,7 +94,7 @@ Rectangle {
     }
     PatchValueField {
         id: source1Field
-        objectName: "source1" + row.rowIndex
+        objectName: "source1"
         editor: editors.item ? editors.item.source1 : null
         x: row.unit * 4.5 + 3
         y: 3 + row.fieldTopPadding
@@ -111,7 +113,7 @@ Rectangle {
     }
     PatchValueField {
         id: source2Field
-        objectName: "source2" + row.rowIndex
+        objectName: "source2"
         editor: editors.item ? editors.item.source2 : null
         x: row.unit * 7.5 + 3
         y: 3 + row.fieldTopPadding
@@ -172,7 +174,7 @@ Rectangle {
     }
     PatchValueField {
         id: triggerField
-        objectName: "trigger" + row.rowIndex
+        objectName: "trigger"
         editor: editors.item ? editors.item.trigger : null
         x: row.unit * 14.5 + 3
         y: 3 + row.fieldTopPadding
@@ -211,7 +213,7 @@ Rectangle {
             }
             CenteredComboBox {
                 id: modeCombo
-                objectName: "mode" + row.rowIndex
+                objectName: "mode"
                 x: modeCell.x; y: modeCell.y; width: modeCell.width; height: modeCell.height
                 flat: true
                 readonly property var list: modeCell.list
