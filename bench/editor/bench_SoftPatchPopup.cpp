@@ -48,9 +48,17 @@ bool nextFrame(QQuickWindow* window)
     return loop.exec() == 0;
 }
 
+// After a view went away: the frame without it and the deletions it left,
+// so that neither falls into the next opening's time.
+bool settleAfterRemoval(QQuickWindow* window)
+{
+    const bool drawn = nextFrame(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return drawn;
+}
+
 // Closes the pop-up and waits, as a user does before the next port's Patch
-// button (the pop-up covers the table), for its exit transition, the frame
-// after it and the clean-up of what it showed.
+// button (the pop-up covers the table), for its exit transition to end.
 bool closePopup(QQuickWindow* window, QObject* popup)
 {
     QEventLoop loop;
@@ -59,9 +67,7 @@ bool closePopup(QQuickWindow* window, QObject* popup)
     QMetaObject::invokeMethod(popup, "close");
     if (popup->property("visible").toBool() && loop.exec() != 0)
         return false;
-    const bool drawn = nextFrame(window);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return drawn;
+    return settleAfterRemoval(window);
 }
 
 // Scrolls `list` one row per frame to its end and back; each frame's
@@ -168,11 +174,10 @@ void referenceListView(benchmark::State& state)
         }
         // Gone, as the pop-up goes before its next opening.
         view.reset();
-        if (!nextFrame(window)) {
+        if (!settleAfterRemoval(window)) {
             state.SkipWithError("no frame");
             break;
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -116,14 +116,13 @@ QObject* PageDriver::patchRowControl(QObject* popup, int row, const QString& nam
     QQuickItem* item = nullptr;
     // A row whose model row went away keeps its place in the view until the
     // next layout; its index already reads -1.
-    (void)QTest::qWaitFor([&] {
-        if (list)
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+    const bool found = list && QTest::qWaitFor([&] {
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
         return item && item->property("rowIndex").toInt() == row;
     }, 5000);
-    if (item && item->property("rowIndex").toInt() != row)
-        item = nullptr;
-    return item && !name.isEmpty() ? deepFind(item, name) : item;
+    if (!found)
+        return nullptr;
+    return name.isEmpty() ? item : deepFind(item, name);
 }
 
 bool PageDriver::isA(const QObject* object, const char* className)
