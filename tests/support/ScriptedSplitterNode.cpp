@@ -142,6 +142,16 @@ std::optional<ArtRdm> ScriptedSplitterNode::upgrade(Splitter &s, const ArtRdm &r
 
     if (step == s.silentStep || (step == Data && block == s.silentBlock))
         return std::nullopt;
+    if (s.answerDelayMs > 0) {
+        if (const std::optional<ArtRdm> response = upgradeAnswer(s, request, step))
+            sendLate(*response, s.answerDelayMs);
+        return std::nullopt;
+    }
+    return upgradeAnswer(s, request, step);
+}
+
+std::optional<ArtRdm> ScriptedSplitterNode::upgradeAnswer(Splitter &s, const ArtRdm &request, int step)
+{
     if (step == s.nackStep) {
         Reply nack;
         nack.responseType = 0x02;

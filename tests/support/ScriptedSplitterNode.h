@@ -59,6 +59,7 @@ public:
         int nackStep = -1;          // NACK for this step
         bool checksumState1 = false; // answer the checksum with state 1 whatever it is
         bool lateDuplicate = false; // every data acknowledgement again after a while
+        int answerDelayMs = 0;      // every upgrade answer comes this much later
 
         // The production test's parameters: how each is answered, by PID
         // (a PID not in the table gets a plain acknowledgement).
@@ -118,6 +119,7 @@ public:
 private:
     std::optional<ArtRdm> testParameter(Splitter &s, const ArtRdm &request, quint16 pid, const QByteArray &pd);
     std::optional<ArtRdm> upgrade(Splitter &s, const ArtRdm &request, int step, const QByteArray &pd);
+    std::optional<ArtRdm> upgradeAnswer(Splitter &s, const ArtRdm &request, int step);
     ArtRdm ack(const ArtRdm &request, const QByteArray &pd = QByteArray()) const;
     void sendLate(const ArtRdm &response, int delayMs = -1);
 

@@ -103,13 +103,21 @@ struct Bench
         QObject::connect(&engine, &ArtNetEngine::receivedArtTodData, &control, &RdmControl::processArtTodData);
         QObject::connect(&engine, &ArtNetEngine::receivedArtRdm, &control, &RdmControl::processArtRdm);
         QObject::connect(&control, &RdmControl::sendArtRdm, &engine, &ArtNetEngine::sendArtRdm);
+        // Counted after the controller has handled each.
+        QObject::connect(&control, &RdmControl::sendArtRdm, [this] { ++requests; });
+        QObject::connect(&engine, &ArtNetEngine::receivedArtRdm, [this] { ++answers; });
         node.listen();
     }
     ~Bench() { registry()->clearData(); }
 
     static RdmDeviceData *registry() { return GlobalVar::instance()->rdmDeviceData(); }
 
-    // Announces the node and waits until every splitter told its model.
+    // Announces the node and waits until every splitter told its model and
+    // the controller is done reading the new devices: nothing queued, every
+    // request answered. A port takes one transaction at a time: a read sent
+    // one tick after an upgrade request, before that request's answer was
+    // handled, would make the answer stale, and a loaded machine can take
+    // longer than a tick to handle it.
     bool start()
     {
         control.handleSettingsChanged();
@@ -121,7 +129,7 @@ struct Bench
                     if (!d || d->getDeviceModelId() != node.splitter(r.uid).model)
                         return false;
                 }
-                return true;
+                return registry()->getRdmMessageCount() == 0 && answers >= requests;
             },
             20000);
     }
@@ -131,6 +139,8 @@ struct Bench
     NetworkDeviceData store;
     RdmControl control;
     ScriptedSplitterNode node;
+    int requests = 0;
+    int answers = 0;
 };
 
 // A controller that sends nothing: what the window queues stays countable.
@@ -288,9 +298,11 @@ void tst_KestrixUpgradeWidget::upgradesOneSplitter_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<QList<int>>("blocks");
     QTest::addColumn<bool>("lateDuplicates");
-    QTest::newRow("two full blocks") << 256 << QList<int>{128, 128} << false;
-    QTest::newRow("a short last block") << 300 << QList<int>{128, 128, 44} << false;
-    QTest::newRow("late duplicate acknowledgements") << 300 << QList<int>{128, 128, 44} << true;
+    QTest::addColumn<int>("answerDelay"); // ms; the queue's tick is 10 ms
+    QTest::newRow("two full blocks") << 256 << QList<int>{128, 128} << false << 0;
+    QTest::newRow("a short last block") << 300 << QList<int>{128, 128, 44} << false << 0;
+    QTest::newRow("late duplicate acknowledgements") << 300 << QList<int>{128, 128, 44} << true << 0;
+    QTest::newRow("answers slower than a tick") << 300 << QList<int>{128, 128, 44} << false << 60;
 }
 
 void tst_KestrixUpgradeWidget::upgradesOneSplitter()
@@ -300,10 +312,12 @@ void tst_KestrixUpgradeWidget::upgradesOneSplitter()
     QFETCH(int, length);
     QFETCH(QList<int>, blocks);
     QFETCH(bool, lateDuplicates);
+    QFETCH(int, answerDelay);
     Bench bench;
     Splitter s;
     s.seed = 0x5A5A;
     s.lateDuplicate = lateDuplicates;
+    s.answerDelayMs = answerDelay;
     const T_Uid uid = bench.node.addSplitter(0x0101, s);
     QVERIFY(bench.start());
     QList<RdmDevice *> list{bench.device(uid)};
