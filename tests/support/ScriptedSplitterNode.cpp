@@ -80,6 +80,14 @@ void ScriptedSplitterNode::sendLate(const ArtRdm &response, int delayMs)
     });
 }
 
+std::optional<ArtRdm> ScriptedSplitterNode::answerAfter(const std::optional<ArtRdm> &response, int delayMs)
+{
+    if (delayMs <= 0 || !response)
+        return response;
+    sendLate(*response, delayMs);
+    return std::nullopt;
+}
+
 std::optional<ArtRdm> ScriptedSplitterNode::upgrade(Splitter &s, const ArtRdm &request, int step,
                                                     const QByteArray &pd)
 {
@@ -142,12 +150,7 @@ std::optional<ArtRdm> ScriptedSplitterNode::upgrade(Splitter &s, const ArtRdm &r
 
     if (step == s.silentStep || (step == Data && block == s.silentBlock))
         return std::nullopt;
-    if (s.answerDelayMs > 0) {
-        if (const std::optional<ArtRdm> response = upgradeAnswer(s, request, step))
-            sendLate(*response, s.answerDelayMs);
-        return std::nullopt;
-    }
-    return upgradeAnswer(s, request, step);
+    return answerAfter(upgradeAnswer(s, request, step), s.answerDelayMs);
 }
 
 std::optional<ArtRdm> ScriptedSplitterNode::upgradeAnswer(Splitter &s, const ArtRdm &request, int step)
@@ -283,9 +286,5 @@ std::optional<ArtRdm> ScriptedSplitterNode::testParameter(Splitter &s, const Art
     }
     if (how.reaction == Reaction::Twice)
         sendLate(*response, how.delayMs + how.againMs);
-    if (how.delayMs > 0) {
-        sendLate(*response, how.delayMs);
-        return std::nullopt;
-    }
-    return response;
+    return answerAfter(response, how.delayMs);
 }

@@ -122,6 +122,8 @@ private:
     std::optional<ArtRdm> upgradeAnswer(Splitter &s, const ArtRdm &request, int step);
     ArtRdm ack(const ArtRdm &request, const QByteArray &pd = QByteArray()) const;
     void sendLate(const ArtRdm &response, int delayMs = -1);
+    // The response now, or (with a delay) later on its own and nothing now.
+    std::optional<ArtRdm> answerAfter(const std::optional<ArtRdm> &response, int delayMs);
 
     QHash<QString, Splitter> m_splitters;
     QElapsedTimer m_clock;
