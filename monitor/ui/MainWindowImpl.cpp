@@ -26,6 +26,7 @@
 #include "PreferenceDialog.h"
 #include "RavelinDeviceSchedule.h"
 #include "RavelinPatchWidget.h"
+#include "RdmRereadStatus.h"
 #include "Preferences.h"
 #include "Prompt.h"
 #include "RdmControl.h"
@@ -220,6 +221,7 @@ void MainWindowImpl::setupStatusBar()
     m_styleButton.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Space));
     statusBar()->addPermanentWidget(&m_styleButton);
     connect(&m_styleButton, &QToolButton::clicked, this, &MainWindowImpl::toggleStyle);
+    m_rdmRereadStatus = new RdmRereadStatus(GlobalVar::instance()->rdmDeviceData(), statusBar(), this);
 }
 
 bool MainWindowImpl::initNetwork()
@@ -383,6 +385,10 @@ void MainWindowImpl::openLampLibraryManager()
 {
     LampLibraryDialog dialog(this);
     Prompt::exec(&dialog);
+    // A library chosen or installed in the dialog is offered at once.
+    if (m_lampPatchDock)
+        if (auto *patch = m_lampPatchDock->findChild<RavelinPatchWidget *>())
+            patch->initManufacturer();
 }
 
 void MainWindowImpl::setupMenuBar()

@@ -14,6 +14,7 @@ class NetworkDeviceData;
 class PellionReset;
 class RdmControl;
 class RdmDeviceData;
+class RdmRereadStatus;
 class TessaraEngine;
 class TestLabWidget;
 class UdpMessageEngine;
@@ -67,6 +68,7 @@ public:
     DockWindow *rdmSensorsDock() const { return m_rdmSensorsDock; }
     DockWindow *rdmErrorLogDock() const { return m_rdmErrorLogDock; }
     QAction *rdmSensorsAction() const { return m_rdmSensorsAction; }
+    RdmRereadStatus *rdmRereadStatus() const { return m_rdmRereadStatus; }
 
     // The palette and style sheet of the night style.
     static QPalette nightPalette(const QPalette &base);
@@ -195,6 +197,7 @@ private:
     DockWindow *m_generatorDock = nullptr;
     DockWindow *m_deviceScheduleDock = nullptr;
     DockWindow *m_lampPatchDock = nullptr;
+    RdmRereadStatus *m_rdmRereadStatus = nullptr;
 
     // RDM docks and menu.
     DockWindow *m_rdmDevicesDock = nullptr;

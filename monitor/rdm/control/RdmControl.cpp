@@ -389,6 +389,8 @@ void RdmControl::queueRequest(RdmDevice *device, quint16 subDevice, Rdm::rdm_cmd
     std::memcpy(bytes(&packet) + kPdOffset, pd.constData(), size_t(pd.size()));
     setMessageLength(&packet);
     m_rdmData->addRdmPoolMessage(device, &packet, priority, check);
+    if (cc == Rdm::set_command && device)
+        emit setCommandQueued(device, subDevice, quint16(pid));
 }
 
 void RdmControl::queueGet(RdmDevice *device, quint16 subDevice, Rdm::rdm_pid pid, bool priority, const QByteArray &pd)
@@ -1205,10 +1207,13 @@ void RdmControl::processArtRdm(ArtRdm rdm, QHostAddress sender, quint16 port)
         return;
     }
 
-    if (isGet)
+    if (isGet) {
         dispatchGet(&msg, device, sub);
-    else
+    } else {
         dispatchSet(&msg, device, sub);
+        if (responseType == Rdm::response_type_ack)
+            emit setCommandAnswered(device, msg.subDeviceNo(), pid, true, QString());
+    }
     if (patchedByOther && sub)
         sub->setPatched(RdmSubDevice::PatchedByOther);
 
@@ -1256,6 +1261,9 @@ void RdmControl::handleNack(const S_RdmStd *msg, RdmDevice *device)
                          1);
     device->clearAliveStatus();
     const quint16 pid = msg->pidNo();
+    if (msg->cmdClass == Rdm::set_command_response)
+        emit setCommandAnswered(device, msg->subDeviceNo(), pid, false,
+                                m_container->getNackReason(Rdm::rdm_nack_reason_nr(reason)));
     if (pid == Rdm::pid_supported_parameters && device->getNoSubDevToFind() != 0)
         rdmGetSupportedParameters(device, quint16(msg->subDeviceNo() + 1), true);
     else if (pid == Rdm::pid_lock_state)

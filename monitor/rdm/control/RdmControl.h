@@ -163,6 +163,11 @@ signals:
     void rdmMsgProcessCount(int count);
     void rdmMsgCount(int count);
     void sendUdpMessage(QByteArray message, QHostAddress address);
+    // A SET for one device went into its port's queue.
+    void setCommandQueued(RdmDevice *device, quint16 subDevice, quint16 pid);
+    // The device's answer to a SET of this controller: acknowledged, or
+    // refused with the reason's text. ACK_TIMER is not an answer yet.
+    void setCommandAnswered(RdmDevice *device, quint16 subDevice, quint16 pid, bool acknowledged, QString reason);
 
 public slots:
     // Replies and tables of devices read by the Art-Net engine.

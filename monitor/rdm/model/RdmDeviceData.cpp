@@ -204,6 +204,7 @@ void RdmDeviceData::clearData()
         owned.insert(device);
     m_devHash.clear();
     m_unregistered.clear();
+    m_restored.clear();
     qDeleteAll(owned);
     m_devList.clear();
     m_listed.clear();
@@ -381,6 +382,7 @@ bool RdmDeviceData::loadRdmDeviceData(const QString &folder)
     if (!doc)
         return false;
     NetworkDeviceData *nodes = GlobalVar::instance()->networkDeviceData();
+    m_restored.clear();
     QSet<QString> read;
     int skipped = 0;
     auto skip = [&skipped](const QDomElement &e, const QString &why) {
@@ -413,6 +415,7 @@ bool RdmDeviceData::loadRdmDeviceData(const QString &folder)
         auto *device = new RdmDevice(peer, port, universe, key, *uid);
         device->setOutletNo(outlet);
         addRdmDevice(key, device);
+        m_restored.append(key);
         device->loadRdmDevice(&e);
         device->triggerUpdated();
         requestRestoredDeviceInfo(device);
@@ -424,7 +427,22 @@ bool RdmDeviceData::loadRdmDeviceData(const QString &folder)
     if (RdmControl *control = GlobalVar::instance()->rdmController())
         control->refreshRdmTods();
     updateRdmPollSensorList();
+    if (!m_restored.isEmpty())
+        emit devicesRestored(m_restored.size());
     return true;
+}
+
+RdmDeviceData::RestoredProgress RdmDeviceData::restoredProgress() const
+{
+    RestoredProgress progress;
+    progress.total = m_restored.size();
+    for (const QString &key : m_restored) {
+        // A device cleared since counts as done: nothing is read for it.
+        const RdmDevice *device = m_devHash.value(key);
+        if (!device || device->getOnlineState() != RdmDevice::StateUnknown)
+            ++progress.read;
+    }
+    return progress;
 }
 
 void RdmDeviceData::requestRestoredDeviceInfo(RdmDevice *device)

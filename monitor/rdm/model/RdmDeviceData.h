@@ -82,6 +82,16 @@ public:
     // Deletes every device and queued request, then signals.
     void clearData();
 
+    // The devices the last opened project brought back, each read again
+    // from the network: how many of them have answered or were found
+    // offline since, of how many.
+    struct RestoredProgress
+    {
+        int read = 0;
+        int total = 0;
+    };
+    RestoredProgress restoredProgress() const;
+
     const QList<RdmPollSensor *> &rdmPollSensList() const { return m_pollSensors; }
     void updateRdmPollSensorList();
 
@@ -145,6 +155,8 @@ public:
 signals:
     void rdmDeviceAdded(RdmDevice *device);
     void rdmDeviceDataCleared();
+    // A project brought count devices back; each is read again.
+    void devicesRestored(int count);
 
 private:
     // A node port: IPv4 address, universe and port number in one key.
@@ -158,6 +170,8 @@ private:
     void requestRestoredDeviceInfo(RdmDevice *device);
 
     QHash<QString, RdmDevice *> m_devHash;
+    // Registry keys of the devices the last project brought back.
+    QStringList m_restored;
     QList<RdmDevice *> m_devList;
     // The members of m_devList, for the look-up per registration.
     QSet<RdmDevice *> m_listed;

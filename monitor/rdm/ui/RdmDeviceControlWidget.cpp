@@ -119,6 +119,13 @@ RdmDeviceControlWidget::RdmDeviceControlWidget(QList<RdmDevice *> *devices, RdmC
     connect(m_prevButton, &QPushButton::clicked, this, &RdmDeviceControlWidget::prevButtonPressed);
     connect(m_nextButton, &QPushButton::clicked, this, &RdmDeviceControlWidget::nextButtonPressed);
     connect(m_allDeviceCheckBox, &QCheckBox::clicked, this, &RdmDeviceControlWidget::allDevCheckChanged);
+    m_setAnswerTimer.setSingleShot(true);
+    m_setAnswerTimer.setInterval(SetAnswerTimeoutMs);
+    connect(&m_setAnswerTimer, &QTimer::timeout, this, &RdmDeviceControlWidget::setAnswerTimedOut);
+    if (control) {
+        connect(control, &RdmControl::setCommandQueued, this, &RdmDeviceControlWidget::setQueued);
+        connect(control, &RdmControl::setCommandAnswered, this, &RdmDeviceControlWidget::setAnswered);
+    }
 }
 
 RdmDeviceControlWidget::~RdmDeviceControlWidget()
@@ -212,6 +219,11 @@ void RdmDeviceControlWidget::buildForm()
     m_closeButton = new QPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     bottom->addWidget(m_closeButton);
+    m_setStatusLabel = new QLabel(this);
+    m_setStatusLabel->setObjectName(QStringLiteral("setStatusLabel"));
+    // Parameter names can come from the device.
+    m_setStatusLabel->setTextFormat(Qt::PlainText);
+    bottom->addWidget(m_setStatusLabel);
     bottom->addStretch();
     m_prevButton = new QPushButton(QIcon(QStringLiteral(":/action_icon/left_arrow")), QString(), this);
     m_prevButton->setObjectName(QStringLiteral("prevButton"));
@@ -226,6 +238,9 @@ void RdmDeviceControlWidget::buildForm()
 void RdmDeviceControlWidget::retranslateUi()
 {
     setWindowTitle(tr("Form"));
+    if (m_device)
+        showDeviceTitle();
+    m_allDeviceCheckBox->setText(tr("All together"));
     m_allDeviceCheckBox->setToolTip(tr("All together"));
     m_deviceLabel->setText(tr("Device"));
     m_subDeviceLabel->setText(tr("Sub device"));
@@ -263,6 +278,10 @@ void RdmDeviceControlWidget::devSelectionChanged(int index)
         m_devComboBox->setCurrentIndex(index);
     }
     m_device = m_devices->at(index);
+    m_pendingSets.clear();
+    m_setAnswerTimer.stop();
+    m_setStatusLabel->clear();
+    showDeviceTitle();
     watchDevice();
     m_subDeviceNumber = 0;
     m_wantedSubDevice = 0;
@@ -822,4 +841,71 @@ QList<RdmCtrlWidget *> RdmDeviceControlWidget::getWidgets(quint16 pid)
         control->setTitle(title);
     }
     return controls;
+}
+
+void RdmDeviceControlWidget::showDeviceTitle()
+{
+    const QString label = m_device->getLabel();
+    const QString name = label.isEmpty() ? m_device->getModelDescription() : label;
+    const QString title = name.isEmpty() ? tr("RDM device %1").arg(m_device->getUid())
+                                         : tr("RDM device %1 (%2)").arg(m_device->getUid(), name);
+    setWindowTitle(title);
+    // The opener's dialog carries the title bar.
+    if (QWidget *dialog = parentWidget())
+        dialog->setWindowTitle(title);
+}
+
+QString RdmDeviceControlWidget::pidTitle(quint16 pid) const
+{
+    const RdmContainer *container = GlobalVar::instance()->rdmContainer();
+    if (pid >= FirstCustomPid && pid <= LastCustomPid) {
+        if (RdmParamDesc *description = container->getDevParamDesc(m_device->getUniqueModelId(), pid))
+            if (!description->getDescription().isEmpty())
+                return description->getDescription();
+        return QStringLiteral("0x%1").arg(pid, 4, 16, QLatin1Char('0'));
+    }
+    return container->getPidName(Rdm::rdm_pid(pid));
+}
+
+void RdmDeviceControlWidget::setQueued(RdmDevice *device, quint16 subDevice, quint16 pid)
+{
+    if (device != m_device)
+        return;
+    m_pendingSets.insert(quint32(pid) << 16 | subDevice, pid);
+    showSetStatus(tr("%1: sent, waiting for the device").arg(pidTitle(pid)), false);
+    m_setAnswerTimer.start();
+}
+
+void RdmDeviceControlWidget::setAnswered(RdmDevice *device, quint16 subDevice, quint16 pid, bool acknowledged,
+                                         const QString &reason)
+{
+    if (device != m_device || !m_pendingSets.remove(quint32(pid) << 16 | subDevice))
+        return;
+    if (m_pendingSets.isEmpty())
+        m_setAnswerTimer.stop();
+    if (acknowledged)
+        showSetStatus(tr("%1: set, the device acknowledged it").arg(pidTitle(pid)), false);
+    else
+        showSetStatus(tr("%1: refused by the device (%2)").arg(pidTitle(pid), reason), true);
+    // The device's own name may be what was set.
+    showDeviceTitle();
+}
+
+void RdmDeviceControlWidget::setAnswerTimedOut()
+{
+    if (m_pendingSets.isEmpty())
+        return;
+    QStringList names;
+    for (quint16 pid : qAsConst(m_pendingSets))
+        names << pidTitle(pid);
+    names.removeDuplicates();
+    m_pendingSets.clear();
+    showSetStatus(tr("%1: no answer from the device").arg(names.join(QStringLiteral(", "))), true);
+}
+
+void RdmDeviceControlWidget::showSetStatus(const QString &text, bool error)
+{
+    m_setStatusLabel->setText(text);
+    m_setStatusLabel->setStyleSheet(error ? QStringLiteral("color: #c62828;") : QString());
+    m_setStatusLabel->setProperty("error", error);
 }

@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class QCheckBox;
@@ -37,6 +39,13 @@ public:
     QTabWidget *tabWidget() const { return m_tabWidget; }
     // The content of one tab, rebuilt with every change of device.
     QWidget *tabContent(Tab tab) const { return m_content[tab]; }
+    // The outcome of the last SET sent to the shown device.
+    QLabel *setStatusLabel() const { return m_setStatusLabel; }
+    // A SET the device has not answered within this time is reported as
+    // unanswered; the queue sends a SET first, so its answer comes early.
+    static constexpr int SetAnswerTimeoutMs = 10000;
+    void setSetAnswerTimeout(int ms) { m_setAnswerTimer.setInterval(ms); }
+    bool awaitingSetAnswer() const { return !m_pendingSets.isEmpty(); }
 
 public slots:
     void devSelectionChanged(int index);
@@ -81,6 +90,13 @@ private:
     void setEndpointTabContent();
     void setCustomTabContent();
     QList<RdmCtrlWidget *> getWidgets(quint16 pid);
+    // The title line of the panel's dialog names the shown device.
+    void showDeviceTitle();
+    QString pidTitle(quint16 pid) const;
+    void setQueued(RdmDevice *device, quint16 subDevice, quint16 pid);
+    void setAnswered(RdmDevice *device, quint16 subDevice, quint16 pid, bool acknowledged, const QString &reason);
+    void setAnswerTimedOut();
+    void showSetStatus(const QString &text, bool error);
 
     QList<RdmDevice *> *m_devices;
     RdmControl *m_control;
@@ -96,6 +112,9 @@ private:
     QList<QMetaObject::Connection> m_deviceWatch;
     bool m_subDeviceRefreshPending = false;
     bool m_sensorRefreshPending = false;
+    // SETs of the shown device waiting for their answer: (pid << 16 | sub-device).
+    QHash<quint32, quint16> m_pendingSets;
+    QTimer m_setAnswerTimer;
 
     QCheckBox *m_allDeviceCheckBox;
     QLabel *m_deviceLabel;
@@ -113,6 +132,7 @@ private:
     QScrollArea *m_scrollAreas[TabCount];
     QWidget *m_content[TabCount] = {};
     QPushButton *m_closeButton;
+    QLabel *m_setStatusLabel;
     QPushButton *m_prevButton;
     QPushButton *m_nextButton;
 };

@@ -76,7 +76,8 @@ RdmDeviceTreeWidget::RdmDeviceTreeWidget(RdmControl *control, QWidget *parent)
     header->setVisible(true);
     header->setSectionsMovable(true);
     header->setSortIndicatorShown(true);
-    header->setSortIndicator(0, Qt::AscendingOrder);
+    // By UID: a device keeps its row while its details and state arrive.
+    header->setSortIndicator(RdmDeviceTreeModel::ColUid, Qt::AscendingOrder);
     header->setStretchLastSection(true);
     header->setMinimumSectionSize(kColumnWidths[0]);
     for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
@@ -97,7 +98,7 @@ RdmDeviceTreeWidget::RdmDeviceTreeWidget(RdmControl *control, QWidget *parent)
     const int lampColumn = RdmDeviceTreeModel::ColLampState;
     m_treeView->setColumnWidth(powerColumn, wholeTextWidth(m_treeView, power, kColumnWidths[powerColumn]));
     m_treeView->setColumnWidth(lampColumn, wholeTextWidth(m_treeView, lamp, kColumnWidths[lampColumn]));
-    m_proxy->sort(0, Qt::AscendingOrder);
+    m_proxy->sort(RdmDeviceTreeModel::ColUid, Qt::AscendingOrder);
     connect(header, &QHeaderView::sectionClicked, m_treeView,
             [this](int column) { m_treeView->sortByColumn(column, m_treeView->header()->sortIndicatorOrder()); });
 
@@ -211,6 +212,8 @@ void RdmDeviceTreeWidget::buildForm()
 void RdmDeviceTreeWidget::retranslate()
 {
     setWindowTitle(tr("RDM Devices"));
+    m_loadBar->setToolTip(tr("RDM requests sent in the last queue tick / node ports with a queue"));
+    m_activityBar->setToolTip(tr("RDM requests waiting to be sent"));
     m_logButton->setText(tr("Log"));
     m_idOffButton->setText(tr("Identify OFF"));
     m_idOffButton->setToolTip(tr("Set all RDM devices identify off"));

@@ -2242,6 +2242,10 @@ It is kept only until the program ends.</source>
 Devices are added to schedule but left unpatched.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No lamp library is set. Choose its folder or download it with Tools &gt; Lamp Library Manager, then pick a manufacturer and a type here.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RbxDuv210Test</name>
@@ -3926,6 +3930,30 @@ Devices are added to schedule but left unpatched.</source>
         <source>Wait time</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RDM device %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM device %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: sent, waiting for the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: set, the device acknowledged it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: refused by the device (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no answer from the device</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RdmDeviceData</name>
@@ -4387,6 +4415,14 @@ Devices are added to schedule but left unpatched.</source>
         <source>Upgrade firmware</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RDM requests sent in the last queue tick / node ports with a queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RDM requests waiting to be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RdmDmxConflictCheck</name>
@@ -4618,6 +4654,17 @@ Devices are added to schedule but left unpatched.</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RdmRereadStatus</name>
+    <message>
+        <source>The project&apos;s RDM devices are read again: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the project&apos;s RDM devices again: %1 of %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2261,6 +2261,10 @@ Devices are added to schedule but left unpatched.</source>
         <translation>
 Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
     </message>
+    <message>
+        <source>No lamp library is set. Choose its folder or download it with Tools &gt; Lamp Library Manager, then pick a manufacturer and a type here.</source>
+        <translation>Aucune bibliothèque de lampes n&apos;est définie. Choisissez son dossier ou téléchargez-la avec Outils &gt; Gestionnaire de la bibliothèque de lampes, puis choisissez ici un fabricant et un type.</translation>
+    </message>
 </context>
 <context>
     <name>RbxDuv210Test</name>
@@ -3945,6 +3949,30 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
         <source>Wait time</source>
         <translation>Temps d&apos;attente</translation>
     </message>
+    <message>
+        <source>RDM device %1</source>
+        <translation>Appareil RDM %1</translation>
+    </message>
+    <message>
+        <source>RDM device %1 (%2)</source>
+        <translation>Appareil RDM %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: sent, waiting for the device</source>
+        <translation>%1 : envoyé, en attente de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>%1: set, the device acknowledged it</source>
+        <translation>%1 : réglé, l&apos;appareil l&apos;a confirmé</translation>
+    </message>
+    <message>
+        <source>%1: refused by the device (%2)</source>
+        <translation>%1 : refusé par l&apos;appareil (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no answer from the device</source>
+        <translation>%1 : pas de réponse de l&apos;appareil</translation>
+    </message>
 </context>
 <context>
     <name>RdmDeviceData</name>
@@ -4410,6 +4438,14 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
         <source>Upgrade firmware</source>
         <translation>Mettre à jour le micrologiciel</translation>
     </message>
+    <message>
+        <source>RDM requests sent in the last queue tick / node ports with a queue</source>
+        <translation>Requêtes RDM envoyées au dernier cycle de la file / ports de nœud avec une file</translation>
+    </message>
+    <message>
+        <source>RDM requests waiting to be sent</source>
+        <translation>Requêtes RDM en attente d&apos;envoi</translation>
+    </message>
 </context>
 <context>
     <name>RdmDmxConflictCheck</name>
@@ -4641,6 +4677,17 @@ Les appareils sont ajoutés à la liste mais restent non patchés.</translation>
             <numerusform>Depuis cette adresse, l&apos;empreinte de %n canal dépasse le canal 512.</numerusform>
             <numerusform>Depuis cette adresse, l&apos;empreinte de %n canaux dépasse le canal 512.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RdmRereadStatus</name>
+    <message>
+        <source>The project&apos;s RDM devices are read again: %1 of %2</source>
+        <translation>Les appareils RDM du projet sont relus : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Reading the project&apos;s RDM devices again: %1 of %2</source>
+        <translation>Relecture des appareils RDM du projet : %1 sur %2</translation>
     </message>
 </context>
 <context>

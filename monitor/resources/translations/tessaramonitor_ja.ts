@@ -2261,6 +2261,10 @@ Devices are added to schedule but left unpatched.</source>
         <translation>
 機器はスケジュールに追加されましたが、パッチされていません。</translation>
     </message>
+    <message>
+        <source>No lamp library is set. Choose its folder or download it with Tools &gt; Lamp Library Manager, then pick a manufacturer and a type here.</source>
+        <translation>ランプライブラリが設定されていません。ツール &gt; ランプライブラリマネージャーでフォルダーを選ぶかダウンロードしてから、ここでメーカーとタイプを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>RbxDuv210Test</name>
@@ -3945,6 +3949,30 @@ Devices are added to schedule but left unpatched.</source>
         <source>Wait time</source>
         <translation>待機時間</translation>
     </message>
+    <message>
+        <source>RDM device %1</source>
+        <translation>RDMデバイス %1</translation>
+    </message>
+    <message>
+        <source>RDM device %1 (%2)</source>
+        <translation>RDMデバイス %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: sent, waiting for the device</source>
+        <translation>%1: 送信済み、デバイスの応答待ち</translation>
+    </message>
+    <message>
+        <source>%1: set, the device acknowledged it</source>
+        <translation>%1: 設定済み、デバイスが確認しました</translation>
+    </message>
+    <message>
+        <source>%1: refused by the device (%2)</source>
+        <translation>%1: デバイスが拒否しました (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no answer from the device</source>
+        <translation>%1: デバイスから応答がありません</translation>
+    </message>
 </context>
 <context>
     <name>RdmDeviceData</name>
@@ -4410,6 +4438,14 @@ Devices are added to schedule but left unpatched.</source>
         <source>Upgrade firmware</source>
         <translation>ファームウェアを更新</translation>
     </message>
+    <message>
+        <source>RDM requests sent in the last queue tick / node ports with a queue</source>
+        <translation>直前のキュー周期で送信したRDMリクエスト / キューのあるノードポート</translation>
+    </message>
+    <message>
+        <source>RDM requests waiting to be sent</source>
+        <translation>送信待ちのRDMリクエスト</translation>
+    </message>
 </context>
 <context>
     <name>RdmDmxConflictCheck</name>
@@ -4639,6 +4675,17 @@ Devices are added to schedule but left unpatched.</source>
         <translation>
             <numerusform>このアドレスからでは %n チャンネルのフットプリントがチャンネル 512 を超えます。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RdmRereadStatus</name>
+    <message>
+        <source>The project&apos;s RDM devices are read again: %1 of %2</source>
+        <translation>プロジェクトのRDMデバイスを再読み込みしました: %2 台中 %1 台</translation>
+    </message>
+    <message>
+        <source>Reading the project&apos;s RDM devices again: %1 of %2</source>
+        <translation>プロジェクトのRDMデバイスを再読み込み中: %2 台中 %1 台</translation>
     </message>
 </context>
 <context>

@@ -2261,6 +2261,10 @@ Devices are added to schedule but left unpatched.</source>
         <translation>
 De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
     </message>
+    <message>
+        <source>No lamp library is set. Choose its folder or download it with Tools &gt; Lamp Library Manager, then pick a manufacturer and a type here.</source>
+        <translation>Er is geen lampbibliotheek ingesteld. Kies de map of download de bibliotheek via Extra &gt; Lampbibliotheekbeheer en kies hier daarna een fabrikant en een type.</translation>
+    </message>
 </context>
 <context>
     <name>RbxDuv210Test</name>
@@ -3945,6 +3949,30 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
         <source>Wait time</source>
         <translation>Wachttijd</translation>
     </message>
+    <message>
+        <source>RDM device %1</source>
+        <translation>RDM-apparaat %1</translation>
+    </message>
+    <message>
+        <source>RDM device %1 (%2)</source>
+        <translation>RDM-apparaat %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: sent, waiting for the device</source>
+        <translation>%1: verzonden, wacht op het apparaat</translation>
+    </message>
+    <message>
+        <source>%1: set, the device acknowledged it</source>
+        <translation>%1: ingesteld, het apparaat heeft het bevestigd</translation>
+    </message>
+    <message>
+        <source>%1: refused by the device (%2)</source>
+        <translation>%1: geweigerd door het apparaat (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no answer from the device</source>
+        <translation>%1: geen antwoord van het apparaat</translation>
+    </message>
 </context>
 <context>
     <name>RdmDeviceData</name>
@@ -4410,6 +4438,14 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
         <source>Upgrade firmware</source>
         <translation>Firmware bijwerken</translation>
     </message>
+    <message>
+        <source>RDM requests sent in the last queue tick / node ports with a queue</source>
+        <translation>RDM-verzoeken verzonden in de laatste wachtrijronde / nodepoorten met een wachtrij</translation>
+    </message>
+    <message>
+        <source>RDM requests waiting to be sent</source>
+        <translation>RDM-verzoeken die wachten op verzending</translation>
+    </message>
 </context>
 <context>
     <name>RdmDmxConflictCheck</name>
@@ -4641,6 +4677,17 @@ De apparaten zijn aan de lijst toegevoegd maar niet gepatcht.</translation>
             <numerusform>Vanaf dit adres loopt de footprint van %n kanaal voorbij kanaal 512.</numerusform>
             <numerusform>Vanaf dit adres loopt de footprint van %n kanalen voorbij kanaal 512.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RdmRereadStatus</name>
+    <message>
+        <source>The project&apos;s RDM devices are read again: %1 of %2</source>
+        <translation>De RDM-apparaten van het project zijn opnieuw gelezen: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Reading the project&apos;s RDM devices again: %1 of %2</source>
+        <translation>De RDM-apparaten van het project worden opnieuw gelezen: %1 van %2</translation>
     </message>
 </context>
 <context>

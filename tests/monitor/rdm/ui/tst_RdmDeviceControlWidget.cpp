@@ -145,6 +145,9 @@ private slots:
     void fewerSensorsReplaceTheGauges();
     void replacedEndpointsUnderAnExpandedTree();
     void subDevicePersonalitiesAreItsOwn();
+    void titleNamesTheDevice();
+    void setOutcomeIsShown_data();
+    void setOutcomeIsShown();
 };
 
 void tst_RdmDeviceControlWidget::cleanupTestCase()
@@ -797,3 +800,58 @@ void tst_RdmDeviceControlWidget::subDevicePersonalitiesAreItsOwn()
 
 QTEST_MAIN(tst_RdmDeviceControlWidget)
 #include "tst_RdmDeviceControlWidget.moc"
+
+void tst_RdmDeviceControlWidget::titleNamesTheDevice()
+{
+    Rig rig;
+    rig.device->setLabel(QStringLiteral("Stage left wash"));
+    RdmDevice *second = rig.addDevice(T_Uid::fromIds(freshManufacturer(), 7), 1, 1);
+    QList<RdmDevice *> devices{rig.device, second};
+    QDialog dialog;
+    auto *panel = new RdmDeviceControlWidget(&devices, &rig.control, &dialog);
+    QVERIFY(dialog.windowTitle().contains(rig.device->getUid()));
+    QVERIFY(dialog.windowTitle().contains(QStringLiteral("Stage left wash")));
+    panel->nextButtonPressed();
+    QVERIFY(dialog.windowTitle().contains(second->getUid()));
+    QCOMPARE(panel->findChild<QCheckBox *>(QStringLiteral("allDeviceCheckBox"))->text(),
+             QStringLiteral("All together"));
+}
+
+void tst_RdmDeviceControlWidget::setOutcomeIsShown_data()
+{
+    QTest::addColumn<int>("answer"); // 0 ACK, 2 NACK_REASON, -1 none
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("acknowledged") << 0 << QStringLiteral("acknowledged") << false;
+    QTest::newRow("refused") << 2 << QStringLiteral("refused") << true;
+    QTest::newRow("unanswered") << -1 << QStringLiteral("no answer") << true;
+}
+
+void tst_RdmDeviceControlWidget::setOutcomeIsShown()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, shown);
+    QFETCH(bool, error);
+    Rig rig;
+    rig.container->addDevSupParam(rig.model());
+    QList<RdmDevice *> devices{rig.device};
+    QDialog dialog;
+    auto *panel = new RdmDeviceControlWidget(&devices, &rig.control, &dialog);
+    panel->setSetAnswerTimeout(50);
+    auto *identify = find<RdmCtrlWidgetSelect>(*panel, RdmDeviceControlWidget::ControlTab, pidName(0x1000));
+    QVERIFY(identify);
+    QLabel *status = panel->setStatusLabel();
+    QVERIFY(status->text().isEmpty());
+    identify->setButton()->click();
+    QVERIFY(status->text().contains(pidName(0x1000)));
+    QVERIFY(status->text().contains(QStringLiteral("waiting")));
+    const QList<ArtRdm> sent = rig.tick();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(int(pidOf(sent.first())), 0x1000);
+    if (answer >= 0)
+        rig.receive(rig.response(0x31, 0x1000, answer == 2 ? hex("0000") : QByteArray(), 0, quint8(answer)));
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(shown), 10000);
+    QCOMPARE(status->property("error").toBool(), error);
+    // Every outcome settles the SET: no time-out line follows an answer.
+    QVERIFY(!panel->awaitingSetAnswer());
+}

@@ -20,6 +20,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace RdmTest;
 
 namespace {
@@ -73,6 +75,7 @@ private slots:
     void patchColoursOnScreen();
     void bulkActionOn500DevicesDrains();
     void stateColumnsFitTheirTexts();
+    void rowsKeepTheirOrderWhileDetailsArrive();
 
 private:
     void selectRows(RdmDeviceTreeWidget &w, const QList<int> &sourceRows)
@@ -102,10 +105,14 @@ void tst_RdmDeviceTreeWidget::form()
     QCOMPARE(w.windowTitle(), QStringLiteral("RDM Devices"));
     QCOMPARE(w.treeView()->columnWidth(2), 180);
     QCOMPARE(w.treeView()->columnWidth(0), 24);
-    QCOMPARE(w.treeView()->header()->sortIndicatorSection(), 0);
+    QCOMPARE(w.treeView()->header()->sortIndicatorSection(), int(RdmDeviceTreeModel::ColUid));
     QVERIFY(w.treeView()->header()->stretchLastSection());
     QCOMPARE(w.activityBar()->maximum(), 0);
     QCOMPARE(w.loadBar()->format(), QStringLiteral("%v / %m"));
+    // The two bars say what they count.
+    QVERIFY(!w.loadBar()->toolTip().isEmpty());
+    QVERIFY(!w.activityBar()->toolTip().isEmpty());
+    QVERIFY(w.loadBar()->toolTip() != w.activityBar()->toolTip());
     QCOMPARE(w.rdmButton()->toolTip(), QStringLiteral("Enable / disable RDM"));
     // The toggle starts as the setting says (on by default) and sends nothing.
     QVERIFY(w.rdmButton()->isChecked());
@@ -422,3 +429,33 @@ void tst_RdmDeviceTreeWidget::stateColumnsFitTheirTexts()
 
 QTEST_MAIN(tst_RdmDeviceTreeWidget)
 #include "tst_RdmDeviceTreeWidget.moc"
+
+void tst_RdmDeviceTreeWidget::rowsKeepTheirOrderWhileDetailsArrive()
+{
+    Rig rig;
+    RdmDeviceTreeWidget w(&rig.control);
+    // Announced out of UID order, as discovery finds them.
+    QList<RdmDevice *> devices;
+    for (quint32 id : {0x30u, 0x10u, 0x40u, 0x20u})
+        devices << rig.addDevice(T_Uid::fromIds(0x2203, id), 1, 1);
+    auto shownUids = [&w]() {
+        QStringList uids;
+        for (int row = 0; row < w.proxy()->rowCount(); ++row)
+            uids << w.proxy()->index(row, RdmDeviceTreeModel::ColUid).data().toString();
+        return uids;
+    };
+    QTRY_COMPARE(w.proxy()->rowCount(), 5);
+    const QStringList before = shownUids();
+    QStringList sorted = before;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(before, sorted);
+    // Details and states arrive in any order: the rows stay where they are.
+    devices.at(2)->setIdentifyState(false);
+    devices.at(0)->setLabel(QStringLiteral("Zeta"));
+    devices.at(3)->setIdentifyState(false);
+    devices.at(1)->checkKeepAliveStatus();
+    devices.at(1)->checkKeepAliveStatus();
+    devices.at(1)->checkKeepAliveStatus();
+    QCoreApplication::processEvents();
+    QCOMPARE(shownUids(), before);
+}
