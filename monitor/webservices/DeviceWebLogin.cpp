@@ -68,7 +68,7 @@ void DeviceWebLogin::setDeviceMac(const QString &mac)
 
 QString DeviceWebLogin::deviceIdentity() const
 {
-    return m_mac.isEmpty() ? m_host : m_mac;
+    return m_mac.isEmpty() ? m_host : m_mac + QLatin1Char('@') + m_host;
 }
 
 void DeviceWebLogin::setTimeouts(int requestMs, int uploadStallMs)
@@ -440,6 +440,9 @@ void DeviceWebLogin::trust(const QString &group, const QString &identity)
     QStringList trusted = settings.value(key).toStringList();
     if (trusted.contains(identity))
         return;
+    const int at = identity.indexOf(QLatin1Char('@'));
+    if (at > 0)
+        trusted.removeAll(identity.left(at));
     trusted.append(identity);
     while (trusted.size() > MaxTrustedDevices)
         trusted.removeFirst();

@@ -30,10 +30,12 @@ class QNetworkReply;
 // own address; requests go through no proxy and follow no redirect.
 //
 // Anyone can announce a switch or a node, so the remembered password goes
-// without asking only to a device that has accepted it before (known by its
-// MAC, or its address where no MAC is known); any other device gets the
-// login form with the remembered password filled in, and joins the trusted
-// ones once it accepted that password.
+// without asking only to a device that has accepted it before, known by its
+// MAC and its address together (by its address alone where no MAC is known):
+// a MAC is only what a datagram claims, so a known MAC at a new address is a
+// device of its own. Any other device gets the login form naming its address
+// with the remembered password filled in, and joins the trusted ones once
+// the user confirmed it and it accepted that password.
 class DeviceWebLogin : public QObject
 {
     Q_OBJECT
@@ -73,7 +75,8 @@ public:
     QNetworkAccessManager *manager() const { return m_manager; }
     // The device's MAC as the device tree knows it; empty: none known.
     void setDeviceMac(const QString &mac);
-    // The device as the trusted list names it: its MAC, else its address.
+    // The device as the trusted list names it: "<mac>@<address>", or the
+    // address alone where no MAC is known.
     QString deviceIdentity() const;
 
     // http://<host><path>, without user-info.
@@ -139,8 +142,10 @@ public:
     // Stores it (an empty password clears it); false when the store did
     // not confirm. Removes an older settings value once it did.
     static bool remember(const QString &group, const QString &password);
-    // The devices of a kind trusted with its remembered password.
+    // The devices of a kind trusted with its remembered password. Entries of
+    // older versions that name a MAC alone match no device any more.
     static bool isTrusted(const QString &group, const QString &identity);
+    // Adds the device, dropping an older MAC-only entry of its MAC.
     static void trust(const QString &group, const QString &identity);
     // At start: moves older settings values into the credential store.
     static void moveOldPasswords();

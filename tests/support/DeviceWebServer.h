@@ -35,7 +35,9 @@ public:
 
     // What a page answers. Misbehaviours: "trickle" (one byte every 100 ms),
     // "close_mid_body", "length_longer", "length_shorter" (Content-Length
-    // off the body), "silence" (never answers), "reject_before_body".
+    // off the body), "silence" (never answers), "reject_before_body",
+    // "slow_read" (takes the request body at 4 MiB/s for its first 4 s, the
+    // rest at once, then answers; its parts are not logged).
     struct Reply {
         int status = 200;
         QByteArray reason = "OK";

@@ -17,7 +17,9 @@ Commands come on standard input, one JSON object a line; each is answered by
       before the standing one of the same method and path, in order.
       misbehave: "reject_before_body" (401 before reading the request body,
       then close), "trickle" (one byte every 100 ms), "close_mid_body",
-      "length_longer", "length_shorter", "silence" (read, never answer).
+      "length_longer", "length_shorter", "silence" (read, never answer),
+      "slow_read" (the request body read at 4 MiB/s for its first 4 s,
+      the rest at once; logged without its parts, then answered).
   {"cmd": "clear"}  forget the logged requests (not the script)
   {"cmd": "switch_load", "address": a, "ports": n, "rate": octets/s,
    "groups": text, "vrk": text}
@@ -49,6 +51,9 @@ import threading
 import time
 
 MAX_HEADER = 64 * 1024
+SLOW_READ_CHUNK = 64 * 1024
+SLOW_READ_RATE = 4 * 1024 * 1024  # bytes a second
+SLOW_READ_SECONDS = 4.0
 
 lock = threading.Lock()
 devices = {}
@@ -243,16 +248,22 @@ def read_head(conn, buffer):
     return buffer[:end].decode("latin-1"), buffer[end + 4:]
 
 
-def read_body(conn, buffer, length):
+def read_body(conn, buffer, length, slow=False):
     parts = [buffer[:length]]
     have = len(parts[0])
     rest = buffer[length:]
+    start = time.monotonic()
     while have < length:
-        chunk = conn.recv(min(1 << 20, length - have))
+        pacing = slow and time.monotonic() - start < SLOW_READ_SECONDS
+        chunk = conn.recv(min(SLOW_READ_CHUNK if pacing else 1 << 20, length - have))
         if not chunk:
             break
         parts.append(chunk)
         have += len(chunk)
+        if pacing:
+            wait = start + have / SLOW_READ_RATE - time.monotonic()
+            if wait > 0:
+                time.sleep(wait)
     return b"".join(parts), rest, have >= length
 
 
@@ -280,7 +291,7 @@ def parse_parts(content_type, body, seq):
     return out
 
 
-def log_request(address, method, path, header_list, body, complete, is_authorized, content_type):
+def log_request(address, method, path, header_list, body, complete, is_authorized, content_type, parse=True):
     with lock:
         request_seq[0] += 1
         seq = request_seq[0]
@@ -288,7 +299,7 @@ def log_request(address, method, path, header_list, body, complete, is_authorize
     with open(body_file, "wb") as f:
         f.write(body)
     try:
-        parts = parse_parts(content_type, body, seq) if complete else []
+        parts = parse_parts(content_type, body, seq) if complete and parse else []
     except Exception as e:  # a broken body is logged, not fatal
         sys.stderr.write("multipart parse error: %s\n" % e)
         parts = []
@@ -371,9 +382,14 @@ def serve_connection(conn, address):
                               [("WWW-Authenticate", challenge(device))])
                 conn.shutdown(socket.SHUT_RDWR)
                 return
-            body, buffer, complete = read_body(conn, buffer, length)
+            slow = reply is not None and reply.get("misbehave") == "slow_read"
+            if slow:
+                # A fixed window: what waits in it makes no progress for the sender.
+                conn.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 256 * 1024)
+            body, buffer, complete = read_body(conn, buffer, length, slow)
+            # Parsing a large body would hold its answer past the sender's stall time-out.
             log_request(address, method, path, header_list, body, complete, is_authorized,
-                        headers.get("content-type", ""))
+                        headers.get("content-type", ""), not slow)
             if not complete:
                 return
             keep_alive = headers.get("connection", "").lower() != "close"

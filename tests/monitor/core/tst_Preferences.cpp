@@ -561,8 +561,14 @@ void tst_Preferences::restoreArchiveSettings_data()
         for (auto it = forms.cbegin(); it != forms.cend(); ++it)
             QTest::addRow("%s, %s", qPrintable(key), qPrintable(it.key())) << it.value();
     }
-    QTest::newRow("a password of the project's own group") << QString("[GeneralProjInfoPref]\npassword=evil\n");
-    QTest::newRow("a password in any case") << QString("[Custom]\nAdminPassWord=evil\n");
+    // Passwords of the project's own groups, and in any case, spelled every
+    // way as well: "Custom%2FAdminPassWord%2F" ends in no password component
+    // as read, and is stored as "Custom/AdminPassWord".
+    for (const QString &key : {QStringLiteral("GeneralProjInfoPref/password"), QStringLiteral("Custom/AdminPassWord")}) {
+        const QMap<QString, QString> forms = spellings(key);
+        for (auto it = forms.cbegin(); it != forms.cend(); ++it)
+            QTest::addRow("password %s, %s", qPrintable(key), qPrintable(it.key())) << it.value();
+    }
 }
 
 // A colleague's settings.ini restored into this computer's settings: no

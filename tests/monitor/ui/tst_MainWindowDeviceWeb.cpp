@@ -38,6 +38,8 @@ namespace {
 const QHostAddress kProgram(QStringLiteral("127.0.0.1"));
 const QString kNode = QStringLiteral("127.0.0.5");
 const QString kSwitch = QStringLiteral("127.0.0.6");
+// Claims the switch's MAC from an address of its own.
+const QString kClaimant = QStringLiteral("127.0.0.7");
 const QString kSwitchPassword = QStringLiteral("sw@127.0.0.9/#pw");
 const QString kNodePassword = QStringLiteral("n0de#/1");
 
@@ -110,7 +112,7 @@ private slots:
         settings.sync();
 
         DeviceWebServer server;
-        QVERIFY(server.start({kNode, kSwitch}));
+        QVERIFY(server.start({kNode, kSwitch, kClaimant}));
         DeviceWebServer::Device switchDevice;
         switchDevice.address = kSwitch;
         switchDevice.passwordSet = true;
@@ -243,13 +245,59 @@ private slots:
         // Remembered, in the credential store only.
         QCOMPARE(m_store.entries().value(QStringLiteral("StramorTM/password")), kSwitchPassword);
         QCOMPARE(m_store.entries().value(QStringLiteral("NodeTM/password")), kNodePassword);
-        // The devices that took them, known by the MACs the tree heard.
+        // The devices that took them, known by the MACs the tree heard and
+        // their addresses.
         for (const QString &ip : {kSwitch, kNode}) {
             const QString group = ip == kSwitch ? QStringLiteral("StramorTM") : QStringLiteral("NodeTM");
             QVERIFY(!peerAt(ip)->deviceMac().isEmpty());
             QCOMPARE(QSettings().value(group + QStringLiteral("/trustedDevices")).toStringList(),
-                     QStringList{peerAt(ip)->deviceMac().toLower()});
+                     QStringList{peerAt(ip)->deviceMac().toLower() + QLatin1Char('@') + ip});
         }
+
+        // Another address reports the switch's MAC: the tree shows it under
+        // the known switch, yet it is asked as an unknown device is, the
+        // form naming its address with the remembered password ready, and
+        // nothing goes to it before the user confirms.
+        DeviceWebServer::Device claimantDevice = switchDevice;
+        claimantDevice.address = kClaimant;
+        QVERIFY(server.setDevice(claimantDevice));
+        QUdpSocket claimantSocket;
+        QVERIFY(claimantSocket.bind(QHostAddress(kClaimant), 0));
+        auto claim = [&]() {
+            claimantSocket.writeDatagram(switchReport(), QHostAddress("239.192.243.243"), 19243);
+            return peerAt(kClaimant) && peerAt(kClaimant)->getTessaraDeviceData()
+                && peerAt(kClaimant)->getTessaraDeviceData()->isConnected();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(claim(), 20000);
+        QCOMPARE(peerAt(kClaimant)->deviceMac(), peerAt(kSwitch)->deviceMac());
+        server.clearRequests();
+        prompt.queueCancel();
+        PopupMenuAnswer claimantMenu;
+        claimantMenu.arm(QStringLiteral("List Profiles"));
+        peerAt(kClaimant)->rightClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(prompt.forms.size(), 3, 20000);
+        QCOMPARE(prompt.forms.last(), QStringLiteral("Stramor16B at ") + kClaimant);
+        QCOMPARE(prompt.shown.last(), kSwitchPassword);
+        QVERIFY(server.waitForRequests(1, kClaimant));
+        for (const auto &r : server.requests(kClaimant))
+            QVERIFY2(r.header("Authorization").isEmpty(), r.header("Authorization").constData());
+        QCOMPARE(QSettings().value(QStringLiteral("StramorTM/trustedDevices")).toStringList().size(), 1);
+
+        // Opened again and confirmed: trusted at that address too.
+        StramorProfileList *claimantList = peerAt(kClaimant)->getStramorProfileList();
+        QVERIFY(claimantList);
+        claimantList->hide();
+        QTRY_VERIFY_WITH_TIMEOUT(claim(), 20000);
+        prompt.queue(kSwitchPassword);
+        PopupMenuAnswer claimantMenuAgain;
+        claimantMenuAgain.arm(QStringLiteral("List Profiles"));
+        peerAt(kClaimant)->rightClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(claimantList->listWidget()->count(), 10, 20000);
+        QCOMPARE(prompt.forms.size(), 4);
+        QVERIFY(server.requests(kClaimant).last().authorized);
+        const QString switchMac = peerAt(kSwitch)->deviceMac().toLower();
+        QTRY_COMPARE(QSettings().value(QStringLiteral("StramorTM/trustedDevices")).toStringList(),
+                     (QStringList{switchMac + QLatin1Char('@') + kSwitch, switchMac + QLatin1Char('@') + kClaimant}));
 
         const QString archive = dir.filePath(QStringLiteral("show.tpj"));
         prompt.other = [archive](const Prompt::Request &) {

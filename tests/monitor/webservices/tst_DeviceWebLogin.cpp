@@ -5,6 +5,7 @@
 #include "MemoryCredentialStore.h"
 
 #include <QAuthenticator>
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
@@ -12,6 +13,8 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 const QString kSwitch = QStringLiteral("127.0.0.5");
@@ -112,6 +115,8 @@ private slots:
         QSettings().clear();
         m_server.clearRequests();
     }
+
+    void cleanup() { DeviceWebLogin::setTimeouts(0, 0); }
 
     void cleanupTestCase() { CredentialStore::setInstance(nullptr); }
 
@@ -260,31 +265,73 @@ private slots:
         QVERIFY(!settingsFileText().contains("pw1"));
     }
 
-    // A device is known by its MAC where the device tree knows one: a new
-    // address of a known MAC is the same device, a new MAC at a known
-    // address is not.
-    void trustedByMac()
+    void trustedByMacAndAddress_data()
     {
-        QVERIFY(setSwitches({kSwitch, kSwitch2}, QStringLiteral("pw1")));
+        QTest::addColumn<QStringList>("trusted"); // the list before
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<bool>("asked");
+        const QString mac = QStringLiteral("00:50:c2:00:00:01");
+        const QString known = mac + QLatin1Char('@') + kSwitch;
+        QTest::newRow("known MAC at its address") << QStringList{known} << kSwitch << "00:50:C2:00:00:01" << false;
+        // Anyone can claim a MAC in an ArtPollReply: the device tree then
+        // shows the new address under the known device.
+        QTest::newRow("known MAC at a new address") << QStringList{known} << kSwitch2 << mac << true;
+        QTest::newRow("new MAC at a known address") << QStringList{known} << kSwitch << "00:50:c2:00:00:02" << true;
+        QTest::newRow("known address, no MAC") << QStringList{kSwitch} << kSwitch << QString() << false;
+        QTest::newRow("known address, its MAC heard since") << QStringList{kSwitch} << kSwitch << mac << true;
+        // Older versions named a device by its MAC alone: that says nothing
+        // about the address, so it trusts none.
+        QTest::newRow("MAC-only entry of an older version") << QStringList{mac, kSwitch2} << kSwitch << mac << true;
+    }
+
+    // A device is known by its MAC and its address together: any other
+    // pair gets the form naming its address, with the remembered password
+    // ready and nothing sent until the user confirms; once confirmed and
+    // accepted, the pair is trusted.
+    void trustedByMacAndAddress()
+    {
+        QFETCH(QStringList, trusted);
+        QFETCH(QString, address);
+        QFETCH(QString, mac);
+        QFETCH(bool, asked);
+        QVERIFY(setSwitches({kSwitch, kSwitch2}, QStringLiteral("pw1"), QStringLiteral("SM26D")));
+        QVERIFY(m_store.write(QStringLiteral("StramorTM/password"), QStringLiteral("pw1")));
+        const QString key = QStringLiteral("StramorTM/trustedDevices");
+        QSettings().setValue(key, trusted);
+        const auto client = [&]() {
+            auto made = std::make_unique<Client>(address, DeviceWebLogin::SwitchGroup);
+            made->login.setDeviceMac(mac);
+            return made;
+        };
+
         LoginPrompt prompt;
-        prompt.queue(QStringLiteral("pw1"), true);
-        {
-            Client first(kSwitch, DeviceWebLogin::SwitchGroup);
-            first.login.setDeviceMac(QStringLiteral("00:50:C2:00:00:01"));
-            QCOMPARE(first.get(QStringLiteral("/")), QNetworkReply::NoError);
-        }
-        {
-            Client moved(kSwitch2, DeviceWebLogin::SwitchGroup);
-            moved.login.setDeviceMac(QStringLiteral("00:50:c2:00:00:01"));
-            QCOMPARE(moved.get(QStringLiteral("/")), QNetworkReply::NoError);
-        }
-        QCOMPARE(prompt.forms.size(), 1);
         prompt.queueCancel();
-        {
-            Client other(kSwitch, DeviceWebLogin::SwitchGroup);
-            other.login.setDeviceMac(QStringLiteral("00:50:c2:00:00:02"));
-            QVERIFY(other.get(QStringLiteral("/")) != QNetworkReply::NoError);
+        QCOMPARE(client()->get(QStringLiteral("/")) == QNetworkReply::NoError, !asked);
+        if (!asked) {
+            QVERIFY(prompt.forms.isEmpty());
+            QVERIFY(m_server.requests(address).last().authorized);
+            QCOMPARE(QSettings().value(key).toStringList(), trusted);
+            return;
         }
+        QCOMPARE(prompt.forms, QList<QString>{QStringLiteral("SM26D at ") + address});
+        QCOMPARE(prompt.shown, QList<QString>{QStringLiteral("pw1")});
+        QVERIFY(!m_server.requests(address).isEmpty());
+        for (const auto &r : m_server.requests(address))
+            QVERIFY2(r.header("Authorization").isEmpty(), r.header("Authorization").constData());
+        QCOMPARE(QSettings().value(key).toStringList(), trusted);
+
+        // Confirmed: the password goes, and the device is trusted at this
+        // address from then on.
+        prompt.queueShown();
+        QCOMPARE(client()->get(QStringLiteral("/")), QNetworkReply::NoError);
+        QCOMPARE(prompt.forms.size(), 2);
+        QVERIFY(m_server.requests(address).last().authorized);
+        QStringList expected = trusted;
+        expected.removeAll(mac);
+        expected << mac.toLower() + QLatin1Char('@') + address;
+        QCOMPARE(QSettings().value(key).toStringList(), expected);
+        QCOMPARE(client()->get(QStringLiteral("/")), QNetworkReply::NoError);
         QCOMPARE(prompt.forms.size(), 2);
     }
 
@@ -474,6 +521,69 @@ private slots:
         Client client(kSwitch, DeviceWebLogin::SwitchGroup);
         QCOMPARE(client.get(QStringLiteral("/")), QNetworkReply::NoError);
         QCOMPARE(prompt.forms, QList<QString>{QStringLiteral(" at ") + kSwitch});
+    }
+
+    void uploadStall_data()
+    {
+        QTest::addColumn<QString>("misbehave");
+        QTest::addColumn<int>("fileSize");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("taken slowly") << "slow_read" << 32 * 1024 * 1024 << QByteArray("OK") << true;
+        QTest::newRow("answered slowly") << "trickle" << 1024 << QByteArray(45, 'k') << true;
+        QTest::newRow("stalled") << "silence" << 1024 << QByteArray("OK") << false;
+    }
+
+    // An upload that keeps going, in either direction, outlives the request
+    // time-out and a stall time-out's worth of time; one that makes no
+    // progress fails once it has stalled that long, not sooner.
+    void uploadStall()
+    {
+        QFETCH(QString, misbehave);
+        QFETCH(int, fileSize);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, succeeds);
+        constexpr int kRequestMs = 300;
+        constexpr int kStallMs = 2500;
+        DeviceWebServer::Device device;
+        device.address = kSwitch;
+        QVERIFY(m_server.setDevice(device));
+        DeviceWebServer::Reply reply;
+        reply.body = answer;
+        reply.misbehave = misbehave;
+        QVERIFY(m_server.setReply(kSwitch, "POST", QStringLiteral("/upload"), reply));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("firmware.bin"));
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(QByteArray(fileSize, 'f')) == fileSize);
+        }
+
+        DeviceWebLogin::setTimeouts(kRequestMs, kStallMs);
+        Client client(kSwitch, DeviceWebLogin::SwitchGroup);
+        QHttpMultiPart *multiPart = DeviceWebLogin::newMultiPart(nullptr);
+        QFile *file = nullptr;
+        QCOMPARE(DeviceWebLogin::openUploadFile(path, multiPart, &file), DeviceWebLogin::FileCheck::Ok);
+        multiPart->append(DeviceWebLogin::filePart("firmware", file));
+        QElapsedTimer clock;
+        clock.start();
+        std::unique_ptr<QNetworkReply> sent(client.login.post(QStringLiteral("/upload"), multiPart));
+        QSignalSpy finished(sent.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(60000));
+        const qint64 took = clock.elapsed();
+        DeviceWebLogin::setTimeouts(0, 0);
+        QByteArray body;
+        QCOMPARE(DeviceWebLogin::readReply(sent.get(), &body), succeeds);
+        if (succeeds) {
+            QCOMPARE(body, answer);
+            QVERIFY(m_server.waitForRequests(1, kSwitch, QStringLiteral("/upload")));
+            QVERIFY(m_server.requests(kSwitch, QStringLiteral("/upload")).last().complete);
+            // Longer than a stall: progress restarted the stall time-out.
+            QVERIFY2(took > kStallMs * 5 / 4, qPrintable(QString::number(took)));
+        } else {
+            // Timers may fire a little early; no sooner than that, though.
+            QVERIFY2(took >= kStallMs * 9 / 10, qPrintable(QString::number(took)));
+        }
     }
 
     // A reply past the cap is cut off and counts as failed.

@@ -13,6 +13,7 @@
 #include "RdmSensor.h"
 #include "RdmSensorDef.h"
 #include "RdmStatusMessage.h"
+#include "TessaraLineCollector.h"
 #include "XmlStoreFile.h"
 
 #include <QJsonArray>
@@ -25,8 +26,10 @@
 
 #include <csignal>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The device log files, the project log's RdmData and the online report.
 class tst_RdmDeviceLog : public QObject
@@ -50,6 +53,7 @@ private slots:
     void logOfAnotherShape_data();
     void logOfAnotherShape();
     void noFolderOneBox();
+    void snapshotBacklogCapped();
     void onlineReport();
 
 private:
@@ -510,6 +514,49 @@ void tst_RdmDeviceLog::noFolderOneBox()
     tick();
     QCOMPARE(prompts.requests.size(), 2);
     setSettings({{"RdmLogPref/snapshotLogDev", QVariant()}});
+}
+
+// Snapshots waiting for the log thread are capped: past the cap a
+// snapshot's entries are dropped, with one warning line however many are,
+// and snapshots go in again once the thread has caught up.
+void tst_RdmDeviceLog::snapshotBacklogCapped()
+{
+    RdmDevice *device = addDevice(7);
+    const QString path = m_logs.filePath("7f-f3-00-00-00-07.xml");
+    const QByteArray fifo = QFile::encodeName(path);
+    // A FIFO in the place of the log holds the log thread in its first
+    // read until it is fed.
+    QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+    TessaraLineCollector collector;
+    for (int i = 0; i < RdmDeviceData::MaxPendingLogSnapshots + 2; ++i)
+        m_data->snapshotDeviceLogs({device});
+    const auto logThreadWaits = [&path]() {
+        const QFileInfoList fds = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &fd : fds) {
+            if (fd.symLinkTarget() == path)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logThreadWaits(), 20000);
+    // Opening both ends never blocks. Fed more than the head of a log that
+    // the thread reads, it goes on and, the FIFO gone, starts a new log.
+    const int fd = ::open(fifo.constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    QVERIFY(::unlink(fifo.constData()) == 0);
+    const QByteArray feed(4096, 'x');
+    QCOMPARE(::write(fd, feed.constData(), size_t(feed.size())), ssize_t(feed.size()));
+    m_data->waitForDeviceLogs();
+    ::close(fd);
+    const QStringList warnings = collector.lines().filter(QStringLiteral("Device logs:"));
+    QCOMPARE(warnings, QStringList{QStringLiteral("Device logs: %1 snapshots still being written; this snapshot's "
+                                                  "entries are dropped")
+                                       .arg(RdmDeviceData::MaxPendingLogSnapshots)});
+    QCOMPARE(fileBytes(path).count("<LogDev"), RdmDeviceData::MaxPendingLogSnapshots);
+
+    m_data->snapshotDeviceLogs({device});
+    m_data->waitForDeviceLogs();
+    QCOMPARE(fileBytes(path).count("<LogDev"), RdmDeviceData::MaxPendingLogSnapshots + 1);
 }
 
 void tst_RdmDeviceLog::onlineReport()
