@@ -19,8 +19,10 @@ xvfb-run -a bash -c '
     setsid "$1/scripts/run" plannex >"$2" 2>&1 &
     pid=$!
     found=1
-    # The Release build comes first: allow it the whole test time-out.
-    while kill -0 $pid 2>/dev/null; do
+    # The Release build comes first: allow it most of the test time-out, and
+    # end with a message before CTest ends the test.
+    deadline=$(( $(date +%s) + ${PLANNEX_CLONE_SECONDS:-2700} ))
+    while kill -0 $pid 2>/dev/null && [ "$(date +%s)" -lt $deadline ]; do
         if xdotool search --onlyvisible --name "^Plannex$" >/dev/null 2>&1; then found=0; break; fi
         sleep 0.5
     done
