@@ -811,7 +811,8 @@ bool VrkNodeWriter::compareGlobInit(const _GlobInit* left, int leftLength, const
     if (std::memcmp(left->activeProfile, right->activeProfile, sizeof left->activeProfile) != 0)
         qCDebug(lcNode) << "activeProfile differs";
     if (left->outputTimeSecs != right->outputTimeSecs)
-        qCDebug(lcNode) << "outputTimeSecs" << "member differs" << quint32(left->outputTimeSecs) << quint32(right->outputTimeSecs);
+        qCDebug(lcNode) << "outputTimeSecs" << "member differs" << quint32(left->outputTimeSecs)
+                        << quint32(right->outputTimeSecs);
     return false;
 }
 
