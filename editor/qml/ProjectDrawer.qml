@@ -1,3 +1,4 @@
+import QtQml 2.12
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Controls.Material 2.12
@@ -29,6 +30,11 @@ Drawer {
     property alias newProfileButton: newProfButt
     property alias openProfileButton: openProfButt
     property alias projectLabel: projectLabel
+    // Off by default: QT_LOGGING_RULES="plannex.qml.debug=true" shows its lines.
+    readonly property LoggingCategory lcQml: LoggingCategory {
+        name: "plannex.qml"
+        defaultLogLevel: LoggingCategory.Warning
+    }
 
     signal setPageIndex(int index)
     signal closePopUps()
@@ -90,7 +96,7 @@ Drawer {
         if (VrkStyles.isTest) {
             var folder = VrkStyles.isTestNode ? "TestNode" : "TestSwitch"
             if (!project.openProjectFromJson(projectDialog.folder + "/" + folder + "/project.qorproj"))
-                console.debug("Could not open test project")
+                console.debug(lcQml, "Could not open test project")
             else
                 projectOpened()
             return

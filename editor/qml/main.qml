@@ -1,3 +1,4 @@
+import QtQml 2.12
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Controls.Material 2.12
@@ -22,6 +23,11 @@ ApplicationWindow {
     property alias provider: provider
     property alias preLoader: preLoader
     property alias maintenanceTool: maintenanceTool
+    // Off by default: QT_LOGGING_RULES="plannex.qml.debug=true" shows its lines.
+    readonly property LoggingCategory lcQml: LoggingCategory {
+        name: "plannex.qml"
+        defaultLogLevel: LoggingCategory.Warning
+    }
 
     font.pixelSize: 14
     Material.theme: Material.Dark
@@ -46,7 +52,7 @@ ApplicationWindow {
         maintenanceTool.checkUpdate()
     }
     function submitStatistics() {
-        console.debug("submitting data")
+        console.debug(lcQml, "submitting data")
         provider.submit()
     }
 
@@ -130,7 +136,7 @@ ApplicationWindow {
         onStateChanged: {
             if (state === MaintenanceTool.NotRunning) {
                 if (hasUpdate) {
-                    console.debug("detail:" + updateDetails)
+                    console.debug(lcQml, "detail:" + updateDetails)
                     updateDetailDlg.xml = updateDetails
                     updateDetailDlg.open()
                 } else if (!automatic) {
@@ -167,7 +173,7 @@ ApplicationWindow {
             maintenanceTool.startMaintenanceTool()
             Qt.quit()
         }
-        onRejected: console.debug("No thank you")
+        onRejected: console.debug(lcQml, "No thank you")
     }
 
     Platform.MessageDialog {
@@ -199,8 +205,8 @@ ApplicationWindow {
         productIdentifier: "Plannex"
         feedbackServer: FeedbackServer
         telemetryMode: Provider.DetailedUsageStatistics
-        onShowEncouragementMessage: console.debug("showing encouragement")
-        onSurveyAvailable: console.debug(survey)
+        onShowEncouragementMessage: console.debug(lcQml, "showing encouragement")
+        onSurveyAvailable: console.debug(lcQml, survey)
 
         ApplicationVersionSource { mode: Provider.DetailedUsageStatistics }
         CpuInfoSource { mode: Provider.DetailedUsageStatistics }

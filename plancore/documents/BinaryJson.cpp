@@ -79,9 +79,9 @@ bool readObject(const QString& path, QJsonObject* object, const char* cannotOpen
     return false;
 }
 
-bool writeFile(const QString& path, const QJsonObject& object)
+bool writeFile(const QString& path, const QJsonObject& object, const std::optional<QString>& containingFolder)
 {
-    DocumentSaveFile file(path);
+    DocumentSaveFile file(path, containingFolder);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray data = encode(object);

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 // The editor's documents are one JSON object each in Qt 5's binary JSON
 // form. Reading validates the data: anything that is not such an object is
 // an error, never an empty document that a later save would write back.
@@ -23,6 +25,9 @@ ReadStatus readFile(const QString& path, QJsonObject* object);
 // be opened, a line naming the file for a damaged one.
 bool readObject(const QString& path, QJsonObject* object, const char* cannotOpenWarning);
 // Writes through a temporary file: a failed write leaves the old file whole.
-bool writeFile(const QString& path, const QJsonObject& object);
+// With `containingFolder` (resolved), nothing is written for a path that
+// leads out of it (DocumentSaveFile).
+bool writeFile(const QString& path, const QJsonObject& object,
+               const std::optional<QString>& containingFolder = std::nullopt);
 
 } // namespace BinaryJson

@@ -1,10 +1,13 @@
 #include "DocumentSaveFile.h"
 
+#include "ContainedPath.h"
+
 #include <QDebug>
 #include <QFileInfo>
 
-DocumentSaveFile::DocumentSaveFile(const QString& path)
+DocumentSaveFile::DocumentSaveFile(const QString& path, const std::optional<QString>& containingFolder)
     : QSaveFile(path)
+    , m_containingFolder(containingFolder)
 {
 }
 
@@ -14,6 +17,11 @@ bool DocumentSaveFile::open(OpenMode mode)
     if (QFileInfo(fileName()).isSymLink()) {
         setErrorString(QStringLiteral("the file name is a symbolic link"));
         qWarning().noquote() << "Not written, a symbolic link stands at" << fileName();
+        return false;
+    }
+    if (m_containingFolder && !ContainedPath::isInside(*m_containingFolder, fileName())) {
+        setErrorString(QStringLiteral("the path leads out of the project folder"));
+        qWarning().noquote() << "Not written, the path leads out of the project folder:" << fileName();
         return false;
     }
     return QSaveFile::open(mode);

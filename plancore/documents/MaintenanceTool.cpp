@@ -1,5 +1,7 @@
 #include "MaintenanceTool.h"
 
+#include "DocumentsLog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -91,14 +93,14 @@ void MaintenanceTool::checkUpdate()
 
 void MaintenanceTool::startMaintenanceTool(MaintenanceTool::StartMode mode)
 {
-    qDebug().noquote() << m_updaterPath;
+    qCDebug(lcDocuments).noquote() << m_updaterPath;
     if (mode == Updater) {
         // Program and argument list: no shell reads the path.
         QProcess::startDetached(m_updaterPath, {UpdaterArgument});
         return;
     }
     if (m_process.state() != QProcess::NotRunning) {
-        qDebug() << "Already started.";
+        qCDebug(lcDocuments) << "Already started.";
         return;
     }
     setUpdateDetails(QString());
@@ -113,15 +115,15 @@ void MaintenanceTool::processStarted()
 
 void MaintenanceTool::processFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
-    qDebug().nospace() << "exitCode=" << exitCode << ", exitStatus=" << enumName(exitStatus);
+    qCDebug(lcDocuments).nospace() << "exitCode=" << exitCode << ", exitStatus=" << enumName(exitStatus);
     // A crash is reported with its signal number as exit code: read nothing.
     if (exitStatus == QProcess::NormalExit && exitCode == 1) {
         const QByteArray error = m_process.readAllStandardError();
-        qDebug().noquote() << "err>" << QString::fromLocal8Bit(error.constData());
+        qCDebug(lcDocuments).noquote() << "err>" << QString::fromLocal8Bit(error.constData());
     } else if (exitStatus == QProcess::NormalExit && exitCode == 0) {
         const QByteArray output = m_process.readAllStandardOutput();
         const QString text = QString::fromLocal8Bit(output.constData());
-        qDebug().noquote() << "out>" << text;
+        qCDebug(lcDocuments).noquote() << "out>" << text;
         QString details;
         bool inside = false;
         for (const QString& line : text.split(QLatin1Char('\n'))) {
@@ -145,7 +147,7 @@ void MaintenanceTool::processFinished(int exitCode, QProcess::ExitStatus exitSta
 
 void MaintenanceTool::processError(QProcess::ProcessError error)
 {
-    qDebug() << enumName(error);
+    qCDebug(lcDocuments) << enumName(error);
     setState(Error);
     emit errorOccured();
 }

@@ -1,22 +1,15 @@
 #include "Profile.h"
 
 #include "BinaryJson.h"
+#include "ContainedPath.h"
 #include "DocumentNames.h"
 #include "Devices.h"
+#include "DocumentsLog.h"
 #include "Project.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-bool isFileIn(const QString& folder, const QString& fileName)
-{
-    return !folder.isEmpty() && !fileName.isEmpty() && QFileInfo(QDir(folder).filePath(fileName)).isFile();
-}
-
-} // namespace
 
 Profile::Profile(Project* project, QObject* parent)
     : QObject(parent)
@@ -24,7 +17,7 @@ Profile::Profile(Project* project, QObject* parent)
     , m_isNew(true)
     , m_project(project)
 {
-    qDebug() << "constr Profile";
+    qCDebug(lcDocuments) << "constr Profile";
 }
 
 Profile::Profile(Project* project, const QString& fileName, QObject* parent)
@@ -58,6 +51,17 @@ QString Profile::enterWorkspace() const
 QString Profile::enterProfiles() const
 {
     return enter(m_project->get_profilesFolder());
+}
+
+// A file that resolves out of the project folder (through a linked folder
+// or a link at its name) is not the project's: it is not counted, written
+// or removed.
+bool Profile::isFileIn(const QString& folder, const QString& fileName) const
+{
+    if (folder.isEmpty() || fileName.isEmpty())
+        return false;
+    const QString path = QDir(folder).filePath(fileName);
+    return QFileInfo(path).isFile() && ContainedPath::isInside(m_project->resolvedFolder(), path);
 }
 
 QString Profile::builtFileName() const
@@ -105,9 +109,10 @@ bool Profile::saveFile()
         qWarning() << "Couldn't create save file.";
         return false;
     }
-    // NewOnly: a document of another profile under the same name stays as it is.
+    // NewOnly: a document of another profile under the same name stays as
+    // it is, and a link at the name is not followed.
     QFile file(QDir(folder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!m_project->holds(file.fileName()) || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         qWarning() << "Couldn't create save file.";
         return false;
     }
@@ -133,7 +138,7 @@ bool Profile::saveProfileToJson()
     if (m_deviceModel)
         m_deviceModel->writeToJson(model);
     json.insert("deviceModel", model);
-    if (!BinaryJson::writeFile(QDir(folder).filePath(m_fileName), json)) {
+    if (!BinaryJson::writeFile(QDir(folder).filePath(m_fileName), json, m_project->resolvedFolder())) {
         qWarning().noquote() << "Couldn't open save file. " + m_fileName;
         return false;
     }
@@ -159,10 +164,12 @@ bool Profile::changeName(QString name)
     QJsonObject json;
     if (BinaryJson::readFile(workspace.filePath(oldFileName), &json) != BinaryJson::ReadStatus::Ok)
         return false;
+    if (!m_project->holds(workspace.filePath(oldFileName)) || !m_project->holds(workspace.filePath(newFileName)))
+        return false;
     if (!QFile::rename(workspace.filePath(oldFileName), workspace.filePath(newFileName)))
         return false;
     json.insert("name", name);
-    if (!BinaryJson::writeFile(workspace.filePath(newFileName), json)) {
+    if (!BinaryJson::writeFile(workspace.filePath(newFileName), json, m_project->resolvedFolder())) {
         QFile::rename(workspace.filePath(newFileName), workspace.filePath(oldFileName));
         return false;
     }
@@ -170,7 +177,9 @@ bool Profile::changeName(QString name)
     const QString oldExport = DocumentNames::exportFileName(oldFileName, m_isNode);
     if (exportFileExists(oldExport)) {
         const QDir profiles(m_project->get_profilesFolder());
-        QFile::rename(profiles.filePath(oldExport), profiles.filePath(DocumentNames::exportFileName(newFileName, m_isNode)));
+        const QString newExport = profiles.filePath(DocumentNames::exportFileName(newFileName, m_isNode));
+        if (m_project->holds(newExport))
+            QFile::rename(profiles.filePath(oldExport), newExport);
     }
     set_name(name);
     return true;
@@ -180,9 +189,12 @@ void Profile::removeFile()
 {
     const QString fileName = m_fileName;
     const QString folder = enterWorkspace();
-    if (!isFileIn(folder, fileName) || !QFile::remove(QDir(folder).filePath(fileName)))
+    const QString document = QDir(folder).filePath(fileName);
+    if (!isFileIn(folder, fileName) || !m_project->holds(document) || !QFile::remove(document))
         return;
-    QFile::remove(QDir(enterProfiles()).filePath(DocumentNames::exportFileName(fileName, m_isNode)));
+    const QString exportFile = QDir(enterProfiles()).filePath(DocumentNames::exportFileName(fileName, m_isNode));
+    if (QFileInfo(exportFile).isFile() && m_project->holds(exportFile))
+        QFile::remove(exportFile);
 }
 
 bool Profile::fromJson(QFile& file, QJsonObject& modelJson, bool keepFile)

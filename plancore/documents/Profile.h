@@ -57,6 +57,7 @@ signals:
     void isSavedChanged();
 
 private:
+    bool isFileIn(const QString& folder, const QString& fileName) const;
     QString enter(const QString& folder) const;
     QString enterWorkspace() const;
     QString enterProfiles() const;

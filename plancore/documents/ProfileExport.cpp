@@ -20,6 +20,9 @@ QString preparePath(Profile* profile, Project* project, bool isNode)
         return QString();
     }
     const QString folder = project->get_profilesFolder();
+    // A profiles folder linked out of the project is not used, nor made.
+    if (!project->holds(folder))
+        return QString();
     if (!QFileInfo(folder).isDir())
         QDir().mkdir(folder);
     QDir::setCurrent(folder);
@@ -33,10 +36,10 @@ QString referencePath(Project* project, const QString& exportPath)
                            + QStringLiteral("profiles") + separator + QFileInfo(exportPath).fileName());
 }
 
-void removeEarlierExport(const QString& exportPath, const QString& reason)
+void removeEarlierExport(Project* project, const QString& exportPath, const QString& reason)
 {
     qWarning().noquote() << "Not exported:" << reason;
-    if (QFileInfo(exportPath).isFile() && !QFile::remove(exportPath))
+    if (QFileInfo(exportPath).isFile() && project->holds(exportPath) && !QFile::remove(exportPath))
         qWarning().noquote() << "Could not remove the earlier export" << exportPath;
 }
 

@@ -17,6 +17,7 @@ QString preparePath(Profile* profile, Project* project, bool isNode);
 QString referencePath(Project* project, const QString& exportPath);
 // A profile the writer refuses loses its earlier export, so it is not
 // taken for saved and never reaches a device stale.
-void removeEarlierExport(const QString& exportPath, const QString& reason);
+// Only a file inside the project folder is removed.
+void removeEarlierExport(Project* project, const QString& exportPath, const QString& reason);
 
 } // namespace ProfileExport

@@ -1,8 +1,10 @@
 #include "Project.h"
 
 #include "BinaryJson.h"
+#include "ContainedPath.h"
 #include "Devices.h"
 #include "DocumentNames.h"
+#include "DocumentsLog.h"
 #include "ErrorFlags.h"
 #include "JsonFields.h"
 #include "NodeModel.h"
@@ -56,7 +58,7 @@ Project::Project(QObject* parent)
 
 Project::~Project()
 {
-    qDebug() << "destructor Project";
+    qCDebug(lcDocuments) << "destructor Project";
     for (Profile* profile : m_profiles->toList())
         delete profile;
     delete m_globalGroupModel;
@@ -71,6 +73,31 @@ QString Project::get_workspaceFolder() const
 QString Project::get_profilesFolder() const
 {
     return m_projectFolder + QDir::separator() + QStringLiteral("profiles");
+}
+
+QString Project::resolvedFolder() const
+{
+    if (m_projectFolder.isEmpty())
+        return QString();
+    if (m_resolvedFor != m_projectFolder) {
+        m_resolvedFor = m_projectFolder;
+        m_resolvedFolder = ContainedPath::resolvedFolder(m_projectFolder);
+    }
+    return m_resolvedFolder;
+}
+
+void Project::resolveFolder()
+{
+    m_resolvedFor = m_projectFolder;
+    m_resolvedFolder = ContainedPath::resolvedFolder(m_projectFolder);
+}
+
+bool Project::holds(const QString& path) const
+{
+    if (ContainedPath::isInside(resolvedFolder(), path))
+        return true;
+    qWarning().noquote() << "Not touched, the path leads out of the project folder:" << path;
+    return false;
 }
 
 void Project::initProject()
@@ -121,7 +148,7 @@ bool Project::updateErrorFlag(ErrorType f)
 void Project::updateHandler()
 {
     update_isChanged(true);
-    qDebug() << "PROJECT";
+    qCDebug(lcDocuments) << "PROJECT";
 }
 
 void Project::connectProperties(QObject* source)
@@ -365,6 +392,7 @@ bool Project::makeProjectFolder(const QString& directory)
         m_projectFolder = path;
         // mkdir refuses an existing folder: a project never lands in another's.
         if (QDir().mkdir(path)) {
+            resolveFolder();
             QDir folder(path);
             folder.mkdir(QStringLiteral("workspace"));
             folder.mkdir(QStringLiteral("profiles"));
@@ -385,15 +413,18 @@ bool Project::saveProjectFolder(QUrl directory)
             return false;
     }
     if (m_projectFolder.isEmpty() || !QFileInfo(m_projectFolder).isDir()) {
-        qDebug().noquote() << "Does not exist " + m_projectFolder;
+        qCDebug(lcDocuments).noquote() << "Does not exist " + m_projectFolder;
         return false;
     }
-    // The profile operations move the current directory: keep the folder absolute.
+    // The profile operations move the current directory: keep the folder
+    // absolute. It is the same folder, resolved as before.
+    const QString root = resolvedFolder();
     m_projectFolder = absoluteFolder(m_projectFolder);
+    m_resolvedFor = m_projectFolder;
     QJsonObject json;
     json.insert("name", m_name);
     json.insert("projectFolder", m_projectFolder);
-    if (!BinaryJson::writeFile(QDir(m_projectFolder).filePath(ProjectFileName), json)) {
+    if (!BinaryJson::writeFile(QDir(m_projectFolder).filePath(ProjectFileName), json, root)) {
         qWarning() << "Couldn't open save file.";
         return false;
     }
@@ -418,7 +449,7 @@ bool Project::saveGlobalSettingsToJson()
     json.insert("globalGroupModel", groups);
     json.insert("globalNewPassword", m_globalNewPassword);
     json.insert("globalConfirmPassword", m_globalConfirmPassword);
-    if (!BinaryJson::writeFile(QDir(m_projectFolder).filePath(GlobalSettingsFileName), json)) {
+    if (!BinaryJson::writeFile(QDir(m_projectFolder).filePath(GlobalSettingsFileName), json, resolvedFolder())) {
         qWarning() << "Couldn't open save file.";
         return false;
     }
@@ -448,6 +479,7 @@ bool Project::openProjectFromJson(QUrl url)
     resetProject();
     set_name(JsonFields::toString(project.value("name")));
     set_projectFolder(folder);
+    resolveFolder();
 
     const QFileInfoList entries = QDir(get_workspaceFolder())
                                       .entryInfoList({QStringLiteral("*.qorprof")},
@@ -515,6 +547,12 @@ bool Project::changeFolderName(QString name)
     const QFileInfo current(m_projectFolder);
     if (m_projectFolder.isEmpty() || !current.isDir())
         return false;
+    // The folder that is renamed is the one the project was opened from,
+    // not one that took its place since.
+    if (ContainedPath::resolvedFolder(m_projectFolder) != resolvedFolder()) {
+        qWarning().noquote() << "Not renamed, the project folder no longer leads to" << resolvedFolder();
+        return false;
+    }
     QDir parent = current.absoluteDir();
     const QString target = parent.filePath(name);
     if (QDir::cleanPath(target) == absoluteFolder(m_projectFolder)) {
@@ -528,6 +566,7 @@ bool Project::changeFolderName(QString name)
     if (!parent.rename(current.fileName(), name))
         return false;
     m_projectFolder = QDir::cleanPath(target);
+    resolveFolder();
     m_name = name;
     updateProjectName();
     return true;
@@ -543,7 +582,7 @@ bool Project::updateProjectName()
     // A rename moves the folder: the stored path follows, so that the
     // document never names a folder that is gone.
     json.insert("projectFolder", absoluteFolder(m_projectFolder));
-    if (!BinaryJson::writeFile(path, json)) {
+    if (!BinaryJson::writeFile(path, json, resolvedFolder())) {
         qWarning() << "Couldn't write project file" << path;
         return false;
     }

@@ -51,6 +51,13 @@ public:
 
     QString get_workspaceFolder() const;
     QString get_profilesFolder() const;
+    // The project folder with every link followed, as it was when the
+    // project was opened, first saved or renamed; empty without a folder.
+    // Every file the editor writes or removes resolves inside it.
+    QString resolvedFolder() const;
+    // True when `path` resolves inside resolvedFolder(); false, with a
+    // warning naming the path, when it leads out of it.
+    bool holds(const QString& path) const;
 
     ErrorList get_hasError() const { return m_hasError; }
     Q_INVOKABLE bool updateErrorFlag(ErrorType f, bool value, int offset);
@@ -109,7 +116,14 @@ private:
     Profile* profileAt(int index) const;
     bool makeProjectFolder(const QString& directory);
 
+    // Takes the folder as it resolves now.
+    void resolveFolder();
+
     ErrorList m_hasError = Err_G_None;
+    // resolvedFolder() of the folder path m_resolvedFor; a path set from
+    // outside (set_projectFolder) is resolved when first used.
+    mutable QString m_resolvedFor;
+    mutable QString m_resolvedFolder;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Project::ErrorList)

@@ -1,6 +1,7 @@
 #include "NodeHelper.h"
 #include "NodeInfo.h"
 #include "NodeLimits.h"
+#include "NodeLog.h"
 #include "NodeModel.h"
 #include "NodePort.h"
 
@@ -182,7 +183,7 @@ NodeHelper::NodeHelper()
 
 NodeHelper::~NodeHelper()
 {
-    qDebug() << "destructor NodeHelper";
+    qCDebug(lcNode) << "destructor NodeHelper";
     // Deleting a list deletes the items it owns, at once: this runs at
     // process exit, where no event loop would deliver a deferred delete.
     for (List* list : lists())

@@ -1,6 +1,7 @@
 #include "TarGZip.h"
 
 #include "DocumentSaveFile.h"
+#include "NodeLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -51,10 +52,10 @@ TarGZip::~TarGZip()
     close();
 }
 
-bool TarGZip::create(const QString& fileName)
+bool TarGZip::create(const QString& fileName, const std::optional<QString>& containingFolder)
 {
     close();
-    auto file = std::make_unique<DocumentSaveFile>(fileName);
+    auto file = std::make_unique<DocumentSaveFile>(fileName, containingFolder);
     if (!file->open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "Could not create" << fileName << file->errorString();
         return false;
@@ -84,7 +85,7 @@ bool TarGZip::create(QIODevice* device)
         m_write = nullptr;
         return false;
     }
-    qDebug() << "File open";
+    qCDebug(lcNode) << "File open";
     return true;
 }
 
@@ -138,7 +139,7 @@ void TarGZip::open(const QString& fileName)
         archive_entry* entry = nullptr;
         const int status = archive_read_next_header(handle, &entry);
         if (status == ARCHIVE_EOF) {
-            qDebug().noquote() << "End of " + fileName;
+            qCDebug(lcNode).noquote() << "End of " + fileName;
             break;
         }
         if (status < ARCHIVE_OK)
@@ -154,7 +155,7 @@ void TarGZip::open(const QString& fileName)
         const la_int64_t size = archive_entry_size(entry);
         const QString path = QString::fromUtf8(archive_entry_pathname_utf8(entry) ? archive_entry_pathname_utf8(entry) : "");
         if (size <= 0)
-            qDebug().noquote() << "Archive entry " + path + " size " + QString::number(size);
+            qCDebug(lcNode).noquote() << "Archive entry " + path + " size " + QString::number(size);
         if (size > MaxEntrySize) {
             qWarning().noquote() << "Archive entry" << path << "claims" << size << "bytes, more than"
                                  << MaxEntrySize << "; reading stops";

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 struct archive;
 class QIODevice;
@@ -29,8 +30,10 @@ public:
     TarGZip(const TarGZip&) = delete;
     TarGZip& operator=(const TarGZip&) = delete;
 
-    // Starts an archive that replaces `fileName` when `close` succeeds.
-    bool create(const QString& fileName);
+    // Starts an archive that replaces `fileName` when `close` succeeds;
+    // refused for a path that leads out of `containingFolder` when one is
+    // given (DocumentSaveFile).
+    bool create(const QString& fileName, const std::optional<QString>& containingFolder = std::nullopt);
     // Starts an archive written into `device` (open for writing), which the
     // packer does not own.
     bool create(QIODevice* device);

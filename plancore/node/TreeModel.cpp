@@ -1,5 +1,7 @@
 #include "TreeModel.h"
 
+#include "NodeLog.h"
+
 #include <QDebug>
 #include <QMetaProperty>
 
@@ -187,7 +189,7 @@ void TreeModel::addChildren(DmxPort* branch, qint64 first, qint64 count, const c
     int logged = 0;
     const auto logOutside = [&](qint64 from, qint64 to) {
         for (qint64 position = from; position < to && logged < MaxLoggedPositions; ++position, ++logged)
-            qDebug() << "outside range" << group << position;
+            qCDebug(lcNode) << "outside range" << group << position;
     };
     logOutside(first, qMin<qint64>(end, 0));
     for (qint64 position = qMax<qint64>(first, 0); position < qMin(end, size); ++position)

@@ -3,6 +3,7 @@
 #include "DmxPort.h"
 #include "ExportText.h"
 #include "NodeInfo.h"
+#include "NodeLog.h"
 #include "NodeModel.h"
 #include "NodePort.h"
 #include "Profile.h"
@@ -153,7 +154,7 @@ quint32 protocolCode(const QString& protocol, const char* what)
     if (protocol == QLatin1String("sACN"))
         return 1;
     if (protocol != QLatin1String("ArtNet"))
-        qDebug().noquote() << QString::fromLatin1(what) + protocol;
+        qCDebug(lcNode).noquote() << QString::fromLatin1(what) + protocol;
     return 0;
 }
 
@@ -169,7 +170,7 @@ void applyInputMergeMode(_InitNode4& record, int slot, const SoftPatchModel* pat
     } else if (mode == QLatin1String("LTP")) {
         setFlag(record, slot, MergeLtp);
     } else {
-        qDebug() << "bad merge mode" << mode;
+        qCDebug(lcNode) << "bad merge mode" << mode;
     }
 }
 
@@ -223,15 +224,16 @@ quint32 VrkNodeWriter::globalVersion(const NodeModel* model)
     return nodeVersion(model) == NodeVersionShort ? GlobalVersionShort : GlobalVersionLong;
 }
 
-bool VrkNodeWriter::writeArchive(const QString& path, const NodeModel* model, const QString& profileName)
+bool VrkNodeWriter::writeArchive(const QString& path, const NodeModel* model, const QString& profileName,
+                                 const std::optional<QString>& containingFolder)
 {
     TarGZip packer;
-    if (!packer.create(path))
+    if (!packer.create(path, containingFolder))
         return false;
     const bool entries = writeEntries(packer, model, profileName);
     const bool written = packer.close() && entries;
     if (written)
-        qDebug().noquote() << "Profile written " + profileName;
+        qCDebug(lcNode).noquote() << "Profile written " + profileName;
     else
         qWarning().noquote() << "Profile not written:" << path;
     return written;
@@ -240,7 +242,7 @@ bool VrkNodeWriter::writeArchive(const QString& path, const NodeModel* model, co
 bool VrkNodeWriter::writeEntries(TarGZip& packer, const NodeModel* model, const QString& profileName)
 {
     if (!model || !model->get_portModel()) {
-        qDebug() << "No profile ";
+        qCDebug(lcNode) << "No profile ";
         return false;
     }
     const bool name = gZipName(packer, profileName);
@@ -288,7 +290,7 @@ bool VrkNodeWriter::gZipInitNode(TarGZip& packer, const NodeModel* model)
                    nodeVersion(model) == NodeVersionShort ? InitNode2Short : InitNode2Long);
     }
     default:
-        qDebug() << "Incorrect number of ports :" << ports;
+        qCDebug(lcNode) << "Incorrect number of ports :" << ports;
         return true;
     }
 }
@@ -305,7 +307,7 @@ bool VrkNodeWriter::gZipGlobalSet(TarGZip& packer, const NodeModel* model, const
 void VrkNodeWriter::writeInitNode4(_InitNode4& record, const NodeModel* model, bool firstHalf)
 {
     if (!model) {
-        qDebug() << "No profile ";
+        qCDebug(lcNode) << "No profile ";
         return;
     }
     std::memset(&record, 0, sizeof record);
@@ -322,7 +324,7 @@ void VrkNodeWriter::writeInitNode4(_InitNode4& record, const NodeModel* model, b
         from = firstHalf ? 0 : Slots;
         count = Slots;
     } else {
-        qDebug() << "Wrong number of ports :" << ports;
+        qCDebug(lcNode) << "Wrong number of ports :" << ports;
     }
     for (int i = from; i < from + count; ++i) {
         if (const NodePort* port = list->at(i))
@@ -342,7 +344,7 @@ void VrkNodeWriter::writeDeviceSettings(_InitNode4& record, const NodeModel* mod
     case 8: record.OEM = OemEightPort; break;
     case 4: record.OEM = OemFourPort; break;
     case 2: record.OEM = OemTwoPort; break;
-    default: qDebug() << "Wrong number of ports: " << ports; break;
+    default: qCDebug(lcNode) << "Wrong number of ports: " << ports; break;
     }
     if (half) {
         putUtf8(record.NodeName, sizeof record.NodeName, half->get_shortName(), 17);
@@ -489,7 +491,7 @@ void VrkNodeWriter::writePort(_InitNode4& record, const NodePort* port)
                 setFlag(record, slot, Rdm);
         }
     } else {
-        qDebug().noquote() << "Direction not recognized: " + direction;
+        qCDebug(lcNode).noquote() << "Direction not recognized: " + direction;
     }
 }
 
@@ -564,7 +566,7 @@ void VrkNodeWriter::writeInputPatch(_InitNode4& record, const NodePort* port)
 {
     const int slot = (port->get_port() - 1) % Slots;
     if (slot != 1 && slot != 3) {
-        qDebug().noquote() << "WRONG MERGE PORT " + QString::number(port->get_port());
+        qCDebug(lcNode).noquote() << "WRONG MERGE PORT " + QString::number(port->get_port());
         return;
     }
     const SoftPatchModel* input = patchOf(port->get_softpatchInput());
@@ -649,10 +651,10 @@ void VrkNodeWriter::writeGlobalSet(_GlobInit& record, const NodeModel* model, co
     record.mabTime = quint32(model->get_dmxMarkAfterBreak());
     if (record.GlobalVersion == GlobalVersionShort) {
         record.outputTime = quint32(codeOf(dmxOutputTimeValues, model->get_dmxOutputTime()));
-        qDebug() << "Output time " << record.outputTime;
+        qCDebug(lcNode) << "Output time " << record.outputTime;
     } else {
         record.outputTimeSecs = quint32(output_time_choices[codeOf(dmxOutputTimeSecondsValues, model->get_dmxOutputTime())]);
-        qDebug() << "Output time seconds " << record.outputTimeSecs;
+        qCDebug(lcNode) << "Output time seconds " << record.outputTimeSecs;
     }
     record.verboseLevel = quint32(codeOf(verboseLevel, model->get_verboseLevel()));
     record.lockMode = quint32(codeOf(lockMode, model->get_lockMode()));
@@ -727,21 +729,21 @@ bool compareMembers(const char* left, int leftLength, const char* right, int rig
 {
     bool equal = true;
     if (leftLength != rightLength) {
-        qDebug() << "InitNodes sizes differ!" << leftLength << rightLength;
+        qCDebug(lcNode) << "InitNodes sizes differ!" << leftLength << rightLength;
         equal = false;
     }
     if (std::memcmp(left, right, size) == 0)
         return equal;
-    qDebug() << "InitNode structs differ";
+    qCDebug(lcNode) << "InitNode structs differ";
     for (const Member& member : members) {
         if (std::memcmp(left + member.offset, right + member.offset, member.size) == 0)
             continue;
-        QDebug line = qDebug().noquote();
-        line << QString::fromLatin1(member.name) << "member differs";
+        QStringList line{QString::fromLatin1(member.name), QStringLiteral("member differs")};
         if (member.show == Show::Values)
-            line << valueAt(left, member) << valueAt(right, member);
+            line << QString::number(valueAt(left, member)) << QString::number(valueAt(right, member));
         else if (member.show == Show::Text)
             line << QString::fromUtf8(zeroTerminated(QByteArray(left + member.offset, int(member.size))));
+        qCDebug(lcNode).noquote() << line.join(QLatin1Char(' '));
     }
     return false;
 }
@@ -750,7 +752,7 @@ template <int P>
 bool compareNodeRecords(const InitNode<P>* left, int leftLength, const InitNode<P>* right, int rightLength)
 {
     if (!left || !right) {
-        qDebug() << "InitNode struct is null";
+        qCDebug(lcNode) << "InitNode struct is null";
         return false;
     }
     return compareMembers(reinterpret_cast<const char*>(left), leftLength, reinterpret_cast<const char*>(right),
@@ -763,7 +765,7 @@ bool VrkNodeWriter::compareName(const QByteArray& left, const QByteArray& right)
 {
     if (left.size() == NameRecordSize && left == right)
         return true;
-    qDebug().noquote() << "Name structs differ" << QString::fromUtf8(zeroTerminated(left))
+    qCDebug(lcNode).noquote() << "Name structs differ" << QString::fromUtf8(zeroTerminated(left))
                        << QString::fromUtf8(zeroTerminated(right));
     return false;
 }
@@ -781,20 +783,20 @@ bool VrkNodeWriter::compareInitNode2(const _InitNode2* left, int leftLength, con
 bool VrkNodeWriter::compareGlobInit(const _GlobInit* left, int leftLength, const _GlobInit* right, int rightLength)
 {
     if (!left || !right) {
-        qDebug() << "GlobInit struct is null";
+        qCDebug(lcNode) << "GlobInit struct is null";
         return false;
     }
     bool equal = true;
     if (leftLength != rightLength) {
-        qDebug() << "GlobInit sizes differ!" << leftLength << rightLength;
+        qCDebug(lcNode) << "GlobInit sizes differ!" << leftLength << rightLength;
         equal = false;
     }
     if (std::memcmp(left, right, sizeof(_GlobInit)) == 0)
         return equal;
-    qDebug() << "GlobInit structs differ";
+    qCDebug(lcNode) << "GlobInit structs differ";
     const auto differs = [](quint32 a, quint32 b, const char* line) {
         if (a != b)
-            qDebug() << line;
+            qCDebug(lcNode) << line;
     };
     differs(left->GlobalVersion, right->GlobalVersion, "GlobalVersion differs");
     differs(left->IDNr, right->IDNr, "IDNr differs");
@@ -807,9 +809,10 @@ bool VrkNodeWriter::compareGlobInit(const _GlobInit* left, int leftLength, const
     differs(left->lockCode, right->lockCode, "lockCode differs");
     differs(left->flags, right->flags, "flags differs");
     if (std::memcmp(left->activeProfile, right->activeProfile, sizeof left->activeProfile) != 0)
-        qDebug() << "activeProfile differs";
+        qCDebug(lcNode) << "activeProfile differs";
     if (left->outputTimeSecs != right->outputTimeSecs)
-        qDebug() << "outputTimeSecs" << "member differs" << quint32(left->outputTimeSecs) << quint32(right->outputTimeSecs);
+        qCDebug(lcNode) << "outputTimeSecs" << "member differs" << quint32(left->outputTimeSecs)
+                        << quint32(right->outputTimeSecs);
     return false;
 }
 
@@ -822,7 +825,7 @@ bool VrkNodeWriter::compareArchives(const QString& testPath, const QString& refe
     const QList<QByteArray>& left = test.contents;
     const QList<QByteArray>& right = reference.contents;
     if (left.isEmpty() || right.isEmpty()) {
-        qDebug() << "An archive is missing or empty";
+        qCDebug(lcNode) << "An archive is missing or empty";
         return false;
     }
     const bool name = compareName(left.at(0), right.at(0));
@@ -836,11 +839,11 @@ bool VrkNodeWriter::compareArchives(const QString& testPath, const QString& refe
     case OemFourPort: nodeRecords = 1; break;
     case OemEightPort: nodeRecords = 2; break;
     default:
-        qDebug() << "Unknown model : " << oem;
+        qCDebug(lcNode) << "Unknown model : " << oem;
         return false;
     }
     if (left.size() != nodeRecords + 2 || right.size() != nodeRecords + 2) {
-        qDebug() << "Archives hold" << left.size() << "and" << right.size() << "entries, the model needs"
+        qCDebug(lcNode) << "Archives hold" << left.size() << "and" << right.size() << "entries, the model needs"
                  << nodeRecords + 2;
         return false;
     }
@@ -888,7 +891,7 @@ bool VrkNodeWriter::compareArchives(const QString& testPath, const QString& refe
     lengthsMatch = lengthsMatch && leftGlobal.size() == la && rightGlobal.size() == lb;
     equal = compareGlobInit(&ga, la, &gb, lb) && equal;
     if (!lengthsMatch)
-        qDebug() << "An entry's length does not match its record version";
+        qCDebug(lcNode) << "An entry's length does not match its record version";
     return equal && lengthsMatch;
 }
 
@@ -899,17 +902,18 @@ bool VrkNodeWriter::writeNodeProfile(Profile* profile, Project* project)
         return false;
     const auto* model = qobject_cast<const NodeModel*>(profile->get_deviceModel());
     if (!model) {
-        ProfileExport::removeEarlierExport(path, QStringLiteral("profile %1 has no node model").arg(profile->get_name()));
+        ProfileExport::removeEarlierExport(project, path,
+                                           QStringLiteral("profile %1 has no node model").arg(profile->get_name()));
         return false;
     }
-    return writeArchive(path, model, profile->get_name());
+    return writeArchive(path, model, profile->get_name(), project->resolvedFolder());
 }
 
 bool VrkNodeWriter::checkNodeProfile(Profile* profile, Project* project)
 {
     if (!profile || !project)
         return false;
-    qDebug().noquote() << "check Node Profile: " + ExportText::cutCharacters(profile->get_name(), 16);
+    qCDebug(lcNode).noquote() << "check Node Profile: " + ExportText::cutCharacters(profile->get_name(), 16);
     const QString path = ProfileExport::preparePath(profile, project, true);
     if (path.isEmpty())
         return false;

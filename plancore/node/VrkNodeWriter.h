@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class NodeModel;
 class NodePort;
@@ -46,8 +47,10 @@ public:
     Q_INVOKABLE bool checkNodeProfile(Profile* profile, Project* project);
 
     // The archive of `model` written whole to `path` (an earlier file stays
-    // as it was when this fails).
-    bool writeArchive(const QString& path, const NodeModel* model, const QString& profileName);
+    // as it was when this fails); with `containingFolder`, nothing is
+    // written for a path that leads out of it.
+    bool writeArchive(const QString& path, const NodeModel* model, const QString& profileName,
+                      const std::optional<QString>& containingFolder = std::nullopt);
     // The entries of the archive, into an open packer.
     bool writeEntries(TarGZip& packer, const NodeModel* model, const QString& profileName);
     // True when the two archives hold equal records.

@@ -1,6 +1,7 @@
 #include "DeviceModel.h"
 
 #include "ErrorFlags.h"
+#include "SwitchLog.h"
 
 #include <QDebug>
 #include <QMetaMethod>
@@ -108,7 +109,7 @@ bool DeviceModel::updateErrorFlag(ErrorType f)
 void DeviceModel::updateHandler()
 {
     set_isChanged(true);
-    qDebug() << "UPDATE";
+    qCDebug(lcSwitch) << "UPDATE";
 }
 
 void DeviceModel::connectProperties(QObject* object)

@@ -1,6 +1,7 @@
 #include "SwitchModel.h"
 
 #include "JsonFields.h"
+#include "SwitchLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -32,7 +33,7 @@ QJsonValue requireKey(const QJsonObject& json, const char* key, bool* present)
 {
     *present = json.contains(QLatin1String(key));
     if (!*present)
-        qDebug().noquote() << "Key is not defined in JSON profile:" << key;
+        qCDebug(lcSwitch).noquote() << "Key is not defined in JSON profile:" << key;
     return json.value(QLatin1String(key));
 }
 
@@ -93,7 +94,7 @@ SwitchModel::SwitchModel(QJsonObject& json)
 
 SwitchModel::~SwitchModel()
 {
-    qDebug() << "destructor SwitchModel";
+    qCDebug(lcSwitch) << "destructor SwitchModel";
     delete m_groupModel;
     delete m_portModel;
 }

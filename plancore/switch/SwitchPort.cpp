@@ -1,6 +1,7 @@
 #include "SwitchPort.h"
 
 #include "JsonFields.h"
+#include "SwitchLog.h"
 
 #include <QDebug>
 
@@ -20,7 +21,7 @@ SwitchPort::SwitchPort(int port, const QString& legend, const QString& speed, bo
 
 SwitchPort::~SwitchPort()
 {
-    qDebug() << "destructor swithPort";
+    qCDebug(lcSwitch) << "destructor swithPort";
 }
 
 SwitchPort* SwitchPort::createDefault(int port)

@@ -5,6 +5,7 @@
 #include "Profile.h"
 #include "ProfileExport.h"
 #include "Project.h"
+#include "SwitchLog.h"
 #include "SwitchModel.h"
 #include "SwitchPort.h"
 
@@ -119,7 +120,7 @@ void VrkStramorWriter::writeInterfaceGigabitEthernet(QString& text, const QVersi
     else if (speed == QLatin1String("1Gbps FDX"))
         text += QStringLiteral(" speed 1000\n duplex full\n");
     else
-        qDebug() << "Illegal value for speed";
+        qCDebug(lcSwitch) << "Illegal value for speed";
     if (!loopway)
         text += QStringLiteral(" no spanning-tree\n");
     if (!poe)
@@ -204,7 +205,7 @@ QString VrkStramorWriter::writeGroupPtp(QString& text, bool ptp, int ptpInstance
     } else if (mode == QLatin1String("E2E") || mode == QLatin1String("P2P")) {
         text = QStringLiteral("ptp %1 %2 %3").arg(ptpInstance).arg(domain).arg(mode == QLatin1String("E2E") ? 3 : 2);
     } else {
-        qDebug().noquote() << "PTP mode unknown: " + mode;
+        qCDebug(lcSwitch).noquote() << "PTP mode unknown: " + mode;
         text.clear();
     }
     return text;
@@ -238,7 +239,7 @@ QString VrkStramorWriter::writeGroup(const QVersionNumber&, QString& text, int i
         text += QStringLiteral(" avb\n");
     if (index != Group::ManagementIndex) {
         if (vlan == 0) {
-            qDebug() << "VID 0 is illegal";
+            qCDebug(lcSwitch) << "VID 0 is illegal";
             vlan = 1;
         }
         text += line(QStringLiteral(" vid ") + QString::number(vlan));
@@ -335,7 +336,7 @@ bool VrkStramorWriter::buildText(QString& text, const SwitchModel* model, const 
     for (int i = 0; i < ports->count(); ++i) {
         const SwitchPort* port = ports->at(i);
         if (port->get_port() != i + 1)
-            qDebug() << "Ports are out of order";
+            qCDebug(lcSwitch) << "Ports are out of order";
         const Group* group = groups->at(port->get_groupIndex());
         members[port->get_groupIndex()].append(i + 1);
         const bool ptp = (group->get_isISL() && hasPtp) || group->get_ptpEnabled();
@@ -362,9 +363,10 @@ bool VrkStramorWriter::buildText(QString& text, const SwitchModel* model, const 
     return true;
 }
 
-bool VrkStramorWriter::writeFile(const QString& path, const QString& text)
+bool VrkStramorWriter::writeFile(const QString& path, const QString& text,
+                                 const std::optional<QString>& containingFolder)
 {
-    DocumentSaveFile file(path);
+    DocumentSaveFile file(path, containingFolder);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "Error when creating vkp file " + path << file.errorString();
         return false;
@@ -383,11 +385,11 @@ bool VrkStramorWriter::compareFiles(const QString& testPath, const QString& refe
     QFile reference(referencePath);
     QFile test(testPath);
     if (!reference.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug().noquote() << "Could not read " + referencePath;
+        qCDebug(lcSwitch).noquote() << "Could not read " + referencePath;
         return false;
     }
     if (!test.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug().noquote() << "Could not read " + testPath;
+        qCDebug(lcSwitch).noquote() << "Could not read " + testPath;
         return false;
     }
     QTextStream testStream(&test);
@@ -402,20 +404,20 @@ bool VrkStramorWriter::compareFiles(const QString& testPath, const QString& refe
         if (testLine != referenceLine) {
             // A password line differs in its secret: name the line, not the values.
             if (testLine.startsWith(QLatin1String("password")) || referenceLine.startsWith(QLatin1String("password")))
-                qDebug().noquote() << "Difference at line" << number << ": password lines differ";
+                qCDebug(lcSwitch).noquote() << "Difference at line" << number << ": password lines differ";
             else
-                qDebug().noquote() << "Difference at line" << QString::number(number) + ":" << testLine << "!="
+                qCDebug(lcSwitch).noquote() << "Difference at line" << QString::number(number) + ":" << testLine << "!="
                                    << referenceLine;
             equal = false;
         }
         ++number;
     }
     if (!testStream.atEnd()) {
-        qDebug() << "Test profile is bigger than reference profile!";
+        qCDebug(lcSwitch) << "Test profile is bigger than reference profile!";
         equal = false;
     }
     if (!referenceStream.atEnd()) {
-        qDebug() << "Reference profile is bigger than test profile!";
+        qCDebug(lcSwitch) << "Reference profile is bigger than test profile!";
         equal = false;
     }
     return equal;
@@ -430,12 +432,12 @@ bool VrkStramorWriter::writeStramorProfile(Profile* profile, Project* project)
     QString text;
     const ProjectSettings settings{project->get_globalGroupModel(), project->get_globalNewPassword()};
     if (!buildText(text, model, profile->get_name(), profile->get_shortName(), settings)) {
-        ProfileExport::removeEarlierExport(path, QStringLiteral("switch profile %1").arg(profile->get_name()));
+        ProfileExport::removeEarlierExport(project, path, QStringLiteral("switch profile %1").arg(profile->get_name()));
         return false;
     }
-    if (!writeFile(path, text))
+    if (!writeFile(path, text, project->resolvedFolder()))
         return false;
-    qDebug().noquote() << "Profile written " + profile->get_name();
+    qCDebug(lcSwitch).noquote() << "Profile written " + profile->get_name();
     return true;
 }
 
@@ -444,6 +446,6 @@ bool VrkStramorWriter::checkSwitchProfile(Profile* profile, Project* project)
     const QString path = ProfileExport::preparePath(profile, project, false);
     if (path.isEmpty())
         return false;
-    qDebug().noquote() << "check Switch Profile: " + QFileInfo(path).fileName();
+    qCDebug(lcSwitch).noquote() << "check Switch Profile: " + QFileInfo(path).fileName();
     return compareFiles(path, ProfileExport::referencePath(project, path));
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVersionNumber>
 
+#include <optional>
+
 class Profile;
 class Project;
 class SwitchModel;
@@ -43,8 +45,10 @@ public:
     bool buildText(QString& text, const SwitchModel* model, const QString& profileName, const QString& shortName,
                    const ProjectSettings& project);
     // Writes the text and its closing 0x00 to `path` in one go; an earlier
-    // file stays whole when that fails.
-    static bool writeFile(const QString& path, const QString& text);
+    // file stays whole when that fails. With `containingFolder`, nothing is
+    // written for a path that leads out of it.
+    static bool writeFile(const QString& path, const QString& text,
+                          const std::optional<QString>& containingFolder = std::nullopt);
     // Compares two files line by line.
     static bool compareFiles(const QString& testPath, const QString& referencePath);
 

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QSignalSpy>
@@ -588,8 +589,11 @@ void tst_PlannexWindow::testModeSkipsTheDialogs()
     QVERIFY(m_editor.start());
     m_editor.find(QStringLiteral("updateTimer"))->setProperty("running", false);
     m_editor.evaluate(QStringLiteral("VrkStyles.setTest()"));
+    // The line is a diagnostic one, in a category off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("plannex.qml.debug=true"));
     QTest::ignoreMessage(QtDebugMsg, "Could not open test project");
     m_editor.call(QStringLiteral("openProjButt"), "clicked");
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY(!EditorHarness::fileDialog(300));
     QVERIFY(!EditorHarness::messageBox(300));
     QVERIFY(m_editor.read(QStringLiteral("project"), "isNew").toBool());

@@ -52,6 +52,8 @@ class tst_MaintenanceTool : public QObject
 private slots:
     void initTestCase()
     {
+        // The lines these tests read are diagnostic lines, off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("plannex.documents.debug=true"));
         QVERIFY(m_root.isValid());
         m_folder = m_root.path() + "/up date;x";
         QVERIFY(QDir().mkpath(m_folder));

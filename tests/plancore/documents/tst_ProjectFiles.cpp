@@ -59,6 +59,9 @@ class tst_ProjectFiles : public QObject
     Q_OBJECT
 
 private slots:
+    // The lines these tests read are diagnostic lines, off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("plannex.documents.debug=true")); }
+
     // New project saved: its own folder with both documents and the two
     // subfolders; a second save with another directory writes in place.
     void newProjectAndSecondSave()

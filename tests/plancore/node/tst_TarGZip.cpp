@@ -58,6 +58,9 @@ class tst_TarGZip : public QObject
     Q_OBJECT
 
 private slots:
+    // The lines these tests read are diagnostic lines, off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("plannex.node.debug=true")); }
+
     void entriesReadByTarAndPython()
     {
         QTemporaryDir dir;

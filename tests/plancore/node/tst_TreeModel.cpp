@@ -67,6 +67,9 @@ class tst_TreeModel : public QObject
     Q_OBJECT
 
 private slots:
+    // The lines these tests read are diagnostic lines, off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("plannex.node.debug=true")); }
+
     void newTreeIsOneCollapsedBranch()
     {
         TreeModel tree;

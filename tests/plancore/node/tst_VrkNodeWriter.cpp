@@ -119,6 +119,9 @@ class tst_VrkNodeWriter : public QObject
     }
 
 private slots:
+    // The lines these tests read are diagnostic lines, off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("plannex.node.debug=true")); }
+
     void archiveLayout_data()
     {
         QTest::addColumn<int>("ports");

@@ -1,3 +1,4 @@
+#include "../LogCapture.h"
 #include "DeviceModel.h"
 #include "QmlPropertyHelpers.h"
 
@@ -168,12 +169,31 @@ private slots:
         QCOMPARE(spy.count(), tracked ? 1 : 0);
     }
 
-    void updateHandlerAlwaysLogs()
+    void updateHandlerLogsInItsCategory_data()
     {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("by default") << QString() << QStringList();
+        QTest::newRow("switch lines on") << "plannex.switch.debug=true" << QStringList{"UPDATE"};
+        QTest::newRow("other lines on") << "plannex.node.debug=true" << QStringList();
+    }
+
+    // Every edit runs the handler: its line is a diagnostic one, silent
+    // unless asked for.
+    void updateHandlerLogsInItsCategory()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QStringList, lines);
+        QLoggingCategory::setFilterRules(rules);
         Console model;
-        QTest::ignoreMessage(QtDebugMsg, "UPDATE");
         QSignalSpy spy(&model, &DeviceModel::isChangedChanged);
-        model.updateHandler();
+        {
+            LogCapture log;
+            model.updateHandler();
+            model.set_channels(4);
+        }
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(LogCapture::lines(), lines + lines);
         QVERIFY(model.get_isChanged());
         QCOMPARE(spy.count(), 0);
     }

@@ -57,6 +57,9 @@ class tst_SwitchModel : public QObject
     Q_OBJECT
 
 private slots:
+    // The lines these tests read are diagnostic lines, off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("plannex.switch.debug=true")); }
+
     void newSwitchForCatalogueEntry()
     {
         SwitchModel model(10, "Stramor 10");

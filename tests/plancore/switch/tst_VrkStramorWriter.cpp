@@ -300,6 +300,9 @@ class tst_VrkStramorWriter : public QObject
     Q_OBJECT
 
 private slots:
+    // The lines these tests read are diagnostic lines, off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("plannex.switch.debug=true")); }
+
     void defaultProfileGivesTheReferenceText()
     {
         Setup setup;

@@ -1,0 +1,3 @@
+#include "NodeLog.h"
+
+Q_LOGGING_CATEGORY(lcNode, "plannex.node", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "SwitchLog.h"
+
+Q_LOGGING_CATEGORY(lcSwitch, "plannex.switch", QtWarningMsg)
