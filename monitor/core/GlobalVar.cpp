@@ -329,14 +329,24 @@ void GlobalVar::loadProjectOpenData()
     loaded(m_rdmDeviceData.loadRdmDeviceData(folder), RdmDeviceData::fileName());
     loaded(m_generatorData.loadGeneratorData(folder), GeneratorData::fileName());
     loaded(m_profileMapData.loadProfileMapData(folder), ProfileMapData::fileName());
+    // The settings copy is read whole, as the project's other files are: one
+    // over their cap is left out.
+    const QFileInfo settingsFile(folder + QLatin1Char('/') + kSettingsFile);
+    bool settingsReadable = !folder.isEmpty() && settingsFile.isFile() && !settingsFile.isSymLink();
+    if (settingsReadable && settingsFile.size() > XmlStoreFile::maxFileSize()) {
+        qWarning().noquote() << QStringLiteral("%1: file larger than %2 bytes; left out")
+                                    .arg(settingsFile.filePath())
+                                    .arg(XmlStoreFile::maxFileSize());
+        unreadable << kSettingsFile;
+        settingsReadable = false;
+    }
     // The warning lines say why; the user learns which parts are missing.
     if (!unreadable.isEmpty())
         Prompt::warning(promptParent(), tr("Open Project"),
                         tr("These files of the project could not be read and were left out:\n%1")
                             .arg(unreadable.join(QLatin1Char('\n'))));
 
-    const QFileInfo settingsFile(folder + QLatin1Char('/') + kSettingsFile);
-    if (folder.isEmpty() || !settingsFile.isFile() || settingsFile.isSymLink())
+    if (!settingsReadable)
         return;
     {
         const QSettings copy(settingsFile.filePath(), QSettings::IniFormat);

@@ -11,6 +11,9 @@
 namespace {
 // A reply line longer than this is not SMTP; stop reading instead of growing.
 constexpr int kMaxReplyLineLength = 64 * 1024;
+// Nor is a reply of more lines than this in all (an EHLO list is a few
+// hundred bytes); every step has its own deadline in waitFor...().
+constexpr int kMaxReplyBytes = 256 * 1024;
 
 QByteArray dotStuffed(const QByteArray &data)
 {
@@ -57,6 +60,7 @@ void SmtpClient::connectToHost()
     m_socket->abort();
     m_buffer.clear();
     m_replyLines.clear();
+    m_replyBytes = 0;
     m_capabilities.clear();
     m_lastError.clear();
     m_authResult = Result::None;
@@ -273,9 +277,15 @@ void SmtpClient::onReadyRead()
             fail(tr("Malformed reply from the server"));
             return;
         }
+        m_replyBytes += line.size();
+        if (m_replyBytes > kMaxReplyBytes) {
+            fail(tr("Malformed reply from the server"));
+            return;
+        }
         m_replyLines.append(QString::fromUtf8(line.mid(4)));
         if (line.size() > 3 && line.at(3) == '-')
             continue;
+        m_replyBytes = 0;
         const QStringList lines = m_replyLines;
         m_replyLines.clear();
         handleReply(code, lines);

@@ -86,6 +86,8 @@ private:
     QSslSocket *m_socket;
     QByteArray m_buffer;
     QStringList m_replyLines;
+    // Bytes of the lines of the reply under way.
+    int m_replyBytes = 0;
     Step m_step = Step::Idle;
     QStringList m_capabilities;
     QString m_lastError;

@@ -3,6 +3,7 @@
 #include "HostAddress.h"
 #include "NetworkLog.h"
 #include "Prompt.h"
+#include "ReplyBound.h"
 
 #include <QAuthenticator>
 #include <QMetaEnum>
@@ -225,8 +226,9 @@ void LoopwayEngine::askSwitchName(const QString &mac, const QHostAddress &addres
         return;
     }
     QNetworkRequest request(QUrl(QStringLiteral("http://") + address.toString()));
-    request.setTransferTimeout(m_httpTimeoutMs);
     QNetworkReply *reply = m_http->get(request);
+    // Anyone can report a switch: its answer is bounded in size and in time.
+    ReplyBound::watch(reply, MaxSwitchPageBytes, m_httpTimeoutMs, m_pageWarning);
     // finished comes for every reply, whatever came before (an empty body
     // gives no readyRead, a time-out an error first).
     connect(reply, &QNetworkReply::finished, this, &LoopwayEngine::httpFinished);

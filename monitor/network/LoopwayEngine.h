@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QAuthenticator;
 class QNetworkAccessManager;
@@ -27,8 +28,12 @@ public:
     static constexpr quint16 kPort = 19243;
     static const char *const kMulticastGroup;
     static const char *const kDefaultName;
-    // A switch's web page that has not come within this time is given up.
+    // A switch's web page that has not come whole within this time is given
+    // up, however steadily it trickles in.
     static constexpr int HttpTimeoutMs = 5000;
+    // A switch's page is a few kilobytes (its title stands at the top); a
+    // longer one is cut off and given up.
+    static constexpr qint64 MaxSwitchPageBytes = 64 * 1024;
     // MACs asked for their model name; reports of further MACs are used
     // with the default name, one warning a minute.
     static constexpr int MaxAskedMacs = 4096;
@@ -51,7 +56,7 @@ public:
     LoopwayEngine(const QHostAddress &address, QWidget *widget, QObject *parent = nullptr);
     ~LoopwayEngine() override;
 
-    // Tests shorten the HTTP time-out and lower the table's cap.
+    // Tests shorten the HTTP deadline and lower the table's cap.
     void setHttpTimeout(int ms) { m_httpTimeoutMs = ms; }
     void setMaxAskedMacs(int count) { m_maxAskedMacs = count; }
 
@@ -87,6 +92,8 @@ private:
     int m_httpTimeoutMs = HttpTimeoutMs;
     int m_maxAskedMacs = MaxAskedMacs;
     WarningLimiter m_tableFullWarning;
+    // Pages cut off for their size or time: one line a minute.
+    std::shared_ptr<WarningLimiter> m_pageWarning = std::make_shared<WarningLimiter>();
     bool m_bound = false;
     bool m_joined = false;
 };

@@ -4,6 +4,7 @@
 #include "ArtNetOem.h"
 #include "ArtNetUniverseData.h"
 #include "ArtNetUniverseItem.h"
+#include "HostAddress.h"
 #include "NetworkDevice.h"
 #include "NetworkLog.h"
 #include "NetworkPeer.h"
@@ -370,9 +371,11 @@ void NetworkDeviceData::processTrigger(const QStringList &fields, const QHostAdd
         reply(QStringLiteral("NODE|TRIGGER|PARSE_ERROR"), sender);
         return;
     }
+    // Every field is checked before anything is sent: a number out of its
+    // range is refused, never cut to fit.
     bool ok = false;
     const int universe = fields.at(2).toInt(&ok, 16);
-    if (!ok) {
+    if (!ok || universe < 0 || universe > MaxTriggerUniverse) {
         reply(QStringLiteral("NODE|TRIGGER|INVALID_UNIVERSE"), sender);
         return;
     }
@@ -382,9 +385,20 @@ void NetworkDeviceData::processTrigger(const QStringList &fields, const QHostAdd
         return;
     }
     const int value = fields.at(4).toInt(&ok, 16);
-    if (!ok) {
+    if (!ok || value < 0 || value > 0xFF) {
         reply(QStringLiteral("NODE|TRIGGER|INVALID_VALUE"), sender);
         return;
+    }
+    // An empty address field is no address: the command is broadcast and
+    // the answer says so. Any other text must be a node's IPv4 address.
+    const bool toNode = fields.size() > 5 && !fields.at(5).isEmpty();
+    QHostAddress node;
+    if (toNode) {
+        node = HostAddress::plainIpv4(QHostAddress(fields.at(5).trimmed()));
+        if (node.protocol() != QAbstractSocket::IPv4Protocol || node == QHostAddress(QHostAddress::AnyIPv4)) {
+            reply(QStringLiteral("NODE|TRIGGER|INVALID_ADDRESS"), sender);
+            return;
+        }
     }
 
     ArtCommand command = ArtNet::makeRecord<ArtCommand>(ArtNet::OpCommand);
@@ -396,13 +410,12 @@ void NetworkDeviceData::processTrigger(const QStringList &fields, const QHostAdd
     qToBigEndian<quint16>(quint16(channel), command.Data + 6);
     command.Data[8] = quint8(value);
 
-    if (fields.size() < 6) {
+    if (!toNode) {
         emit sendArtCommand(command, QHostAddress());
         reply(QStringLiteral("NODE|TRIGGER|BCAST|OK"), sender);
         return;
     }
-    // An unreadable address gives a null one: the engine broadcasts.
-    emit sendArtCommand(command, QHostAddress(fields.at(5)));
+    emit sendArtCommand(command, node);
     reply(QStringLiteral("NODE|TRIGGER|OK"), sender);
 }
 

@@ -39,6 +39,9 @@ public:
     static constexpr int KeepAliveTimerMs = 10000;
     // The program's ArtCommand manufacturer for the node trigger.
     static constexpr quint16 TriggerEstaMan = 0x7FF3;
+    // The highest universe a trigger names: the 15 bits of an Art-Net
+    // port-address (Net, Sub-Net, Universe).
+    static constexpr int MaxTriggerUniverse = 0x7FFF;
     // Newest discovery protocol version understood.
     static constexpr quint16 MaxTessaraVersion = 4;
     // Caps on what unauthenticated datagrams can make the store create, far

@@ -109,25 +109,28 @@ void TsraSocketThread::handleBeatTimeOut()
 
 void TsraSocketThread::readReady()
 {
-    if (m_beatTimer)
+    // Only whole frames are a sign of life: a peer that trickles bytes of a
+    // frame it never ends, or bytes that are no frame, is let go.
+    if (m_socket && readFrames(m_socket) > 0 && m_beatTimer)
         m_beatTimer->start(beatTimeout());
-    if (m_socket)
-        readFrames(m_socket);
 }
 
-void TsraSocketThread::readFrames(QIODevice *device)
+int TsraSocketThread::readFrames(QIODevice *device)
 {
     // A handler may stop the session and with it delete the socket.
     const QPointer<QIODevice> alive(device);
+    int frames = 0;
     // Taken in bounded pieces: between pieces only an unfinished frame stays.
     while (alive && device->bytesAvailable() > 0 && m_reader.readFrom(device)) {
         while (const auto frame = m_reader.next()) {
+            ++frames;
             // Frames of other types (a node's keep-alive) and classes are
             // stepped over by their length.
             if (frame->type == Tessara::TypeReply && frame->cls == Tessara::ClassDefault)
                 emitReply(frame->command, frame->payload, frame->version);
         }
     }
+    return frames;
 }
 
 void TsraSocketThread::emitReply(quint16 command, const QByteArray &payload, quint16 version)

@@ -31,8 +31,8 @@ public:
     // The read pass over what `device` holds: each whole reply frame goes to
     // its signal. readReady runs it over the session's socket; the fuzz
     // target hands it the stream in pieces. clearStream() drops an
-    // unfinished frame.
-    void readFrames(QIODevice *device);
+    // unfinished frame. Returns the whole frames taken, of any kind.
+    int readFrames(QIODevice *device);
     void clearStream() { m_reader.clear(); }
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "GlobalVar.h"
 #include "Prompt.h"
+#include "ReplyBound.h"
 #include "TestLabLog.h"
 
 #include <QDebug>
@@ -29,8 +30,6 @@ RbxTest::RbxTest()
     connect(&manager, &QNetworkAccessManager::finished, this, &RbxTest::managerFinished);
     waitTimer.setSingleShot(true);
     connect(&waitTimer, &QTimer::timeout, this, &RbxTest::waitTimedOut);
-    m_requestTimer.setSingleShot(true);
-    connect(&m_requestTimer, &QTimer::timeout, this, &RbxTest::requestTimedOut);
     connect(this, &RbxTest::stepUp, this, &RbxTest::step);
 }
 
@@ -80,40 +79,9 @@ void RbxTest::send(QNetworkReply *reply)
         old->abort();
     }
     m_pending = reply;
-    m_received.clear();
-    // Qt stops reading the socket while this much waits unread: with the
-    // draining below, a reply never holds more than the cap in memory.
-    reply->setReadBufferSize(MaxReplyBytes);
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { takeReplyData(reply); });
-    m_requestTimer.start(qMax(1, GlobalVar::instance()->getCmdTimeOut()) * 1000);
-}
-
-void RbxTest::takeReplyData(QNetworkReply *reply)
-{
-    // abort() delivers its finished at once, with what came up to the cap.
-    if (reply == m_pending && drainReply(reply))
-        reply->abort();
-}
-
-bool RbxTest::drainReply(QNetworkReply *reply)
-{
-    // An aborted reply is closed: nothing more to take.
-    if (!reply->isOpen())
-        return false;
-    m_received += reply->read(MaxReplyBytes - m_received.size());
-    if (reply->bytesAvailable() <= 0)
-        return false;
-    qWarning() << "RbxTest reply cut at" << MaxReplyBytes << "bytes:" << reply->url().toString(QUrl::RemoveUserInfo);
-    return true;
-}
-
-void RbxTest::requestTimedOut()
-{
-    if (!m_pending)
-        return;
-    qCDebug(lcTestLab) << "RbxTest request timed out:" << m_pending->url().toString(QUrl::RemoveUserInfo);
-    // Still the awaited request: its finished arrives as a failed reply.
-    m_pending->abort();
+    // A peer that sends without end costs no more than the cap, one that
+    // trickles no longer than the "-timeout" seconds.
+    ReplyBound::watch(reply, MaxReplyBytes, qMax(1, GlobalVar::instance()->getCmdTimeOut()) * 1000, m_replyWarning);
 }
 
 void RbxTest::startWait(int ms)
@@ -124,7 +92,6 @@ void RbxTest::startWait(int ms)
 void RbxTest::cancelWaits()
 {
     waitTimer.stop();
-    m_requestTimer.stop();
     if (m_pending) {
         QNetworkReply *reply = m_pending;
         m_pending = nullptr;
@@ -140,10 +107,9 @@ void RbxTest::managerFinished(QNetworkReply *reply)
         return;
     }
     m_pending = nullptr;
-    m_requestTimer.stop();
-    drainReply(reply);
-    replyData = m_received;
-    m_received.clear();
+    // A reply cut off for its size or time leaves nothing to read.
+    ReplyBound *bound = ReplyBound::of(reply);
+    replyData = bound && bound->cut() == ReplyBound::Cut::None ? bound->takeBody() : QByteArray();
     replyStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     qCDebug(lcTestLab) << "RbxTest reply" << reply->url().toString(QUrl::RemoveUserInfo) << replyData.size() << "bytes"
              << replyData.left(DebugReplyHeadBytes);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "WarningLimiter.h"
+
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <memory>
 
 class QNetworkReply;
 class QUrl;
@@ -20,8 +23,8 @@ class RbxTest : public QObject
 public:
     // Display time of every status text.
     static constexpr int StatusMessageMs = 3000;
-    // A reply body is kept up to this size; a longer reply is aborted there,
-    // so a peer that sends without end costs no more than this.
+    // A longer reply body is aborted and read as none, so a peer that sends
+    // without end costs no more than this.
     static constexpr qint64 MaxReplyBytes = 1024 * 1024;
     // The head of a reply that the debug output shows.
     static constexpr int DebugReplyHeadBytes = 256;
@@ -82,14 +85,8 @@ protected:
 
 private:
     void send(QNetworkReply *reply);
-    void requestTimedOut();
-    // Drains the awaited reply as it arrives and aborts it past MaxReplyBytes.
-    void takeReplyData(QNetworkReply *reply);
-    // Moves what arrived into m_received; true when the reply went past the cap.
-    bool drainReply(QNetworkReply *reply);
 
     QPointer<QNetworkReply> m_pending;
-    // The body of the awaited reply so far.
-    QByteArray m_received;
-    QTimer m_requestTimer;
+    // Replies cut off for their size or time: one line a minute.
+    std::shared_ptr<WarningLimiter> m_replyWarning = std::make_shared<WarningLimiter>();
 };

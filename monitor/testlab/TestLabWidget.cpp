@@ -9,6 +9,7 @@
 #include "NetworkDeviceData.h"
 #include "RbxDuv210Test.h"
 #include "RbxTest.h"
+#include "ReplyBound.h"
 #include "TestLabLog.h"
 #include "ui_TestLab.h"
 
@@ -80,6 +81,8 @@ const QString kDeviceTimeOutLine = QStringLiteral("<b>ERROR: TIMED OUT: Test dev
 const QString kDutTimeOutLine = QStringLiteral("<b>ERROR: TIMED OUT: DUT did not came online")
     + QStringLiteral("&nbsp;").repeated(22) + QStringLiteral("in time or IP check was canceled.</b>");
 
+int g_dutRequestTimeoutMs = 0;
+
 QIODevice *&standardOutput()
 {
     static QIODevice *device = nullptr;
@@ -96,12 +99,6 @@ TestLabWidget::TestLabWidget(ArtNetEngine *engine, QWidget *parent, Qt::WindowFl
     ui->setupUi(this);
     ui->stepProgressBar->reset();
     ui->totalProgressBar->reset();
-    m_dutRequestTimer = new QTimer(this);
-    m_dutRequestTimer->setSingleShot(true);
-    connect(m_dutRequestTimer, &QTimer::timeout, this, [this] {
-        if (m_dutReply)
-            m_dutReply->abort(); // ends as a request without an answer
-    });
     makeConnections();
 
     GlobalVar *global = GlobalVar::instance();
@@ -230,6 +227,11 @@ void TestLabWidget::checkDut()
         delayStart("No DUT device specified, waiting 5 seconds to start test...");
 }
 
+void TestLabWidget::setDutRequestTimeout(int ms)
+{
+    g_dutRequestTimeoutMs = qMax(0, ms);
+}
+
 void TestLabWidget::sendDutRequest()
 {
     if (m_dutReply)
@@ -243,13 +245,15 @@ void TestLabWidget::sendDutRequest()
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     m_dutReply = manager.get(request);
-    m_dutRequestTimer->start(qMax(1, GlobalVar::instance()->getCmdTimeOut()) * 1000);
+    // Only the status counts: the body is cut off past the cap, and the
+    // request ends at the deadline however steadily the page trickles in.
+    const int deadlineMs = g_dutRequestTimeoutMs > 0 ? g_dutRequestTimeoutMs
+                                                     : qMax(1, GlobalVar::instance()->getCmdTimeOut()) * 1000;
+    ReplyBound::watch(m_dutReply, MaxDutReplyBytes, deadlineMs, m_dutReplyWarning);
 }
 
 void TestLabWidget::abortDutRequest()
 {
-    if (m_dutRequestTimer)
-        m_dutRequestTimer->stop();
     if (m_dutReply) {
         QNetworkReply *reply = m_dutReply;
         m_dutReply = nullptr;
@@ -265,7 +269,6 @@ void TestLabWidget::managerFinished(QNetworkReply *reply)
         return;
     }
     m_dutReply = nullptr;
-    m_dutRequestTimer->stop();
     // Any HTTP answer, whatever its status, shows the DUT is up; a request
     // that got none is sent again at the next tick.
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WarningLimiter.h"
+
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -26,6 +28,8 @@ class TestLabWidget : public QWidget
 public:
     static constexpr int PollIntervalMs = 1000;
     static constexpr int StartDelayMs = 5000;
+    // The DUT's page is a few kilobytes; a longer answer is cut off here.
+    static constexpr qint64 MaxDutReplyBytes = 64 * 1024;
 
     TestLabWidget(ArtNetEngine *engine, QWidget *parent, Qt::WindowFlags flags);
     ~TestLabWidget() override;
@@ -34,6 +38,8 @@ public:
     // and a shorter start delay.
     static void setStandardOutput(QIODevice *device);
     void setStartDelay(int ms) { m_startDelayMs = ms; }
+    // Tests: a shorter deadline of each DUT request (0: the "-timeout" seconds).
+    static void setDutRequestTimeout(int ms);
 
     RbxTest *test() const { return currentTest; }
 
@@ -80,7 +86,7 @@ private:
     QTimer *pollTimer = nullptr;
     QDateTime deadline;
     QPointer<QNetworkReply> m_dutReply;
-    QTimer *m_dutRequestTimer = nullptr;
+    std::shared_ptr<WarningLimiter> m_dutReplyWarning = std::make_shared<WarningLimiter>();
     int m_startDelayMs = StartDelayMs;
     QList<QMetaObject::Connection> m_testConnections;
 };

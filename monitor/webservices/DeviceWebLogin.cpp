@@ -3,6 +3,7 @@
 #include "AuthDialog.h"
 #include "CredentialStore.h"
 #include "Prompt.h"
+#include "ReplyBound.h"
 
 #include <QAuthenticator>
 #include <QCheckBox>
@@ -25,12 +26,12 @@ const QString DeviceWebLogin::TrustedKey = QStringLiteral("trustedDevices");
 
 namespace {
 const QString kPasswordKey = QStringLiteral("password");
-const char kTooLarge[] = "tessaraReplyTooLarge";
-const char kTimeoutTimer[] = "tessaraReplyTimeout";
+const char kStallTimer[] = "tessaraUploadStall";
 const char kTrustWatched[] = "tessaraTrustWatched";
 constexpr int kHttpUnauthorized = 401;
 int s_requestTimeoutMs = DeviceWebLogin::RequestTimeoutMs;
 int s_uploadStallTimeoutMs = DeviceWebLogin::UploadStallTimeoutMs;
+int s_uploadDeadlineMs = DeviceWebLogin::UploadDeadlineMs;
 constexpr int kBoundaryLength = 40;
 
 QString entryName(const QString &group)
@@ -71,10 +72,11 @@ QString DeviceWebLogin::deviceIdentity() const
     return m_mac.isEmpty() ? m_host : m_mac + QLatin1Char('@') + m_host;
 }
 
-void DeviceWebLogin::setTimeouts(int requestMs, int uploadStallMs)
+void DeviceWebLogin::setTimeouts(int requestMs, int uploadStallMs, int uploadDeadlineMs)
 {
     s_requestTimeoutMs = requestMs > 0 ? requestMs : RequestTimeoutMs;
     s_uploadStallTimeoutMs = uploadStallMs > 0 ? uploadStallMs : UploadStallTimeoutMs;
+    s_uploadDeadlineMs = uploadDeadlineMs > 0 ? uploadDeadlineMs : UploadDeadlineMs;
 }
 
 QUrl DeviceWebLogin::url(const QString &path) const
@@ -94,27 +96,17 @@ QNetworkRequest DeviceWebLogin::request(const QString &path) const
     return request;
 }
 
-namespace {
-// Cuts a reply off once it grows past the cap; its handler sees the abort
-// as a failure.
-void capReply(QNetworkReply *reply)
-{
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > DeviceWebLogin::MaxReplySize && !reply->property(kTooLarge).toBool()) {
-            reply->setProperty(kTooLarge, true);
-            reply->abort();
-        }
-    });
-}
-} // namespace
-
 QNetworkReply *DeviceWebLogin::timed(QNetworkReply *reply, bool upload)
 {
-    // A silent device would hold the window's log at "Uploading firmware..."
-    // and every upload waiting for its login for good.
-    const int limit = upload ? s_uploadStallTimeoutMs : s_requestTimeoutMs;
+    // A silent or endless device would hold the window's log at "Uploading
+    // firmware..." and every upload waiting for its login for good.
+    ReplyBound::watch(reply, MaxReplySize, upload ? s_uploadDeadlineMs : s_requestTimeoutMs, m_replyWarning);
+    if (!upload)
+        return reply;
+    // An upload may take long as a whole, but not stall for long.
+    const int limit = s_uploadStallTimeoutMs;
     auto *timer = new QTimer(reply);
-    timer->setObjectName(QLatin1String(kTimeoutTimer));
+    timer->setObjectName(QLatin1String(kStallTimer));
     timer->setSingleShot(true);
     timer->setInterval(limit);
     const QString where = reply->url().toDisplayString();
@@ -122,14 +114,12 @@ QNetworkReply *DeviceWebLogin::timed(QNetworkReply *reply, bool upload)
         qWarning().noquote() << "No answer from" << where << "within" << limit << "ms; request aborted";
         reply->abort();
     });
-    if (upload) {
-        const auto progressed = [timer](qint64, qint64) {
-            if (timer->isActive())
-                timer->start();
-        };
-        connect(reply, &QNetworkReply::uploadProgress, timer, progressed);
-        connect(reply, &QNetworkReply::downloadProgress, timer, progressed);
-    }
+    const auto progressed = [timer](qint64, qint64) {
+        if (timer->isActive())
+            timer->start();
+    };
+    connect(reply, &QNetworkReply::uploadProgress, timer, progressed);
+    connect(reply, &QNetworkReply::downloadProgress, timer, progressed);
     connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
     timer->start();
     return reply;
@@ -137,16 +127,12 @@ QNetworkReply *DeviceWebLogin::timed(QNetworkReply *reply, bool upload)
 
 QNetworkReply *DeviceWebLogin::get(const QString &path)
 {
-    QNetworkReply *reply = m_manager->get(request(path));
-    capReply(reply);
-    return timed(reply, false);
+    return timed(m_manager->get(request(path)), false);
 }
 
 QNetworkReply *DeviceWebLogin::post(const QString &path, const QByteArray &formBody)
 {
-    QNetworkReply *reply = m_manager->post(request(path), formBody);
-    capReply(reply);
-    return timed(reply, false);
+    return timed(m_manager->post(request(path), formBody), false);
 }
 
 QNetworkReply *DeviceWebLogin::post(const QString &path, QHttpMultiPart *multiPart)
@@ -156,17 +142,25 @@ QNetworkReply *DeviceWebLogin::post(const QString &path, QHttpMultiPart *multiPa
     req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=") + multiPart->boundary());
     QNetworkReply *reply = m_manager->post(req, multiPart);
     multiPart->setParent(reply);
-    capReply(reply);
     return timed(reply, true);
 }
 
 bool DeviceWebLogin::readReply(QNetworkReply *reply, QByteArray *body)
 {
-    // An aborted reply (cut off, timed out) is closed already.
-    *body = reply->isOpen() ? reply->readAll() : QByteArray();
-    if (reply->property(kTooLarge).toBool() || body->size() > MaxReplySize) {
-        body->clear();
-        return false;
+    ReplyBound *bound = ReplyBound::of(reply);
+    if (bound) {
+        *body = bound->takeBody();
+        if (bound->cut() != ReplyBound::Cut::None) {
+            body->clear();
+            return false;
+        }
+    } else {
+        // An aborted reply is closed already.
+        *body = reply->isOpen() ? reply->read(MaxReplySize + 1) : QByteArray();
+        if (body->size() > MaxReplySize) {
+            body->clear();
+            return false;
+        }
     }
     // A device that closes before the length it announced has not answered,
     // even where the network layer lets such a reply end without an error.
@@ -259,13 +253,18 @@ void DeviceWebLogin::answerChallenge(QNetworkReply *reply, QAuthenticator *authe
     // Ready in the form, sent only once the user confirms this device.
     dialog.passwordEdit->setText(offered);
     // The user's time is no device's silence.
-    const QPointer<QTimer> timeout = reply->findChild<QTimer *>(QLatin1String(kTimeoutTimer));
-    const bool timing = timeout && timeout->isActive();
-    if (timing)
-        timeout->stop();
+    const QPointer<ReplyBound> bound(ReplyBound::of(reply));
+    const QPointer<QTimer> stall = reply->findChild<QTimer *>(QLatin1String(kStallTimer));
+    const bool stalling = stall && stall->isActive();
+    if (stalling)
+        stall->stop();
+    if (bound)
+        bound->pauseDeadline();
     const int answer = Prompt::exec(&dialog);
-    if (timing && timeout)
-        timeout->start();
+    if (stalling && stall)
+        stall->start();
+    if (bound)
+        bound->resumeDeadline();
     if (answer != QDialog::Accepted)
         return;
     authenticator->setUser(UserName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WarningLimiter.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QNetworkRequest>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAuthenticator;
@@ -49,13 +52,17 @@ public:
     static const QString TrustedKey;  // "trustedDevices"
     static constexpr int MaxTrustedDevices = 1024;
 
-    // A request without an answer this long is aborted and fails.
+    // A request without its whole answer this long is aborted and fails.
     static constexpr int RequestTimeoutMs = 30000;
     // An upload whose progress (bytes sent or received) stalls this long is
     // aborted and fails; a device writing its flash answers well within it.
     static constexpr int UploadStallTimeoutMs = 180000;
+    // An upload with its answer that takes longer than this as a whole is
+    // aborted and fails: the largest file over a slow link fits well in it.
+    static constexpr int UploadDeadlineMs = 30 * 60 * 1000;
 
-    // A reply body larger than this is aborted and handled as failed.
+    // A reply body larger than this is aborted and handled as failed; one
+    // warning line a minute says so.
     static constexpr qint64 MaxReplySize = 1024 * 1024;
     // An upload file larger than this is not sent.
     static constexpr qint64 MaxUploadSize = 64 * 1024 * 1024;
@@ -85,7 +92,8 @@ public:
     // redirects not followed.
     QNetworkRequest request(const QString &path) const;
     // Every request is aborted after RequestTimeoutMs, an upload after
-    // UploadStallTimeoutMs without progress; the login form pauses it.
+    // UploadStallTimeoutMs without progress or UploadDeadlineMs in all; the
+    // login form pauses the clocks. A body past MaxReplySize is aborted.
     QNetworkReply *get(const QString &path);
     QNetworkReply *post(const QString &path, const QByteArray &formBody);
     // Multipart POST; the multipart object becomes a child of the reply.
@@ -107,7 +115,7 @@ public:
     void whenLoggedIn(QObject *context, std::function<void(bool loggedIn)> send);
 
     // Shorter time-outs for tests; 0 restores the defaults above.
-    static void setTimeouts(int requestMs, int uploadStallMs);
+    static void setTimeouts(int requestMs, int uploadStallMs, int uploadDeadlineMs = 0);
 
     // The whole body of a finished reply; false on any reply error, also
     // for a reply that was cut off at MaxReplySize.
@@ -169,4 +177,6 @@ private:
     bool m_lastLoginOk = true;
     QList<QPair<QPointer<QObject>, std::function<void(bool)>>> m_waiting;
     QSet<QObject *> m_challenged;
+    // Replies cut off for their size or time: one line a minute.
+    std::shared_ptr<WarningLimiter> m_replyWarning = std::make_shared<WarningLimiter>();
 };

@@ -192,6 +192,11 @@ void TessaraNodePeer::sendReply(quint16 command, quint16 version, const QByteArr
         flush();
 }
 
+void TessaraNodePeer::setByteInterval(int ms)
+{
+    m_byteTimer->setInterval(ms);
+}
+
 void TessaraNodePeer::queue(const QByteArray &bytes)
 {
     m_pending += bytes;

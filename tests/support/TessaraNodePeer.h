@@ -40,6 +40,8 @@ public:
     void closeConnection();
 
     void setDelivery(Delivery delivery) { m_delivery = delivery; }
+    // Time between two bytes sent byte by byte (0: as fast as the loop turns).
+    void setByteInterval(int ms);
     void setNoise(Noise noise) { m_noise = noise; }
     void setReplyVersion(quint16 version) { m_version = version; }
     void setPortCount(int count) { m_portCount = count; }

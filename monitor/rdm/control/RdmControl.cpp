@@ -2769,11 +2769,13 @@ bool parseUidByte(const QString &text, quint8 *out)
 
 bool parseHex16(const QString &text, quint16 *out)
 {
+    // A number past 16 bits is refused, never cut to its low bits.
     bool ok = false;
     const qulonglong value = text.toULongLong(&ok, 16);
-    if (ok)
-        *out = quint16(value & 0xFFFF); // the low 16 bits
-    return ok;
+    if (!ok || value > 0xFFFF)
+        return false;
+    *out = quint16(value);
+    return true;
 }
 
 int hexDigit(QChar c)
@@ -2786,6 +2788,18 @@ int hexDigit(QChar c)
     if (u >= 'A' && u <= 'F')
         return u - 'A' + 10;
     return -1;
+}
+
+// Whether every whole pair of the parameter data is hexadecimal; a last odd
+// digit is not sent, as peers write it.
+bool isHexPairs(const QString &data)
+{
+    const int whole = data.size() / 2 * 2;
+    for (int i = 0; i < whole; ++i) {
+        if (hexDigit(data.at(i)) < 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -3002,7 +3016,8 @@ void RdmControl::handleGetSetMessage(const QStringList &fields, const QHostAddre
         return;
     const QString &data = fields.at(6);
     // An RDM message holds no more; the request record has no room for it.
-    if (data.size() / 2 > kMaxRawPdl) {
+    // Nor is a pair that is not hexadecimal sent as some other byte.
+    if (data.size() / 2 > kMaxRawPdl || !isHexPairs(data)) {
         replyUdp(QStringLiteral("RDM|") + fields.at(1) + QStringLiteral("|ERROR|PARSE_ERROR"), sender);
         return;
     }

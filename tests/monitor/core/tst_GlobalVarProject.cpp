@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "Prompt.h"
 #include "PythonZip.h"
+#include "XmlStoreFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,6 +100,7 @@ private slots:
     void saveWritesArchive();
     void openRestoresProject();
     void olderArchiveSetsNoPassword();
+    void oversizedSettingsCopyIsLeftOut();
     void saveOrder();
     void loadOrder();
     void unreadableArchiveKeepsProject_data();
@@ -267,6 +269,27 @@ void tst_GlobalVarProject::olderArchiveSetsNoPassword()
     QCOMPARE(m_credentials.read("MailAccountPref/password").status, CredentialStore::Status::NotFound);
     QCOMPARE(Preferences::instance()->getPref("Mail", "MailAccountPref", "password").toString(), QString());
     QCOMPARE(pageProjectName(), QString("Old show"));
+}
+
+// The settings copy is read whole like the project's other files, and one
+// past their cap is left out; the user learns so with the other left-out files.
+void tst_GlobalVarProject::oversizedSettingsCopyIsLeftOut()
+{
+    const QByteArray settings = "[GeneralProjInfoPref]\nprojectName=Big show\n[Padding]\nfiller=" + QByteArray(400, 'x')
+        + "\n";
+    const QString archive = path("bigsettings.tpj");
+    QVERIFY(writeArchive(archive, {{"TessaraData/settings.ini", settings},
+                                   {"TessaraData/networkdata.xml", "<!DOCTYPE NetworkDeviceData>\n<NetworkData/>\n"}}));
+    XmlStoreFile::setMaxFileSize(settings.size() - 1);
+    PromptRecorder prompts;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings\\.ini: file larger than \\d+ bytes; left out$"));
+    const bool opened = GlobalVar::instance()->openDataFile(archive);
+    XmlStoreFile::setMaxFileSize(XmlStoreFile::DefaultMaxFileSize);
+    QVERIFY(opened);
+    QCOMPARE(prompts.requests.size(), 1);
+    QVERIFY2(prompts.requests[0].text.endsWith("\nsettings.ini"), qPrintable(prompts.requests[0].text));
+    QVERIFY(pageProjectName() != QString("Big show"));
+    QVERIFY(!QSettings().contains("Padding/filler"));
 }
 
 void tst_GlobalVarProject::saveOrder()

@@ -366,6 +366,57 @@ private slots:
         client.quit();
     }
 
+    // A server whose greeting never ends is left at a bound: continuation
+    // lines without end at the reply cap, a greeting that trickles in at the
+    // step's deadline, though the connection never goes silent.
+    void endlessGreeting_data()
+    {
+        QTest::addColumn<bool>("trickle");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("continuation lines without end") << false << "Malformed reply from the server";
+        QTest::newRow("a byte every 20 ms") << true << "Timed out after 1500 ms";
+    }
+    void endlessGreeting()
+    {
+        QFETCH(bool, trickle);
+        QFETCH(QString, error);
+        QTcpServer fake;
+        QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
+        QPointer<QTcpSocket> peer;
+        qint64 sent = 0;
+        bool closed = false;
+        QTimer trickleTimer;
+        const QByteArray line = "220-still greeting you\r\n";
+        connect(&fake, &QTcpServer::newConnection, this, [&]() {
+            peer = fake.nextPendingConnection();
+            connect(peer, &QTcpSocket::disconnected, this, [&closed] { closed = true; });
+            if (trickle) {
+                connect(&trickleTimer, &QTimer::timeout, peer, [&] {
+                    peer->write(line.mid(int(sent++ % line.size()), 1));
+                });
+                trickleTimer.start(20);
+                return;
+            }
+            const auto pump = [&] {
+                // Stops on its own far past any cap, so a client without one fails here.
+                while (peer->bytesToWrite() < 64 * 1024 && sent < 256LL * 1024 * 1024) {
+                    peer->write(line.repeated(1024));
+                    sent += line.size() * 1024;
+                }
+            };
+            connect(peer, &QTcpSocket::bytesWritten, this, pump);
+            pump();
+        });
+        SmtpClient client(QStringLiteral("127.0.0.1"), fake.serverPort(), SmtpClient::TcpConnection);
+        client.connectToHost();
+        QVERIFY(!client.waitForReadyConnected(1500));
+        QCOMPARE(client.lastError(), error);
+        // The client closed the connection; the server was never silent.
+        QTRY_VERIFY(closed);
+        if (!trickle)
+            QVERIFY2(sent < 32LL * 1024 * 1024, qPrintable(QString::number(sent)));
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_cert;

@@ -1,3 +1,4 @@
+#include "EndlessHttpPeer.h"
 #include "HttpTestServer.h"
 #include "LoopbackMulticast.h"
 #include "LoopwayEngine.h"
@@ -407,6 +408,73 @@ private slots:
         send(reportWithMac(QByteArray::fromHex("00aabbccdd01")), kSwitchA);
         QTRY_COMPARE(switchA.requests().size(), 2);
         QTRY_COMPARE(liveReplies(*engine), 0);
+    }
+
+    // A reported switch whose page never ends is given up: a body without end
+    // at the page cap, a page that trickles in without ever going silent at
+    // the deadline. The reply and what it read are gone, the switch keeps
+    // the default name, and one warning line tells of both switches. The
+    // body of a login page is read by the network layer itself, out of the
+    // cap's sight: the deadline ends it.
+    void endlessPage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("capped");
+        const int endless = int(EndlessHttpPeer::Mode::Endless);
+        const int trickle = int(EndlessHttpPeer::Mode::Trickle);
+        QTest::newRow("endless body") << endless << 200 << "longer than 65536 bytes; request aborted" << true;
+        QTest::newRow("endless body of a login page") << endless << 401 << "within 400 ms; request aborted" << false;
+        QTest::newRow("trickle") << trickle << 200 << "within 400 ms; request aborted" << true;
+        QTest::newRow("trickle of a login page") << trickle << 401 << "within 400 ms; request aborted" << true;
+    }
+    void endlessPage()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, status);
+        QFETCH(QString, warning);
+        QFETCH(bool, capped);
+        EndlessHttpPeer switchA{EndlessHttpPeer::Mode(mode)}, switchB{EndlessHttpPeer::Mode(mode)};
+        for (EndlessHttpPeer *peer : {&switchA, &switchB}) {
+            if (status == 401) {
+                peer->setStatus(401, "Unauthorized");
+                peer->addHeader("WWW-Authenticate", "Basic realm=\"Stramor12\"");
+            }
+            peer->setTrickleInterval(20);
+        }
+        QVERIFY(switchA.listen(kSwitchA));
+        QVERIFY(switchB.listen(kSwitchB));
+        auto engine = makeEngine();
+        engine->setHttpTimeout(400);
+        send(report(), kSwitchA);
+        send(reportWithMac(QByteArray::fromHex("00aabbccddee")), kSwitchB);
+
+        // The monitor closed both connections; neither peer stopped sending.
+        QTRY_COMPARE_WITH_TIMEOUT(switchA.closedByPeer(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(switchB.closedByPeer(), 1, 20000);
+        QTRY_COMPARE(liveReplies(*engine), 0);
+        QCOMPARE(switchA.requests(), 1);
+        QCOMPARE(switchB.requests(), 1);
+        // What the peers got rid of is bounded by the cap and the socket
+        // buffers of both ends, not by the body.
+        if (capped) {
+            QVERIFY2(switchA.sentBytes() < 32 * 1024 * 1024, qPrintable(QString::number(switchA.sentBytes())));
+            QVERIFY2(switchB.sentBytes() < 32 * 1024 * 1024, qPrintable(QString::number(switchB.sentBytes())));
+        }
+        QCOMPARE(reports.size(), 2);
+        for (const Report &r : qAsConst(reports))
+            QCOMPARE(r.name, QString("Stramor"));
+        const QStringList cut = g_lines.filter("request aborted");
+        QCOMPARE(cut.size(), 1);
+        QVERIFY2(cut.first().contains(warning), qPrintable(cut.first()));
+        QVERIFY2(cut.first().startsWith("Reply from http://127.1.1.2") || cut.first().startsWith("No whole reply from"),
+                 qPrintable(cut.first()));
+
+        // Neither switch is asked again.
+        send(report(), kSwitchA);
+        QTRY_COMPARE(reports.size(), 3);
+        QCOMPARE(liveReplies(*engine), 0);
     }
 
     void oneRequestPerSender()

@@ -496,15 +496,18 @@ void tst_NetworkDeviceData::nodeCommands_data()
                                  << none << "";
     QTest::newRow("bad value") << QStringList{"NODE", "TRIGGER", "1", "1", "zz"} << "NODE|TRIGGER|INVALID_VALUE"
                                << none << "";
-    QTest::newRow("broadcast, channel 512, value cut to 8 bits")
-        << QStringList{"node", "trigger", "1a2b", "200", "1ff"} << "NODE|TRIGGER|BCAST|OK"
-        << QByteArray::fromHex("00010001" "1a2b" "0200" "ff") << "";
-    QTest::newRow("to a node") << QStringList{"NODE", "Trigger", "12345", "1", "80", "10.0.0.9"}
+    QTest::newRow("broadcast, channel 512") << QStringList{"node", "trigger", "1a2b", "200", "ff"}
+                                            << "NODE|TRIGGER|BCAST|OK"
+                                            << QByteArray::fromHex("00010001" "1a2b" "0200" "ff") << "";
+    QTest::newRow("value 1ff refused") << QStringList{"node", "trigger", "1a2b", "200", "1ff"}
+                                       << "NODE|TRIGGER|INVALID_VALUE" << none << "";
+    QTest::newRow("to a node") << QStringList{"NODE", "Trigger", "2345", "1", "80", "10.0.0.9"}
                                << "NODE|TRIGGER|OK" << QByteArray::fromHex("00010001" "2345" "0001" "80")
                                << "10.0.0.9";
-    QTest::newRow("unreadable address is broadcast") << QStringList{"NODE", "TRIGGER", "0", "1", "0", "nowhere"}
-                                                     << "NODE|TRIGGER|OK"
-                                                     << QByteArray::fromHex("00010001" "0000" "0001" "00") << "";
+    QTest::newRow("universe 12345 refused") << QStringList{"NODE", "Trigger", "12345", "1", "80", "10.0.0.9"}
+                                            << "NODE|TRIGGER|INVALID_UNIVERSE" << none << "";
+    QTest::newRow("unreadable address refused") << QStringList{"NODE", "TRIGGER", "0", "1", "0", "nowhere"}
+                                                << "NODE|TRIGGER|INVALID_ADDRESS" << none << "";
 }
 
 void tst_NetworkDeviceData::nodeCommands()

@@ -155,6 +155,7 @@ void tst_TsraSocketThread::connectionEvents_data()
 {
     QTest::addColumn<QString>("event");
     QTest::newRow("node goes silent") << "silent";
+    QTest::newRow("node trickles a frame it never ends") << "trickle";
     QTest::newRow("node closes") << "close";
     QTest::newRow("node refuses") << "refuse";
     QTest::newRow("asked twice while connecting") << "twice";
@@ -185,7 +186,7 @@ void tst_TsraSocketThread::connectionEvents()
         return;
     }
 
-    if (event == QLatin1String("silent")) {
+    if (event == QLatin1String("silent") || event == QLatin1String("trickle")) {
         TsraSocketThread::setBeatTimeout(500);
         m_peer->setAnswering(false);
     }
@@ -193,6 +194,16 @@ void tst_TsraSocketThread::connectionEvents()
     QVERIFY(m_node->dmxNode()->DmxGetNodeInfo());
     if (event == QLatin1String("close"))
         m_peer->closeConnection();
+    if (event == QLatin1String("trickle")) {
+        // A byte every 20 ms keeps the connection busy, but the frame never
+        // ends within the silence limit: the session ends as a silent one.
+        m_peer->setDelivery(TessaraNodePeer::Delivery::ByteByByte);
+        m_peer->setByteInterval(20);
+        m_peer->sendReply(0x0203, 1, QByteArray(60000, 'x'));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_node->isConnected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_peer->hasConnection(), 10000);
+        return;
+    }
     // The silence limit or the peer's close ends the session.
     QTRY_VERIFY_WITH_TIMEOUT(!m_node->isConnected(), 10000);
     QVERIFY(!m_node->dmxNode()->DmxGetNodeInfo());

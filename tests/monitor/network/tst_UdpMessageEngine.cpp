@@ -1,3 +1,6 @@
+#include "ArtNetEngine.h"
+#include "ArtNetRecords.h"
+#include "NetworkDeviceData.h"
 #include "Preferences.h"
 #include "TextCommands.h"
 #include "UdpMessageEngine.h"
@@ -221,6 +224,88 @@ private slots:
         QCOMPARE(rdm.fields.at(0), (QStringList{"RDM", "GET", "y"}));
         QCOMPARE(g_warnings.filter("127.0.0.2").size(), 1);
         QCOMPARE(g_warnings.filter("127.0.0.1").size(), 0);
+    }
+
+    // A trigger is sent only as asked: a number out of its range or an
+    // address that is not a node's gets the command's error answer and sends
+    // nothing; the answer of a sent one says where it went.
+    void triggerAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("sentTo");  // "node", "broadcast" or empty: nothing sent
+        QTest::addColumn<QByteArray>("data"); // the ArtCommand's 9 data bytes
+
+        const QByteArray none;
+        const auto refused = [&](const char *name, const QByteArray &command, const QByteArray &answer) {
+            QTest::newRow(name) << command << answer << QString() << none;
+        };
+        QTest::newRow("to a node") << QByteArray("NODE|TRIGGER|7fff|200|ff|127.0.0.78") << QByteArray("NODE|TRIGGER|OK")
+                                   << "node" << QByteArray::fromHex("00010001" "7fff" "0200" "ff");
+        QTest::newRow("broadcast") << QByteArray("NODE|TRIGGER|0|1|0") << QByteArray("NODE|TRIGGER|BCAST|OK")
+                                   << "broadcast" << QByteArray::fromHex("00010001" "0000" "0001" "00");
+        QTest::newRow("empty address field: broadcast")
+            << QByteArray("NODE|TRIGGER|12|1|80|") << QByteArray("NODE|TRIGGER|BCAST|OK") << "broadcast"
+            << QByteArray::fromHex("00010001" "0012" "0001" "80");
+        QTest::newRow("IPv4-mapped node address")
+            << QByteArray("NODE|TRIGGER|1|1|1|::ffff:127.0.0.78") << QByteArray("NODE|TRIGGER|OK") << "node"
+            << QByteArray::fromHex("00010001" "0001" "0001" "01");
+
+        refused("universe -1", "NODE|TRIGGER|-1|1|ff", "NODE|TRIGGER|INVALID_UNIVERSE");
+        refused("universe 8000", "NODE|TRIGGER|8000|1|ff", "NODE|TRIGGER|INVALID_UNIVERSE");
+        refused("universe 12345", "NODE|TRIGGER|12345|1|ff|127.0.0.78", "NODE|TRIGGER|INVALID_UNIVERSE");
+        refused("universe not hexadecimal", "NODE|TRIGGER|1g|1|ff", "NODE|TRIGGER|INVALID_UNIVERSE");
+        refused("channel 0", "NODE|TRIGGER|1|0|ff", "NODE|TRIGGER|INVALID_CHANNEL");
+        refused("channel 201", "NODE|TRIGGER|1|201|ff", "NODE|TRIGGER|INVALID_CHANNEL");
+        refused("channel -1", "NODE|TRIGGER|1|-1|ff", "NODE|TRIGGER|INVALID_CHANNEL");
+        refused("value 1ff", "NODE|TRIGGER|1|1|1ff", "NODE|TRIGGER|INVALID_VALUE");
+        refused("value 100", "NODE|TRIGGER|1|1|100|127.0.0.78", "NODE|TRIGGER|INVALID_VALUE");
+        refused("value -1", "NODE|TRIGGER|1|1|-1", "NODE|TRIGGER|INVALID_VALUE");
+        refused("value empty", "NODE|TRIGGER|1|1|", "NODE|TRIGGER|INVALID_VALUE");
+        refused("address a word", "NODE|TRIGGER|1|1|ff|nowhere", "NODE|TRIGGER|INVALID_ADDRESS");
+        refused("address 300.1.1.1", "NODE|TRIGGER|1|1|ff|300.1.1.1", "NODE|TRIGGER|INVALID_ADDRESS");
+        refused("address IPv6", "NODE|TRIGGER|1|1|ff|::1", "NODE|TRIGGER|INVALID_ADDRESS");
+        refused("address 0.0.0.0", "NODE|TRIGGER|1|1|ff|0.0.0.0", "NODE|TRIGGER|INVALID_ADDRESS");
+    }
+
+    void triggerAnswers()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, sentTo);
+        QFETCH(QByteArray, data);
+
+        // The program's wiring, with the Art-Net engine's broadcast address
+        // on a loopback address of its own so that both targets can listen.
+        UdpMessageEngine engine(QHostAddress("127.0.0.1"));
+        QVERIFY(engine.connectSocket());
+        NetworkDeviceData store;
+        ArtNetEngine artNet(QHostAddress("127.0.0.1"), ArtNet::Port, 6, false);
+        artNet.setBcast(QStringLiteral("127.0.0.77"));
+        connect(&engine, &UdpMessageEngine::receivedNodeMessage, &store, &NetworkDeviceData::processUdpNodeMsg);
+        connect(&store, &NetworkDeviceData::sendUdpMessage, &engine, &UdpMessageEngine::sendMessage);
+        connect(&store, &NetworkDeviceData::sendArtCommand, &artNet, &ArtNetEngine::sendArtCommand);
+        QUdpSocket broadcast, node;
+        QVERIFY(broadcast.bind(QHostAddress("127.0.0.77"), ArtNet::Port));
+        QVERIFY(node.bind(QHostAddress("127.0.0.78"), ArtNet::Port));
+
+        QUdpSocket *sender = senderFrom("127.0.0.1");
+        QCOMPARE(sender->writeDatagram(command, QHostAddress::LocalHost, 51000), qint64(command.size()));
+        const QList<QNetworkDatagram> answers = answersUntilSentinel(sender);
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).data(), answer);
+
+        // Loopback delivers at once: what was sent waits on its socket by now.
+        QCOMPARE(broadcast.hasPendingDatagrams(), sentTo == "broadcast");
+        QCOMPARE(node.hasPendingDatagrams(), sentTo == "node");
+        if (sentTo.isEmpty())
+            return;
+        QUdpSocket &target = sentTo == "node" ? node : broadcast;
+        const QByteArray sent = target.receiveDatagram().data();
+        const auto parsed = ArtNet::parseArtCommand(sent.constData(), sent.size());
+        QVERIFY(parsed);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(parsed->Data), 9), data);
+        QVERIFY(!target.hasPendingDatagrams());
     }
 
     void allowList_data()

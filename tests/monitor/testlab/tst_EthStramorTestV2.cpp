@@ -316,7 +316,8 @@ void tst_EthStramorTestV2::endlessReply()
     QVERIFY(resetPeakMemory());
     const qint64 before = statusKb("VmHWM");
     QVERIFY(before > 0);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^RbxTest reply cut at 1048576 bytes: .*/26Dreadlogs\\.php\"$"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Reply from .*/26Dreadlogs\\.php longer than 1048576 bytes; request aborted$"));
     int finished = 0;
     const QStringList lines = run(test, &finished);
     QCOMPARE(finished, 1);

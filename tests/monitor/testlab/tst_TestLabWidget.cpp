@@ -2,6 +2,7 @@
 // test's namespace and a device under test that answers, refuses or stays
 // silent.
 #include "ArtNetTestNode.h"
+#include "EndlessHttpPeer.h"
 #include "GlobalVar.h"
 #include "HttpTestServer.h"
 #include "HubJigFixture.h"
@@ -90,6 +91,8 @@ private slots:
     void startByHandEndsTheWait_data();
     void startByHandEndsTheWait();
     void testTextIsPlain();
+    void dutReplyIsBounded_data();
+    void dutReplyIsBounded();
 
 private:
     QStringList arguments(const QStringList &options) const;
@@ -449,6 +452,42 @@ void tst_TestLabWidget::testTextIsPlain()
     QVERIFY(viewLines(widget).contains(QStringLiteral("<b>ERROR</b> &amp; more next")));
     QVERIFY(!widget.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toHtml().contains(QLatin1String("<b>")));
     QVERIFY(readFile(m_logPath).contains(QLatin1String("\n<b>ERROR</b> &amp; more next\n")));
+}
+
+// A DUT whose page never ends still counts as up by its status, and its
+// request ends: a body without end at the cap, a page that trickles in
+// without going silent at the request's deadline. One warning line says so.
+void tst_TestLabWidget::dutReplyIsBounded_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("endless body") << int(EndlessHttpPeer::Mode::Endless)
+                                  << "Reply from http://127.0.0.9/config/vrk longer than 65536 bytes; request aborted";
+    QTest::newRow("trickle") << int(EndlessHttpPeer::Mode::Trickle)
+                             << "No whole reply from http://127.0.0.9/config/vrk within 500 ms; request aborted";
+}
+
+void tst_TestLabWidget::dutReplyIsBounded()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, warning);
+    GlobalVar::instance()->parseCommandLine(
+        arguments({"-product", "6", "-testpolldut", "-ip1", "127.0.0.9", "-timeout", "60"}));
+    EndlessHttpPeer dut{EndlessHttpPeer::Mode(mode)};
+    dut.setTrickleInterval(20);
+    QVERIFY(dut.listen(kDutAddress));
+    TestLabWidget::setDutRequestTimeout(500);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    {
+        TestLabWidget widget(nullptr, nullptr, Qt::WindowFlags());
+        // The run itself is not wanted here.
+        widget.setStartDelay(kRunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(plain(widget).contains(QLatin1String("DUT came online")), 20000);
+        QTRY_COMPARE(dut.closedByPeer(), 1);
+        QCOMPARE(dut.requests(), 1);
+        QVERIFY2(dut.sentBytes() < 32 * 1024 * 1024, qPrintable(QString::number(dut.sentBytes())));
+    }
+    TestLabWidget::setDutRequestTimeout(0);
 }
 
 QTEST_MAIN(tst_TestLabWidget)

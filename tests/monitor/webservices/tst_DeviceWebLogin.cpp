@@ -1,5 +1,6 @@
 #include "DeviceWebLogin.h"
 #include "DeviceWebServer.h"
+#include "EndlessHttpPeer.h"
 #include "KeyringSession.h"
 #include "LoginPrompt.h"
 #include "MemoryCredentialStore.h"
@@ -112,6 +113,7 @@ private slots:
     void init()
     {
         m_store = MemoryCredentialStore();
+        DeviceWebLogin::setTimeouts(0, 0, 0);
         QSettings().clear();
         m_server.clearRequests();
     }
@@ -595,6 +597,62 @@ private slots:
         QByteArray body;
         QVERIFY(fetchScripted(big, &body) != QNetworkReply::NoError);
         QVERIFY(body.isEmpty());
+    }
+
+    // A device whose answer never ends fails the request and frees what it
+    // sent: a body without end at the cap, an answer that trickles in without
+    // going silent at the request's deadline (an upload's too, whose stall
+    // limit the trickle keeps resetting). One warning line each.
+    void endlessReply_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<QString>("warning");
+        const int endless = int(EndlessHttpPeer::Mode::Endless);
+        const int trickle = int(EndlessHttpPeer::Mode::Trickle);
+        QTest::newRow("endless body") << endless << false
+                                      << "^Reply from http://127.0.0.10/page longer than 1048576 bytes; request aborted$";
+        QTest::newRow("endless body of an upload") << endless << true
+                                                   << "^Reply from http://127.0.0.10/page longer than 1048576 bytes";
+        QTest::newRow("trickle") << trickle << false
+                                 << "^No whole reply from http://127.0.0.10/page within 400 ms; request aborted$";
+        QTest::newRow("trickle of an upload") << trickle << true
+                                              << "^No whole reply from http://127.0.0.10/page within 600 ms";
+    }
+    void endlessReply()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, upload);
+        QFETCH(QString, warning);
+        EndlessHttpPeer device{EndlessHttpPeer::Mode(mode)};
+        device.setTrickleInterval(20);
+        QVERIFY(device.listen(QHostAddress(QStringLiteral("127.0.0.10"))));
+        DeviceWebLogin::setTimeouts(400, 5000, 600);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        DeviceWebLogin login(QHostAddress(QStringLiteral("127.0.0.10")), DeviceWebLogin::SwitchGroup);
+        QNetworkReply *reply = nullptr;
+        if (upload) {
+            QHttpMultiPart *multiPart = DeviceWebLogin::newMultiPart(nullptr);
+            multiPart->append(DeviceWebLogin::formPart("name", "value"));
+            reply = login.post(QStringLiteral("/page"), multiPart);
+        } else {
+            reply = login.get(QStringLiteral("/page"));
+        }
+        int finished = 0;
+        bool ok = true;
+        QByteArray body = "unset";
+        DeviceWebLogin::onFinished(reply, &login, [&](bool replyOk, QByteArray &replyBody) {
+            ++finished;
+            ok = replyOk;
+            body = replyBody;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 20000);
+        QVERIFY(!ok);
+        QVERIFY(body.isEmpty());
+        QTRY_COMPARE(device.closedByPeer(), 1);
+        QVERIFY2(device.sentBytes() < 32 * 1024 * 1024, qPrintable(QString::number(device.sentBytes())));
+        QTRY_COMPARE(login.manager()->findChildren<QNetworkReply *>().size(), 0);
+        DeviceWebLogin::setTimeouts(0, 0, 0);
     }
 
     void readReply_data()

@@ -160,12 +160,25 @@ void tst_RdmControlText::commands_data()
                                      << QStringList();
     QTest::newRow("six fields") << "RDM|GET|60|%A|0|1" << QStringList() << QStringList();
     QTest::newRow("get of a device") << "RDM|GET|60|%A|0|1|" << QStringList() << QStringList{"A@2 20 0060 0 "};
-    QTest::newRow("UID in capitals, sub-device, PID past 16 bits")
-        << "RDM|SET|10082|%UA|1f|ff|4c6162656c" << QStringList() << QStringList{"A@2 30 0082 31 4c6162656c"};
+    QTest::newRow("UID in capitals, sub-device")
+        << "RDM|SET|0082|%UA|1f|ff|4c6162656c" << QStringList() << QStringList{"A@2 30 0082 31 4c6162656c"};
+    // Numbers past 16 bits and data that is not hexadecimal are refused,
+    // never cut or read as something else.
+    QTest::newRow("PID past 16 bits") << "RDM|SET|10082|%A|1f|ff|4c" << QStringList{"RDM|ERROR|INVALID_PID"}
+                                      << QStringList();
+    QTest::newRow("sub-device past 16 bits") << "RDM|GET|60|%A|10000|1|" << QStringList{"RDM|ERROR|INVALID_SUBDEV"}
+                                             << QStringList();
+    QTest::newRow("negative sub-device") << "RDM|GET|60|%A|-1|1|" << QStringList{"RDM|ERROR|INVALID_SUBDEV"}
+                                         << QStringList();
+    QTest::newRow("transaction past 16 bits") << "RDM|GET|60|%A|0|1ffff|"
+                                              << QStringList{"RDM|ERROR|INVALID_TRANSACTIONID"} << QStringList();
     QTest::newRow("PID the model did not list") << "RDM|GET|8001|%B|0|1|" << QStringList()
                                                 << QStringList{"B@3 20 8001 0 "};
-    QTest::newRow("odd data, bad pair") << "RDM|SET|8002|%A|0|1|0a0Bzz1" << QStringList()
-                                        << QStringList{"A@2 30 8002 0 0a0b00"};
+    QTest::newRow("odd data") << "RDM|SET|8002|%A|0|1|0a0B1" << QStringList() << QStringList{"A@2 30 8002 0 0a0b"};
+    QTest::newRow("data, bad pair") << "RDM|SET|8002|%A|0|1|0a0Bzz1" << QStringList{"RDM|SET|ERROR|PARSE_ERROR"}
+                                    << QStringList();
+    QTest::newRow("data, bad last digit of a pair") << "RDM|set|8002|%A|0|1|0a0g"
+                                                    << QStringList{"RDM|set|ERROR|PARSE_ERROR"} << QStringList();
     QTest::newRow("231 bytes") << "RDM|SET|8002|%A|0|1|" + bytes231 << QStringList()
                                << QStringList{"A@2 30 8002 0 " + bytes231};
     QTest::newRow("232 bytes") << "RDM|SET|8002|%A|0|1|" + bytes231 + "cd"
