@@ -1,7 +1,9 @@
 #include "RegisterCustomTypes.h"
 
+#include "IntRangeValidator.h"
 #include "Licences.h"
 #include "Units.h"
+#include "Utf8LengthValidator.h"
 
 #include <QtQml>
 
@@ -18,4 +20,6 @@ RegisterCustomTypes::RegisterCustomTypes()
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/help/Switch.qml")), "Vrk.Help", 1, 0, "SwitchHelp");
     qmlRegisterSingletonType<Licences>("Device", 1, 0, "Licences", Licences::qmlSingletonFactory);
     qmlRegisterSingletonType<Units>("UnitsBackend", 1, 0, "Units", Units::qmlSingletonFactory);
+    qmlRegisterType<IntRangeValidator>("Vrk.Validators", 1, 0, "IntRangeValidator");
+    qmlRegisterType<Utf8LengthValidator>("Vrk.Validators", 1, 0, "Utf8LengthValidator");
 }

@@ -173,12 +173,12 @@ Item {
                         objectName: "switchVersion"
                         width: 150
                         model: page.versions
-                        currentIndex: page.versionIndex()
+                        selectedIndex: page.versionIndex()
                         onActivated: if (page.deviceModel) page.deviceModel.set_version(currentText)
                         Connections {
                             target: page.deviceModel
                             ignoreUnknownSignals: true
-                            function onVersionChanged() { versionBox.currentIndex = Qt.binding(page.versionIndex) }
+                            function onVersionChanged() { versionBox.selectedIndex = Qt.binding(page.versionIndex); versionBox.followSelection() }
                         }
                     }
                 }

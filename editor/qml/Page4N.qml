@@ -329,7 +329,7 @@ Item {
                                 flat: true
                                 model: NodeHelper.directionModel
                                 textRole: "name"
-                                currentIndex: row.port ? NodeHelper.directionModel.indexOf(NodeHelper.directionModel.get(row.port.direction)) : -1
+                                selectedIndex: row.port ? NodeHelper.directionModel.indexOf(NodeHelper.directionModel.get(row.port.direction)) : -1
                                 onCurrentIndexChanged: if (page.deviceModel) NodeHelper.updateModeModels(page.deviceModel)
                                 onActivated: page.writeDirection(row.rowIndex, NodeHelper.directionModel.get(index).uid)
                             }

@@ -245,7 +245,7 @@ Item {
                     font.pixelSize: 15
                     model: page.groupList
                     textRole: "name"
-                    currentIndex: row.rowGroupIndex
+                    selectedIndex: row.rowGroupIndex
                     onActivated: page.apply(row.rowIndex, "set_groupIndex", index)
                     contentItem: Row {
                         leftPadding: 8
@@ -297,7 +297,7 @@ Item {
                     flat: true
                     model: page.deviceModel ? page.deviceModel.speedModel : null
                     textRole: "name"
-                    currentIndex: page.deviceModel ? page.deviceModel.speedModel.indexOf(page.deviceModel.speedModel.get(row.rowSpeed)) : -1
+                    selectedIndex: page.deviceModel ? page.deviceModel.speedModel.indexOf(page.deviceModel.speedModel.get(row.rowSpeed)) : -1
                     onActivated: page.apply(row.rowIndex, "set_speed", page.deviceModel.speedModel.get(index).uid)
                 }
                 Item {
@@ -347,7 +347,7 @@ Item {
                     flat: true
                     model: page.deviceModel ? page.deviceModel.poePriorityModel : null
                     textRole: "name"
-                    currentIndex: page.deviceModel ? page.deviceModel.poePriorityModel.indexOf(page.deviceModel.poePriorityModel.get(row.rowPriority)) : -1
+                    selectedIndex: page.deviceModel ? page.deviceModel.poePriorityModel.indexOf(page.deviceModel.poePriorityModel.get(row.rowPriority)) : -1
                     onActivated: page.apply(row.rowIndex, "set_priority", page.deviceModel.poePriorityModel.get(index).uid)
                 }
             }

@@ -75,7 +75,7 @@ Item {
                         font.pixelSize: UnitsHelper.scale(14)
                         model: NodeHelper.triggerModel
                         textRole: "name"
-                        currentIndex: page.deviceModel ? NodeHelper.triggerModel.indexOf(NodeHelper.triggerModel.get(page.deviceModel.triggerMode)) : -1
+                        selectedIndex: page.deviceModel ? NodeHelper.triggerModel.indexOf(NodeHelper.triggerModel.get(page.deviceModel.triggerMode)) : -1
                         onActivated: if (page.deviceModel) page.deviceModel.set_triggerMode(NodeHelper.triggerModel.get(index).uid)
                     }
                     Label { text: qsTr("Trigger Universe:"); enabled: triggerRow.enabled }
@@ -88,6 +88,9 @@ Item {
                             width: 100
                             value: page.deviceModel ? page.deviceModel.triggerUniverse : 0
                             protocol: page.deviceModel ? page.deviceModel.triggerProtocol : "ArtNet"
+                            subject: page.deviceModel
+                            errorModel: page.deviceModel
+                            errorKey: "triggerUniverse"
                             tipText: NodeHelp.universeInvalid
                             onValueWritten: if (page.deviceModel) page.deviceModel.set_triggerUniverse(value)
                         }
@@ -186,7 +189,7 @@ Item {
                         Layout.preferredWidth: 250
                         model: NodeHelper.verboseLevelModel
                         textRole: "name"
-                        currentIndex: page.deviceModel ? page.indexByName(NodeHelper.verboseLevelModel, page.deviceModel.verboseLevel) : -1
+                        selectedIndex: page.deviceModel ? page.indexByName(NodeHelper.verboseLevelModel, page.deviceModel.verboseLevel) : -1
                         onActivated: if (page.deviceModel) page.deviceModel.set_verboseLevel(NodeHelper.verboseLevelModel.get(index).uid)
                     }
                     Label { text: qsTr("Lock Mode:") }
@@ -195,7 +198,7 @@ Item {
                         Layout.preferredWidth: 250
                         model: NodeHelper.lockModeModel
                         textRole: "name"
-                        currentIndex: page.deviceModel ? page.indexByName(NodeHelper.lockModeModel, page.deviceModel.lockMode) : -1
+                        selectedIndex: page.deviceModel ? page.indexByName(NodeHelper.lockModeModel, page.deviceModel.lockMode) : -1
                         onActivated: if (page.deviceModel) page.deviceModel.set_lockMode(NodeHelper.lockModeModel.get(index).uid)
                     }
                     Label { text: qsTr("Locking Code:") }

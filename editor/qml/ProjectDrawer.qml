@@ -275,6 +275,10 @@ Drawer {
                 font.pixelSize: 16
                 maximumLength: 12
                 leftPadding: 30
+                // The entry's own line runs under both its lines of text: the
+                // field's line would cross the model name.
+                underlined: false
+                background: Item {}
                 validator: RegExpValidator { regExp: /^[-_ a-zA-Z0-9]+$/ }
                 text: model.name
                 readonly property var profile: drawer.project ? drawer.project.profiles.get(index) : null

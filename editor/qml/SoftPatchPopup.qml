@@ -266,6 +266,7 @@ Popup {
                             SourceLine {
                                 number: modelData
                                 patchModel: popup.patchModel
+                                deviceModel: popup.deviceModel
                                 sourcesEqual: popup.sourcesEqual
                             }
                         }
@@ -299,6 +300,7 @@ Popup {
                 GridLayout {
                     anchors.centerIn: parent
                     columns: 6
+                    rowSpacing: 2
                     Label { text: qsTr("Fixture selection:") }
                     Styled.ComboBox {
                         id: fixtureCombo

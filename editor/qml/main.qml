@@ -62,6 +62,10 @@ ApplicationWindow {
         id: controlsMenu
         MenuBar {
             objectName: "menuBar"
+            // A drawer takes every press within its drag margin of the
+            // window's edge, the menu bar's too: the menus start right of
+            // the project drawer's margin (the page container's left margin).
+            leftPadding: Qt.styleHints.startDragDistance + 25
             Menu {
                 title: qsTr("&Help")
                 MenuItem {

@@ -204,7 +204,8 @@ void Project::disconnectProjectProperties()
 
 void Project::checkVidUnique()
 {
-    updateErrorFlag(Err_G_VID, SwitchModel::markDuplicateVids(m_globalGroupModel));
+    const bool duplicates = SwitchModel::markDuplicateVids(m_globalGroupModel);
+    updateErrorFlag(Err_G_VID, SwitchModel::anyVidOutOfRange(m_globalGroupModel) || duplicates);
 }
 
 void Project::checkPtpEnabled()

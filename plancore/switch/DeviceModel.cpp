@@ -106,6 +106,18 @@ bool DeviceModel::updateErrorFlag(ErrorType f)
     return updateErrorFlag(f, true, 0);
 }
 
+bool DeviceModel::updateFieldErrorFlag(ErrorType f, bool value, const QString& field)
+{
+    if (value)
+        m_fieldErrors.insert(field, f);
+    else if (m_fieldErrors.value(field, Err_N_None) == f)
+        m_fieldErrors.remove(field);
+    bool any = false;
+    for (auto it = m_fieldErrors.cbegin(); it != m_fieldErrors.cend() && !any; ++it)
+        any = it.value() == f;
+    return updateErrorFlag(f, any);
+}
+
 void DeviceModel::updateHandler()
 {
     set_isChanged(true);

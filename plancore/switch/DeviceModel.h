@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVersionNumber>
@@ -63,6 +64,10 @@ public:
     Q_INVOKABLE bool updateErrorFlag(ErrorType f, bool value, int offset);
     Q_INVOKABLE bool updateErrorFlag(ErrorType f, bool value);
     Q_INVOKABLE bool updateErrorFlag(ErrorType f);
+    // For a flag that several fields share (every universe field reports
+    // Err_N_UniverseInvalid): each field reports under its own name, and the
+    // flag stays set while any of them is in error.
+    Q_INVOKABLE bool updateFieldErrorFlag(ErrorType f, bool value, const QString& field);
 
     // Takes the leading run of dotted numbers ("2.6.x" gives 2.6).
     Q_INVOKABLE bool set_version(const QString& version);
@@ -93,6 +98,8 @@ private:
     QVersionNumber m_version;
     bool m_isChanged = true;
     ErrorList m_hasError = Err_N_None;
+    // Fields in error, by name, with the flag each reported.
+    QHash<QString, ErrorType> m_fieldErrors;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DeviceModel::ErrorList)

@@ -196,6 +196,22 @@ bool SwitchModel::markDuplicateVids(const QQmlObjectListModel<Group>* groups)
     return any;
 }
 
+bool SwitchModel::vidInRange(const Group* group)
+{
+    if (group->get_isISL() || group->get_isManagement())
+        return group->get_vid() == 1 || (group->get_vid() >= MinVid && group->get_vid() <= MaxVid);
+    return group->get_vid() >= MinVid && group->get_vid() <= MaxVid;
+}
+
+bool SwitchModel::anyVidOutOfRange(const QQmlObjectListModel<Group>* groups)
+{
+    for (int i = 0; i < groups->count(); ++i) {
+        if (!vidInRange(groups->at(i)))
+            return true;
+    }
+    return false;
+}
+
 void SwitchModel::applyPtpRule(const QQmlObjectListModel<Group>* groups, Group* changed)
 {
     if (!changed || !changed->get_ptpEnabled() || !groups->contains(changed))
@@ -222,7 +238,9 @@ void SwitchModel::applyAvbRule(const QQmlObjectListModel<Group>* groups, Group* 
 
 void SwitchModel::checkVidUnique()
 {
-    updateErrorFlag(Err_S_VID, markDuplicateVids(m_groupModel));
+    // Both checks run: the duplicate marks are wanted even with an id out of range.
+    const bool duplicates = markDuplicateVids(m_groupModel);
+    updateErrorFlag(Err_S_VID, anyVidOutOfRange(m_groupModel) || duplicates);
 }
 
 void SwitchModel::checkPtpEnabled()

@@ -44,6 +44,10 @@ public:
     // Bounds for stored documents, which may come from anywhere.
     static constexpr int MaxStoredGroups = 256;
     static constexpr int MaxStoredPorts = 256;
+    // The VLAN ids a group may carry; VLAN 1 belongs to the ISL and the
+    // management group.
+    static constexpr int MinVid = 2;
+    static constexpr int MaxVid = 4095;
 
     SwitchModel();
     // A new switch for a catalogue entry: 21 default groups, `ports` ports.
@@ -66,6 +70,12 @@ public:
     // follow them too). markDuplicateVids sets `vidError` on every group
     // sharing a VLAN id other than 1 and tells whether any does.
     static bool markDuplicateVids(const QQmlObjectListModel<Group>* groups);
+    // A VLAN id a group may carry: 2 to 4095, and 1 for the ISL and the
+    // management group, whose ids are fixed.
+    static bool vidInRange(const Group* group);
+    // Whether any group carries an id outside its range (an old document, or
+    // a group written around the screens).
+    static bool anyVidOutOfRange(const QQmlObjectListModel<Group>* groups);
     // `changed` has just turned PTP on: the others drop PTP, all drop AVB.
     static void applyPtpRule(const QQmlObjectListModel<Group>* groups, Group* changed);
     // `changed` has just turned AVB on: the others drop AVB, all drop PTP,

@@ -142,7 +142,17 @@ QObject* PageDriver::page(const QString& pageName) const
 QObject* PageDriver::control(const QString& pageName, const QString& objectName) const
 {
     QObject* p = page(pageName);
-    return p ? deepFind(p, objectName) : nullptr;
+    if (!p)
+        return nullptr;
+    // A pop-up moved to the window's root (a help pop-up) leads the search
+    // to other pages: an item drawn on the page comes first.
+    const QList<QObject*> found = deepFindAll(p, [&objectName](QObject* o) { return o->objectName() == objectName; });
+    for (QObject* candidate : found) {
+        for (auto* item = qobject_cast<QQuickItem*>(candidate); item; item = item->parentItem())
+            if (item == p)
+                return candidate;
+    }
+    return found.value(0);
 }
 
 void PageDriver::showPage(int index)

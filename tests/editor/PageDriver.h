@@ -27,7 +27,8 @@ public:
     bool addProfile(const QString& name, bool node, const QString& model, const QString& version);
 
     QObject* page(const QString& pageName) const;
-    // A control of a page by object name (pages reuse names, so always ask a page).
+    // A control of a page by object name (pages reuse names, so always ask a
+    // page); one drawn on the page before one reached through a pop-up.
     QObject* control(const QString& pageName, const QString& objectName) const;
 
     void showPage(int index);

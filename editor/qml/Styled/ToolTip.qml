@@ -13,6 +13,9 @@ ToolTip {
     readonly property bool errorShown: errorTip && errorEnabled
 
     visible: parent !== null && parent.hovered === true && (errorShown || tipEnabled)
+    // Only shown: a click where it lies goes to what is under it (the field
+    // above), and the pointer that leaves its field hides it.
+    enabled: false
     implicitHeight: 32
     contentItem: Text {
         textFormat: Text.StyledText

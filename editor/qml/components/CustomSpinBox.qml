@@ -36,15 +36,17 @@ Styled.SpinBox {
     Connections {
         target: spin.contentItem
         function onTextEdited() {
+            // Text over the maximum passes the box's validator as
+            // intermediate: only a value in range is meant.
             var number = spin.parsed(spin.contentItem.text)
-            if (!isNaN(number))
+            if (!isNaN(number) && number >= spin.from && number <= spin.to)
                 spin.liveValueChanged(number)
         }
         function onActiveFocusChanged() {
             if (spin.contentItem.activeFocus)
                 return
             var number = spin.parsed(spin.contentItem.text)
-            if (isNaN(number) || number < spin.from) {
+            if (isNaN(number) || number < spin.from || number > spin.to) {
                 spin.liveValueChanged(spin.value)
                 spin.contentItem.text = Qt.binding(function() { return spin.textFromValue(spin.value, spin.locale) })
             }

@@ -11,6 +11,8 @@ QtObject {
     property bool error: false
     // A row's offset for the per-row flags of a table; -1 for none.
     property int index: -1
+    // The field's own name for a flag that several fields share; "" for none.
+    property string key: ""
     property bool active: true
 
     property var reportedModel: null
@@ -23,7 +25,9 @@ QtObject {
         }
         if (model === reportedModel && error === reportedError)
             return
-        if (index >= 0)
+        if (key !== "")
+            model.updateFieldErrorFlag(flag, error, key)
+        else if (index >= 0)
             model.updateErrorFlag(flag, error, index)
         else
             model.updateErrorFlag(flag, error)
@@ -34,5 +38,12 @@ QtObject {
     onErrorChanged: Qt.callLater(sync)
     onActiveChanged: Qt.callLater(sync)
     onIndexChanged: { reportedModel = null; Qt.callLater(sync) }
+    onKeyChanged: { reportedModel = null; Qt.callLater(sync) }
     Component.onCompleted: Qt.callLater(sync)
+    // A shared flag must not stay set by a field that is gone (a table row
+    // made again).
+    Component.onDestruction: {
+        if (key !== "" && reportedModel && reportedError)
+            reportedModel.updateFieldErrorFlag(flag, false, key)
+    }
 }

@@ -1,8 +1,9 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
-// A labelled CustomSpinBox of the soft-patch grouping panel.
-Column {
+// A labelled CustomSpinBox of the soft-patch grouping panel, the label
+// before the box: the panel's two rows must fit the tool bar's height.
+Row {
     id: root
     property string label: ""
     property alias from: spin.from
@@ -11,7 +12,8 @@ Column {
     property alias reset: spin.reset
     property alias spinBox: spin
     signal liveValueChanged(int newValue)
-    Label { text: root.label }
+    spacing: 6
+    Label { text: root.label; anchors.verticalCenter: parent.verticalCenter }
     CustomSpinBox {
         id: spin
         objectName: root.objectName + "Spin"

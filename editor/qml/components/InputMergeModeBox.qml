@@ -8,7 +8,7 @@ CenteredComboBox {
     width: 200
     model: NodeHelper.inputMergeModeModel
     textRole: "name"
-    currentIndex: patchModel && NodeHelper.inputMergeModeModel.get(patchModel.inputMergeMode)
+    selectedIndex: patchModel && NodeHelper.inputMergeModeModel.get(patchModel.inputMergeMode)
                   ? NodeHelper.inputMergeModeModel.indexOf(NodeHelper.inputMergeModeModel.get(patchModel.inputMergeMode)) : 0
     onActivated: if (patchModel) patchModel.set_inputMergeMode(NodeHelper.inputMergeModeModel.get(index).uid)
 }

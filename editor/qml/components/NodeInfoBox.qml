@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import Vrk.Help 1.0
+import Vrk.Validators 1.0
 import "."
 
 // Names and addresses of one logical node; its fields report their flags to
@@ -24,7 +25,9 @@ CustomGroupBox {
         VrkTextField {
             objectName: box.prefix + "ShortName"
             maximumLength: 17
-            text: box.node ? box.node.shortName : ""
+            // The node record keeps 17 bytes of the short name, 63 of the long one.
+            validator: Utf8LengthValidator { id: shortLimit; maximumBytes: 17 }
+            text: box.node ? shortLimit.cut(box.node.shortName) : ""
             onTextEdited: if (box.node) box.node.set_shortName(text)
         }
         Label { text: qsTr("Long Name:"); font.bold: true }
@@ -32,7 +35,8 @@ CustomGroupBox {
             objectName: box.prefix + "LongName"
             Layout.preferredWidth: 250
             maximumLength: 63
-            text: box.node ? box.node.longName : ""
+            validator: Utf8LengthValidator { id: longLimit; maximumBytes: 63 }
+            text: box.node ? longLimit.cut(box.node.longName) : ""
             onTextEdited: if (box.node) box.node.set_longName(text)
         }
         Label { text: qsTr("Force ArtNet:"); font.bold: true }

@@ -47,7 +47,7 @@ Item {
             objectName: "selectorCombo"
             model: selector.model
             textRole: selector.textRole
-            currentIndex: selector.indexOfValue(selector.defaultValue)
+            selectedIndex: selector.indexOfValue(selector.defaultValue)
             onActivated: selector.valueUpdated(selector.model.get(index).uid)
         }
     }

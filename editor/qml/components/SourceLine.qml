@@ -8,6 +8,8 @@ Row {
     id: line
     property int number: 1
     property var patchModel: null
+    // The node model, which keeps the error flags.
+    property var deviceModel: null
     property bool sourcesEqual: false
     readonly property string sameText: qsTr("Unable to assign same IP to Source 1 and Source 2, unless universes are different.")
     readonly property string ip: patchModel ? patchModel["sourceIp" + number] : ""
@@ -32,6 +34,9 @@ Row {
         width: 80
         value: line.universe
         protocol: line.protocol
+        subject: line.patchModel
+        errorModel: line.deviceModel
+        errorKey: "sourceUniverse" + line.number
         errorEnabled: !acceptableInput || line.sourcesEqual
         tipText: line.sourcesEqual ? line.sameText : qsTr("Invalid universe.")
         onValueWritten: if (line.patchModel) line.patchModel["set_universe" + line.number](value)
@@ -42,7 +47,7 @@ Row {
         flat: true
         model: NodeHelper.patchProtocolModel
         textRole: "name"
-        currentIndex: NodeHelper.patchProtocolModel.indexOf(NodeHelper.patchProtocolModel.get(line.protocol))
+        selectedIndex: NodeHelper.patchProtocolModel.indexOf(NodeHelper.patchProtocolModel.get(line.protocol))
         onActivated: if (line.patchModel) line.patchModel["set_protocol" + line.number](NodeHelper.patchProtocolModel.get(index).uid)
     }
 }

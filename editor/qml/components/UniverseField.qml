@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import Project 1.0
 import Vrk.Styles 1.0
 
 // A universe entry: hexadecimal or decimal by the user setting, the
@@ -11,6 +12,15 @@ VrkTextField {
     property string protocol: "ArtNet"
     // The resting form of the port universe drops the added zero.
     property bool restWithoutZero: false
+    // What the value belongs to (a port, a model): another one shows its own
+    // value, whatever was being typed for the last.
+    property var subject: null
+    // Text that is no universe shows "Invalid universe." and sets the
+    // model's Err_N_UniverseInvalid under `errorKey`, so that Save waits
+    // for a value.
+    property var errorModel: null
+    property string errorKey: ""
+    property bool errorReportActive: true
     signal valueWritten(int value)
 
     readonly property bool hexMode: VrkStyles.isHexMode
@@ -37,6 +47,17 @@ VrkTextField {
     errorTip: true
     Component.onCompleted: rest()
     onCurrentValidatorChanged: rest()
+    onSubjectChanged: rest()
+    // A hidden field reports no error: it shows the model's value again.
+    onVisibleChanged: if (!visible) rest()
+
+    ErrorFlagReporter {
+        model: field.errorModel
+        flag: NodeModel.Err_N_UniverseInvalid
+        key: field.errorKey
+        active: field.errorReportActive && field.errorKey !== ""
+        error: field.visible && field.enabled && !field.acceptableInput
+    }
 
     onTextEdited: {
         if (acceptableInput && acceptedChange()) {

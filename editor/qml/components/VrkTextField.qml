@@ -12,6 +12,8 @@ TextField {
     property string tipText: ""
     property bool errorTip: false
     property bool tipEnabled: false
+    // A field that draws its own line (a list entry) turns this one off.
+    property bool underlined: true
     readonly property color underlineColor: errorEnabled ? (isWarning ? Material.color(Material.Orange) : Material.color(Material.Red))
                                                          : (activeFocus ? VrkStyles.accent : Material.hintTextColor)
 
@@ -23,6 +25,7 @@ TextField {
 
     Rectangle {
         objectName: "underline"
+        visible: field.underlined
         anchors.bottom: parent.bottom
         anchors.bottomMargin: field.bottomPadding - 8
         width: parent.width

@@ -4,6 +4,7 @@ import Project 1.0
 import Device 1.0
 import Vrk.Styles 1.0
 import Vrk.Help 1.0
+import Vrk.Validators 1.0
 import "../components"
 import "../Styled" as Styled
 
@@ -40,7 +41,7 @@ Row {
             flat: true
             model: NodeHelper.protocolModel
             textRole: "name"
-            currentIndex: line.port ? NodeHelper.protocolModel.indexOf(NodeHelper.protocolModel.get(line.port.protocol)) : -1
+            selectedIndex: line.port ? NodeHelper.protocolModel.indexOf(NodeHelper.protocolModel.get(line.port.protocol)) : -1
             onCurrentIndexChanged: if (line.owner && line.owner.deviceModel && visible) NodeHelper.updateUnicastIp(line.owner.deviceModel, line.rowIndex, false, line.secondLine)
             onActivated: line.owner.writeProtocol(line.rowIndex, line.secondLine, NodeHelper.protocolModel.get(index).uid)
         }
@@ -57,6 +58,11 @@ Row {
             font.pixelSize: 14
             value: line.port ? line.port.universe : 0
             protocol: line.port ? line.port.protocol : "ArtNet"
+            subject: line.port
+            errorModel: line.owner ? line.owner.deviceModel : null
+            errorKey: "universe" + line.suffix
+            // A row of the profile being left reports nothing to the next one.
+            errorReportActive: line.owner !== null && line.owner.portOf(line.rowIndex, line.secondLine) === line.port
             readonly property bool duplicate: line.port !== null && line.port.universeError
             readonly property bool subnet: line.port !== null && line.port.universeWarning
             errorEnabled: !acceptableInput || duplicate || subnet
@@ -76,7 +82,7 @@ Row {
             horizontalAlignment: TextInput.AlignHCenter
             inputMethodHints: Qt.ImhDigitsOnly
             maximumLength: 3
-            validator: IntValidator { bottom: 0; top: 200 }
+            validator: IntRangeValidator { bottom: 0; top: 200 }
             text: line.port ? line.port.priority : ""
             onTextEdited: if (acceptableInput) line.owner.writeLine(line.rowIndex, line.secondLine, "set_priority", parseInt(text))
         }
@@ -95,7 +101,7 @@ Row {
             readonly property var list: line.port ? line.port.modeModel : null
             model: list
             textRole: "name"
-            currentIndex: list && line.port ? list.indexOf(list.get(line.port.mode)) : -1
+            selectedIndex: list && line.port ? list.indexOf(list.get(line.port.mode)) : -1
             onActivated: line.owner.writeMode(line.rowIndex, list.get(index).uid)
             onListChanged: if (visible) line.owner.modeListChanged(line.rowIndex)
         }
@@ -114,7 +120,7 @@ Row {
             readonly property var list: line.port ? line.port.ipMergeModel : null
             model: list
             textRole: "name"
-            currentIndex: list && line.port ? list.indexOf(list.get(line.port.ipMerge)) : -1
+            selectedIndex: list && line.port ? list.indexOf(list.get(line.port.ipMerge)) : -1
             onActivated: line.owner.writeLine(line.rowIndex, false, "set_ipMerge", list.get(index).uid)
             onEnabledChanged: line.owner.mergeListChanged(line.rowIndex)
             onListChanged: line.owner.mergeListChanged(line.rowIndex)
@@ -150,7 +156,9 @@ Row {
             anchors.margins: 2
             horizontalAlignment: TextInput.AlignHCenter
             maximumLength: 15
-            text: line.port ? line.port.legend : ""
+            // The node record keeps 16 bytes of it.
+            validator: Utf8LengthValidator { id: legendLimit; maximumBytes: 16 }
+            text: line.port ? legendLimit.cut(line.port.legend) : ""
             onTextEdited: line.owner.writeLine(line.rowIndex, false, "set_legend", text)
         }
     }
@@ -255,7 +263,7 @@ Row {
                 flat: true
                 model: NodeHelper.snapshotModel
                 textRole: "name"
-                currentIndex: line.port ? line.port.backupSnapshot : 0
+                selectedIndex: line.port ? line.port.backupSnapshot : 0
                 onActivated: line.owner.writeLine(line.rowIndex, line.secondLine, "set_backupSnapshot", index)
             }
             VrkTextField {

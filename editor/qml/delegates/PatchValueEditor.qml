@@ -10,8 +10,10 @@ T.TextField {
     property var field: null
     readonly property var colors: field ? field.colors : null
 
-    topPadding: 8
-    bottomPadding: 16
+    // As the row's fieldTopPadding and fieldBottomPadding, where the row
+    // draws the value until the editor is made.
+    topPadding: field && field.rowItem ? field.rowItem.fieldTopPadding : 4
+    bottomPadding: field && field.rowItem ? field.rowItem.fieldBottomPadding : 8
     selectByMouse: true
     hoverEnabled: true
     horizontalAlignment: TextInput.AlignHCenter

@@ -20,11 +20,9 @@ Text {
     signal editingFinished()
 
     // Placed by its row on the editor's text box (between the editor's
-    // paddings) and cut to it, the value shows as the editor shows it: a
-    // line taller than the box sits on its bottom edge.
-    clip: true
+    // paddings), the value shows where the editor shows it.
     horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignBottom
+    verticalAlignment: Text.AlignVCenter
     font.pixelSize: 14
     // Values come from the document: never read as markup.
     textFormat: Text.PlainText

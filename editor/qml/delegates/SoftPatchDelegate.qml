@@ -26,9 +26,10 @@ Rectangle {
     readonly property var values: ({ source1: model.source1, source2: model.source2, trigger: model.trigger })
     readonly property string rowMode: model.mode === undefined || model.mode === null ? "" : model.mode
     readonly property color textColor: patchPopup ? patchPopup.fieldColors.text : "black"
-    // The editors' paddings around their text box (PatchValueEditor).
-    readonly property int fieldTopPadding: 8
-    readonly property int fieldBottomPadding: 16
+    // The editors' paddings around their text box (PatchValueEditor): the
+    // box must hold a whole line of the 14 px font in a 40 px row.
+    readonly property int fieldTopPadding: 4
+    readonly property int fieldBottomPadding: 8
     // Set once the row is reached; the row keeps its editors from then on.
     property bool editing: false
 
@@ -219,7 +220,7 @@ Rectangle {
                 readonly property var list: modeCell.list
                 model: list
                 textRole: "name"
-                currentIndex: list.indexOf(modeCell.entry)
+                selectedIndex: list.indexOf(modeCell.entry)
                 delegate: MenuItem {
                     width: modeCombo.popup.width
                     text: model.name

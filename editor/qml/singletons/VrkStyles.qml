@@ -1,13 +1,14 @@
 pragma Singleton
 import QtQuick 2.12
 import Device 1.0
+import Vrk.Validators 1.0
 
 // Colours, validators and user settings that every screen shares.
 QtObject {
     id: styles
 
-    property IntValidator artNetValidator: IntValidator { bottom: 0; top: 32767 }
-    property IntValidator sACNValidator: IntValidator { bottom: 1; top: 63999 }
+    property IntRangeValidator artNetValidator: IntRangeValidator { bottom: 0; top: 32767 }
+    property IntRangeValidator sACNValidator: IntRangeValidator { bottom: 1; top: 63999 }
     property RegExpValidator hexValidator: RegExpValidator { regExp: /(0x)[0-9a-fA-F]*/ }
 
     readonly property var colors: ["#999999", "#325197", "#e80000", "#32cd32", "#00e8e8", "#cc00cc",

@@ -15,7 +15,11 @@ GridLayout {
     signal selectionUpdated(var selection)
     signal copyAction(int from)
 
-    columns: 4
+    // Two rows in the tool bar's panel (its height less the indicator's):
+    // the copy line with its button, and below it the selection's Clear.
+    columns: 5
+    rowSpacing: 2
+    readonly property real rowHeight: 40
 
     Label { text: qsTr("Copy from:") }
     Styled.ComboBox {
@@ -24,6 +28,7 @@ GridLayout {
         model: root.view ? root.view.model : null
         textRole: "legend"
         Layout.preferredWidth: 200
+        Layout.preferredHeight: root.rowHeight
     }
     Label { text: qsTr("to") }
     ComboCheckBox {
@@ -37,17 +42,20 @@ GridLayout {
         exclusiveActive: root.exclusiveRole !== "" && copyFrom.currentIndex >= 0
                          ? copyTo.roleText(copyFrom.currentIndex, root.exclusiveRole) === "true" : true
         Layout.preferredWidth: 300
+        Layout.preferredHeight: root.rowHeight
     }
     Styled.Button {
         objectName: "copyButton"
         text: qsTr("Copy")
         enabled: copyTo.copyEnabled
+        Layout.preferredHeight: root.rowHeight
         onClicked: root.copyAction(copyFrom.currentIndex)
     }
     Label { text: qsTr("Selection") }
     Styled.Button {
         objectName: "clearSelection"
         text: qsTr("Clear")
+        Layout.preferredHeight: root.rowHeight
         onClicked: if (root.view) root.view.selection.clear()
     }
     onSelectionUpdated: {

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.12
 import Device 1.0
 import Vrk.Styles 1.0
 import Vrk.Help 1.0
+import Vrk.Validators 1.0
 import "../components"
 
 // The VLAN group editor of a switch (or of the project's global groups when
@@ -130,13 +131,19 @@ Item {
                         objectName: "groupVid"
                         visible: !view.isIsl
                         horizontalAlignment: Text.AlignHCenter
-                        validator: IntValidator { bottom: 2; top: 4095 }
+                        validator: IntRangeValidator { bottom: 2; top: 4095 }
                         enabled: view.editable && !view.isManagement
-                        text: view.currentGroup ? String(view.currentGroup.vid) : ""
-                        errorEnabled: view.currentGroup !== null && view.currentGroup.vidError === true
+                        // An emptied field writes 0 (out of range, so the
+                        // model flags it) and stays empty.
+                        text: view.currentGroup && view.currentGroup.vid !== 0 ? String(view.currentGroup.vid) : ""
+                        readonly property bool duplicate: view.currentGroup !== null && view.currentGroup.vidError === true
+                        errorEnabled: duplicate || (enabled && !acceptableInput)
                         errorTip: true
-                        tipText: qsTr("Duplicate VID entry in groups.")
-                        onTextEdited: if (view.localGroup) view.localGroup.set_vid(text)
+                        tipText: duplicate ? qsTr("Duplicate VID entry in groups.") : qsTr("VID must be a number from 2 to 4095.")
+                        // Every edit is written, in range or not: the model
+                        // flags an id out of range, which keeps Save disabled
+                        // while the field shows the error.
+                        onTextEdited: if (view.localGroup) view.localGroup.set_vid(text === "" ? 0 : parseInt(text))
                     }
                 }
                 RowLayout {
@@ -186,7 +193,8 @@ Item {
                             Label { text: qsTr("Domain: ") }
                             VrkTextField {
                                 horizontalAlignment: Text.AlignHCenter
-                                validator: IntValidator { bottom: 0; top: 127 }
+                                objectName: "ptpDomain"
+                                validator: IntRangeValidator { bottom: 0; top: 127 }
                                 enabled: ptpBox.checked
                                 text: view.currentGroup ? String(view.currentGroup.domain) : ""
                                 onTextEdited: if (view.localGroup) view.localGroup.set_domain(text)
@@ -268,7 +276,7 @@ Item {
                                                                           : (view.project ? view.project.linkCostModel : null)
                             model: costs
                             textRole: "name"
-                            currentIndex: costs && view.currentGroup ? costs.indexOf(costs.get(String(view.currentGroup.linkCost))) : -1
+                            selectedIndex: costs && view.currentGroup ? costs.indexOf(costs.get(String(view.currentGroup.linkCost))) : -1
                             onActivated: if (view.localGroup && costs) view.localGroup.set_linkCost(costs.get(index).uid)
                         }
                     }

@@ -125,6 +125,10 @@
         <source>Link Cost:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>VID must be a number from 2 to 4095.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Node</name>

@@ -125,6 +125,10 @@
         <source>Link Cost:</source>
         <translation>Coût du lien :</translation>
     </message>
+    <message>
+        <source>VID must be a number from 2 to 4095.</source>
+        <translation>Le VID doit être un nombre de 2 à 4095.</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>

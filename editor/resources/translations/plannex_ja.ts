@@ -125,6 +125,10 @@
         <source>Link Cost:</source>
         <translation>リンクコスト:</translation>
     </message>
+    <message>
+        <source>VID must be a number from 2 to 4095.</source>
+        <translation>VID は 2 から 4095 までの数値にしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>

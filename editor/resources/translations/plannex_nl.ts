@@ -125,6 +125,10 @@
         <source>Link Cost:</source>
         <translation>Linkkosten:</translation>
     </message>
+    <message>
+        <source>VID must be a number from 2 to 4095.</source>
+        <translation>Het VID moet een getal van 2 tot en met 4095 zijn.</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>

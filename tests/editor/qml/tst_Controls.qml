@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import QtTest 1.2
 import "qrc:/components"
 import "qrc:/view" as View
+import "qrc:/Styled" as Styled
 
 Item {
     id: top
@@ -74,6 +75,19 @@ Item {
     }
     SignalSpy { id: copies; target: copyView; signalName: "copyAction" }
 
+    // A box whose list comes after its value, as when a project is opened.
+    property var laterRows: null
+    property int wantedRow: 2
+    Styled.ComboBox {
+        id: styledCombo
+        x: 600
+        y: 100
+        model: top.laterRows
+        textRole: "legend"
+        selectedIndex: top.wantedRow
+    }
+    ListModel { id: growing }
+
     TestCase {
         name: "Controls"
         when: windowShown
@@ -130,6 +144,52 @@ Item {
             compare(live.count, 1)
             compare(live.signalArguments[0][0], 30)
             spin.to = 100
+        }
+
+        // Text over the maximum passes the spin box's own validator as
+        // intermediate; only a value in range is reported while typing.
+        function test_spinBoxReportsNothingOverItsMaximum() {
+            spin.value = 42
+            live.clear()
+            spin.contentItem.forceActiveFocus()
+            spin.contentItem.selectAll()
+            keyClick(Qt.Key_4)
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_0)
+            compare(live.count, 2)
+            compare(live.signalArguments[1][0], 40)
+            // Left, the box takes a value in range, shows it and reports it.
+            dial.forceActiveFocus()
+            var last = live.signalArguments[live.count - 1][0]
+            verify(last >= spin.from && last <= spin.to)
+            compare(spin.contentItem.text, String(last))
+            compare(spin.value, last)
+        }
+
+        function test_styledComboKeepsItsChoiceAndListsItsModel() {
+            top.laterRows = rows
+            compare(styledCombo.currentIndex, 2)
+            compare(styledCombo.displayText, "C")
+            styledCombo.popup.open()
+            tryCompare(styledCombo.popup, "opened", true)
+            var content = styledCombo.popup.contentItem.contentItem
+            var texts = []
+            for (var i = 0; i < content.children.length; i++)
+                if (content.children[i].contentItem)
+                    texts.push(content.children[i].contentItem.text)
+            compare(texts.sort().join(","), "A,B,C,D")
+            styledCombo.popup.close()
+            tryCompare(styledCombo.popup, "visible", false)
+            // A list that fills after it is set.
+            top.laterRows = growing
+            growing.append({ legend: "X", isl: false })
+            growing.append({ legend: "Y", isl: false })
+            growing.append({ legend: "Z", isl: false })
+            compare(styledCombo.displayText, "Z")
+            top.wantedRow = 0
+            compare(styledCombo.displayText, "X")
+            top.laterRows = null
+            top.wantedRow = 2
         }
 
         function test_dialWraps() {

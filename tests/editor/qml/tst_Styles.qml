@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.2
 import Device 1.0
 import Vrk.Styles 1.0
+import Vrk.Validators 1.0
 import "qrc:/components"
 
 TestCase {
@@ -12,6 +13,10 @@ TestCase {
     IpValidator { id: ipArtNet; forceArtNet: true }
     SubNetValidator { id: mask }
     TextInput { id: input }
+    IntRangeValidator { id: vid; bottom: 2; top: 4095 }
+    Utf8LengthValidator { id: shortName; maximumBytes: 17 }
+    // Filled a character at a time at the cursor, as typing does.
+    TextInput { id: typed }
 
     function accepts(validator, text) {
         input.validator = validator
@@ -47,6 +52,58 @@ TestCase {
     }
     function test_subnetValidator(data) {
         compare(accepts(mask, data.text), data.ok)
+    }
+
+    // What a user ends with after typing `keys` into an empty field: a
+    // character that no further digit can bring into the range is refused.
+    function test_intRange_data() {
+        return [
+            { tag: "1 waits for more", v: vid, keys: "1", text: "1", ok: false },
+            { tag: "2", v: vid, keys: "2", text: "2", ok: true },
+            { tag: "4095", v: vid, keys: "4095", text: "4095", ok: true },
+            { tag: "4096 refused", v: vid, keys: "4096", text: "409", ok: true },
+            { tag: "5000 refused", v: vid, keys: "5000", text: "500", ok: true },
+            { tag: "40950 refused", v: vid, keys: "40950", text: "4095", ok: true },
+            { tag: "leading zero", v: vid, keys: "012", text: "12", ok: true },
+            { tag: "sign and letters", v: vid, keys: "-a3", text: "3", ok: true },
+            { tag: "art-net 0", v: VrkStyles.artNetValidator, keys: "0", text: "0", ok: true },
+            { tag: "art-net 9999", v: VrkStyles.artNetValidator, keys: "9999", text: "9999", ok: true },
+            { tag: "art-net 32767", v: VrkStyles.artNetValidator, keys: "32767", text: "32767", ok: true },
+            { tag: "art-net 99999", v: VrkStyles.artNetValidator, keys: "99999", text: "9999", ok: true },
+            { tag: "art-net 32768", v: VrkStyles.artNetValidator, keys: "32768", text: "3276", ok: true },
+            { tag: "sACN 0", v: VrkStyles.sACNValidator, keys: "0", text: "", ok: false },
+            { tag: "sACN 63999", v: VrkStyles.sACNValidator, keys: "63999", text: "63999", ok: true },
+            { tag: "sACN 64000", v: VrkStyles.sACNValidator, keys: "64000", text: "6400", ok: true },
+        ]
+    }
+    function test_intRange(data) {
+        typed.validator = data.v
+        typed.text = ""
+        for (var i = 0; i < data.keys.length; i++)
+            typed.insert(typed.cursorPosition, data.keys[i])
+        compare(typed.text, data.text)
+        compare(typed.acceptableInput, data.ok)
+    }
+
+    // The short name's 17 bytes: a character that would pass them is not
+    // taken, and none is cut in half.
+    function test_utf8Length_data() {
+        return [
+            { tag: "ascii fits", start: "", keys: "Stage Left", text: "Stage Left" },
+            { tag: "ascii cut", start: "", keys: "Stage Left Side 12345", text: "Stage Left Side 1" },
+            { tag: "umlauts", start: "", keys: "B\u00fchne Links \u00fcnter", text: "B\u00fchne Links \u00fcnt" },
+            { tag: "no half character", start: "Stage Left Side ", keys: "\u00fc", text: "Stage Left Side " },
+        ]
+    }
+    function test_utf8Length(data) {
+        typed.validator = shortName
+        typed.text = data.start
+        typed.cursorPosition = typed.text.length
+        var keys = JSON.parse('"' + data.keys + '"')
+        for (var i = 0; i < keys.length; i++)
+            typed.insert(typed.cursorPosition, keys[i])
+        compare(typed.text, JSON.parse('"' + data.text + '"'))
+        compare(shortName.cut("B\u00fchne Links \u00fcnter"), "B\u00fchne Links \u00fcnt")
     }
 
     function test_toHex() {

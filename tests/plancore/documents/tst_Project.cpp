@@ -125,24 +125,28 @@ private slots:
     {
         QTest::addColumn<Edits>("edits");
         QTest::addColumn<QList<int>>("flagged");
+        QTest::addColumn<bool>("outOfRange");  // an ordinary group outside 2 to 4095
 
-        QTest::newRow("Group05 takes Group06's vid") << Edits {{5, 600}} << QList<int> {5, 6};
-        QTest::newRow("and back") << Edits {{5, 600}, {5, 500}} << QList<int> {};
-        QTest::newRow("three share one vid") << Edits {{5, 700}, {6, 700}} << QList<int> {5, 6, 7};
-        QTest::newRow("one of three moves away") << Edits {{5, 700}, {6, 700}, {7, 4000}} << QList<int> {5, 6};
-        QTest::newRow("vid 1 never conflicts") << Edits {{5, 1}, {6, 1}} << QList<int> {};
+        QTest::newRow("Group05 takes Group06's vid") << Edits {{5, 600}} << QList<int> {5, 6} << false;
+        QTest::newRow("and back") << Edits {{5, 600}, {5, 500}} << QList<int> {} << false;
+        QTest::newRow("three share one vid") << Edits {{5, 700}, {6, 700}} << QList<int> {5, 6, 7} << false;
+        QTest::newRow("one of three moves away") << Edits {{5, 700}, {6, 700}, {7, 4000}} << QList<int> {5, 6} << false;
+        QTest::newRow("vid 1 never conflicts") << Edits {{5, 1}, {6, 1}} << QList<int> {} << true;
+        QTest::newRow("5000") << Edits {{5, 5000}} << QList<int> {} << true;
+        QTest::newRow("4095") << Edits {{5, 4095}} << QList<int> {} << false;
     }
 
     void vidConflicts()
     {
         QFETCH(Edits, edits);
         QFETCH(QList<int>, flagged);
+        QFETCH(bool, outOfRange);
         Project project;
         project.initProject();
         for (const auto& edit : edits)
             group(project, edit.first)->set_vid(edit.second);
         QCOMPARE(flaggedRows(project), flagged);
-        QCOMPARE(project.get_hasError().testFlag(Project::Err_G_VID), !flagged.isEmpty());
+        QCOMPARE(project.get_hasError().testFlag(Project::Err_G_VID), !flagged.isEmpty() || outOfRange);
         QVERIFY(project.get_isChanged());
     }
 

@@ -138,6 +138,25 @@ private slots:
         QCOMPARE(int(model.get_hasError()), 0);
     }
 
+    // Every universe field reports the one flag under its own name: the flag
+    // stays while any of them is in error.
+    void fieldsShareAFlag()
+    {
+        Console model;
+        QSignalSpy spy(&model, &DeviceModel::hasErrorChanged);
+        QVERIFY(model.updateFieldErrorFlag(DeviceModel::Err_N_UniverseInvalid, true, "universe0"));
+        QVERIFY(!model.updateFieldErrorFlag(DeviceModel::Err_N_UniverseInvalid, true, "triggerUniverse"));
+        QVERIFY(!model.updateFieldErrorFlag(DeviceModel::Err_N_UniverseInvalid, false, "universe0"));
+        QVERIFY(model.get_hasError().testFlag(DeviceModel::Err_N_UniverseInvalid));
+        QVERIFY(model.updateFieldErrorFlag(DeviceModel::Err_N_UniverseInvalid, false, "triggerUniverse"));
+        QCOMPARE(int(model.get_hasError()), 0);
+        QCOMPARE(spy.count(), 2);
+        // A field's report touches no other flag.
+        model.updateErrorFlag(DeviceModel::Err_N_Password, true);
+        model.updateFieldErrorFlag(DeviceModel::Err_N_UniverseInvalid, false, "universe3r");
+        QCOMPARE(int(model.get_hasError()), int(DeviceModel::Err_N_Password));
+    }
+
     void dirtyTracking_data()
     {
         QTest::addColumn<QString>("target");

@@ -179,23 +179,31 @@ private slots:
     {
         QTest::addColumn<Edits>("edits");  // group index, new vid
         QTest::addColumn<QList<int>>("flagged");
-        QTest::newRow("two groups share 200") << Edits {{5, 200}} << QList<int> {2, 5};
-        QTest::newRow("cleared again") << Edits {{5, 200}, {5, 500}} << QList<int> {};
-        QTest::newRow("VLAN 1 is exempt") << Edits {{5, 1}, {6, 1}} << QList<int> {};
-        QTest::newRow("three-way") << Edits {{5, 200}, {7, 200}} << QList<int> {2, 5, 7};
-        QTest::newRow("three-way, one moves away") << Edits {{5, 200}, {7, 200}, {2, 250}} << QList<int> {5, 7};
-        QTest::newRow("three-way, all cleared") << Edits {{5, 200}, {7, 200}, {5, 501}, {7, 701}} << QList<int> {};
-        QTest::newRow("two pairs") << Edits {{3, 400}, {9, 1000}} << QList<int> {3, 4, 9, 10};
+        QTest::addColumn<bool>("outOfRange");  // an ordinary group outside 2 to 4095
+        QTest::newRow("two groups share 200") << Edits {{5, 200}} << QList<int> {2, 5} << false;
+        QTest::newRow("cleared again") << Edits {{5, 200}, {5, 500}} << QList<int> {} << false;
+        // VLAN 1 is no duplicate, but only the ISL and the management group may carry it.
+        QTest::newRow("VLAN 1 is exempt") << Edits {{5, 1}, {6, 1}} << QList<int> {} << true;
+        QTest::newRow("three-way") << Edits {{5, 200}, {7, 200}} << QList<int> {2, 5, 7} << false;
+        QTest::newRow("three-way, one moves away") << Edits {{5, 200}, {7, 200}, {2, 250}} << QList<int> {5, 7} << false;
+        QTest::newRow("three-way, all cleared") << Edits {{5, 200}, {7, 200}, {5, 501}, {7, 701}} << QList<int> {} << false;
+        QTest::newRow("two pairs") << Edits {{3, 400}, {9, 1000}} << QList<int> {3, 4, 9, 10} << false;
+        QTest::newRow("2 and 4095") << Edits {{5, 2}, {6, 4095}} << QList<int> {} << false;
+        QTest::newRow("4096") << Edits {{5, 4096}} << QList<int> {} << true;
+        QTest::newRow("5000, then mended") << Edits {{5, 5000}, {5, 555}} << QList<int> {} << false;
+        QTest::newRow("emptied") << Edits {{5, 0}} << QList<int> {} << true;
+        QTest::newRow("out of range and shared") << Edits {{5, 5000}, {6, 5000}} << QList<int> {5, 6} << true;
     }
     void vidConflicts()
     {
         QFETCH(Edits, edits);
         QFETCH(QList<int>, flagged);
+        QFETCH(bool, outOfRange);
         SwitchModel model(10, "Stramor 10");
         for (const auto& edit : edits)
             model.get_groupModel()->at(edit.first)->set_vid(edit.second);
         QCOMPARE(groupsWhere(model, "vidError"), flagged);
-        QCOMPARE(model.get_hasError().testFlag(DeviceModel::Err_S_VID), !flagged.isEmpty());
+        QCOMPARE(model.get_hasError().testFlag(DeviceModel::Err_S_VID), !flagged.isEmpty() || outOfRange);
     }
 
     void ptpAvbRules_data()
@@ -477,7 +485,7 @@ private slots:
     {
         QJsonArray groups, ports;
         for (int i = 0; i < 1000; ++i) {
-            groups.append(QJsonObject {{"name", QString("G%1").arg(i)}, {"vid", 1}});
+            groups.append(QJsonObject {{"name", QString("G%1").arg(i)}, {"vid", 2 + i}});
             ports.append(QJsonObject {{"port", i + 1}});
         }
         QJsonObject json {{"groupModel", groups}, {"portModel", ports}};
