@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QHostAddress>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace Fuzz {
 
@@ -66,6 +70,38 @@ inline void removeAtExit(const QString &path)
 inline QByteArray bytes(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), int(size));
+}
+
+// A target that cannot reach the code it is for stops before its first input
+// and says why: otherwise it runs millions of inputs that test nothing and
+// reports no finding. In fork mode every worker checks for itself, and one
+// that stops ends the run.
+[[noreturn]] inline void cannotRun(const QString &why)
+{
+    fprintf(stderr, "%s: cannot fuzz: %s\n", program_invocation_short_name, qPrintable(why));
+    fflush(stderr);
+    std::_Exit(1);
+}
+
+// Whether this process runs in a network namespace of its own
+// (tests/support/isolated-run, which scripts/fuzz and the CTest tests use):
+// only there are the fixed ports of loopback the target's to take.
+inline bool ownNetworkNamespace()
+{
+    return qEnvironmentVariableIsSet("TESSARA_TEST_NETNS");
+}
+
+// A loopback address of this process alone, for a server on a fixed port:
+// fork mode's workers (and the parent, which sets up too) run side by side
+// in one namespace, and a port bound by one of them is taken for the rest.
+// 127.1.0.1 to 127.254.255.254 hold every process id Linux hands out.
+inline QHostAddress ownLoopbackAddress()
+{
+    const quint32 pid = quint32(getpid());
+    const quint32 a = 1 + pid / (254 * 256) % 254;
+    const quint32 b = pid / 254 % 256;
+    const quint32 c = 1 + pid % 254;
+    return QHostAddress(127u << 24 | a << 16 | b << 8 | c);
 }
 
 } // namespace Fuzz

@@ -45,6 +45,8 @@ const std::vector<TsraNode *> &nodes()
                     delete node;
             }
         }
+        if (made->empty())
+            Fuzz::cannotRun(QStringLiteral("the node factory made no node with a session of its own"));
         return made;
     }();
     return *list;
@@ -66,7 +68,7 @@ FUZZ_SET_UP(nodes())
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const auto &list = nodes();
-    if (size < 2 || list.empty() || size > 300000)
+    if (size < 2 || size > 300000)
         return 0;
     TsraNode *node = list[data[0] % list.size()];
     TsraSocketThread *worker = node->socketThread();
