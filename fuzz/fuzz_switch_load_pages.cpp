@@ -2,6 +2,8 @@
 // of pages split at zero bytes; the first byte of each picks the page
 // (its value modulo 6: ports, PoE, legends, sensors, groups, statistics),
 // the rest is its body.
+// Functions: StramorLoadMonitor::processConfigPorts, processStatPoE,
+// processConfigPortLegend, processConfigVrk, processConfigGroups, processStatVrkPorts.
 // One window serves the whole run and keeps its tiles from one input to the
 // next, as the window keeps them from one poll to the next: building a
 // switch's worth of port tiles costs far more than reading the pages, so

@@ -1,5 +1,6 @@
 // A Tessara session's replies: an arbitrary byte stream, cut into arbitrary
 // pieces, through the reply framer into every reply handler of a node class.
+// Functions: TsraSocketThread::readFrames and the reply handlers of the node classes.
 //
 // Input: byte 0 picks the node model, byte 1 seeds the piece lengths, the
 // rest is the stream as the socket would deliver it.
