@@ -2,14 +2,14 @@
 // of pages split at zero bytes; the first byte of each picks the page
 // (its value modulo 6: ports, PoE, legends, sensors, groups, statistics),
 // the rest is its body.
-// Functions: StramorLoadMonitor::processConfigPorts, processStatPoE,
-// processConfigPortLegend, processConfigVrk, processConfigGroups, processStatVrkPorts.
 // One window serves the whole run and keeps its tiles from one input to the
 // next, as the window keeps them from one poll to the next: building a
 // switch's worth of port tiles costs far more than reading the pages, so
 // tiles are built only when an input reports another port count. An input
 // that grows the count is run again by libFuzzer's leak check and then
 // allocates nothing, so the check still sees real leaks.
+// Functions: StramorLoadMonitor::processConfigPorts, processStatPoE,
+// processConfigPortLegend, processConfigVrk, processConfigGroups, processStatVrkPorts.
 
 #include "MonitorFuzz.h"
 
