@@ -406,6 +406,27 @@ def main():
         + rdm(0x21, 0x00F0, b"\x00\x21") + rdm(0x21, 0x0082, b"Stage 2"))
     put("fuzz_rdm_response", rdm(0x21, 0x0060, info, control=0x1F) + rdm(0x21, 0x0082, b"Elsewhere", control=0x1F)
         + rdm(0x21, 0x0082, b"Here"))
+    # Every parameter the controller's dispatch names, asked and set, so that
+    # each handler is entered: with a short parameter block and with none.
+    pids = {}
+    rdm_h = os.path.join(top, "monitor", "rdm", "model", "Rdm.h")
+    if os.path.exists(rdm_h):
+        pids = {n: int(v, 16) for n, v in re.findall(r"\b(pid_\w+) = (0x[0-9A-Fa-f]+)", open(rdm_h, encoding="utf-8").read())}
+    control_cpp = os.path.join(top, "monitor", "rdm", "control", "RdmControl.cpp")
+    if pids and os.path.exists(control_cpp):
+        text = open(control_cpp, encoding="utf-8").read()
+        for kind, cc in (("Get", 0x21), ("Set", 0x31)):
+            named = []
+            for fn in ("dispatch" + kind, "dispatchExtended" + kind):
+                m = re.search(r"\n\w+ RdmControl::" + fn + r"\(.*?\n\}", text, re.S)
+                if m:
+                    named += [pids[n] for n in re.findall(r"case Rdm::(pid_\w+):", m.group(0)) if n in pids]
+            named = sorted(set(named))
+            for i in range(0, len(named), 24):
+                block = named[i:i + 24]
+                put("fuzz_rdm_response", rdm(0x21, 0x0060, info)
+                    + b"".join(rdm(cc, pid, b"\x00\x01\x00\x02\x03") for pid in block))
+                put("fuzz_rdm_response", rdm(0x21, 0x0060, info) + b"".join(rdm(cc, pid, b"") for pid in block))
     put("fuzz_rdm_response", rdm(0x21, 0x8001, b"\x01\x02") + rdm(0x31, 0xDFFE, b"\x01\xf4") + rdm(0x21, 0xDFF8, b"\x05")
         + rdm(0x31, 0xDFFC, b"\x00\x00") + rdm(0x21, 0xFFE0, b"\x01"))
 
