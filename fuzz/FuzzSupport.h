@@ -9,9 +9,11 @@
 #include <QByteArray>
 #include <QDir>
 #include <QHostAddress>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -32,6 +34,9 @@ inline void quietMessages(QtMsgType type, const QMessageLogContext &, const QStr
     }
 }
 
+inline QStringList &scratchFolders();
+inline void removeAtExit(const QString &path);
+
 // Widgets are only made by some stores; the offscreen platform serves them all.
 inline QApplication *application()
 {
@@ -41,6 +46,18 @@ inline QApplication *application()
     static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QStandardPaths::setTestModeEnabled(true);
+        // Each process keeps its settings to itself: fork mode's workers share
+        // the run's HOME, and what one stores (its server's port, a project's
+        // settings copy) must not reach another.
+        QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/fuzz-settings-XXXXXX"));
+        if (!settings.isValid()) {
+            fprintf(stderr, "fuzz: no settings folder in %s\n", qPrintable(QDir::tempPath()));
+            std::_Exit(1);
+        }
+        settings.setAutoRemove(false);
+        removeAtExit(settings.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
         if (qEnvironmentVariableIsEmpty("FUZZ_VERBOSE"))
             qInstallMessageHandler(quietMessages);
         return new QApplication(argc, argv);

@@ -69,6 +69,7 @@ Setup &setup()
         auto *s = new Setup;
         if (!s->dir.isValid())
             std::abort();
+        Fuzz::removeAtExit(s->dir.path());
         // A valid library: the schemas, a manufacturer with one fixture type.
         s->library = s->dir.filePath(QStringLiteral("library"));
         for (const QString &schema : LampLibraryFolder::schemaFiles())
