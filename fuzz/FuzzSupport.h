@@ -8,12 +8,18 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QHostAddress>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace Fuzz {
 
@@ -28,6 +34,9 @@ inline void quietMessages(QtMsgType type, const QMessageLogContext &, const QStr
     }
 }
 
+inline QStringList &scratchFolders();
+inline void removeAtExit(const QString &path);
+
 // Widgets are only made by some stores; the offscreen platform serves them all.
 inline QApplication *application()
 {
@@ -37,6 +46,18 @@ inline QApplication *application()
     static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QStandardPaths::setTestModeEnabled(true);
+        // Each process keeps its settings to itself: fork mode's workers share
+        // the run's HOME, and what one stores (its server's port, a project's
+        // settings copy) must not reach another.
+        QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/fuzz-settings-XXXXXX"));
+        if (!settings.isValid()) {
+            fprintf(stderr, "fuzz: no settings folder in %s\n", qPrintable(QDir::tempPath()));
+            std::_Exit(1);
+        }
+        settings.setAutoRemove(false);
+        removeAtExit(settings.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
         if (qEnvironmentVariableIsEmpty("FUZZ_VERBOSE"))
             qInstallMessageHandler(quietMessages);
         return new QApplication(argc, argv);
@@ -66,6 +87,38 @@ inline void removeAtExit(const QString &path)
 inline QByteArray bytes(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), int(size));
+}
+
+// A target that cannot reach the code it is for stops before its first input
+// and says why: otherwise it runs millions of inputs that test nothing and
+// reports no finding. In fork mode every worker checks for itself, and one
+// that stops ends the run.
+[[noreturn]] inline void cannotRun(const QString &why)
+{
+    fprintf(stderr, "%s: cannot fuzz: %s\n", program_invocation_short_name, qPrintable(why));
+    fflush(stderr);
+    std::_Exit(1);
+}
+
+// Whether this process runs in a network namespace of its own
+// (tests/support/isolated-run, which scripts/fuzz and the CTest tests use):
+// only there are the fixed ports of loopback the target's to take.
+inline bool ownNetworkNamespace()
+{
+    return qEnvironmentVariableIsSet("TESSARA_TEST_NETNS");
+}
+
+// A loopback address of this process alone, for a server on a fixed port:
+// fork mode's workers (and the parent, which sets up too) run side by side
+// in one namespace, and a port bound by one of them is taken for the rest.
+// 127.1.0.1 to 127.254.255.254 hold every process id Linux hands out.
+inline QHostAddress ownLoopbackAddress()
+{
+    const quint32 pid = quint32(getpid());
+    const quint32 a = 1 + pid / (254 * 256) % 254;
+    const quint32 b = pid / 254 % 256;
+    const quint32 c = 1 + pid % 254;
+    return QHostAddress(127u << 24 | a << 16 | b << 8 | c);
 }
 
 } // namespace Fuzz

@@ -14,6 +14,9 @@ class ReplyServer : public LoopbackServer
 {
 public:
     QByteArray reply;
+    // Requests answered so far: the targets' start-up check that a window's
+    // request reaches this server.
+    int answered = 0;
 
 protected:
     void received(QTcpSocket *socket) override
@@ -23,6 +26,7 @@ protected:
         if (!request.contains("\r\n\r\n") || socket->property("answered").toBool())
             return;
         socket->setProperty("answered", true);
+        ++answered;
         socket->write(reply);
         socket->disconnectFromHost();
     }

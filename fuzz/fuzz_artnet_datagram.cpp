@@ -2,6 +2,9 @@
 // dispatch, wired as the main window wires it, into the device store
 // (ArtPollReply, ArtDmx and the maker's nodes found through their replies)
 // and the RDM controller (ArtTodData, ArtRdm).
+// Functions: ArtNetEngine::receiveDatagram, NetworkDeviceData::processArtPollReply,
+// NetworkDeviceData::processArtDmx, RdmControl::processArtTodData,
+// RdmControl::processArtRdm.
 //
 // Input: a sequence of datagrams, each as
 //   [sender: byte, low two bits pick one of four nodes][length: 2 bytes BE][datagram]
@@ -17,7 +20,9 @@
 #include "MemoryCredentialStore.h"
 #include "MonitorApplication.h"
 #include "NetworkDeviceData.h"
+#include "NetworkPeer.h"
 #include "RdmControl.h"
+#include "RdmDevice.h"
 #include "RdmDeviceData.h"
 
 #include <QCoreApplication>
@@ -90,10 +95,57 @@ void run(const uint8_t *data, size_t size)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+template <typename Record>
+void receive(const Record &record, const QHostAddress &from)
+{
+    engine()->receiveDatagram(reinterpret_cast<const char *>(&record), qint64(sizeof record), from, ArtNet::Port);
+}
+
+// Before the first input: a node that announces itself is known, a device in
+// its table of devices is registered behind it, and the device's answer to
+// the controller reaches the RDM handler.
+void checkReach()
+{
+    // One empty input makes what the stores make once per run.
+    run(nullptr, 0);
+    auto stores = std::make_unique<Stores>();
+    const QHostAddress node = sender(0);
+    receive(Fuzz::nodePollReply(node), node);
+    NetworkPeer *peer = stores->devices.getUniquePeer(node);
+    if (!peer)
+        Fuzz::cannotRun(QStringLiteral("a node's ArtPollReply made no node in the device store"));
+    const T_Uid uid = T_Uid::fromIds(0x7FF3, 0x00000001);
+    auto tod = ArtNet::makeRecord<ArtTodData>(ArtNet::OpTodData);
+    tod.Port = 1;
+    tod.UidCount = 1;
+    tod.ToD[0] = uid;
+    receive(tod, node);
+    RdmDevice *device = stores->rdmData.getRdmDevice(uid.toString());
+    if (!device || device->getNetworkPeer() != peer)
+        Fuzz::cannotRun(QStringLiteral("the node's table of devices registered no device behind it"));
+    auto rdm = ArtNet::makeRecord<ArtRdm>(ArtNet::OpRdm);
+    const quint8 info[] = {0x01, 0x00, 0x0B, 0x0E, 0x01, 0x01, 0, 0, 0, 7, 0, 24, 1, 3, 0, 1, 0, 0, 0};
+    rdm.RdmData[0] = 0x01;
+    rdm.RdmData[1] = quint8(24 + sizeof info);
+    std::memcpy(rdm.RdmData + 2, engine()->getRdmUid(), sizeof(T_Uid));
+    std::memcpy(rdm.RdmData + 8, &uid, sizeof uid);
+    rdm.RdmData[14] = device->getExpectedTransNo();
+    rdm.RdmData[19] = 0x21; // GET_COMMAND_RESPONSE
+    rdm.RdmData[21] = 0x60; // DEVICE_INFO
+    rdm.RdmData[22] = sizeof info;
+    std::memcpy(rdm.RdmData + 23, info, sizeof info);
+    RdmControl::setCheckSum(&rdm);
+    receive(rdm, node);
+    if (device->getDeviceModelId() != 0x0B0E)
+        Fuzz::cannotRun(QStringLiteral("the device's DEVICE_INFO answer from its node did not reach the handler"));
+    QCoreApplication::sendPostedEvents();
+    stores.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
-// One empty input makes what the stores make once per run.
-FUZZ_SET_UP(run(nullptr, 0))
+FUZZ_SET_UP(checkReach())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

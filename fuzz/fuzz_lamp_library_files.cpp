@@ -1,9 +1,12 @@
 // The lamp library's version and index files as the program reads them:
-// the download server's latest_version.txt (a loopback web server, port 80
-// of the run's own network namespace, answers the downloader's request with
-// the input as its whole HTTP reply), an installed library's version.txt,
-// and the main.xml of a manufacturer or of a fixture type while the library
-// is indexed, with the index then read as the library dialog reads it.
+// the download server's latest_version.txt (a loopback web server on a port
+// of this process's own answers the downloader's request with the input as
+// its whole HTTP reply), an installed library's version.txt, and the
+// main.xml of a manufacturer or of a fixture type while the library is
+// indexed, with the index then read as the library dialog reads it.
+// Functions: LampLibraryDownloader::get_latest_version, Version::parse,
+// LampLibraryFolder::version, LampLibraryGenerator::generate,
+// LampLibraryParser::parseXmlFile.
 //
 // Input: byte 0 picks the file (latest_version.txt reply, version.txt,
 // manufacturer main.xml, type main.xml), the rest is its content.
@@ -33,11 +36,12 @@ namespace {
 
 enum File { LatestVersion, VersionFile, ManufacturerMain, TypeMain, FileCount };
 
-constexpr int HttpPort = 80;
 // The server answers at once: a reply read whole takes milliseconds; the
 // downloader's own time-out ends one the network layer still waits on.
 constexpr int TransferTimeoutMs = 250;
 constexpr int MaxWaitMs = 1000;
+// The start-up check waits as long as a loaded machine may need.
+constexpr int CheckWaitMs = 30000;
 
 void write(const QString &path, const QByteArray &data)
 {
@@ -50,10 +54,12 @@ void write(const QString &path, const QByteArray &data)
 struct Setup
 {
     Fuzz::ReplyServer server;
-    bool listening = false;
     QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/fuzz-lamp-XXXXXX")};
     QString library;
 };
+
+// Whether the downloader read a version from the reply, within waitMs.
+bool askLatestVersion(Setup &s, const QByteArray &reply, int waitMs = MaxWaitMs);
 
 Setup &setup()
 {
@@ -63,6 +69,7 @@ Setup &setup()
         auto *s = new Setup;
         if (!s->dir.isValid())
             std::abort();
+        Fuzz::removeAtExit(s->dir.path());
         // A valid library: the schemas, a manufacturer with one fixture type.
         s->library = s->dir.filePath(QStringLiteral("library"));
         for (const QString &schema : LampLibraryFolder::schemaFiles())
@@ -70,29 +77,37 @@ Setup &setup()
         write(s->library + QStringLiteral("/device_library/acme/main.xml"), "<Manufacturer Name=\"Acme\"/>");
         write(s->library + QStringLiteral("/device_library/acme/spot/main.xml"),
               "<MainDevice Name=\"Spot\"><SubDevice XmlFile=\"head.xml\" Name=\"A\" Patch=\"true\"/></MainDevice>");
-        s->listening = qEnvironmentVariableIsSet("TESSARA_TEST_NETNS")
-            && s->server.listen(QHostAddress(QStringLiteral("127.0.0.4")), HttpPort);
+        // A port of this process's own: in fork mode the parent sets up as
+        // the workers do, and a fixed port would be the parent's alone.
+        if (!s->server.listen(QHostAddress(QHostAddress::LocalHost), 0))
+            Fuzz::cannotRun(QStringLiteral("no web server on loopback: %1").arg(s->server.errorString()));
         Preferences::instance()->setPref(LampLibraryDownloader::serverSettingGroup(),
                                          LampLibraryDownloader::serverSettingKey(),
-                                         QStringLiteral("http://127.0.0.4/"));
+                                         QStringLiteral("http://127.0.0.1:%1/").arg(s->server.serverPort()));
+        // The downloader's request reaches the server and its reply the reader.
+        LampLibraryDownloader::setTransferTimeout(CheckWaitMs);
+        if (!askLatestVersion(*s, "HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n1.2.3\n", CheckWaitMs))
+            Fuzz::cannotRun(QStringLiteral("the downloader read no version from the server on port %1 (%2 "
+                                           "requests answered)")
+                                .arg(s->server.serverPort())
+                                .arg(s->server.answered));
         LampLibraryDownloader::setTransferTimeout(TransferTimeoutMs);
         return s;
     }();
     return *made;
 }
 
-void askLatestVersion(Setup &s, const QByteArray &reply)
+bool askLatestVersion(Setup &s, const QByteArray &reply, int waitMs)
 {
-    if (!s.listening)
-        return;
     s.server.reply = reply;
     auto answered = std::make_shared<bool>(false);
+    auto found = std::make_shared<bool>(false);
     {
         auto downloader = std::make_shared<LampLibraryDownloader>();
-        downloader->get_latest_version([answered, downloader](Version) { *answered = true; },
+        downloader->get_latest_version([answered, found, downloader](Version) { *answered = *found = true; },
                                        [answered, downloader] { *answered = true; });
     }
-    const QDeadlineTimer deadline(MaxWaitMs);
+    const QDeadlineTimer deadline(waitMs);
     while (!*answered && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // The aborted reply and its access manager go as the program lets them go.
@@ -100,6 +115,7 @@ void askLatestVersion(Setup &s, const QByteArray &reply)
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    return *found;
 }
 
 // Indexes the library and reads the indexes as the library dialog does.
@@ -137,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray rest = Fuzz::bytes(data + 1, size - 1);
     switch (File(data[0] % FileCount)) {
     case LatestVersion:
-        askLatestVersion(s, rest);
+        (void)askLatestVersion(s, rest);
         break;
     case VersionFile: {
         const QString path = s.library + QLatin1Char('/') + LampLibraryFolder::versionFile();

@@ -1,4 +1,5 @@
 // Loopway switch reports as the multicast listener reads them.
+// Functions: LoopwayEngine::parseReport.
 
 #include "MonitorFuzz.h"
 

@@ -3,6 +3,7 @@
 // unicast addresses, fixture type names) goes into the packed records.
 // Whatever a text holds, the archive has the entries of the same node with
 // plain texts, each of the same size: no text moves a field of a record.
+// Functions: VrkNodeWriter::writeArchive, TarGZip::open.
 //
 // Input: byte 0 picks the node (bit 0: two or eight ports), then the texts
 // in the order above, separated by 0x00 bytes (UTF-8).

@@ -1,7 +1,12 @@
 // The editor's device models as a workspace document holds them: a JSON
 // object read into a switch or a node profile model, written back, and read
 // again from what was written; the object encoded as binary JSON decodes
-// to the same object.
+// to the same object as the format stores it (numbers as doubles: a JSON
+// text's integer beyond 2^53 comes back as the nearest double), and what a
+// model writes decodes to exactly what it wrote.
+// Functions: BinaryJson::encode, BinaryJson::decode, BinaryJson::asStored,
+// NodeModel::NodeModel, NodeModel::writeToJson, SwitchModel::SwitchModel,
+// SwitchModel::writeToJson.
 //
 // Input: byte 0 picks the model (bit 0) and the form of the rest (bit 1): the
 // document text, or the binary JSON the editor's document files hold.
@@ -45,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         json = doc.object();
     }
     // The editor's document files hold binary JSON: whatever object it
-    // writes reads back the same.
+    // writes reads back as the format stores it.
     QJsonObject decoded;
-    if (!BinaryJson::decode(BinaryJson::encode(json), &decoded) || decoded != json)
+    if (!BinaryJson::decode(BinaryJson::encode(json), &decoded) || decoded != BinaryJson::asStored(json))
         std::abort();
     QJsonObject written;
     if (data[0] & 1) {
@@ -68,5 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (second != written)
             std::abort();
     }
+    // A model's document is saved and read back unchanged: none of its
+    // numbers is one the format cannot keep.
+    QJsonObject saved;
+    if (!BinaryJson::decode(BinaryJson::encode(written), &saved) || saved != written)
+        std::abort();
     return 0;
 }

@@ -2,6 +2,7 @@
 // settings document and one workspace document (a profile), all binary JSON,
 // in a private folder (made once for the run) that the open must leave as
 // it found it.
+// Functions: Project::openProjectFromJson, Profile::fromJson, BinaryJson::readFile.
 //
 // Input: a 16-bit little-endian length of the project document, one of the
 // global settings document, the two documents, then the workspace document
@@ -9,11 +10,13 @@
 
 #include "FuzzSupport.h"
 
+#include "BinaryJson.h"
 #include "Project.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -64,9 +67,26 @@ Folder& folder()
     return f;
 }
 
+// Before the first input: a project document written in the folder is the
+// one the open reads.
+void checkReach()
+{
+    Folder& f = folder();
+    writeFile(f.project, BinaryJson::encode(QJsonObject{{QStringLiteral("name"), QStringLiteral("Probe")}}));
+    writeFile(f.settings, BinaryJson::encode(QJsonObject{{QStringLiteral("globalNewPassword"), QString()}}));
+    QString name;
+    {
+        Project project;
+        if (project.openProjectFromJson(QUrl::fromLocalFile(f.project)))
+            name = project.get_name();
+    }
+    if (name != QLatin1String("Probe"))
+        Fuzz::cannotRun(QStringLiteral("the project document in %1 was not read").arg(f.dir.path()));
+}
+
 } // namespace
 
-FUZZ_SET_UP(folder())
+FUZZ_SET_UP(checkReach())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

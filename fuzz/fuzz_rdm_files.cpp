@@ -2,6 +2,10 @@
 // two known nodes, so its devices are made), a custom PID file, an existing
 // device log and an existing project log that the next logging extends.
 //
+// Functions: RdmDeviceData::loadRdmDeviceData, RdmDevice::loadRdmDevice,
+// RdmCustomPidLoader::loadFile, RdmDeviceData::logRdmDeviceFile,
+// GlobalVar::logProjectDataFile.
+//
 // Input: byte 0 picks the file, the rest is its content.
 
 #include "MonitorFuzz.h"
@@ -21,6 +25,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -80,9 +85,42 @@ SetUp &setUp()
     return *s;
 }
 
+// Before the first input: a schedule's device behind a known node is made,
+// and each log is written where the next input's log will lie.
+void checkReach()
+{
+    SetUp &s = setUp();
+    const QString dir = s.folder.path();
+    const QString logs = dir + QStringLiteral("/logs");
+    const QByteArray schedule = "<!DOCTYPE RdmScheduleData>\n<RdmSchedule><RdmDevice uid=\"7f:f3:00:00:00:01\" "
+                                "ip=\"10.0.0.1\" universe=\"3\" outlet=\"2\" portNo=\"2\"/></RdmSchedule>\n";
+    writeFile(dir + QStringLiteral("/rdmschedule.xml"), reinterpret_cast<const uint8_t *>(schedule.constData()),
+              size_t(schedule.size()));
+    RdmDeviceData *devices = GlobalVar::instance()->rdmDeviceData();
+    devices->loadRdmDeviceData(dir);
+    const int made = devices->getRdmDevList()->size();
+    devices->clearData();
+    GlobalVar::instance()->rdmContainer()->forgetModels();
+    QFile::remove(dir + QStringLiteral("/rdmschedule.xml"));
+    if (made != 1)
+        Fuzz::cannotRun(QStringLiteral("a schedule's device behind a known node was not made (%1 made)").arg(made));
+
+    devices->logRdmDeviceFile(s.device);
+    const QString deviceLog = RdmDeviceData::deviceLogPath(logs, s.device);
+    if (!QFileInfo::exists(deviceLog))
+        Fuzz::cannotRun(QStringLiteral("the device log was not written at %1").arg(deviceLog));
+    QFile::remove(deviceLog);
+    GlobalVar::instance()->logProjectDataFile();
+    const QStringList written = QDir(logs).entryList(QDir::Files);
+    if (written.isEmpty())
+        Fuzz::cannotRun(QStringLiteral("the project log was not written in %1").arg(logs));
+    for (const QString &name : written)
+        QFile::remove(logs + QLatin1Char('/') + name);
+}
+
 } // namespace
 
-FUZZ_SET_UP(setUp())
+FUZZ_SET_UP(checkReach())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,6 +3,8 @@
 // client's greeting wait and each of its commands with the next reply of the
 // input; the client connects, sends one mail to two recipients and quits,
 // as the mail settings' test does.
+// Functions: SmtpClient::onReadyRead, SmtpClient::handleReply,
+// SmtpClient::parseCapabilities, SmtpClient::sendNextRecipient.
 //
 // Input: byte 0 picks the connection (bit 0: plain or STARTTLS), then the
 // replies, separated by 0x00 bytes: the greeting first, then one per
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHostAddress>
+#include <QByteArrayList>
 #include <QList>
 #include <QTcpSocket>
 
@@ -102,8 +105,9 @@ Setup &setup()
     static Setup *made = [] {
         Fuzz::monitorApplication();
         auto *s = new Setup;
+        // A port of this process's own, so fork mode's workers each have one.
         if (!s->server.listen(QHostAddress(QHostAddress::LocalHost), 0))
-            std::abort();
+            Fuzz::cannotRun(QStringLiteral("no mail server on loopback: %1").arg(s->server.errorString()));
         s->port = s->server.serverPort();
         s->message.setSender(EmailAddress(QStringLiteral("monitor@example.com"), QStringLiteral("TessaraMonitor")));
         s->message.addRecipient(EmailAddress(QStringLiteral("ops@example.com"), QStringLiteral("Ops")), MimeMessage::To);
@@ -115,28 +119,50 @@ Setup &setup()
     return *made;
 }
 
-} // namespace
-
-FUZZ_SET_UP(setup())
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+// One dialogue: whether the client sent its mail.
+bool converse(Setup &s, SmtpClient::ConnectionType connection, const QByteArray &replies, int stepMs)
 {
-    if (size < 1 || size > 64 * 1024)
-        return 0;
-    Setup &s = setup();
-    s.server.replies = Fuzz::bytes(data + 1, size - 1).split('\0');
+    s.server.replies = replies.split('\0');
+    bool sent = false;
     {
-        SmtpClient client(QStringLiteral("127.0.0.1"), s.port,
-                          data[0] & 1 ? SmtpClient::TlsConnection : SmtpClient::TcpConnection);
+        SmtpClient client(QStringLiteral("127.0.0.1"), s.port, connection);
         client.setQuitTimeout(QuitTimeoutMs);
         client.connectToHost();
-        if (client.waitForReadyConnected(StepTimeoutMs)) {
+        if (client.waitForReadyConnected(stepMs)) {
             client.sendMail(s.message);
-            client.waitForMailSent(StepTimeoutMs);
+            sent = client.waitForMailSent(stepMs);
         }
         client.quit();
     }
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return sent;
+}
+
+Setup &checkedSetup()
+{
+    static Setup *checked = [] {
+        Setup *s = &setup();
+        // The client reaches the server and reads its replies.
+        const QByteArrayList replies = {"220 mail.example.com ESMTP\r\n", "250 mail.example.com\r\n", "250 Ok\r\n",
+                                        "250 Ok\r\n", "250 Ok\r\n", "354 Go on\r\n", "250 Queued\r\n",
+                                        "221 Bye\r\n"};
+        if (!converse(*s, SmtpClient::TcpConnection, replies.join('\0'), 30000))
+            Fuzz::cannotRun(QStringLiteral("the client sent no mail through the server on port %1").arg(s->port));
+        return s;
+    }();
+    return *checked;
+}
+
+} // namespace
+
+FUZZ_SET_UP(checkedSetup())
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1 || size > 64 * 1024)
+        return 0;
+    (void)converse(checkedSetup(), data[0] & 1 ? SmtpClient::TlsConnection : SmtpClient::TcpConnection,
+                   Fuzz::bytes(data + 1, size - 1), StepTimeoutMs);
     return 0;
 }

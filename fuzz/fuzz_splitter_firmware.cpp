@@ -2,6 +2,7 @@
 // length against the file size, the image and its check value. The window
 // is made once, for one splitter of model 44; every input is chosen through
 // its file button.
+// Functions: KestrixUpgradeWidget::fileSelectClicked, KestrixUpgradeWidget::parseFile.
 //
 // Input: the file's content.
 
@@ -67,21 +68,43 @@ SetUp &setUp()
     return *s;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+// The image's blocks as the window counts them once the file is chosen.
+int choose(SetUp &s, const QByteArray &content)
 {
-    SetUp &s = setUp();
     QFile file(s.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
         std::abort();
     file.close();
     s.fileButton->click();
-    volatile int blocks = s.widget->blockCount();
-    (void)blocks;
+    const int blocks = s.widget->blockCount();
     // A user picks a few files in one window, not millions: the window's log
     // starts empty for each input instead of growing for the whole run.
     s.log->clear();
+    return blocks;
+}
+
+// Before the first input: a valid image for the splitter gets past every
+// check of the file.
+void checkReach()
+{
+    QByteArray valid(KestrixUpgradeWidget::kHeaderSize, '\0');
+    valid.replace(0, 7, "corvane");
+    valid[32] = 0;
+    valid[33] = 44;              // model
+    valid[37] = 4;               // version
+    valid[42] = 3;               // image length
+    valid += QByteArray("abc") + QByteArray(KestrixUpgradeWidget::kCheckValueSize, '\x12');
+    const int blocks = choose(setUp(), valid);
+    if (blocks != 1)
+        Fuzz::cannotRun(QStringLiteral("the window refused a valid image for its splitter (%1 blocks)").arg(blocks));
+}
+
+} // namespace
+
+FUZZ_SET_UP(checkReach())
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    (void)choose(setUp(), Fuzz::bytes(data, size));
     return 0;
 }

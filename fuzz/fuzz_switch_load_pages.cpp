@@ -8,6 +8,8 @@
 // tiles are built only when an input reports another port count. An input
 // that grows the count is run again by libFuzzer's leak check and then
 // allocates nothing, so the check still sees real leaks.
+// Functions: StramorLoadMonitor::processConfigPorts, processStatPoE,
+// processConfigPortLegend, processConfigVrk, processConfigGroups, processStatVrkPorts.
 
 #include "MonitorFuzz.h"
 

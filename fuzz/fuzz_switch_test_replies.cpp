@@ -1,6 +1,8 @@
 // Replies of a switch and of a test station as the switch production tests
 // judge them: every reader gets the same bytes, with the fan and port counts
 // of one of the models.
+// Functions: StramorChecks::replyText, poeSupplyMatches, powerMatches, version,
+// buttonPressed, judgeFans, maFanLine, judgeSpeeds, pingResult, judgeTraffic, judgePoe.
 
 #include "MonitorFuzz.h"
 

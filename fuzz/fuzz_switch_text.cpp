@@ -2,6 +2,7 @@
 // text a user types (switch name, description, profile name, port legends,
 // group names) goes into the text quoted. Whatever it holds, the text has as
 // many lines as the same switch with plain names: no value adds a command.
+// Functions: VrkStramorWriter::buildText.
 //
 // Input: the texts in the order above, separated by 0x00 bytes (UTF-8).
 //

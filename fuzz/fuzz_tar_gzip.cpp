@@ -2,6 +2,7 @@
 // tar stream, read entry by entry into memory. The input is written to a
 // file in a private folder (made once for the run); after the read that
 // folder holds only it. The entries read, written again, read back the same.
+// Functions: TarGZip::open, TarGZip::create, TarGZip::addFile, TarGZip::close.
 
 #include "FuzzSupport.h"
 

@@ -1,4 +1,5 @@
 // Tessara discovery datagrams: the record the device store builds its nodes from.
+// Functions: TessaraDetect::parse.
 
 #include "MonitorFuzz.h"
 

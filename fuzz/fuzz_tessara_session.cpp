@@ -1,5 +1,6 @@
 // A Tessara session's replies: an arbitrary byte stream, cut into arbitrary
 // pieces, through the reply framer into every reply handler of a node class.
+// Functions: TsraSocketThread::readFrames and the reply handlers of the node classes.
 //
 // Input: byte 0 picks the node model, byte 1 seeds the piece lengths, the
 // rest is the stream as the socket would deliver it.
@@ -45,6 +46,8 @@ const std::vector<TsraNode *> &nodes()
                     delete node;
             }
         }
+        if (made->empty())
+            Fuzz::cannotRun(QStringLiteral("the node factory made no node with a session of its own"));
         return made;
     }();
     return *list;
@@ -66,7 +69,7 @@ FUZZ_SET_UP(nodes())
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const auto &list = nodes();
-    if (size < 2 || list.empty() || size > 300000)
+    if (size < 2 || size > 300000)
         return 0;
     TsraNode *node = list[data[0] % list.size()];
     TsraSocketThread *worker = node->socketThread();

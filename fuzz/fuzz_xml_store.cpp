@@ -2,7 +2,12 @@
 // the project open, into a fresh store per input; and any lamp library file
 // (indexes, manufacturer, type, device description, schema) through its
 // reader and the fixture type built from it. A store saves what it read and
-// reads that back to the same file.
+// reads that back to the same file. The RDM schedule's devices are made
+// only behind nodes the program knows: two are known for the whole run.
+// Functions: NetworkDeviceData::loadNetworkDeviceData, ShowData::loadLampScheduleData,
+// RdmContainer::loadRdmContainerData, RdmDeviceData::loadRdmDeviceData,
+// GeneratorData::loadGeneratorData, ProfileMapData::loadProfileMapData (and
+// each store's save), LampLibraryParser::parseXmlFile, LampDeviceType::setLampDeviceType.
 //
 // Input: byte 0 picks the file, the rest is its content.
 
@@ -24,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QHostAddress>
 #include <QPair>
 #include <QTemporaryDir>
 
@@ -78,6 +84,24 @@ const QStringList &folders()
         static MemoryCredentialStore credentials;
         CredentialStore::setInstance(&credentials);
         GlobalVar::instance();
+        // The nodes of the schedule seeds (10.0.0.1 and 10.0.0.2), loaded
+        // as a project's network file loads them.
+        {
+            QTemporaryDir nodes(QDir::tempPath() + QStringLiteral("/fuzz-xml-nodes-XXXXXX"));
+            QFile file(nodes.filePath(NetworkDeviceData::fileName()));
+            const QByteArray text = "<NetworkData><NetworkDeviceList>"
+                                    "<NetworkDevice mac=\"aa:00:00:00:00:01\"><NetworkPeerList>"
+                                    "<NetworkPeer ip=\"10.0.0.1\"/></NetworkPeerList></NetworkDevice>"
+                                    "<NetworkDevice mac=\"aa:00:00:00:00:02\"><NetworkPeerList>"
+                                    "<NetworkPeer ip=\"10.0.0.2\"/></NetworkPeerList></NetworkDevice>"
+                                    "</NetworkDeviceList></NetworkData>";
+            if (!nodes.isValid() || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+                std::abort();
+            file.close();
+            if (!GlobalVar::instance()->networkDeviceData()->loadNetworkDeviceData(nodes.path())
+                || !GlobalVar::instance()->networkDeviceData()->getUniquePeer(QHostAddress(QStringLiteral("10.0.0.1"))))
+                Fuzz::cannotRun(QStringLiteral("the schedule's nodes are not known"));
+        }
         auto *made = new QStringList;
         // Kept for the whole run; the folders go at its end.
         static auto *dirs = new QList<QTemporaryDir *>;
@@ -181,9 +205,32 @@ void readLampLibraryFile(const QString &path)
     }
 }
 
+// Before the first input: a schedule's device behind a known node is made.
+void checkReach()
+{
+    const QString path = folder() + QLatin1Char('/') + RdmDeviceData::fileName();
+    {
+        QFile file(path);
+        const QByteArray text = "<!DOCTYPE RdmScheduleData>\n<RdmSchedule><RdmDevice uid=\"7f:f3:00:00:00:01\" "
+                                "ip=\"10.0.0.1\" universe=\"3\" outlet=\"2\" portNo=\"2\"/></RdmSchedule>\n";
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            std::abort();
+    }
+    int made = 0;
+    {
+        RdmDeviceData store;
+        if (store.loadRdmDeviceData(folder()))
+            made = store.getRdmDevList()->size();
+    }
+    GlobalVar::instance()->rdmContainer()->forgetModels();
+    QFile::remove(path);
+    if (made != 1)
+        Fuzz::cannotRun(QStringLiteral("a schedule's device behind a known node was not made (%1 made)").arg(made));
+}
+
 } // namespace
 
-FUZZ_SET_UP(folders())
+FUZZ_SET_UP(checkReach())
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,6 +3,7 @@
 // beside the target folder, that no symbolic link was made, and that the
 // unpacked bytes stay within what one archive may unpack to. What was
 // unpacked, packed again, unpacks to the same files.
+// Functions: FileUtils::unZipDir, FileUtils::zipDir.
 
 #include "MonitorFuzz.h"
 

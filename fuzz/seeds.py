@@ -119,6 +119,22 @@ def artnet_conversations():
     put("fuzz_artnet_datagram", datagrams(
         (0, artdmx(0, bytes(range(256)) * 2)), (0, artdmx(0, bytes(512), 2)), (0, artdmx(1, b"\xff" * 24)),
         (1, artdmx(0, b"\x80" * 2)), (1, artdmx(0x7FFF, bytes(range(100)))), (0, artdmx(0, b""))))
+    # The follow-ups of the device's answers: ACK_TIMER, NACKs, ACK_OVERFLOW,
+    # a transaction this controller did not send, another controller's GET
+    # and SET that the device answers (the re-reads) and the re-read's answer.
+    other = bytes([0x7F, 0xF1, 0, 0, 0, 9])
+    put("fuzz_artnet_datagram", datagrams(
+        (0, poll_reply(node_a, ports=(0, 1))), (0, tod_data([uid1])), (0, art_rdm(uid1, 0x21, 0x0060, info)),
+        (0, art_rdm(uid1, 0x21, 0x00F0, b"\x00\x0a", rtype=1)), (0, art_rdm(uid1, 0x21, 0x00F0, b"", rtype=1)),
+        (0, art_rdm(uid1, 0x21, 0x0050, b"\x00\x05", rtype=2)), (0, art_rdm(uid1, 0x21, 0x0641, b"", rtype=2)),
+        (0, art_rdm(uid1, 0x21, 0x0050, struct.pack(">HH", 0x0082, 0x0200), rtype=3)),
+        (0, art_rdm(uid1, 0x21, 0x00F0, b"\x00\x02", tn=7)), (0, art_rdm(uid1, 0x21, 0x0082, b"x", rtype=2, tn=8))))
+    put("fuzz_artnet_datagram", datagrams(
+        (0, poll_reply(node_a, ports=(0, 1))), (0, tod_data([uid1])), (0, art_rdm(uid1, 0x21, 0x0060, info)),
+        (0, art_rdm(uid1, 0x31, 0x00F0, b"", dest=other)), (0, art_rdm(uid1, 0x21, 0x0060, info, dest=other)),
+        (0, art_rdm(uid1, 0x21, 0x0082, b"Stage", dest=other)), (0, art_rdm(uid1, 0x21, 0x00F0, b"", rtype=2, dest=other)),
+        (0, art_rdm(uid1, 0x21, 0x00F0, b"\x00\x21")), (0, art_rdm(uid1, 0x21, 0x0082, b"Stage 2")),
+        (1, art_rdm(uid1, 0x21, 0x0082, b"Elsewhere"))))
     put("fuzz_artnet_datagram", datagrams(
         (0, poll_reply(node_a, ports=(0,))), (0, artdmx(0, bytes(512))), (0, artdmx(0, b"\x10" * 512)),
         (0, artnet(0x2000, bytes([0, 14, 2, 0]))), (0, artnet(0x5200, bytes([0, 14, 0, 0])))))
@@ -305,12 +321,35 @@ def main():
     put("fuzz_project_archive", archive([("TessaraData/settings.ini", b"[EnvAuto]\nlastProjectFile=x\n", 0o100644),
                                          ("TessaraData/networkdata.xml", b"<NetworkData", 0o100644)]))
     put("fuzz_project_archive", archive([("Other/networkdata.xml", stores[0], 0o100644)]))
+    # Settings copies of the tests that carry passwords and keys of this
+    # computer, which the restore leaves out.
+    literal = r'"((?:[^"\\]|\\.)*)"'
+    def unquote(parts):
+        return "".join(parts).encode().decode("unicode_escape").encode()
+    copies = []
+    project_test = os.path.join(top, "tests", "monitor", "core", "tst_GlobalVarProject.cpp")
+    if os.path.exists(project_test):
+        text = open(project_test, encoding="utf-8").read()
+        for m in re.finditer(r'\{"TessaraData/settings\.ini",\s*((?:' + literal + r'\s*)+)\}', text):
+            copies.append(unquote(re.findall(literal, m.group(1))))
+    preferences_test = os.path.join(top, "tests", "monitor", "core", "tst_Preferences.cpp")
+    if os.path.exists(preferences_test):
+        text = open(preferences_test, encoding="utf-8").read()
+        copies += [unquote([m]) for m in re.findall(r'QTest::newRow\("[^"]*"\)\s*<<\s*QString\(' + literal + r'\)', text)
+                   if m.startswith("[")]
+    for copy in copies:
+        put("fuzz_project_archive", archive([("TessaraData/settings.ini", copy + b"[GeneralProjInfoPref]\nprojectName=Show\n",
+                                              0o100644), ("TessaraData/networkdata.xml", stores[0], 0o100644)]))
 
     # RDM responses: [control][length][message from the sub-start code]; the
     # control byte 0x0F lets the harness fix lengths, checksum, UIDs and the
     # transaction number, 0x08 only ticks.
-    def rdm(cc, pid, pd, sub=0, rtype=0, count=0, control=0x0F):
-        msg = bytes([1, 24 + len(pd)]) + bytes(12) + bytes([0, rtype, count]) + struct.pack(">HBHB", sub, cc, pid, len(pd)) + pd
+    # A message the harness leaves as it is (control bit 0 off) carries its
+    # own checksum when summed.
+    def rdm(cc, pid, pd, sub=0, rtype=0, count=0, control=0x0F, dest=bytes(6), source=bytes(6), tn=0, summed=False):
+        msg = bytes([1, 24 + len(pd)]) + dest + source + bytes([tn, rtype, count]) + struct.pack(">HBHB", sub, cc, pid, len(pd)) + pd
+        if summed:
+            msg += struct.pack(">H", (0xCC + sum(msg)) & 0xFFFF)
         return bytes([control, len(msg)]) + msg
     info = struct.pack(">HHHIHBBHHB", 0x0100, 0x0101, 0x0101, 7, 24, 1, 3, 1, 2, 2)
     put("fuzz_rdm_response", rdm(0x21, 0x0060, info))
@@ -342,6 +381,52 @@ def main():
     put("fuzz_rdm_response", rdm(0x21, 0x7FD3, bytes.fromhex("0000000300010002")) + rdm(0x21, 0x7FE1, bytes.fromhex("0001000701"))
         + rdm(0x21, 0x7FD4, b"\x00\x01" + bytes(range(32))) + rdm(0x21, 0x7FEC, bytes.fromhex("0001000000010000000511110000000401"), rtype=3)
         + b"".join(rdm(0x21, 0x7FEC, bytes.fromhex("0002000000090000002a1111000000770102030405")[:n]) for n in range(6, 22)))
+    # The follow-ups: ACK_TIMER with and without its estimate, NACKs (with a
+    # reason, without one, of a sub-device search, of a lock), an answer with
+    # a transaction this controller did not send (bit 2 off), another
+    # controller's GET and SET that the device answers (the re-reads), the
+    # re-read's own answer, and an answer from an address that is no node.
+    device = bytes([0x7A, 0x70, 0, 0, 0, 1])
+    other = bytes([0x7F, 0xF1, 0, 0, 0, 9])
+    put("fuzz_rdm_response", rdm(0x21, 0x0060, info) + rdm(0x21, 0x00F0, b"\x00\x0a", rtype=1)
+        + rdm(0x21, 0x00F0, b"", rtype=1) + rdm(0x21, 0x00F0, b"\xff\xff", rtype=1, control=0x0F)
+        + rdm(0x21, 0x00F0, b"\x00\x01") + rdm(0x21, 0x0020, b"\x00\x01", rtype=1, count=3))
+    put("fuzz_rdm_response", rdm(0x21, 0x0060, info) + rdm(0x21, 0x0050, b"\x00\x05", sub=1, rtype=2)
+        + rdm(0x21, 0x0050, b"", rtype=2) + rdm(0x21, 0x0641, b"\x00\x00", rtype=2) + rdm(0x31, 0x00F0, b"\x00\x06", rtype=2)
+        + rdm(0x21, 0x8001, b"\x00\x01", rtype=2))
+    put("fuzz_rdm_response", rdm(0x21, 0x0060, info, control=0x0B, tn=0x80) + rdm(0x21, 0x00F0, b"\x00\x20", control=0x0B, tn=0x81)
+        + rdm(0x21, 0x0050, b"\x00\x05", rtype=3, control=0x0B, tn=0x82) + rdm(0x21, 0x0082, b"x", rtype=2, control=0x0B, tn=0x83))
+    put("fuzz_rdm_response", rdm(0x21, 0x0060, info)
+        + rdm(0x31, 0x00F0, b"", control=0x0D, dest=other, source=device)
+        + rdm(0x21, 0x0060, info, control=0x0D, dest=other, source=device)
+        + rdm(0x21, 0x0082, b"Stage", control=0x0D, dest=other, source=device)
+        + rdm(0x31, 0x0082, b"", control=0x0D, dest=other, source=device)
+        + rdm(0x31, 0x00F0, b"", control=0x0D, dest=other, source=device)
+        + rdm(0x21, 0x00F0, b"", rtype=2, control=0x0D, dest=other, source=device)
+        + rdm(0x21, 0x00F0, b"\x00\x21") + rdm(0x21, 0x0082, b"Stage 2"))
+    put("fuzz_rdm_response", rdm(0x21, 0x0060, info, control=0x1F) + rdm(0x21, 0x0082, b"Elsewhere", control=0x1F)
+        + rdm(0x21, 0x0082, b"Here"))
+    # Every parameter the controller's dispatch names, asked and set, so that
+    # each handler is entered: with a short parameter block and with none.
+    pids = {}
+    rdm_h = os.path.join(top, "monitor", "rdm", "model", "Rdm.h")
+    if os.path.exists(rdm_h):
+        pids = {n: int(v, 16) for n, v in re.findall(r"\b(pid_\w+) = (0x[0-9A-Fa-f]+)", open(rdm_h, encoding="utf-8").read())}
+    control_cpp = os.path.join(top, "monitor", "rdm", "control", "RdmControl.cpp")
+    if pids and os.path.exists(control_cpp):
+        text = open(control_cpp, encoding="utf-8").read()
+        for kind, cc in (("Get", 0x21), ("Set", 0x31)):
+            named = []
+            for fn in ("dispatch" + kind, "dispatchExtended" + kind):
+                m = re.search(r"\n\w+ RdmControl::" + fn + r"\(.*?\n\}", text, re.S)
+                if m:
+                    named += [pids[n] for n in re.findall(r"case Rdm::(pid_\w+):", m.group(0)) if n in pids]
+            named = sorted(set(named))
+            for i in range(0, len(named), 24):
+                block = named[i:i + 24]
+                put("fuzz_rdm_response", rdm(0x21, 0x0060, info)
+                    + b"".join(rdm(cc, pid, b"\x00\x01\x00\x02\x03") for pid in block))
+                put("fuzz_rdm_response", rdm(0x21, 0x0060, info) + b"".join(rdm(cc, pid, b"") for pid in block))
     put("fuzz_rdm_response", rdm(0x21, 0x8001, b"\x01\x02") + rdm(0x31, 0xDFFE, b"\x01\xf4") + rdm(0x21, 0xDFF8, b"\x05")
         + rdm(0x31, 0xDFFC, b"\x00\x00") + rdm(0x21, 0xFFE0, b"\x01"))
 

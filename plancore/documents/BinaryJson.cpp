@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
 
@@ -17,6 +18,42 @@ QT_WARNING_DISABLE_DEPRECATED
 QByteArray encode(const QJsonObject& object)
 {
     return QJsonDocument(object).toBinaryData();
+}
+
+namespace {
+
+QJsonValue valueAsStored(const QJsonValue& value);
+
+QJsonArray arrayAsStored(const QJsonArray& array)
+{
+    QJsonArray out;
+    for (const QJsonValue& value : array)
+        out.append(valueAsStored(value));
+    return out;
+}
+
+QJsonValue valueAsStored(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return value.toDouble();
+    case QJsonValue::Array:
+        return arrayAsStored(value.toArray());
+    case QJsonValue::Object:
+        return asStored(value.toObject());
+    default:
+        return value;
+    }
+}
+
+} // namespace
+
+QJsonObject asStored(const QJsonObject& object)
+{
+    QJsonObject out;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        out.insert(it.key(), valueAsStored(it.value()));
+    return out;
 }
 
 bool decode(const QByteArray& data, QJsonObject* object)

@@ -16,7 +16,11 @@ constexpr qint64 MaxDocumentBytes = 64 * 1024 * 1024;
 
 enum class ReadStatus { Ok, CannotOpen, Damaged };
 
+// The format stores every number as a double: an integer beyond 2^53 (which
+// only a JSON text can give) comes back as the nearest double.
 QByteArray encode(const QJsonObject& object);
+// The object as encode keeps it: every number the double it is stored as.
+QJsonObject asStored(const QJsonObject& object);
 // False when `data` is not a valid binary JSON document holding an object.
 bool decode(const QByteArray& data, QJsonObject* object);
 
