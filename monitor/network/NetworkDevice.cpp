@@ -122,7 +122,7 @@ void NetworkDevice::createArtNetDeviceData(const QHostAddress &ip, const _ArtPol
         return;
     }
     auto *peer = new NetworkPeer(this, ip, reply);
-    m_peers.append(peer);
+    addPeer(peer);
     if (announce)
         emit tessaraItemAdded(peer);
 }
@@ -149,7 +149,7 @@ void NetworkDevice::createTessaraDeviceData(const QHostAddress &ip, const Tessar
         return;
     }
     auto *peer = new NetworkPeer(this, ip, detect);
-    m_peers.append(peer);
+    addPeer(peer);
     if (TsraNode *node = peer->getTessaraDeviceData())
         m_modelId = node->getOem();
     if (announce)
@@ -162,13 +162,22 @@ TsraNode *NetworkDevice::getTessaraDeviceData(const QHostAddress &ip) const
     return peer ? peer->getTessaraDeviceData() : nullptr;
 }
 
+void NetworkDevice::addPeer(NetworkPeer *peer)
+{
+    m_peers.append(peer);
+    if (peer->getIp().protocol() == QAbstractSocket::IPv4Protocol && !m_peerByIpv4.contains(peer->getIp().toIPv4Address()))
+        m_peerByIpv4.insert(peer->getIp().toIPv4Address(), peer);
+    emit peerAdded(peer);
+}
+
 NetworkPeer *NetworkDevice::getPeer(const QHostAddress &ip) const
 {
     bool ok = false;
     const quint32 v4 = ip.toIPv4Address(&ok);
+    if (ok)
+        return m_peerByIpv4.value(v4);
     for (NetworkPeer *peer : m_peers) {
-        if (ok ? peer->getIp().toIPv4Address() == v4 && peer->getIp().protocol() == QAbstractSocket::IPv4Protocol
-               : peer->getIp() == ip)
+        if (peer->getIp() == ip)
             return peer;
     }
     return nullptr;
@@ -298,7 +307,7 @@ void NetworkDevice::loadNetworkDevice(QDomNode *node)
             NetworkPeer *peer = getPeer(ip);
             if (!peer) {
                 peer = new NetworkPeer(this, ip);
-                m_peers.append(peer);
+                addPeer(peer);
             }
             peer->loadNetworkPeer(&child);
             emit tessaraItemAdded(peer);
