@@ -279,7 +279,7 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
     store.processTessaraDetect(detect(8, "127.0.0.5", 0x50), QHostAddress("127.0.0.5"));
     QTRY_VERIFY_WITH_TIMEOUT(peer.hasConnection(), 10000);
     QCOMPARE(model->rowCount(), 2);
-    QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
+    QTRY_COMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
     const QModelIndex node = model->index(1, 0);
     QCOMPARE(node.data().toString(), QStringLiteral("Relaybox8"));
     const QModelIndex address = model->index(0, 0, node);
