@@ -267,7 +267,7 @@ QString NetworkDevice::getOnlineStatusIconName() const
 
 QVariant NetworkDevice::getOnlineStatusIcon() const
 {
-    return QIcon(getOnlineStatusIconName());
+    return icon(getOnlineStatusIconName());
 }
 
 QString NetworkDevice::getShortNames() const
