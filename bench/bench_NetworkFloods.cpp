@@ -8,9 +8,11 @@
 // tree and event log shown, offscreen), with a text command every 50 ms.
 //
 // Printed against the goals, per flood: the GUI thread's longest step (one
-// pass of its event loop) while the flood runs and the 2 s after it
-// (<= 50 ms); beside it the datagrams sent per second, the longest wait for a
-// text command's answer and the growth of resident memory.
+// pass of its event loop) while the flood runs and the 2 s after it, in the
+// thread's own CPU time (<= 50 ms): on a busy machine the wall-clock time of
+// a step also counts the time other programs had the CPU, which is printed
+// beside it with the datagrams sent per second, the longest wait for a text
+// command's answer and the growth of resident memory.
 //
 // Needs a network namespace of its own (fixed ports, multicast on loopback):
 //   unshare -rn sh -c 'ip link set lo up; exec build/bench/bench/bench_NetworkFloods'
@@ -149,6 +151,7 @@ void BM_Flood(benchmark::State &state)
                     result.longestStepMs, result.longestBusyMs, static_cast<long long>(longestAnswer),
                     static_cast<long long>(growth));
         state.counters["longest_step_ms"] = result.longestStepMs;
+        state.counters["longest_step_cpu_ms"] = result.longestBusyMs;
         state.counters["longest_answer_ms"] = double(longestAnswer);
         state.counters["resident_growth_kib"] = double(growth);
     }
@@ -160,8 +163,9 @@ void goals(const RatioReporter &)
 {
     for (Kind kind : {Kind::Discovery, Kind::SwitchReports, Kind::PollReplies, Kind::ModelFlip, Kind::TextCommands}) {
         const auto it = g_results.find(int(kind));
-        const double value = it == g_results.end() || it->second.longestStepMs < 0 ? NAN : it->second.longestStepMs;
-        reportAtMost("longest GUI step, " + NetworkFlood::name(kind).toStdString() + ", ms", value, StepGoalMs);
+        const double value = it == g_results.end() || it->second.longestBusyMs < 0 ? NAN : it->second.longestBusyMs;
+        reportAtMost("longest GUI step (thread CPU), " + NetworkFlood::name(kind).toStdString() + ", ms", value,
+                     StepGoalMs);
     }
 }
 

@@ -206,12 +206,18 @@ QVariant NetworkDevice::getDeviceInfo(int role) const
 
 QString NetworkDevice::findDeviceName() const
 {
-    QStringList names;
+    // The sort proxy asks for it at every comparison of a re-sort: no list.
+    QString name;
+    bool first = true;
     for (const NetworkPeer *peer : m_peers) {
-        for (const ArtNetDeviceData *record : peer->getArtNetDeviceDataHash())
-            names << record->getProductName();
+        for (const ArtNetDeviceData *record : peer->getArtNetDeviceDataHash()) {
+            if (!first)
+                name += QLatin1String(" / ");
+            name += record->getProductName();
+            first = false;
+        }
     }
-    return names.isEmpty() ? tr("Network device") : names.join(QStringLiteral(" / "));
+    return first ? tr("Network device") : name;
 }
 
 QString NetworkDevice::getDeviceToolTipInfo() const

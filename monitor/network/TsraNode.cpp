@@ -17,11 +17,13 @@
 namespace {
 std::atomic<int> g_sessionThreads{0};
 
-// Session threads whose node has gone, until they are deleted; GUI thread only.
+// Session threads whose node has gone, until they are deleted; GUI thread
+// only. Never destroyed: the store's teardown may run from a static
+// destructor, after this set's would have run.
 QSet<QThread *> &endingThreads()
 {
-    static QSet<QThread *> threads;
-    return threads;
+    static auto *threads = new QSet<QThread *>;
+    return *threads;
 }
 
 std::shared_ptr<TsraNode::Session> makeSession(const QHostAddress &ip, quint16 port, quint16 oem)

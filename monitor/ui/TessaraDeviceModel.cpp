@@ -13,9 +13,6 @@ TessaraDeviceModel::TessaraDeviceModel(TessaraDeviceTreeItem *root, QObject *par
     : QAbstractItemModel(parent)
     , m_root(root)
 {
-    m_resetTimer.setSingleShot(true);
-    m_resetTimer.setInterval(ResetDelayMs);
-    connect(&m_resetTimer, &QTimer::timeout, this, &TessaraDeviceModel::resetNow);
     // The signals are the device store's; another root only shows its tree.
     if (auto *store = qobject_cast<NetworkDeviceData *>(m_root)) {
         connect(store, &NetworkDeviceData::tessaraItemAdded, this, &TessaraDeviceModel::handleItemAdded);
@@ -135,20 +132,16 @@ void TessaraDeviceModel::handleItemAdded(TessaraDeviceTreeItem *)
     // A reset per addition re-sorted the whole tree in the sort proxy for
     // every device a flood of new MACs made: thousands of rows, thousands of
     // times. The views keep the rows they had until the reset, and the store
-    // removes nothing meanwhile. The first addition after a quiet time is
-    // shown at the next turn of the event loop, the ones that follow it
-    // together after ResetDelayMs.
+    // removes nothing meanwhile.
     if (m_resetPending)
         return;
     m_resetPending = true;
-    const bool quiet = !m_recentReset.isValid() || m_recentReset.hasExpired(ResetDelayMs);
-    m_resetTimer.start(quiet ? 0 : ResetDelayMs);
+    QMetaObject::invokeMethod(this, &TessaraDeviceModel::resetNow, Qt::QueuedConnection);
 }
 
 void TessaraDeviceModel::resetNow()
 {
     m_resetPending = false;
-    m_recentReset.start();
     beginResetModel();
     endResetModel();
     emit devCountChanged(m_root ? m_root->childCount() : 0);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QAbstractItemModel>
-#include <QElapsedTimer>
-#include <QTimer>
 
 class TessaraDeviceTreeItem;
 
@@ -12,11 +10,6 @@ class TessaraDeviceModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    // Additions within this time share one reset: while a flood of new
-    // devices goes on, the sort proxy re-sorts the whole tree at this rate
-    // at most.
-    static constexpr int ResetDelayMs = 250;
-
     // Follows the root's tessaraItemAdded and dataChanged signals.
     TessaraDeviceModel(TessaraDeviceTreeItem *root, QObject *parent = nullptr);
     ~TessaraDeviceModel() override;
@@ -51,9 +44,8 @@ private:
     void resetNow();
 
     TessaraDeviceTreeItem *m_root;
-    // A reset asked for and not yet made: row changes in between are left to
-    // it.
-    QTimer m_resetTimer;
-    QElapsedTimer m_recentReset;
+    // A reset asked for and not yet made: the additions of one turn of the
+    // event loop (a read pass of a socket, say) share one reset, and row
+    // changes in between are left to it.
     bool m_resetPending = false;
 };
