@@ -206,7 +206,10 @@ QVariant NetworkDevice::getDeviceInfo(int role) const
 
 QString NetworkDevice::findDeviceName() const
 {
-    // The sort proxy asks for it at every comparison of a re-sort: no list.
+    // The sort proxy asks for it at every comparison of a re-sort: no list,
+    // and the record's own text when there is one record.
+    if (m_peers.size() == 1 && m_peers.first()->getArtNetDeviceDataHash().size() == 1)
+        return m_peers.first()->getArtNetDeviceDataHash().cbegin().value()->getProductName();
     QString name;
     bool first = true;
     for (const NetworkPeer *peer : m_peers) {
