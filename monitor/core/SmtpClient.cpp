@@ -2,6 +2,7 @@
 
 #include "MimeEncoding.h"
 #include "MimeMessage.h"
+#include "ReadSlice.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -265,8 +266,15 @@ QByteArray SmtpClient::ehloName() const
 void SmtpClient::onReadyRead()
 {
     m_buffer += m_socket->readAll();
+    // The lines a pass leaves when its slice is over are taken by a pass of
+    // our own at the next turn: the socket says readyRead only for new bytes.
+    const ReadSlice slice;
     int end;
     while ((end = m_buffer.indexOf('\n')) >= 0) {
+        if (slice.expired()) {
+            QMetaObject::invokeMethod(this, &SmtpClient::onReadyRead, Qt::QueuedConnection);
+            return;
+        }
         QByteArray line = m_buffer.left(end);
         m_buffer.remove(0, end + 1);
         if (line.endsWith('\r'))

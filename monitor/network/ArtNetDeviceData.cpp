@@ -7,7 +7,7 @@
 ArtNetDeviceData::ArtNetDeviceData(const _ArtPollReply &reply)
     : QObject(nullptr)
 {
-    m_lastSeen = QDateTime::currentDateTime();
+    m_lastSeen = QDateTime::currentDateTimeUtc();
     updatePacket(reply);
     m_timeOut = DefaultTimeOutSeconds;
 }
@@ -25,7 +25,8 @@ bool ArtNetDeviceData::updatePacket(const ArtPollReply &reply)
     }
     if (changed)
         setNames();
-    m_lastSeen = m_clock ? m_clock() : QDateTime::currentDateTime();
+    // In UTC: the local time reads the time zone file again for every reply.
+    m_lastSeen = m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
     m_online = true;
     m_wasOnline = true;
     return changed;

@@ -440,9 +440,8 @@ void ArtNetEngine::processPendingDatagrams()
         // itself: that re-arms its read notification, which reading past it
         // (the batches) does not, and which a nested event loop may have
         // switched off meanwhile.
-        QElapsedTimer pass;
-        pass.start();
-        while (readOne(socket, m_buffer[0]) && !pass.hasExpired(ReadPassBudgetMs))
+        const ReadSlice pass;
+        while (readOne(socket, m_buffer[0]) && !pass.expired())
             readBatches(socket, pass);
     }
 }
@@ -486,7 +485,7 @@ void ArtNetEngine::setSender(quint32 ipv4, quint16 port)
 }
 
 #ifdef Q_OS_LINUX
-void ArtNetEngine::readBatches(QUdpSocket *socket, const QElapsedTimer &pass)
+void ArtNetEngine::readBatches(QUdpSocket *socket, const ReadSlice &pass)
 {
     // One system call per batch instead of two per datagram.
     const int fd = int(socket->socketDescriptor());
@@ -515,12 +514,12 @@ void ArtNetEngine::readBatches(QUdpSocket *socket, const QElapsedTimer &pass)
                 continue; // the receive sockets are IPv4 only
             dispatch(m_buffer[i], qint64(msgs[i].msg_len));
         }
-        if (n < ReadBatch || pass.hasExpired(ReadPassBudgetMs))
+        if (n < ReadBatch || pass.expired())
             return;
     }
 }
 #else
-void ArtNetEngine::readBatches(QUdpSocket *, const QElapsedTimer &)
+void ArtNetEngine::readBatches(QUdpSocket *, const ReadSlice &)
 {
     // Elsewhere every datagram is read through the socket.
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArtNetRecords.h"
+#include "ReadSlice.h"
 #include "T_Uid.h"
 
 #include <QByteArray>
@@ -32,7 +33,7 @@ public:
     // waiting (the rest are read at the next pass): while datagrams arrive
     // as fast as their receivers take them, a pass would otherwise hold the
     // GUI thread for as long as they keep coming.
-    static constexpr qint64 ReadPassBudgetMs = 20;
+    static constexpr qint64 ReadPassBudgetMs = ReadSlice::BudgetMs;
     // The receive buffer the kernel granted, from the size the socket reports.
     static int grantedReceiveBuffer(int reported);
 
@@ -107,7 +108,7 @@ private:
     bool bindSocket(QUdpSocket *socket, const QHostAddress &address, const char *failure);
     void enlargeReceiveBuffers();
     bool readOne(QUdpSocket *socket, char *buffer);
-    void readBatches(QUdpSocket *socket, const QElapsedTimer &pass);
+    void readBatches(QUdpSocket *socket, const ReadSlice &pass);
     void setSender(quint32 ipv4, quint16 port);
     void dispatch(const char *datagram, qint64 size);
     void sendTo(const void *data, qint64 size, const QHostAddress &destination);

@@ -186,7 +186,7 @@ QString DmxPort::iconName() const
 QVariant DmxPort::data(int column, int role) const
 {
     if (role == 1 && column == 0)
-        return QIcon(QStringLiteral(":/device_icon/") + iconName());
+        return icon(QStringLiteral(":/device_icon/") + iconName());
     if (role != 0)
         return QVariant();
     if (column == 0)

@@ -1,8 +1,10 @@
 #include "EngineWiring.h"
 
 #include "ArtNetEngine.h"
+#include "LoopwayEngine.h"
 #include "NetworkDeviceData.h"
 #include "RdmControl.h"
+#include "TessaraEngine.h"
 #include "UdpMessageEngine.h"
 
 #include <QObject>
@@ -26,4 +28,14 @@ void EngineWiring::connectTextCommands(UdpMessageEngine *engine, NetworkDeviceDa
     QObject::connect(rdm, &RdmControl::sendUdpMessage, engine, &UdpMessageEngine::sendMessage);
     QObject::connect(engine, &UdpMessageEngine::receivedNodeMessage, devices, &NetworkDeviceData::processUdpNodeMsg);
     QObject::connect(devices, &NetworkDeviceData::sendUdpMessage, engine, &UdpMessageEngine::sendMessage);
+}
+
+void EngineWiring::connectDiscovery(TessaraEngine *engine, NetworkDeviceData *devices)
+{
+    QObject::connect(engine, &TessaraEngine::receivedTessaraDetect, devices, &NetworkDeviceData::processTessaraDetect);
+}
+
+void EngineWiring::connectSwitchReports(LoopwayEngine *engine, NetworkDeviceData *devices)
+{
+    QObject::connect(engine, &LoopwayEngine::receivedLoopwayData, devices, &NetworkDeviceData::processLoopwayData);
 }

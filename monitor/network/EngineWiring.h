@@ -1,8 +1,10 @@
 #pragma once
 
 class ArtNetEngine;
+class LoopwayEngine;
 class NetworkDeviceData;
 class RdmControl;
+class TessaraEngine;
 class UdpMessageEngine;
 
 // The program's wiring of its engines: received datagrams go to the device
@@ -13,4 +15,6 @@ class EngineWiring
 public:
     static void connectArtNet(ArtNetEngine *engine, NetworkDeviceData *devices, RdmControl *rdm);
     static void connectTextCommands(UdpMessageEngine *engine, NetworkDeviceData *devices, RdmControl *rdm);
+    static void connectDiscovery(TessaraEngine *engine, NetworkDeviceData *devices);
+    static void connectSwitchReports(LoopwayEngine *engine, NetworkDeviceData *devices);
 };

@@ -3,6 +3,7 @@
 #include "HostAddress.h"
 #include "NetworkLog.h"
 #include "Prompt.h"
+#include "ReadSlice.h"
 #include "ReplyBound.h"
 
 #include <QAuthenticator>
@@ -172,7 +173,10 @@ void LoopwayEngine::readPendingDatagrams()
 {
     if (!m_joined)
         return;
-    while (m_socket->hasPendingDatagrams()) {
+    // Ends after its slice with datagrams waiting: the last read re-armed the
+    // socket's notification, which brings the rest at the next turn.
+    const ReadSlice slice;
+    while (!slice.expired() && m_socket->hasPendingDatagrams()) {
         const qint64 pending = m_socket->pendingDatagramSize();
         if (pending < 0)
             break;

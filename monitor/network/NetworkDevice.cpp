@@ -122,7 +122,7 @@ void NetworkDevice::createArtNetDeviceData(const QHostAddress &ip, const _ArtPol
         return;
     }
     auto *peer = new NetworkPeer(this, ip, reply);
-    m_peers.append(peer);
+    addPeer(peer);
     if (announce)
         emit tessaraItemAdded(peer);
 }
@@ -149,7 +149,7 @@ void NetworkDevice::createTessaraDeviceData(const QHostAddress &ip, const Tessar
         return;
     }
     auto *peer = new NetworkPeer(this, ip, detect);
-    m_peers.append(peer);
+    addPeer(peer);
     if (TsraNode *node = peer->getTessaraDeviceData())
         m_modelId = node->getOem();
     if (announce)
@@ -162,13 +162,22 @@ TsraNode *NetworkDevice::getTessaraDeviceData(const QHostAddress &ip) const
     return peer ? peer->getTessaraDeviceData() : nullptr;
 }
 
+void NetworkDevice::addPeer(NetworkPeer *peer)
+{
+    m_peers.append(peer);
+    if (peer->getIp().protocol() == QAbstractSocket::IPv4Protocol && !m_peerByIpv4.contains(peer->getIp().toIPv4Address()))
+        m_peerByIpv4.insert(peer->getIp().toIPv4Address(), peer);
+    emit peerAdded(peer);
+}
+
 NetworkPeer *NetworkDevice::getPeer(const QHostAddress &ip) const
 {
     bool ok = false;
     const quint32 v4 = ip.toIPv4Address(&ok);
+    if (ok)
+        return m_peerByIpv4.value(v4);
     for (NetworkPeer *peer : m_peers) {
-        if (ok ? peer->getIp().toIPv4Address() == v4 && peer->getIp().protocol() == QAbstractSocket::IPv4Protocol
-               : peer->getIp() == ip)
+        if (peer->getIp() == ip)
             return peer;
     }
     return nullptr;
@@ -197,12 +206,21 @@ QVariant NetworkDevice::getDeviceInfo(int role) const
 
 QString NetworkDevice::findDeviceName() const
 {
-    QStringList names;
+    // The sort proxy asks for it at every comparison of a re-sort: no list,
+    // and the record's own text when there is one record.
+    if (m_peers.size() == 1 && m_peers.first()->getArtNetDeviceDataHash().size() == 1)
+        return m_peers.first()->getArtNetDeviceDataHash().cbegin().value()->getProductName();
+    QString name;
+    bool first = true;
     for (const NetworkPeer *peer : m_peers) {
-        for (const ArtNetDeviceData *record : peer->getArtNetDeviceDataHash())
-            names << record->getProductName();
+        for (const ArtNetDeviceData *record : peer->getArtNetDeviceDataHash()) {
+            if (!first)
+                name += QLatin1String(" / ");
+            name += record->getProductName();
+            first = false;
+        }
     }
-    return names.isEmpty() ? tr("Network device") : names.join(QStringLiteral(" / "));
+    return first ? tr("Network device") : name;
 }
 
 QString NetworkDevice::getDeviceToolTipInfo() const
@@ -258,7 +276,7 @@ QString NetworkDevice::getOnlineStatusIconName() const
 
 QVariant NetworkDevice::getOnlineStatusIcon() const
 {
-    return QIcon(getOnlineStatusIconName());
+    return icon(getOnlineStatusIconName());
 }
 
 QString NetworkDevice::getShortNames() const
@@ -298,7 +316,7 @@ void NetworkDevice::loadNetworkDevice(QDomNode *node)
             NetworkPeer *peer = getPeer(ip);
             if (!peer) {
                 peer = new NetworkPeer(this, ip);
-                m_peers.append(peer);
+                addPeer(peer);
             }
             peer->loadNetworkPeer(&child);
             emit tessaraItemAdded(peer);

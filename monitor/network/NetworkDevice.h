@@ -5,6 +5,7 @@
 #include "TessaraDeviceTreeItem.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QString>
@@ -70,10 +71,17 @@ public:
 
 signals:
     void tessaraItemAdded(TessaraDeviceTreeItem *item);
+    // Every address added, announced or not; the store indexes it.
+    void peerAdded(NetworkPeer *peer);
 
 private:
+    void addPeer(NetworkPeer *peer);
+
     const QString m_mac;
     QList<NetworkPeer *> m_peers;
+    // The IPv4 addresses of m_peers: a datagram's address is found by one
+    // look-up, not a walk over the device's addresses.
+    QHash<quint32, NetworkPeer *> m_peerByIpv4;
     quint16 m_modelId = 0;
     QString m_location;
     QString m_group;

@@ -23,15 +23,19 @@
 
 namespace {
 
+// "aa:bb:cc:dd:ee:ff", lower case; built for every datagram, so without
+// the formatting machinery of QString::arg.
 QString macText(const quint8 *mac)
 {
-    return QStringLiteral("%1:%2:%3:%4:%5:%6")
-        .arg(mac[0], 2, 16, QLatin1Char('0'))
-        .arg(mac[1], 2, 16, QLatin1Char('0'))
-        .arg(mac[2], 2, 16, QLatin1Char('0'))
-        .arg(mac[3], 2, 16, QLatin1Char('0'))
-        .arg(mac[4], 2, 16, QLatin1Char('0'))
-        .arg(mac[5], 2, 16, QLatin1Char('0'));
+    static const char digits[] = "0123456789abcdef";
+    QChar text[17];
+    for (int i = 0; i < 6; ++i) {
+        text[i * 3] = QLatin1Char(digits[mac[i] >> 4]);
+        text[i * 3 + 1] = QLatin1Char(digits[mac[i] & 0x0F]);
+        if (i < 5)
+            text[i * 3 + 2] = QLatin1Char(':');
+    }
+    return QString(text, 17);
 }
 
 // The maker's nodes that also answer Art-Net, by OEM code: their model ids.
@@ -175,6 +179,34 @@ void NetworkDeviceData::watchDevice(NetworkDevice *device)
             Qt::UniqueConnection);
 }
 
+void NetworkDeviceData::addDevice(NetworkDevice *device)
+{
+    m_devices.append(device);
+    m_deviceByMac.insert(device->getMacAddress(), device);
+    for (NetworkPeer *peer : device->getPeerData())
+        indexPeer(peer);
+    connect(device, &NetworkDevice::peerAdded, this, &NetworkDeviceData::indexPeer);
+}
+
+void NetworkDeviceData::indexPeer(NetworkPeer *peer)
+{
+    if (peer->getIp().protocol() == QAbstractSocket::IPv4Protocol)
+        m_peersByIpv4.insert(peer->getIp().toIPv4Address(), peer);
+}
+
+bool NetworkDeviceData::admitModelChange(NetworkPeer *peer)
+{
+    const qint64 since = peer->msSinceModelChange();
+    if (since < 0 || since >= m_limits.modelChangeIntervalMs) {
+        peer->markModelChange();
+        return true;
+    }
+    if (m_modelChangeWarning.allow())
+        qWarning() << "Node at" << peer->getIp().toString() << "changes its model faster than once every"
+                   << m_limits.modelChangeIntervalMs << "ms; the changes between are ignored";
+    return false;
+}
+
 bool NetworkDeviceData::admitDevice()
 {
     if (m_devices.size() < m_limits.devices)
@@ -242,7 +274,7 @@ void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sen
             return;
         device = new NetworkDevice(this, mac, sender, reply);
         connectLog(device->getPeer(sender));
-        m_devices.append(device);
+        addDevice(device);
         emit tessaraItemAdded(device);
         watchDevice(device);
         checkForRdmTod(reply, sender);
@@ -281,16 +313,20 @@ void NetworkDeviceData::processTessaraDetect(const TessaraDetect &detect, const 
         if (!admitDevice() || !admitNode())
             return;
         device = new NetworkDevice(this, mac, sender, detect);
-        m_devices.append(device);
+        addDevice(device);
         emit tessaraItemAdded(device);
         watchDevice(device);
         connectLog(device->getPeer(sender));
         return;
     }
     const quint16 model = detect.getModel();
-    TsraNode *node = device->getTessaraDeviceData(sender);
+    NetworkPeer *peer = device->getPeer(sender);
+    TsraNode *node = peer ? peer->getTessaraDeviceData() : nullptr;
     if (!node || node->getOem() != model) {
         if (!admitAddress(device, sender) || !admitNode())
+            return;
+        // A model change rebuilds the node and its session.
+        if (node && !admitModelChange(peer))
             return;
         device->createTessaraDeviceData(sender, detect, true);
         return;
@@ -480,12 +516,14 @@ void NetworkDeviceData::handleSendArtNetLogMessage(QString message, QString sour
 void NetworkDeviceData::ArtNetTimerTimedOut()
 {
     const QDateTime time = now();
-    for (int i = 0; i < m_devices.size(); ++i) {
-        NetworkDevice *device = m_devices.at(i);
+    for (NetworkDevice *device : qAsConst(m_devices)) {
         for (NetworkPeer *peer : device->getPeerData())
             peer->ArtNetTimerTimedOut(time);
-        emit dataChanged(device, i);
     }
+    // Every row in one notice: one per row made the views handle thousands
+    // of notices every tick.
+    if (!m_devices.isEmpty())
+        emit deviceRowsChanged(0, m_devices.size() - 1);
 }
 
 void NetworkDeviceData::keepAlive()
@@ -504,11 +542,7 @@ void NetworkDeviceData::keepAlive()
 
 NetworkDevice *NetworkDeviceData::getNetworkDevice(const QString &mac) const
 {
-    for (NetworkDevice *device : m_devices) {
-        if (device->getMacAddress() == mac)
-            return device;
-    }
-    return nullptr;
+    return m_deviceByMac.value(mac);
 }
 
 QStringList NetworkDeviceData::getMacList() const
@@ -526,6 +560,20 @@ int NetworkDeviceData::getIndexOfNetworkDevice(const NetworkDevice *device) cons
 
 NetworkPeer *NetworkDeviceData::getUniquePeer(const QHostAddress &address) const
 {
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4) {
+        const auto range = m_peersByIpv4.equal_range(v4);
+        NetworkPeer *found = nullptr;
+        for (auto it = range.first; it != range.second; ++it) {
+            // One device may list an address twice only through a project file.
+            if (found && found->parentItem() != it.value()->parentItem())
+                return nullptr;
+            if (!found)
+                found = it.value();
+        }
+        return found;
+    }
     NetworkPeer *found = nullptr;
     for (const NetworkDevice *device : m_devices) {
         if (NetworkPeer *peer = device->getPeer(address)) {
@@ -586,7 +634,7 @@ void NetworkDeviceData::loadNetworkDevices(QDomNode *node)
         NetworkDevice *device = getNetworkDevice(mac);
         if (!device) {
             device = new NetworkDevice(this, mac);
-            m_devices.append(device);
+            addDevice(device);
             // Restored devices report their addresses like discovered ones.
             watchDevice(device);
         }
@@ -634,7 +682,10 @@ void NetworkDeviceData::shutdown()
     m_artNetTimer->stop();
     m_keepAliveTimer->stop();
     // The node objects' session threads end here, while the application
-    // object still exists.
+    // object still exists: the nodes ask them to quit, then they are waited for.
+    m_deviceByMac.clear();
+    m_peersByIpv4.clear();
     qDeleteAll(m_devices);
     m_devices.clear();
+    TsraNode::endSessions();
 }

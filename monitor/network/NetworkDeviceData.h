@@ -53,6 +53,11 @@ public:
     // Rows of the universe list (source and port-address pairs): one ArtDmx
     // from each of thousands of forged sources would otherwise each add one.
     static constexpr int MaxUniverses = 4096;
+    // The shortest time between two changes of model at one address: each
+    // change rebuilds the node and its session, so a device announcing
+    // itself as one model and then another at will is followed at this rate
+    // (one warning line a minute past it).
+    static constexpr int ModelChangeIntervalMs = 1000;
 
     struct Limits
     {
@@ -60,6 +65,7 @@ public:
         int addressesPerDevice = MaxAddressesPerDevice;
         int sessionThreads = MaxSessionThreads;
         int universes = MaxUniverses;
+        int modelChangeIntervalMs = ModelChangeIntervalMs;
     };
 
     using Clock = std::function<QDateTime()>;
@@ -132,6 +138,8 @@ signals:
     void sendArtNetLogMessage(QString message, QString source, MessageType type, QString kind);
     void artNetUniverseAdded(int index);
     void dataChanged(TessaraDeviceTreeItem *item, int row);
+    // The device rows first..last changed (the periodic refresh of them all).
+    void deviceRowsChanged(int first, int last);
     void tessaraItemAdded(TessaraDeviceTreeItem *item);
     void requestArtTod(QList<quint8> addresses, quint8 net, QHostAddress address);
     void sendUdpMessage(QByteArray message, QHostAddress address);
@@ -155,6 +163,12 @@ private:
     void processTrigger(const QStringList &fields, const QHostAddress &sender);
     void reply(const QString &text, const QHostAddress &sender);
     void watchDevice(NetworkDevice *device);
+    // Appends a device and indexes it and its addresses.
+    void addDevice(NetworkDevice *device);
+    void indexPeer(NetworkPeer *peer);
+    // Whether the node at this address may be rebuilt for another model now;
+    // warns (rate-limited) when not.
+    bool admitModelChange(NetworkPeer *peer);
     // Whether one more device, address of device, or node object may be
     // made; warns (rate-limited) when not.
     bool admitDevice();
@@ -166,6 +180,10 @@ private:
     void makeLevelTexts();
 
     QList<NetworkDevice *> m_devices;
+    // Look-ups per datagram: the device by MAC text, the addresses by IPv4
+    // address (several devices may share one).
+    QHash<QString, NetworkDevice *> m_deviceByMac;
+    QMultiHash<quint32, NetworkPeer *> m_peersByIpv4;
     QHash<QHostAddress, ArtNetUniverseData *> m_universes;
     QList<ArtNetUniverseData *> m_universeSources; // arrival order
     // Every universe in row order, so that the universe list's look-ups per
@@ -183,4 +201,5 @@ private:
     WarningLimiter m_addressCapWarning;
     WarningLimiter m_threadCapWarning;
     WarningLimiter m_universeCapWarning;
+    WarningLimiter m_modelChangeWarning;
 };

@@ -214,7 +214,7 @@ int NetworkPeer::columnCount() const
 QVariant NetworkPeer::data(int column, int role) const
 {
     if (column == 0 && role == 1)
-        return m_node && m_node->isConnected() ? QVariant(QIcon(QStringLiteral(":/device_icon/check.png"))) : QVariant();
+        return m_node && m_node->isConnected() ? QVariant(icon(QStringLiteral(":/device_icon/check.png"))) : QVariant();
     if (role != 0)
         return QVariant();
     if (column == 0)

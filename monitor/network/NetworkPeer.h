@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDomElement>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QString>
@@ -48,6 +49,10 @@ public:
     TsraNode *getTessaraDeviceData() const { return m_node; }
     // Hands the node object over (it is deleted later), leaving none.
     TsraNode *takeTessaraDeviceData();
+    // Milliseconds since the node object was last replaced by one of another
+    // model; -1 when it never was.
+    qint64 msSinceModelChange() const { return m_modelChange.isValid() ? m_modelChange.elapsed() : -1; }
+    void markModelChange() { m_modelChange.start(); }
     const QHash<quint16, ArtNetDeviceData *> &getArtNetDeviceDataHash() const { return m_artNetData; }
     QHostAddress getIp() const { return m_ip; }
     // The MAC of the device this address belongs to; empty when unknown.
@@ -104,6 +109,7 @@ private:
     const QHostAddress m_ip;
     QHash<quint16, ArtNetDeviceData *> m_artNetData;
     TsraNode *m_node = nullptr;
+    QElapsedTimer m_modelChange;
     PellionReset *m_resetWindow = nullptr;
     StramorLoadMonitor *m_loadMonitor = nullptr;
     StramorProfileList *m_stramorProfileList = nullptr;

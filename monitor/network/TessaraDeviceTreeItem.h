@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QVariant>
 
@@ -31,6 +32,12 @@ public:
 
     // Null for the root.
     TessaraDeviceTreeItem *parentItem() const { return m_parentItem; }
+
+protected:
+    // The icon of a resource file, made once: an icon made from a file looks
+    // its file type up each time, and the views ask for every row's icon
+    // whenever rows change. GUI thread only.
+    static QIcon icon(const QString &resource);
 
 private:
     TessaraDeviceTreeItem *const m_parentItem;

@@ -1,6 +1,7 @@
 #include "TessaraEngine.h"
 
 #include "NetworkLog.h"
+#include "ReadSlice.h"
 
 #include <QDebug>
 #include <QUdpSocket>
@@ -69,7 +70,10 @@ bool TessaraEngine::connectSocket()
 
 void TessaraEngine::processLimitedDatagrams()
 {
-    while (m_socket->hasPendingDatagrams()) {
+    // Ends after its slice with datagrams waiting: the last read re-armed the
+    // socket's notification, which brings the rest at the next turn.
+    const ReadSlice slice;
+    while (!slice.expired() && m_socket->hasPendingDatagrams()) {
         const qint64 size = m_socket->pendingDatagramSize();
         if (size != qint64(sizeof(TessaraDetect))) {
             char none;

@@ -8,16 +8,38 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QSet>
+
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace {
 std::atomic<int> g_sessionThreads{0};
+
+// Session threads whose node has gone, until they are deleted; GUI thread
+// only. Never destroyed: the store's teardown may run from a static
+// destructor, after this set's would have run.
+QSet<QThread *> &endingThreads()
+{
+    static auto *threads = new QSet<QThread *>;
+    return *threads;
+}
+
+std::shared_ptr<TsraNode::Session> makeSession(const QHostAddress &ip, quint16 port, quint16 oem)
+{
+    auto session = std::make_shared<TsraNode::Session>();
+    session->ip = ip;
+    session->port = port;
+    session->oem = oem;
+    return session;
+}
 } // namespace
 
 TsraNode::TsraNode(const QHostAddress &ip, const quint16 &oem, const quint16 &workingFirmVer, bool threaded)
     : m_ip(ip)
     , m_port(Tessara::SessionPort)
+    , m_session(makeSession(ip, Tessara::SessionPort, oem))
     , m_threaded(threaded)
     , m_workingFirmVer(workingFirmVer)
     , m_oem(oem)
@@ -31,17 +53,23 @@ TsraNode::TsraNode(const QHostAddress &ip, const quint16 &oem, const quint16 &wo
 
 TsraNode::~TsraNode()
 {
-    if (m_thread) {
-        if (m_thread->isRunning()) {
-            m_thread->quit();
-            m_thread->wait();
-        }
-        delete m_thread;
-        m_thread = nullptr;
-        --g_sessionThreads;
-        // Deleted by its deferred deletion when the thread finished.
-        m_socketThread = nullptr;
+    if (!m_thread)
+        return;
+    // The worker is deleted on its own thread when the thread finishes; the
+    // thread outlives this node until then. Waiting for it here held the GUI
+    // thread for as long as the worker took to end, at every model change
+    // of a node.
+    QThread *thread = std::exchange(m_thread, nullptr);
+    m_socketThread = nullptr;
+    thread->setParent(nullptr);
+    if (thread->isFinished()) {
+        delete thread;
+        return;
     }
+    endingThreads().insert(thread);
+    connect(thread, &QObject::destroyed, [thread] { endingThreads().remove(thread); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->quit();
 }
 
 int TsraNode::sessionThreadCount()
@@ -49,11 +77,23 @@ int TsraNode::sessionThreadCount()
     return g_sessionThreads.load();
 }
 
+void TsraNode::endSessions()
+{
+    const QSet<QThread *> threads = std::exchange(endingThreads(), {});
+    for (QThread *thread : threads) {
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+}
+
 void TsraNode::setupThread()
 {
     ++g_sessionThreads;
     m_socketThread = new TsraSocketThread(this);
     m_thread = new QThread(this);
+    // Counted until the thread has ended, whether its node is still there or not.
+    connect(m_thread, &QThread::finished, m_socketThread, [] { --g_sessionThreads; }, Qt::DirectConnection);
     m_socketThread->moveToThread(m_thread);
     connect(m_thread, &QThread::started, m_socketThread, &TsraSocketThread::start, Qt::QueuedConnection);
     connect(m_thread, &QThread::finished, m_socketThread, &TsraSocketThread::stop, Qt::DirectConnection);
@@ -105,12 +145,12 @@ void TsraNode::keepAlive()
 
 bool TsraNode::isConnected() const
 {
-    return m_connected.load();
+    return m_session->connected.load();
 }
 
 void TsraNode::setConnected(bool connected)
 {
-    m_connected.store(connected);
+    m_session->connected.store(connected);
 }
 
 void TsraNode::setHeard(bool alive)

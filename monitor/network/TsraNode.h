@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <memory>
 
 class QThread;
 class QTimer;
@@ -25,8 +26,21 @@ public:
     // The header's length field is 16 bits wide.
     static constexpr int MaxPayloadBytes = 0xFFFF;
 
+    // What the node shares with its worker. The worker ends on its own thread
+    // after the node has gone, so it reads these here and never the node.
+    struct Session
+    {
+        QHostAddress ip;
+        quint16 port = 0;
+        quint16 oem = 0;
+        // Written by the worker's thread, read by the GUI thread.
+        std::atomic<bool> connected{false};
+    };
+
     TsraNode(const QHostAddress &ip, const quint16 &oem, const quint16 &workingFirmVer, bool threaded);
-    // Quits the session thread and waits for it: the socket is closed first.
+    // Asks the session thread to quit and returns: the thread closes the
+    // socket, deletes the worker and is deleted once it has finished, so the
+    // GUI thread never waits for it (endSessions waits at program exit).
     ~TsraNode() override;
 
     // Asks the worker to connect when it is neither connected nor connecting.
@@ -61,8 +75,14 @@ public:
     // The single-shot watchdog the device store restarts with WatchdogMs.
     QTimer *watchdog() const { return m_watchdog; }
 
-    // Session threads of all node objects alive now.
+    // Session threads running now: those of the node objects alive and those
+    // still ending after their node has gone.
     static int sessionThreadCount();
+    // Waits for every session thread that is ending and deletes it; the one
+    // wait on the GUI thread, at program exit, after the nodes are gone.
+    static void endSessions();
+
+    const std::shared_ptr<Session> &session() const { return m_session; }
 
     TsraSocketThread *socketThread() const { return m_socketThread; }
     QThread *sessionThread() const { return m_thread; }
@@ -83,8 +103,7 @@ private:
 
     const QHostAddress m_ip;
     const quint16 m_port;
-    // Written by the worker's thread, read by the GUI thread.
-    std::atomic<bool> m_connected{false};
+    const std::shared_ptr<Session> m_session;
     bool m_pending = false;
     QTimer *m_watchdog = nullptr;
     const bool m_threaded;

@@ -1,6 +1,7 @@
 #include "TsraSocketThread.h"
 
 #include "NetworkLog.h"
+#include "ReadSlice.h"
 #include "TessaraCommand.h"
 #include "TessaraDetect.h"
 #include "TsraNode.h"
@@ -18,7 +19,7 @@ QAtomicInt g_beatTimeoutMs(TsraSocketThread::DefaultBeatTimeoutMs);
 } // namespace
 
 TsraSocketThread::TsraSocketThread(TsraNode *node)
-    : m_node(node)
+    : m_session(node->session())
 { }
 
 TsraSocketThread::~TsraSocketThread() = default;
@@ -35,11 +36,12 @@ int TsraSocketThread::beatTimeout()
 
 void TsraSocketThread::start()
 {
-    if (m_node->getIp().isNull() || m_socket)
+    if (m_session->ip.isNull() || m_socket)
         return;
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
     m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(ReadBufferBytes);
     connect(m_socket, &QTcpSocket::connected, this, &TsraSocketThread::receivedConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &TsraSocketThread::receivedDisconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &TsraSocketThread::readReady);
@@ -61,7 +63,7 @@ void TsraSocketThread::stop()
         delete m_beatTimer;
         m_beatTimer = nullptr;
     }
-    m_node->setConnected(false);
+    m_session->connected.store(false);
 }
 
 void TsraSocketThread::handleConnect()
@@ -77,8 +79,8 @@ void TsraSocketThread::handleConnect()
         || state == QAbstractSocket::HostLookupState)
         return;
     // The monitor's own entry never opens a session.
-    if (m_node->getOem() != Tessara::MonitorModel)
-        m_socket->connectToHost(m_node->getIp(), m_node->getPort(), QIODevice::ReadWrite);
+    if (m_session->oem != Tessara::MonitorModel)
+        m_socket->connectToHost(m_session->ip, m_session->port, QIODevice::ReadWrite);
     if (!m_beatTimer) {
         m_beatTimer = new QTimer(this);
         m_beatTimer->setSingleShot(true);
@@ -89,9 +91,7 @@ void TsraSocketThread::handleConnect()
 
 void TsraSocketThread::handleSendData(const QByteArray &frame)
 {
-    // Qualified: no virtual dispatch from this thread while the node's
-    // outer parts may be in destruction.
-    if (!m_socket || !m_node->TsraNode::isConnected())
+    if (!m_socket || !m_session->connected.load())
         return;
     const qint64 written = m_socket->write(frame);
     if (written != frame.size())
@@ -109,28 +109,43 @@ void TsraSocketThread::handleBeatTimeOut()
 
 void TsraSocketThread::readReady()
 {
+    m_readQueued = false;
+    int frames = 0;
+    const bool more = m_socket && readFrames(m_socket, &frames);
     // Only whole frames are a sign of life: a peer that trickles bytes of a
     // frame it never ends, or bytes that are no frame, is let go.
-    if (m_socket && readFrames(m_socket) > 0 && m_beatTimer)
+    if (frames > 0 && m_beatTimer)
         m_beatTimer->start(beatTimeout());
+    // The socket says readyRead once per arrival: what a pass leaves in its
+    // buffer is read by a pass of our own at the next turn.
+    if (more && !m_readQueued) {
+        m_readQueued = true;
+        QMetaObject::invokeMethod(this, &TsraSocketThread::readReady, Qt::QueuedConnection);
+    }
 }
 
-int TsraSocketThread::readFrames(QIODevice *device)
+bool TsraSocketThread::readFrames(QIODevice *device, int *frames)
 {
     // A handler may stop the session and with it delete the socket.
     const QPointer<QIODevice> alive(device);
-    int frames = 0;
-    // Taken in bounded pieces: between pieces only an unfinished frame stays.
-    while (alive && device->bytesAvailable() > 0 && m_reader.readFrom(device)) {
+    const ReadSlice slice;
+    // Taken in bounded pieces: between pieces only an unfinished frame stays,
+    // or the frames a pass left when its slice was over, which the next pass
+    // takes before it reads more.
+    for (;;) {
         while (const auto frame = m_reader.next()) {
-            ++frames;
+            if (frames)
+                ++*frames;
             // Frames of other types (a node's keep-alive) and classes are
             // stepped over by their length.
             if (frame->type == Tessara::TypeReply && frame->cls == Tessara::ClassDefault)
                 emitReply(frame->command, frame->payload, frame->version);
+            if (slice.expired())
+                return true;
         }
+        if (!alive || device->bytesAvailable() <= 0 || !m_reader.readFrom(device))
+            return false;
     }
-    return frames;
 }
 
 void TsraSocketThread::emitReply(quint16 command, const QByteArray &payload, quint16 version)
@@ -176,22 +191,22 @@ void TsraSocketThread::receivedConnected()
 {
     // A fresh connection starts a fresh stream.
     m_reader.clear();
-    qCDebug(lcNetwork).noquote() << m_node->getIp().toString() + QStringLiteral(" : Node connected");
-    m_node->setConnected(true);
+    qCDebug(lcNetwork).noquote() << m_session->ip.toString() + QStringLiteral(" : Node connected");
+    m_session->connected.store(true);
 }
 
 void TsraSocketThread::receivedDisconnected()
 {
     m_reader.clear();
-    qCDebug(lcNetwork).noquote() << m_node->getIp().toString() + QStringLiteral(" : Node disconnected");
-    m_node->setConnected(false);
+    qCDebug(lcNetwork).noquote() << m_session->ip.toString() + QStringLiteral(" : Node disconnected");
+    m_session->connected.store(false);
 }
 
 void TsraSocketThread::handleSocketError()
 {
     if (!m_socket)
         return;
-    qCDebug(lcNetwork) << "Socket error:" << m_socket->error() << m_socket->errorString() << m_node->getIp().toString();
+    qCDebug(lcNetwork) << "Socket error:" << m_socket->error() << m_socket->errorString() << m_session->ip.toString();
 }
 
 void TsraSocketThread::handleSocketStateChanged(QAbstractSocket::SocketState) { }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "TessaraFrameReader.h"
+#include "TsraNode.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
 
+#include <memory>
+
 class QIODevice;
 class QTcpSocket;
 class QTimer;
-class TsraNode;
 
 // Worker of one node's session, living on the node's own thread: owns the
 // TCP socket, writes the frames handed to it, cuts received bytes into reply
@@ -19,7 +21,13 @@ class TsraSocketThread : public QObject
     Q_OBJECT
 public:
     static constexpr int DefaultBeatTimeoutMs = 11000;
+    // What the socket buffers past what the worker has read: a node that
+    // sends faster than the frames are taken is held back by TCP instead of
+    // growing the buffer.
+    static constexpr qint64 ReadBufferBytes = 1024 * 1024;
 
+    // Keeps the node's session state, never the node: the worker may end
+    // after the node has gone.
     explicit TsraSocketThread(TsraNode *node);
     ~TsraSocketThread() override;
 
@@ -29,10 +37,12 @@ public:
     static int beatTimeout();
 
     // The read pass over what `device` holds: each whole reply frame goes to
-    // its signal. readReady runs it over the session's socket; the fuzz
-    // target hands it the stream in pieces. clearStream() drops an
-    // unfinished frame. Returns the whole frames taken, of any kind.
-    int readFrames(QIODevice *device);
+    // its signal, for at most a read slice; true when it stopped with bytes
+    // left, and frames (when given) counts the whole frames taken, of any
+    // kind. readReady runs it over the session's socket and reads the rest
+    // at the next turn; the fuzz target hands it the stream in pieces.
+    // clearStream() drops an unfinished frame.
+    bool readFrames(QIODevice *device, int *frames = nullptr);
     void clearStream() { m_reader.clear(); }
 
 signals:
@@ -62,8 +72,9 @@ public slots:
 private:
     void emitReply(quint16 command, const QByteArray &payload, quint16 version);
 
-    TsraNode *const m_node;
+    const std::shared_ptr<TsraNode::Session> m_session;
     QTcpSocket *m_socket = nullptr;
     QTimer *m_beatTimer = nullptr;
     TessaraFrameReader m_reader;
+    bool m_readQueued = false;
 };

@@ -2,6 +2,7 @@
 
 #include "HostAddress.h"
 #include "Preferences.h"
+#include "ReadSlice.h"
 
 #include <QNetworkInterface>
 #include <QRegularExpression>
@@ -99,7 +100,10 @@ bool UdpMessageEngine::acceptsSender(const QHostAddress &sender) const
 
 void UdpMessageEngine::readPendingDatagrams()
 {
-    while (m_socket && m_socket->hasPendingDatagrams()) {
+    // Ends after its slice with datagrams waiting: the last read re-armed the
+    // socket's notification, which brings the rest at the next turn.
+    const ReadSlice slice;
+    while (m_socket && !slice.expired() && m_socket->hasPendingDatagrams()) {
         const qint64 size = m_socket->pendingDatagramSize();
         if (size < 0)
             break;

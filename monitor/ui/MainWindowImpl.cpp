@@ -672,8 +672,7 @@ void MainWindowImpl::setupConnections()
 
     // Without the socket no discovery datagram is ever handed on.
     if (m_tessaraEngine->connectSocket())
-        connect(m_tessaraEngine, &TessaraEngine::receivedTessaraDetect, m_networkDeviceData,
-                &NetworkDeviceData::processTessaraDetect);
+        EngineWiring::connectDiscovery(m_tessaraEngine, m_networkDeviceData);
     else if (!m_noUsableAddress)
         Prompt::warning(this, tr("TessaraEngine protocol"),
                         bindFailureText(QStringLiteral("TessaraEngine"), kTessaraPort));
@@ -684,8 +683,7 @@ void MainWindowImpl::setupConnections()
         Prompt::warning(this, tr("UDPMsgEngine protocol"),
                         bindFailureText(QStringLiteral("UDPMsgEngine"), kUdpMessagePort));
 
-    connect(m_loopwayEngine, &LoopwayEngine::receivedLoopwayData, m_networkDeviceData,
-            &NetworkDeviceData::processLoopwayData);
+    EngineWiring::connectSwitchReports(m_loopwayEngine, m_networkDeviceData);
 }
 
 void MainWindowImpl::resetPellion()

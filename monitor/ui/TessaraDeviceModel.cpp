@@ -17,6 +17,7 @@ TessaraDeviceModel::TessaraDeviceModel(TessaraDeviceTreeItem *root, QObject *par
     if (auto *store = qobject_cast<NetworkDeviceData *>(m_root)) {
         connect(store, &NetworkDeviceData::tessaraItemAdded, this, &TessaraDeviceModel::handleItemAdded);
         connect(store, &NetworkDeviceData::dataChanged, this, &TessaraDeviceModel::handleDataChanged);
+        connect(store, &NetworkDeviceData::deviceRowsChanged, this, &TessaraDeviceModel::handleDeviceRowsChanged);
     }
 }
 
@@ -128,6 +129,19 @@ void TessaraDeviceModel::rightClicked(const QModelIndex &index)
 
 void TessaraDeviceModel::handleItemAdded(TessaraDeviceTreeItem *)
 {
+    // A reset per addition re-sorted the whole tree in the sort proxy for
+    // every device a flood of new MACs made: thousands of rows, thousands of
+    // times. The views keep the rows they had until the reset, and the store
+    // removes nothing meanwhile.
+    if (m_resetPending)
+        return;
+    m_resetPending = true;
+    QMetaObject::invokeMethod(this, &TessaraDeviceModel::resetNow, Qt::QueuedConnection);
+}
+
+void TessaraDeviceModel::resetNow()
+{
+    m_resetPending = false;
     beginResetModel();
     endResetModel();
     emit devCountChanged(m_root ? m_root->childCount() : 0);
@@ -135,7 +149,8 @@ void TessaraDeviceModel::handleItemAdded(TessaraDeviceTreeItem *)
 
 void TessaraDeviceModel::handleDataChanged(TessaraDeviceTreeItem *item, int row)
 {
-    if (!item)
+    // Rows the views do not know yet; the reset shows them all.
+    if (!item || m_resetPending)
         return;
     TessaraDeviceTreeItem *parentItem = item->parentItem();
     const QModelIndex first = index(row, 0, parentItem);
@@ -143,4 +158,14 @@ void TessaraDeviceModel::handleDataChanged(TessaraDeviceTreeItem *item, int row)
         return;
     const QModelIndex last = index(row, 1, parentItem);
     emit dataChanged(first, last.isValid() ? last : first, {});
+}
+
+void TessaraDeviceModel::handleDeviceRowsChanged(int first, int last)
+{
+    if (m_resetPending)
+        return;
+    const QModelIndex topLeft = index(first, 0);
+    const QModelIndex bottomRight = index(last, columnCount() - 1);
+    if (topLeft.isValid() && bottomRight.isValid())
+        emit dataChanged(topLeft, bottomRight, {});
 }

@@ -36,9 +36,16 @@ public slots:
     void rightClicked(const QModelIndex &index);
     void handleItemAdded(TessaraDeviceTreeItem *item);
     void handleDataChanged(TessaraDeviceTreeItem *item, int row);
+    // Top-level rows first..last, both columns.
+    void handleDeviceRowsChanged(int first, int last);
 
 private:
     QModelIndex indexOfItem(TessaraDeviceTreeItem *item) const;
+    void resetNow();
 
     TessaraDeviceTreeItem *m_root;
+    // A reset asked for and not yet made: the additions of one turn of the
+    // event loop (a read pass of a socket, say) share one reset, and row
+    // changes in between are left to it.
+    bool m_resetPending = false;
 };

@@ -29,6 +29,10 @@ TessaraDeviceWidget::TessaraDeviceWidget(NetworkDeviceData *store, QWidget *pare
     header->setSortIndicator(0, Qt::AscendingOrder);
     header->resizeSection(0, 240);
 
+    // Every row is one line of text beside a small icon. Without this the
+    // view measures each changed row, which for the store's periodic refresh
+    // of thousands of devices took seconds.
+    ui->treeView->setUniformRowHeights(true);
     ui->treeView->setSortingEnabled(true);
     connect(header, &QHeaderView::sectionClicked, ui->treeView,
             [this](int column) { ui->treeView->sortByColumn(column, ui->treeView->header()->sortIndicatorOrder()); });

@@ -228,11 +228,11 @@ void tst_NetworkDeviceData::discoveredFailedRecovered()
     QCOMPARE(device->getOnlineStatusIconName(), QStringLiteral(":/device_icon/node_green"));
     QVERIFY(QFile::exists(device->getOnlineStatusIconName()));
 
-    QSignalSpy rows(&f.store, &NetworkDeviceData::dataChanged);
+    QSignalSpy rows(&f.store, &NetworkDeviceData::deviceRowsChanged);
     f.tick(4); // silent for the whole time-out, not more
     QCOMPARE(f.log.size(), 1);
     QCOMPARE(rows.size(), 1); // every device row is refreshed anyway
-    QCOMPARE(rows.at(0).at(1).toInt(), 0);
+    QCOMPARE(rows.at(0), (QList<QVariant>{0, 0}));
 
     f.tick(2);
     QCOMPARE(f.log.size(), 2);

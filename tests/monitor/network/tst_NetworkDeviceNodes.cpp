@@ -83,6 +83,8 @@ private slots:
     void versionAboveFourIsIgnored();
     void monitorNeverConnects();
     void modelChangeReplacesTheNode();
+    void modelChurnIsFollowedAtItsRate_data();
+    void modelChurnIsFollowedAtItsRate();
     void artNetCodesOfTheMaker_data();
     void artNetCodesOfTheMaker();
     void switchReports_data();
@@ -318,6 +320,52 @@ void tst_NetworkDeviceNodes::modelChangeReplacesTheNode()
     QCOMPARE(device->childCount(), 2);
     QVERIFY(!device->getTessaraDeviceData(QHostAddress("127.0.0.9")));
     QCOMPARE(device->getModelId(), quint16(8));
+}
+
+void tst_NetworkDeviceNodes::modelChurnIsFollowedAtItsRate_data()
+{
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("rebuilds");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("no limit") << 0 << 20 << 0;
+    QTest::newRow("one change a minute") << 60000 << 1 << 1;
+}
+
+// One address announcing itself as model 8, then 11, then 8 again: each
+// change that is followed rebuilds the node and its session.
+void tst_NetworkDeviceNodes::modelChurnIsFollowedAtItsRate()
+{
+    QFETCH(int, intervalMs);
+    QFETCH(int, rebuilds);
+    QFETCH(int, warnings);
+    const int threadsBefore = TsraNode::sessionThreadCount();
+    {
+        NetworkDeviceData store;
+        NetworkDeviceData::Limits limits;
+        limits.modelChangeIntervalMs = intervalMs;
+        store.setLimits(limits);
+        const QHostAddress address(QStringLiteral("127.0.0.12"));
+        store.processTessaraDetect(detect(8, "127.0.0.12"), address);
+        NetworkDevice *device = store.getNetworkDevice(kMacText);
+        QVERIFY(device);
+        TsraNode *node = device->getTessaraDeviceData(address);
+
+        g_warnings.clear();
+        g_previousHandler = qInstallMessageHandler(collectWarnings);
+        int rebuilt = 0;
+        for (int i = 0; i < 20; ++i) {
+            store.processTessaraDetect(detect(i % 2 ? 8 : 11, "127.0.0.12"), address);
+            TsraNode *now = device->getTessaraDeviceData(address);
+            rebuilt += now != node;
+            node = now;
+        }
+        qInstallMessageHandler(g_previousHandler);
+        QCOMPARE(rebuilt, rebuilds);
+        QCOMPARE(g_warnings.filter(QStringLiteral("changes its model")).size(), warnings);
+        QCOMPARE(device->childCount(), 1);
+    }
+    // Every session made ends.
+    QTRY_COMPARE_WITH_TIMEOUT(TsraNode::sessionThreadCount(), threadsBefore, 30000);
 }
 
 void tst_NetworkDeviceNodes::artNetCodesOfTheMaker_data()

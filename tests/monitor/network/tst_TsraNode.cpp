@@ -1,11 +1,15 @@
 #include "TessaraLineCollector.h"
 #include "TsraDevNode.h"
 #include "TsraNode.h"
+#include "TsraSocketThread.h"
 
 #include <QHostAddress>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -24,6 +28,7 @@ private slots:
     void keepAliveOnlyWhenConnected();
     void firmwareUpgradeReply_data();
     void firmwareUpgradeReply();
+    void destructionLeavesTheSessionToEnd();
 };
 
 void tst_TsraNode::watchdogExpiry_data()
@@ -102,6 +107,35 @@ void tst_TsraNode::firmwareUpgradeReply()
         lines = collector.lines();
     }
     QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList { line });
+}
+
+// A node goes on the GUI thread while its session thread is still busy: the
+// thread is asked to end and ends on its own, later, without the GUI thread
+// waiting for it.
+void tst_TsraNode::destructionLeavesTheSessionToEnd()
+{
+    const int before = TsraNode::sessionThreadCount();
+    auto *node = new TsraNode(QHostAddress::LocalHost, 35, 4, true);
+    QCOMPARE(TsraNode::sessionThreadCount(), before + 1);
+    QSemaphore busy;
+    QSemaphore release;
+    std::atomic<bool> deleted{false};
+    std::atomic<bool> deletedWhileBusy{false};
+    QMetaObject::invokeMethod(
+        node->socketThread(),
+        [&] {
+            busy.release();
+            release.tryAcquire(1, 30000);
+            deletedWhileBusy = deleted.load();
+        },
+        Qt::QueuedConnection);
+    QVERIFY(busy.tryAcquire(1, 30000));
+    delete node;
+    deleted = true;
+    release.release();
+    // Counted until it has ended, then deleted by the event loop.
+    QTRY_COMPARE_WITH_TIMEOUT(TsraNode::sessionThreadCount(), before, 30000);
+    QVERIFY(deletedWhileBusy);
 }
 
 QTEST_MAIN(tst_TsraNode)

@@ -185,7 +185,9 @@ void tst_TsraSession::destructionClosesAndQuits()
     QVERIFY(worker && thread && thread->isRunning());
     QSignalSpy closed(peer, &QTcpSocket::disconnected);
     m_node.reset();
-    QVERIFY(worker.isNull());
+    // The thread ends on its own, without the GUI thread waiting for it: it
+    // closes the socket and deletes the worker as it finishes.
+    QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 10000);
     QVERIFY(closed.wait(5000) || peer->state() == QAbstractSocket::UnconnectedState);
 }
 

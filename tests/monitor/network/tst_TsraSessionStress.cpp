@@ -75,6 +75,10 @@ void tst_TsraSessionStress::manySessions()
     int changed = 0;
     {
         NetworkDeviceData store;
+        // Replaced as often as the rounds come.
+        NetworkDeviceData::Limits limits;
+        limits.modelChangeIntervalMs = 0;
+        store.setLimits(limits);
         connect(&store, &NetworkDeviceData::dataChanged, this, [&changed] { ++changed; });
         QRandomGenerator random(7);
         // Nodes made and dropped beside the store's, while connected.

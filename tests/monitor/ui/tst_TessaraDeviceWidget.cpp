@@ -195,6 +195,7 @@ private slots:
     void cleanupTestCase() { GlobalVar::instance()->shutdown(); }
 
     void emptyStore();
+    void additionsShareOneReset();
     void modelOverRealNodes();
     void doubleClickThroughTheSortedView();
     void contextMenuNeedsASelection();
@@ -224,6 +225,23 @@ void tst_TessaraDeviceWidget::emptyStore()
     QCOMPARE(d.widget->treeView()->dragDropMode(), QAbstractItemView::DropOnly);
     QCOMPARE(d.widget->treeView()->selectionMode(), QAbstractItemView::ExtendedSelection);
     QVERIFY(!model->index(0, 0, static_cast<TessaraDeviceTreeItem *>(nullptr)).isValid());
+}
+
+// A flood of new devices within one turn of the event loop (one read pass of
+// a socket) resets the model once, not once per device.
+void tst_TessaraDeviceWidget::additionsShareOneReset()
+{
+    DeviceDock d;
+    QAbstractItemModelTester proxyTester(d.widget->proxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(d.model, &QAbstractItemModel::modelReset);
+    for (int i = 0; i < 50; ++i) {
+        const QString ip = QStringLiteral("127.0.3.%1").arg(i + 1);
+        d.store.processTessaraDetect(detect(1, ip, quint8(i)), QHostAddress(ip));
+    }
+    QCOMPARE(d.store.childCount(), 50);
+    QTRY_COMPARE(d.widget->proxy()->rowCount(), 50);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(d.dock.windowTitle(), QStringLiteral("Network Devices (50)"));
 }
 
 void tst_TessaraDeviceWidget::modelOverRealNodes()
@@ -261,7 +279,7 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
     store.processTessaraDetect(detect(8, "127.0.0.5", 0x50), QHostAddress("127.0.0.5"));
     QTRY_VERIFY_WITH_TIMEOUT(peer.hasConnection(), 10000);
     QCOMPARE(model->rowCount(), 2);
-    QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
+    QTRY_COMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
     const QModelIndex node = model->index(1, 0);
     QCOMPARE(node.data().toString(), QStringLiteral("Relaybox8"));
     const QModelIndex address = model->index(0, 0, node);
@@ -291,9 +309,9 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
     QCOMPARE(model->rowCount(model->index(1, 0)), 2);
     QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
 
-    // The store's periodic refresh repaints both cells of each device row.
-    // Rows below a device can change first (answers still arriving), so wait
-    // for a device row and check every device-row change.
+    // The store's periodic refresh repaints both cells of every device row,
+    // in one notice. Rows below a device can change first (answers still
+    // arriving), so wait for a device row and check every device-row change.
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
     const auto isDeviceRow = [](const QList<QVariant> &args) { return !args.at(0).value<QModelIndex>().parent().isValid(); };
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(changed.cbegin(), changed.cend(), isDeviceRow), 10000);
@@ -304,7 +322,8 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
         const QModelIndex bottomRight = args.at(1).value<QModelIndex>();
         QCOMPARE(topLeft.column(), 0);
         QCOMPARE(bottomRight.column(), 1);
-        QCOMPARE(bottomRight.row(), topLeft.row());
+        QCOMPARE(topLeft.row(), 0);
+        QCOMPARE(bottomRight.row(), model->rowCount() - 1);
     }
 }
 
