@@ -29,9 +29,11 @@ public:
     // one shown: side by side their smallest heights add up to more than a
     // screen has, and then no separator can move.
     void stack(const QList<QDockWidget *> &docks);
-    // The docks left and right of the central area share its width, leaving
-    // it its smallest.
-    void widen(QDockWidget *left, QDockWidget *right);
+    // The docks left and right of the central area (the first of each side
+    // is resized, the others share its column) take its width, leaving it
+    // its smallest: each side first as much as its lists' columns and its
+    // tab titles need, then half of the rest.
+    void widen(const QList<QDockWidget *> &left, const QList<QDockWidget *> &right);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,10 +46,14 @@ private:
     };
 
     void arrange();
+    // The width at which the dock shows its list's columns and its tab
+    // titles whole; 0 when it has neither.
+    int widthNeeded(const QDockWidget *dock) const;
+    int widthNeeded(const QList<QPointer<QDockWidget>> &column) const;
 
     QMainWindow *m_window;
     QList<List> m_lists;
-    QPointer<QDockWidget> m_left;
-    QPointer<QDockWidget> m_right;
+    QList<QPointer<QDockWidget>> m_left;
+    QList<QPointer<QDockWidget>> m_right;
     int m_rounds = 0;
 };

@@ -42,6 +42,7 @@
 #include "UdpMessageEngine.h"
 #include "UiLog.h"
 #include "VersionDialog.h"
+#include "WindowPlacement.h"
 
 #include <QVBoxLayout>
 #include <QDialog>
@@ -64,6 +65,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
+#include <QWindow>
 
 namespace {
 const QString kNoHostOption = QStringLiteral("-nohost");
@@ -603,6 +605,7 @@ void MainWindowImpl::aboutDialog()
         m_versionDialog = new VersionDialog(this);
         connect(m_versionDialog, &QDialog::finished, this, &MainWindowImpl::destroyAboutDialog);
     }
+    WindowPlacement::place(m_versionDialog);
     m_versionDialog->show();
 }
 
@@ -633,15 +636,18 @@ void MainWindowImpl::setupCentralWidget()
 void MainWindowImpl::arrangeFirstStart()
 {
     auto *layout = new FirstStartLayout(this);
-    // The universe list keeps the left side to itself; the other views
-    // share the right one as tabs.
-    QList<QDockWidget *> shared{m_networkDevicesDock, m_deviceScheduleDock, m_lampPatchDock,
-                                m_networkStatDock,   m_artNetLogDock,      m_generatorDock};
+    // The universe list on the left, the log and the generators as tabs below
+    // it (their own area); the other views share the right side as tabs. Six
+    // tabs in one place would cut their titles short at 1280 pixels.
+    QList<QDockWidget *> below{m_artNetLogDock, m_generatorDock};
+    below.removeAll(nullptr);
+    layout->stack(below);
+    QList<QDockWidget *> shared{m_networkDevicesDock, m_deviceScheduleDock, m_lampPatchDock, m_networkStatDock};
     shared.removeAll(nullptr);
     layout->stack(shared);
     // Without the test lab the central area shows nothing: the docks take the width.
     if (!m_testLab && m_artNetUniverseDock && !shared.isEmpty())
-        layout->widen(m_artNetUniverseDock, shared.first());
+        layout->widen({m_artNetUniverseDock, m_artNetLogDock, m_generatorDock}, shared);
     if (m_rdmDevicesDock)
         layout->addList(m_rdmDevicesDock,
                         qobject_cast<RdmDeviceTreeWidget *>(m_rdmDevicesDock->getWidget())->treeView());
@@ -686,6 +692,7 @@ void MainWindowImpl::resetPellion()
 {
     if (!m_pellionReset)
         m_pellionReset = new PellionReset(QString(), nullptr);
+    WindowPlacement::place(m_pellionReset);
     m_pellionReset->show();
     m_pellionReset->raise();
     m_pellionReset->activateWindow();
@@ -782,6 +789,7 @@ void MainWindowImpl::loadIni(int n)
     settings.beginGroup(QStringLiteral("mainwindowstate%1").arg(n));
     move(settings.value(QStringLiteral("pos"), pos()).toPoint());
     resize(settings.value(QStringLiteral("size"), size()).toSize());
+    restoreNormalGeometry(settings.value(QStringLiteral("normalGeometry")).toRect());
     // States are only added: the window has been maximized already.
     if (settings.value(QStringLiteral("maximized"), isMaximized()).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -797,6 +805,28 @@ void MainWindowImpl::loadIni(int n)
     }
 }
 
+void MainWindowImpl::restoreNormalGeometry(const QRect &normal)
+{
+    if (!normal.isValid())
+        return;
+    // Set outside the maximized state, so that the window keeps it as its
+    // normal size; without a window manager it is also the size it opens at.
+    const Qt::WindowStates states = windowState();
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(states & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    setGeometry(WindowPlacement::fitted(normal, WindowPlacement::availableGeometry(this)));
+    // The platform window took its own normal size when the constructor
+    // maximized it, before this one was known; it takes this one instead.
+    if (QWindow *handle = windowHandle(); handle && handle->windowStates() != Qt::WindowNoState) {
+        const Qt::WindowStates platformStates = handle->windowStates();
+        handle->setWindowStates(Qt::WindowNoState);
+        handle->setGeometry(geometry());
+        handle->setWindowStates(platformStates);
+    }
+    if (windowState() != states)
+        setWindowState(states);
+}
+
 void MainWindowImpl::saveIni(int n)
 {
     QSettings settings;
@@ -805,6 +835,10 @@ void MainWindowImpl::saveIni(int n)
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         settings.setValue(QStringLiteral("size"), size());
     settings.setValue(QStringLiteral("pos"), pos());
+    // Beside "size", which a maximized window leaves alone: the size it
+    // comes back to when it is no longer maximized.
+    if (normalGeometry().isValid())
+        settings.setValue(QStringLiteral("normalGeometry"), normalGeometry());
     settings.setValue(QStringLiteral("maximized"), isMaximized());
     settings.setValue(QStringLiteral("fullscreen"), isFullScreen());
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
