@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTabBar>
@@ -21,8 +22,12 @@ constexpr int kRounds = 3;
 
 int rowHeight(const QAbstractItemView *view)
 {
-    if (const auto *table = qobject_cast<const QTableView *>(view))
-        return table->verticalHeader()->defaultSectionSize();
+    if (const auto *table = qobject_cast<const QTableView *>(view)) {
+        // The style may make rows taller than the size asked for.
+        if (table->model() && table->model()->rowCount() > 0 && table->rowHeight(0) > 0)
+            return table->rowHeight(0);
+        return qMax(table->verticalHeader()->defaultSectionSize(), table->verticalHeader()->minimumSectionSize());
+    }
     const int measured = view->model() && view->model()->rowCount() > 0 ? view->sizeHintForRow(0) : -1;
     return measured > 0 ? measured : qMax(view->fontMetrics().height(), kRowIcon) + kRowPadding;
 }
@@ -32,16 +37,25 @@ FirstStartLayout::FirstStartLayout(QMainWindow *window)
     : QObject(window)
     , m_window(window)
 {
+    window->installEventFilter(this);
+}
+
+void FirstStartLayout::sizeWindow()
+{
+    QMainWindow *window = m_window;
     if (const QScreen *screen = window->screen()) {
         // The size it has when not maximized; a move or resize would end the maximized state.
         const Qt::WindowStates states = window->windowState();
         const QRect available = screen->availableGeometry();
         const QSize size = available.size() * kScreenShare;
+        // The docks just stacked make the smallest size smaller than the
+        // one the layout last set.
+        if (QLayout *layout = window->layout())
+            layout->activate();
         window->resize(size);
         window->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
         window->setWindowState(states);
     }
-    window->installEventFilter(this);
 }
 
 void FirstStartLayout::addList(QDockWidget *dock, QAbstractItemView *view)

@@ -20,8 +20,11 @@ public:
     // Rows each named list shows at least.
     static constexpr int kRows = 8;
 
-    // Sizes the window now; arranges the docks at its first show.
+    // Arranges the docks at the window's first show.
     explicit FirstStartLayout(QMainWindow *window);
+
+    // Sizes the window now, once the docks are in their places.
+    void sizeWindow();
 
     // A list whose dock is to show kRows of it.
     void addList(QDockWidget *dock, QAbstractItemView *view);

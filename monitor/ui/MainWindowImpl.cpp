@@ -636,18 +636,22 @@ void MainWindowImpl::setupCentralWidget()
 void MainWindowImpl::arrangeFirstStart()
 {
     auto *layout = new FirstStartLayout(this);
-    // The universe list on the left, the log and the generators as tabs below
-    // it (their own area); the other views share the right side as tabs. Six
-    // tabs in one place would cut their titles short at 1280 pixels.
-    QList<QDockWidget *> below{m_artNetLogDock, m_generatorDock};
-    below.removeAll(nullptr);
-    layout->stack(below);
-    QList<QDockWidget *> shared{m_networkDevicesDock, m_deviceScheduleDock, m_lampPatchDock, m_networkStatDock};
+    // The universe list on the left, with the log as a tab behind it (their
+    // own area); the other views share the right side as tabs. All seven as
+    // tabs in one place would cut their titles short at 1280 pixels, and
+    // the log below the list would take the rows the list shows.
+    QList<QDockWidget *> left{m_artNetUniverseDock, m_artNetLogDock};
+    left.removeAll(nullptr);
+    layout->stack(left);
+    QList<QDockWidget *> shared{m_networkDevicesDock, m_deviceScheduleDock, m_lampPatchDock, m_networkStatDock,
+                                m_generatorDock};
     shared.removeAll(nullptr);
     layout->stack(shared);
     // Without the test lab the central area shows nothing: the docks take the width.
     if (!m_testLab && m_artNetUniverseDock && !shared.isEmpty())
-        layout->widen({m_artNetUniverseDock, m_artNetLogDock, m_generatorDock}, shared);
+        layout->widen({m_artNetUniverseDock, m_artNetLogDock}, shared);
+    // Sized once the docks are in their places: their smallest sizes count.
+    layout->sizeWindow();
     if (m_rdmDevicesDock)
         layout->addList(m_rdmDevicesDock,
                         qobject_cast<RdmDeviceTreeWidget *>(m_rdmDevicesDock->getWidget())->treeView());

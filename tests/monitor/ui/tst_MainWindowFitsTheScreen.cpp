@@ -293,12 +293,11 @@ void tst_MainWindowFitsTheScreen::separatorsReachTheEdges()
     DockWindow *right = window.networkDevicesDock();
     QWidget *centre = window.centralWidget();
 
-    // Down it goes until the docks below it (two of them on the left) are at
-    // their smallest.
+    // Down it goes until the docks below it are at their smallest.
     drag(window, rdm, left, Qt::Vertical, area.bottom() - rdm->geometry().bottom());
     QVERIFY2(rdm->geometry().bottom() >= area.bottom() - 2 * kDockRest,
              qPrintable(QStringLiteral("RDM devices down to %1 of %2").arg(rdm->geometry().bottom()).arg(area.bottom())));
-    QVERIFY2(atSmallest(left, Qt::Vertical) || atSmallest(window.artNetLogDock(), Qt::Vertical),
+    QVERIFY2(atSmallest(left, Qt::Vertical) || atSmallest(right, Qt::Vertical),
              qPrintable(QStringLiteral("RDM devices down to %1").arg(rdm->geometry().bottom())));
     drag(window, rdm, left, Qt::Vertical, area.top() - rdm->geometry().bottom());
     QVERIFY2(atSmallest(rdm, Qt::Vertical), qPrintable(QStringLiteral("RDM devices up to %1").arg(rdm->height())));
@@ -374,6 +373,7 @@ void tst_MainWindowFitsTheScreen::textsAreWhole()
     auto *log = qobject_cast<ArtNetLogWidget *>(window.artNetLogDock()->getWidget());
     QVERIFY(log);
     window.artNetLogDock()->raise();
+    QCoreApplication::processEvents();
     GlobalVar::instance()->networkDeviceData()->sendArtNetLogMessage("started", "10.0.0.5", MessageDiscovered, "test");
     QTRY_VERIFY(log->view()->model()->rowCount() > 0);
     const QModelIndex time = log->view()->model()->index(0, 0);
