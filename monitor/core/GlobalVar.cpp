@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 // Archive entries are named after this folder, so its name is fixed.
@@ -24,6 +25,21 @@ const QString kTempProjectFolder = QStringLiteral("TessaraData");
 const QString kSettingsFile = QStringLiteral("settings.ini");
 const QString kProjectSuffix = QStringLiteral("tpj");
 const QString kUntitled = QStringLiteral("untitled.tpj");
+// Longest project name taken over into a proposed file name.
+constexpr int kMaxProposedStem = 100;
+
+// The project's name as a file name: characters no file system takes in a
+// name become "_", and it may not hide the file or climb out of the folder.
+QString fileStemFor(const QString &projectName)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString stem;
+    for (const QChar c : projectName.trimmed().left(kMaxProposedStem))
+        stem += (c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c)) ? QChar('_') : c;
+    while (stem.startsWith(QLatin1Char('.')))
+        stem.remove(0, 1);
+    return stem.trimmed();
+}
 
 QWidget *promptParent()
 {
@@ -231,7 +247,7 @@ bool GlobalVar::openDataFile(const QString &file)
 {
     QString name = file;
     if (name.isEmpty()) {
-        name = Prompt::openFileName(promptParent(), tr("Open Project"), QString(), projectFileFilter());
+        name = Prompt::openFileName(promptParent(), tr("Open Project"), projectFolder(), projectFileFilter());
         if (name.isEmpty())
             return false;
     }
@@ -359,6 +375,30 @@ void GlobalVar::loadProjectOpenData()
         dialog->readPreferences();
 }
 
+QString GlobalVar::projectFolder() const
+{
+    for (const QString &file : {Preferences::instance()->getLastProjectFile(), m_projectFileName}) {
+        if (file.isEmpty())
+            continue;
+        const QFileInfo info(file);
+        if (info.isAbsolute() && info.dir().exists())
+            return info.absolutePath();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString GlobalVar::proposedProjectFile() const
+{
+    if (!m_projectFileName.isEmpty())
+        return m_projectFileName;
+    const QString stem = fileStemFor(
+        Preferences::instance()
+            ->getPref(QStringLiteral("General"), QStringLiteral("GeneralProjInfoPref"), QStringLiteral("projectName"))
+            .toString());
+    return QDir(projectFolder()).filePath(stem.isEmpty() ? kUntitled : stem + QLatin1Char('.') + kProjectSuffix);
+}
+
 bool GlobalVar::saveData()
 {
     m_lastSaveFailed = false;
@@ -377,8 +417,7 @@ bool GlobalVar::saveDataAs(const QString &file)
     m_lastSaveFailed = false;
     QString name = file;
     if (name.isEmpty()) {
-        const QString start = m_projectFileName.isEmpty() ? kUntitled : m_projectFileName;
-        name = Prompt::saveFileName(promptParent(), tr("Save File As"), start, projectFileFilter());
+        name = Prompt::saveFileName(promptParent(), tr("Save File As"), proposedProjectFile(), projectFileFilter());
         if (name.isEmpty())
             return false;
         if (QFileInfo(name).suffix().isEmpty()) {

@@ -135,6 +135,12 @@ public:
 
     static QString projectArchiveComment();
     static QString projectFileFilter();
+    // Where the Open and Save As dialogs start: the folder of the project
+    // last saved or opened, else the user's documents folder.
+    QString projectFolder() const;
+    // The path Save As proposes: the current project file, else the
+    // project's name (as a file name) in projectFolder(), else "untitled.tpj".
+    QString proposedProjectFile() const;
     // Name of the project log written now by logProjectDataFile().
     static QString projectLogFileName(const QString &folder, const QDateTime &stamp);
 

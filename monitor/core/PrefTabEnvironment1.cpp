@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 namespace {
 const char *const kDockKeys[] = {
@@ -30,6 +31,9 @@ PrefTabEnvironment1::PrefTabEnvironment1(const QString &title, QWidget *parent)
     m_styleGroup->addButton(m_ui->defaultNightRadioButton, 1);
     connect(m_ui->comboBoxWidgetPreset, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PrefTabEnvironment1::changeWidgetPreset);
+    // A box the user ticks or clears may make the boxes one of the presets, or none.
+    for (QCheckBox *box : dockBoxes())
+        connect(box, &QCheckBox::clicked, this, &PrefTabEnvironment1::showMatchingPreset);
 }
 
 PrefTabEnvironment1::~PrefTabEnvironment1()
@@ -101,9 +105,23 @@ void PrefTabEnvironment1::changeWidgetPreset(int index)
     }
 }
 
+void PrefTabEnvironment1::showMatchingPreset()
+{
+    bool all = true;
+    bool onlyNetwork = true;
+    for (const QCheckBox *box : dockBoxes()) {
+        all = all && box->isChecked();
+        onlyNetwork = onlyNetwork && box->isChecked() == (box == m_ui->checkBoxNetworkDev);
+    }
+    // Named only: the boxes stay as they are, and editable.
+    const QSignalBlocker blocker(m_ui->comboBoxWidgetPreset);
+    m_ui->comboBoxWidgetPreset->setCurrentIndex(all ? 1 : onlyNetwork ? 2 : 0);
+}
+
 void PrefTabEnvironment1::init()
 {
     changeWidgetPreset(0);
+    showMatchingPreset();
     setLanguage(getPref(kLanguage).toString());
     if (getPref(kDefaultStyle).toInt() == 1)
         m_ui->defaultNightRadioButton->setChecked(true);

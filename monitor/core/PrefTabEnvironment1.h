@@ -32,6 +32,8 @@ public slots:
 
 private:
     QList<QCheckBox *> dockBoxes() const;
+    // The preset the boxes match ("Custom..." for none), without applying it.
+    void showMatchingPreset();
     void populateLanguages();
     void addLanguage(const QByteArray &name, const QString &code);
     // Selects the code's row, English when the code is unknown.

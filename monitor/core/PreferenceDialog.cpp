@@ -101,16 +101,45 @@ void PreferenceDialog::itemSelectionChanged()
     const QList<QTableWidgetItem *> selected = m_ui->itemTable->selectedItems();
     if (selected.isEmpty())
         return;
+    const int row = selected.first()->row();
+    showPages(row);
+    // Qt's tab widget does not always pass a new page's size on to the dialog
+    // (not while it is hidden); an explicit minimum keeps every control of the
+    // pages shown, however long a language makes their labels.
+    m_ui->tabWidget->setMinimumSize(m_ui->tabWidget->minimumSizeHint().expandedTo(m_heldMinimum));
+}
+
+void PreferenceDialog::showPages(int row)
+{
     while (m_ui->tabWidget->count() > 0)
         m_ui->tabWidget->removeTab(0);
-    const int row = selected.first()->row();
     if (row < 0 || row >= m_items.size())
         return;
     PreferenceDialogItem *item = m_items.at(row);
     for (PreferenceTabWidget *page = item->getFirstTabWidget(); page; page = item->getNextTabWidget())
         m_ui->tabWidget->addTab(page, page->getTitle());
-    // Qt's tab widget does not always pass a new page's size on to the dialog
-    // (not while it is hidden); an explicit minimum keeps every control of the
-    // pages shown, however long a language makes their labels.
-    m_ui->tabWidget->setMinimumSize(m_ui->tabWidget->minimumSizeHint().expandedTo(m_tabMinimum));
+}
+
+void PreferenceDialog::holdLargestPage()
+{
+    // Each entry's pages in turn: the area then fits the largest of them, and
+    // choosing another entry never resizes the dialog under the mouse.
+    QSize largest = m_tabMinimum;
+    m_ui->tabWidget->setMinimumSize(m_tabMinimum);
+    for (int row = 0; row < m_items.size(); ++row) {
+        showPages(row);
+        largest = largest.expandedTo(m_ui->tabWidget->minimumSizeHint());
+    }
+    m_heldMinimum = largest;
+    const QList<QTableWidgetItem *> selected = m_ui->itemTable->selectedItems();
+    showPages(selected.isEmpty() ? -1 : selected.first()->row());
+    m_ui->tabWidget->setMinimumSize(largest);
+}
+
+void PreferenceDialog::setVisible(bool visible)
+{
+    // Measured as it opens: the style and the language decide the sizes.
+    if (visible && !isVisible())
+        holdLargestPage();
+    QDialog::setVisible(visible);
 }

@@ -35,6 +35,8 @@ public:
     // Empties the project's values of every page and stores all pages.
     void clearPreferences();
 
+    void setVisible(bool visible) override;
+
 signals:
     // Ok, Apply, readPreferences and clearPreferences; never Cancel.
     void settingChanged();
@@ -44,9 +46,16 @@ private slots:
     void itemSelectionChanged();
 
 private:
+    // The tabs of entry row (none for a row outside the list).
+    void showPages(int row);
+    // The page area as large as the largest page of all entries needs.
+    void holdLargestPage();
+
     Ui::PreferenceDialog *m_ui;
     // The smallest page area the form asks for; pages may need more.
     QSize m_tabMinimum;
+    // What the largest page needed when the dialog last opened.
+    QSize m_heldMinimum;
     QList<PreferenceDialogItem *> m_items;
     QList<QString> m_names;
 };

@@ -1,8 +1,11 @@
 #include "Prompt.h"
 
+#include "WindowPlacement.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTextStream>
 
 namespace {
@@ -81,12 +84,30 @@ QMessageBox::StandardButton Prompt::box(Kind kind, QWidget *parent, const QStrin
     Answer answer;
     if (answerWithoutShowing(request, answer))
         return answer.button;
+    QMessageBox::Icon icon = QMessageBox::Information;
     switch (kind) {
-    case Kind::Warning: return QMessageBox::warning(parent, title, text, buttons, defaultButton);
-    case Kind::Critical: return QMessageBox::critical(parent, title, text, buttons, defaultButton);
-    case Kind::Question: return QMessageBox::question(parent, title, text, buttons, defaultButton);
-    default: return QMessageBox::information(parent, title, text, buttons, defaultButton);
+    case Kind::Warning: icon = QMessageBox::Warning; break;
+    case Kind::Critical: icon = QMessageBox::Critical; break;
+    case Kind::Question: icon = QMessageBox::Question; break;
+    default: break;
     }
+    // As QMessageBox's own static functions build it, but placed on the main
+    // window's screen: without a parent Qt centres it on the mouse's screen.
+    QMessageBox message(icon, title, text, QMessageBox::NoButton, parent);
+    for (uint b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
+        if (!(buttons & b))
+            continue;
+        QPushButton *button = message.addButton(static_cast<QMessageBox::StandardButton>(b));
+        if (message.defaultButton())
+            continue;
+        if (defaultButton == QMessageBox::NoButton ? message.buttonRole(button) == QMessageBox::AcceptRole
+                                                   : b == uint(defaultButton))
+            message.setDefaultButton(button);
+    }
+    WindowPlacement::place(&message);
+    if (message.exec() == -1)
+        return QMessageBox::Cancel;
+    return message.standardButton(message.clickedButton());
 }
 
 QMessageBox::StandardButton Prompt::information(QWidget *parent, const QString &title, const QString &text,
@@ -126,6 +147,7 @@ int Prompt::exec(QDialog *dialog)
     Answer answer;
     if (answerWithoutShowing(request, answer))
         return answer.dialogResult;
+    WindowPlacement::place(dialog);
     return dialog->exec();
 }
 

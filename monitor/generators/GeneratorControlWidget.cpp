@@ -75,8 +75,9 @@ GeneratorControlWidget::GeneratorControlWidget(QWidget *parent)
     header->setSectionsMovable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(GeneratorTableModel::Name, Qt::AscendingOrder);
+    // The widths given, but no column narrower than its head in this font.
     for (const ColumnWidth &width : ColumnWidths)
-        header->resizeSection(width.column, width.width);
+        header->resizeSection(width.column, qMax(width.width, header->sectionSizeHint(width.column)));
     connect(header, &QHeaderView::sectionClicked, this,
         [this, header](int section) { m_view->sortByColumn(section, header->sortIndicatorOrder()); });
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -5,6 +5,7 @@
 #include "GeneratorData.h"
 #include "GeneratorsLog.h"
 #include "GlobalVar.h"
+#include "WindowPlacement.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -271,6 +272,7 @@ void GeneratorTableModel::openControlPanel(const QModelIndexList &indexes)
         window = dialog;
     }
     qCDebug(lcGenerators) << "Open generator control panel";
+    WindowPlacement::place(window);
     window->show();
     window->raise();
     window->activateWindow();

@@ -14,6 +14,7 @@
 #include "TsraDmxNode.h"
 #include "TsraNode.h"
 #include "TsraNodeFactory.h"
+#include "WindowPlacement.h"
 
 #include <QDesktopServices>
 #include <QDomDocument>
@@ -277,6 +278,7 @@ void NetworkPeer::rightClicked()
 void NetworkPeer::openStramorLoadMonitor()
 {
     if (m_loadMonitor) {
+        WindowPlacement::place(m_loadMonitor);
         m_loadMonitor->show();
         m_loadMonitor->raise();
         m_loadMonitor->activateWindow();
@@ -286,6 +288,7 @@ void NetworkPeer::openStramorLoadMonitor()
         return;
     m_loadMonitor = new StramorLoadMonitor(m_ip, quint16(m_node->getOem()), nullptr);
     m_loadMonitor->login()->setDeviceMac(deviceMac());
+    WindowPlacement::place(m_loadMonitor);
     m_loadMonitor->show();
 }
 
@@ -299,6 +302,7 @@ void NetworkPeer::resetPellion()
 {
     if (!m_resetWindow)
         m_resetWindow = new PellionReset(deviceMac(), nullptr);
+    WindowPlacement::place(m_resetWindow);
     m_resetWindow->show();
     m_resetWindow->raise();
     m_resetWindow->activateWindow();
@@ -315,6 +319,7 @@ void NetworkPeer::createStramorProfileList()
 void NetworkPeer::openStramorProfileList()
 {
     createStramorProfileList();
+    WindowPlacement::place(m_stramorProfileList);
     m_stramorProfileList->show();
     m_stramorProfileList->raise();
     m_stramorProfileList->activateWindow();
@@ -331,6 +336,7 @@ void NetworkPeer::createNodeProfileList()
 void NetworkPeer::openNodeProfileList()
 {
     createNodeProfileList();
+    WindowPlacement::place(m_nodeProfileList);
     m_nodeProfileList->show();
     m_nodeProfileList->raise();
     m_nodeProfileList->activateWindow();

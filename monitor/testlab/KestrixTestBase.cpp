@@ -8,6 +8,7 @@
 #include "RdmControl.h"
 #include "RdmDeviceData.h"
 #include "TestLabLog.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -319,6 +320,7 @@ void KestrixTestBase::upgradeFirmware()
     if (widget->isStarted()) {
         m_upgradeDialog = dialog;
         // Not an operator prompt: the window closes itself when the upgrade ends.
+        WindowPlacement::place(dialog);
         dialog->exec();
         m_upgradeDialog = nullptr;
         applied = widget->applyAcknowledged(device);

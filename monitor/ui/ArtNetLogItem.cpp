@@ -7,6 +7,11 @@ ArtNetLogItem::ArtNetLogItem(const QString &message, const QString &source, cons
     , m_type(type)
     , m_time(QDateTime::currentDateTime())
     , m_kind(kind)
-    , m_timeText(m_time.toString(QStringLiteral("dd/MM/yy - hh:mm:ss")))
+    , m_timeText(m_time.toString(timeFormat()))
 {
+}
+
+QString ArtNetLogItem::timeFormat()
+{
+    return QStringLiteral("dd/MM/yy - hh:mm:ss");
 }

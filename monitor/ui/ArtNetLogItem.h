@@ -13,6 +13,7 @@ public:
 
     // "dd/MM/yy - hh:mm:ss"
     QString getTime() const { return m_timeText; }
+    static QString timeFormat();
     QString getMessage() const { return m_message; }
     QString getSource() const { return m_source; }
     QString getKind() const { return m_kind; }

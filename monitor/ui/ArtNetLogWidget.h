@@ -29,6 +29,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // What a time stamp needs in the view's font.
+    int timeColumnWidth() const;
     Ui::ArtNetLogWidgetClass *ui;
     ArtNetLogModel *m_model;
     QSortFilterProxyModel *m_proxy;

@@ -5,6 +5,7 @@
 #include "DockWindow.h"
 #include "Preferences.h"
 #include "UniverseDmxView.h"
+#include "WindowPlacement.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -109,7 +110,8 @@ void ArtNetUniverseWidget::viewDmxValues()
             mainWindow->addDockWidget(Qt::TopDockWidgetArea, dock);
         dock->setFloating(true);
         dock->setDockable(m_dockable);
-        dock->move(QCursor::pos());
+        // At the mouse, but whole on the screen.
+        WindowPlacement::placeAt(dock, QCursor::pos());
         dock->show();
         connect(this, &ArtNetUniverseWidget::closeViewOnClear, dock, &QObject::deleteLater);
     }

@@ -10,6 +10,7 @@
 #include "TessaraDeviceModel.h"
 #include "TsraNode.h"
 #include "ui_ProfileListDialog.h"
+#include "WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -70,6 +71,7 @@ void DeviceTreeView::showListDialog(bool progressLog, bool slotA)
         }
         m_list->addItems(names);
     }
+    WindowPlacement::place(m_dialog);
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();

@@ -4,9 +4,12 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTabBar>
 #include <QTableView>
+#include <QTreeView>
 #include <QTimer>
 
 namespace {
@@ -19,8 +22,12 @@ constexpr int kRounds = 3;
 
 int rowHeight(const QAbstractItemView *view)
 {
-    if (const auto *table = qobject_cast<const QTableView *>(view))
-        return table->verticalHeader()->defaultSectionSize();
+    if (const auto *table = qobject_cast<const QTableView *>(view)) {
+        // The style may make rows taller than the size asked for.
+        if (table->model() && table->model()->rowCount() > 0 && table->rowHeight(0) > 0)
+            return table->rowHeight(0);
+        return qMax(table->verticalHeader()->defaultSectionSize(), table->verticalHeader()->minimumSectionSize());
+    }
     const int measured = view->model() && view->model()->rowCount() > 0 ? view->sizeHintForRow(0) : -1;
     return measured > 0 ? measured : qMax(view->fontMetrics().height(), kRowIcon) + kRowPadding;
 }
@@ -30,16 +37,25 @@ FirstStartLayout::FirstStartLayout(QMainWindow *window)
     : QObject(window)
     , m_window(window)
 {
+    window->installEventFilter(this);
+}
+
+void FirstStartLayout::sizeWindow()
+{
+    QMainWindow *window = m_window;
     if (const QScreen *screen = window->screen()) {
         // The size it has when not maximized; a move or resize would end the maximized state.
         const Qt::WindowStates states = window->windowState();
         const QRect available = screen->availableGeometry();
         const QSize size = available.size() * kScreenShare;
+        // The docks just stacked make the smallest size smaller than the
+        // one the layout last set.
+        if (QLayout *layout = window->layout())
+            layout->activate();
         window->resize(size);
         window->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
         window->setWindowState(states);
     }
-    window->installEventFilter(this);
 }
 
 void FirstStartLayout::addList(QDockWidget *dock, QAbstractItemView *view)
@@ -63,10 +79,28 @@ void FirstStartLayout::stack(const QList<QDockWidget *> &docks)
         first->raise();
 }
 
-void FirstStartLayout::widen(QDockWidget *left, QDockWidget *right)
+void FirstStartLayout::widen(const QList<QDockWidget *> &left, const QList<QDockWidget *> &right)
 {
-    m_left = left;
-    m_right = right;
+    m_left.clear();
+    m_right.clear();
+    for (QDockWidget *dock : left) {
+        if (dock)
+            m_left << dock;
+    }
+    for (QDockWidget *dock : right) {
+        if (dock)
+            m_right << dock;
+    }
+}
+
+int FirstStartLayout::widthNeeded(const QList<QPointer<QDockWidget>> &column) const
+{
+    int needed = 0;
+    for (const QPointer<QDockWidget> &dock : column) {
+        if (dock && !dock->isFloating())
+            needed = qMax(needed, widthNeeded(dock));
+    }
+    return needed;
 }
 
 bool FirstStartLayout::eventFilter(QObject *watched, QEvent *event)
@@ -79,12 +113,63 @@ bool FirstStartLayout::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+int FirstStartLayout::widthNeeded(const QDockWidget *dock) const
+{
+    int needed = 0;
+    // A list shows all its columns whole: its chrome around the viewport
+    // and every column at its natural width (the stretched last one at what
+    // its head and cells ask for).
+    for (const List &list : m_lists) {
+        if (list.dock != dock || !list.view)
+            continue;
+        const QHeaderView *header = nullptr;
+        if (const auto *table = qobject_cast<const QTableView *>(list.view.data()))
+            header = table->horizontalHeader();
+        else if (const auto *tree = qobject_cast<const QTreeView *>(list.view.data()))
+            header = tree->header();
+        if (!header || header->count() == 0)
+            continue;
+        int columns = 0;
+        const int last = header->logicalIndex(header->count() - 1);
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const int natural = qMax(header->sectionSizeHint(section), list.view->sizeHintForColumn(section));
+            columns += section == last && header->stretchLastSection() ? natural
+                                                                       : qMax(header->sectionSize(section), natural);
+        }
+        needed = qMax(needed, dock->width() - list.view->viewport()->width() + columns);
+    }
+    // Docks tabbed together show every title whole, with room for a count
+    // in a title to grow by a digit or two.
+    for (const QTabBar *bar : m_window->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!bar->isVisible())
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) == dock->windowTitle()) {
+                needed = qMax(needed, bar->sizeHint().width() + bar->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+                break;
+            }
+        }
+    }
+    return needed;
+}
+
 void FirstStartLayout::arrange()
 {
-    if (m_rounds == 0 && m_left && m_right && m_window->centralWidget()) {
-        const int spare = m_window->centralWidget()->width() - m_window->centralWidget()->minimumSizeHint().width();
-        if (spare > 0)
-            m_window->resizeDocks({m_left, m_right}, {m_left->width() + spare / 2, m_right->width() + spare - spare / 2},
+    QDockWidget *left = m_left.isEmpty() ? nullptr : m_left.first().data();
+    QDockWidget *right = m_right.isEmpty() ? nullptr : m_right.first().data();
+    if (m_rounds == 0 && left && right && m_window->centralWidget()) {
+        int spare = m_window->centralWidget()->width() - m_window->centralWidget()->minimumSizeHint().width();
+        // The left side first (the universe list's columns), then the right
+        // (its tab titles); what is left, half and half.
+        const int toLeft = qBound(0, widthNeeded(m_left) - left->width(), qMax(spare, 0));
+        spare -= toLeft;
+        const int toRight = qBound(0, widthNeeded(m_right) - right->width(), qMax(spare, 0));
+        spare = qMax(spare - toRight, 0);
+        if (toLeft + toRight + spare > 0)
+            m_window->resizeDocks({left, right},
+                                  {left->width() + toLeft + spare / 2, right->width() + toRight + spare - spare / 2},
                                   Qt::Horizontal);
     }
     QList<QDockWidget *> docks;

@@ -20,8 +20,11 @@ public:
     // Rows each named list shows at least.
     static constexpr int kRows = 8;
 
-    // Sizes the window now; arranges the docks at its first show.
+    // Arranges the docks at the window's first show.
     explicit FirstStartLayout(QMainWindow *window);
+
+    // Sizes the window now, once the docks are in their places.
+    void sizeWindow();
 
     // A list whose dock is to show kRows of it.
     void addList(QDockWidget *dock, QAbstractItemView *view);
@@ -29,9 +32,11 @@ public:
     // one shown: side by side their smallest heights add up to more than a
     // screen has, and then no separator can move.
     void stack(const QList<QDockWidget *> &docks);
-    // The docks left and right of the central area share its width, leaving
-    // it its smallest.
-    void widen(QDockWidget *left, QDockWidget *right);
+    // The docks left and right of the central area (the first of each side
+    // is resized, the others share its column) take its width, leaving it
+    // its smallest: each side first as much as its lists' columns and its
+    // tab titles need, then half of the rest.
+    void widen(const QList<QDockWidget *> &left, const QList<QDockWidget *> &right);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,10 +49,14 @@ private:
     };
 
     void arrange();
+    // The width at which the dock shows its list's columns and its tab
+    // titles whole; 0 when it has neither.
+    int widthNeeded(const QDockWidget *dock) const;
+    int widthNeeded(const QList<QPointer<QDockWidget>> &column) const;
 
     QMainWindow *m_window;
     QList<List> m_lists;
-    QPointer<QDockWidget> m_left;
-    QPointer<QDockWidget> m_right;
+    QList<QPointer<QDockWidget>> m_left;
+    QList<QPointer<QDockWidget>> m_right;
     int m_rounds = 0;
 };

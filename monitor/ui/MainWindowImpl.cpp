@@ -43,6 +43,7 @@
 #include "UdpMessageEngine.h"
 #include "UiLog.h"
 #include "VersionDialog.h"
+#include "WindowPlacement.h"
 
 #include <QVBoxLayout>
 #include <QDialog>
@@ -65,6 +66,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
+#include <QWindow>
 
 namespace {
 const QString kNoHostOption = QStringLiteral("-nohost");
@@ -609,6 +611,7 @@ void MainWindowImpl::aboutDialog()
         m_versionDialog = new VersionDialog(this);
         connect(m_versionDialog, &QDialog::finished, this, &MainWindowImpl::destroyAboutDialog);
     }
+    WindowPlacement::place(m_versionDialog);
     m_versionDialog->show();
 }
 
@@ -639,15 +642,22 @@ void MainWindowImpl::setupCentralWidget()
 void MainWindowImpl::arrangeFirstStart()
 {
     auto *layout = new FirstStartLayout(this);
-    // The universe list keeps the left side to itself; the other views
-    // share the right one as tabs.
-    QList<QDockWidget *> shared{m_networkDevicesDock, m_deviceScheduleDock, m_lampPatchDock,
-                                m_networkStatDock,   m_artNetLogDock,      m_generatorDock};
+    // The universe list on the left, with the log as a tab behind it (their
+    // own area); the other views share the right side as tabs. All seven as
+    // tabs in one place would cut their titles short at 1280 pixels, and
+    // the log below the list would take the rows the list shows.
+    QList<QDockWidget *> left{m_artNetUniverseDock, m_artNetLogDock};
+    left.removeAll(nullptr);
+    layout->stack(left);
+    QList<QDockWidget *> shared{m_networkDevicesDock, m_deviceScheduleDock, m_lampPatchDock, m_networkStatDock,
+                                m_generatorDock};
     shared.removeAll(nullptr);
     layout->stack(shared);
     // Without the test lab the central area shows nothing: the docks take the width.
     if (!m_testLab && m_artNetUniverseDock && !shared.isEmpty())
-        layout->widen(m_artNetUniverseDock, shared.first());
+        layout->widen({m_artNetUniverseDock, m_artNetLogDock}, shared);
+    // Sized once the docks are in their places: their smallest sizes count.
+    layout->sizeWindow();
     if (m_rdmDevicesDock)
         layout->addList(m_rdmDevicesDock,
                         qobject_cast<RdmDeviceTreeWidget *>(m_rdmDevicesDock->getWidget())->treeView());
@@ -690,6 +700,7 @@ void MainWindowImpl::resetPellion()
 {
     if (!m_pellionReset)
         m_pellionReset = new PellionReset(QString(), nullptr);
+    WindowPlacement::place(m_pellionReset);
     m_pellionReset->show();
     m_pellionReset->raise();
     m_pellionReset->activateWindow();
@@ -786,6 +797,7 @@ void MainWindowImpl::loadIni(int n)
     settings.beginGroup(QStringLiteral("mainwindowstate%1").arg(n));
     move(settings.value(QStringLiteral("pos"), pos()).toPoint());
     resize(settings.value(QStringLiteral("size"), size()).toSize());
+    restoreNormalGeometry(settings.value(QStringLiteral("normalGeometry")).toRect());
     // States are only added: the window has been maximized already.
     if (settings.value(QStringLiteral("maximized"), isMaximized()).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -801,6 +813,28 @@ void MainWindowImpl::loadIni(int n)
     }
 }
 
+void MainWindowImpl::restoreNormalGeometry(const QRect &normal)
+{
+    if (!normal.isValid())
+        return;
+    // Set outside the maximized state, so that the window keeps it as its
+    // normal size; without a window manager it is also the size it opens at.
+    const Qt::WindowStates states = windowState();
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(states & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    setGeometry(WindowPlacement::fitted(normal, WindowPlacement::availableGeometry(this)));
+    // The platform window took its own normal size when the constructor
+    // maximized it, before this one was known; it takes this one instead.
+    if (QWindow *handle = windowHandle(); handle && handle->windowStates() != Qt::WindowNoState) {
+        const Qt::WindowStates platformStates = handle->windowStates();
+        handle->setWindowStates(Qt::WindowNoState);
+        handle->setGeometry(geometry());
+        handle->setWindowStates(platformStates);
+    }
+    if (windowState() != states)
+        setWindowState(states);
+}
+
 void MainWindowImpl::saveIni(int n)
 {
     QSettings settings;
@@ -809,6 +843,10 @@ void MainWindowImpl::saveIni(int n)
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         settings.setValue(QStringLiteral("size"), size());
     settings.setValue(QStringLiteral("pos"), pos());
+    // Beside "size", which a maximized window leaves alone: the size it
+    // comes back to when it is no longer maximized.
+    if (normalGeometry().isValid())
+        settings.setValue(QStringLiteral("normalGeometry"), normalGeometry());
     settings.setValue(QStringLiteral("maximized"), isMaximized());
     settings.setValue(QStringLiteral("fullscreen"), isFullScreen());
     settings.setValue(QStringLiteral("geometry"), saveGeometry());

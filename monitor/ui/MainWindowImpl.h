@@ -116,6 +116,8 @@ private:
     static const DockSpec kDocks[];
 
     void setupStatusBar();
+    // The window's size and place when not maximized, within its screen.
+    void restoreNormalGeometry(const QRect &normal);
     // Window and dock sizes of a start without a stored layout.
     void arrangeFirstStart();
     // The content of each dock, with its connections.

@@ -4,6 +4,8 @@
 #include "ui_NetworkStatWidget.h"
 
 #include <QButtonGroup>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTimer>
 
 #include <limits>
@@ -23,7 +25,19 @@ NetworkStatWidget::NetworkStatWidget(QWidget *parent)
     , ui(new Ui::NetworkStat)
     , m_timer(new QTimer(this))
 {
-    ui->setupUi(this);
+    // The form scrolls rather than hold the dock, and every dock tabbed with
+    // it, at its full size.
+    auto *form = new QWidget;
+    ui->setupUi(form);
+    setObjectName(form->objectName());
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("statScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(form);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
     ui->networkSpeedButtonGroup->setId(ui->radioButton10, 0);
     ui->networkSpeedButtonGroup->setId(ui->radioButton100, 1);
     ui->networkSpeedButtonGroup->setId(ui->radioButton1000, 2);

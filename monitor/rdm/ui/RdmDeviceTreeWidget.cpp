@@ -98,6 +98,11 @@ RdmDeviceTreeWidget::RdmDeviceTreeWidget(RdmControl *control, QWidget *parent)
     const int lampColumn = RdmDeviceTreeModel::ColLampState;
     m_treeView->setColumnWidth(powerColumn, wholeTextWidth(m_treeView, power, kColumnWidths[powerColumn]));
     m_treeView->setColumnWidth(lampColumn, wholeTextWidth(m_treeView, lamp, kColumnWidths[lampColumn]));
+    // No column narrower than its head in this font.
+    for (int column = 0; column < header->count(); ++column) {
+        if (!m_proxy->headerData(column, Qt::Horizontal).toString().isEmpty())
+            m_treeView->setColumnWidth(column, qMax(m_treeView->columnWidth(column), header->sectionSizeHint(column)));
+    }
     m_proxy->sort(RdmDeviceTreeModel::ColUid, Qt::AscendingOrder);
     connect(header, &QHeaderView::sectionClicked, m_treeView,
             [this](int column) { m_treeView->sortByColumn(column, m_treeView->header()->sortIndicatorOrder()); });

@@ -110,6 +110,8 @@ private slots:
     void saveAsDialog_data();
     void saveAsDialog();
     void saveAsCancelled();
+    void fileDialogsStartInTheProjectFolder_data();
+    void fileDialogsStartInTheProjectFolder();
     void addedSuffixAsksBeforeReplacing_data();
     void addedSuffixAsksBeforeReplacing();
     void newProject_data();
@@ -132,6 +134,8 @@ void tst_GlobalVarProject::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(GlobalVar::instance());
     QVERIFY(Preferences::instance()->dialog());
+    // The private home's documents folder, where file dialogs start first.
+    QVERIFY(QDir::home().mkpath("Documents"));
 }
 
 void tst_GlobalVarProject::init()
@@ -140,6 +144,8 @@ void tst_GlobalVarProject::init()
     settings.clear();
     settings.setValue(kLampKey, path("library"));
     settings.sync();
+    // No project file of an earlier test is the last one used.
+    Preferences::instance()->readPreferences();
     Preferences::instance()->dialog()->readPreferences();
     GlobalVar::instance()->clearProjectData();
 }
@@ -480,7 +486,7 @@ void tst_GlobalVarProject::saveAsDialog()
     PromptRecorder prompts;
     if (!current.isEmpty())
         QVERIFY(g->saveDataAs(path(current)));
-    const QString start = current.isEmpty() ? startName : path(startName);
+    const QString start = current.isEmpty() ? QDir::home().filePath("Documents/" + startName) : path(startName);
     prompts.requests.clear();
     prompts.answerPath(path(typed));
     QVERIFY(g->saveDataAs());
@@ -492,6 +498,49 @@ void tst_GlobalVarProject::saveAsDialog()
     QCOMPARE(r.filter, QString("Tessara Project (*.tpj)"));
     QCOMPARE(g->projectFileName(), path(written));
     QCOMPARE(readArchive(path(written)).value("comment").toString(), kComment);
+}
+
+void tst_GlobalVarProject::fileDialogsStartInTheProjectFolder_data()
+{
+    QTest::addColumn<QString>("lastFile");    // EnvAuto/lastProjectFile; "@" stands for the test's folder
+    QTest::addColumn<QString>("projectName"); // on the project page
+    QTest::addColumn<QString>("folder");      // where both dialogs start; "~" is the home folder
+    QTest::addColumn<QString>("proposed");    // the file name Save As offers
+    QTest::newRow("first project") << "" << "" << "~/Documents" << "untitled.tpj";
+    QTest::newRow("named project") << "" << "Arena tour" << "~/Documents" << "Arena tour.tpj";
+    QTest::newRow("last folder") << "@/shows/earlier.tpj" << "Arena tour" << "@/shows" << "Arena tour.tpj";
+    QTest::newRow("last folder gone") << "@/gone/earlier.tpj" << "Arena tour" << "~/Documents" << "Arena tour.tpj";
+    QTest::newRow("name with folders") << "" << "../../etc/pass:wd" << "~/Documents" << "_.._etc_pass_wd.tpj";
+    QTest::newRow("name of dots") << "" << " ... " << "~/Documents" << "untitled.tpj";
+    QTest::newRow("long name") << "" << QString(300, QChar('x')) << "~/Documents" << QString(100, QChar('x')) + ".tpj";
+}
+
+// A new project is offered under its name in the folder last used, and Open
+// starts there too; the name cannot lead out of that folder.
+void tst_GlobalVarProject::fileDialogsStartInTheProjectFolder()
+{
+    QFETCH(QString, lastFile);
+    QFETCH(QString, projectName);
+    QFETCH(QString, folder);
+    QFETCH(QString, proposed);
+    const auto resolve = [this](QString text) {
+        text.replace("@", m_dir.path());
+        text.replace("~", QDir::homePath());
+        return text;
+    };
+    QVERIFY(QDir(m_dir.path()).mkpath("shows"));
+    store("EnvAuto/lastProjectFile", resolve(lastFile));
+    Preferences::instance()->readPreferences();
+    setPageValue("GeneralProjInfoPref/projectName", projectName);
+    GlobalVar *g = GlobalVar::instance();
+    PromptRecorder prompts;
+    QVERIFY(!g->saveDataAs());
+    QVERIFY(!g->openData());
+    QCOMPARE(prompts.requests.size(), 2);
+    QCOMPARE(prompts.requests.at(0).kind, Prompt::Kind::SaveFile);
+    QCOMPARE(prompts.requests.at(0).directory, resolve(folder) + "/" + proposed);
+    QCOMPARE(prompts.requests.at(1).kind, Prompt::Kind::OpenFile);
+    QCOMPARE(prompts.requests.at(1).directory, resolve(folder));
 }
 
 void tst_GlobalVarProject::saveAsCancelled()

@@ -190,6 +190,28 @@ private slots:
         }
     }
 
+    // One size for every entry, the largest page's: choosing another entry
+    // never resizes the dialog under the mouse.
+    void oneSizeForEveryEntry()
+    {
+        dialog()->hide();
+        selectEntry(0);
+        dialog()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog()));
+        auto *table = widget<QTableWidget>("itemTable");
+        auto *tabs = widget<QTabWidget>("tabWidget");
+        const QSize opened = dialog()->size();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            selectEntry(row);
+            QCoreApplication::processEvents();
+            QCOMPARE(dialog()->size(), opened);
+            QVERIFY(tabs->width() >= tabs->minimumSizeHint().width());
+            QVERIFY(tabs->height() >= tabs->minimumSizeHint().height());
+        }
+        selectEntry(0);
+        dialog()->hide();
+    }
+
     void okAndApplyStoreAndSignal_data()
     {
         QTest::addColumn<int>("which");

@@ -169,7 +169,52 @@ private slots:
             QVERIFY(box->isEnabled());
             QVERIFY(box->isChecked());
         }
-        QCOMPARE(preset->currentIndex(), 2);
+        // The preset names what the boxes now hold: all eight.
+        QCOMPARE(preset->currentIndex(), 1);
+    }
+
+    void presetNamesTheTickedBoxes_data()
+    {
+        QTest::addColumn<QList<bool>>("stored"); // in the order of kDockKeys; empty: none stored
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("first start") << QList<bool>{} << "Light";
+        QTest::newRow("one off") << QList<bool>{true, true, true, false, true, true, true, true} << "Custom...";
+        QTest::newRow("network only") << QList<bool>{false, false, false, false, false, false, false, true} << "Audio";
+        QTest::newRow("none") << QList<bool>{false, false, false, false, false, false, false, false} << "Custom...";
+    }
+
+    // The boxes stay as stored and editable; the preset only names them, and
+    // follows the boxes the user clicks.
+    void presetNamesTheTickedBoxes()
+    {
+        QFETCH(QList<bool>, stored);
+        QFETCH(QString, preset);
+        for (int i = 0; i < stored.size(); ++i)
+            store("Environment", kDockKeys.at(i), stored.at(i));
+        Loaded env = load("Environment");
+        auto *presets = env.find<QComboBox>("comboBoxWidgetPreset");
+        QCOMPARE(presets->currentText(), preset);
+        for (int i = 0; i < kDockBoxes.size(); ++i) {
+            auto *box = env.find<QCheckBox>(qPrintable(kDockBoxes.at(i)));
+            QVERIFY(box->isEnabled());
+            QCOMPARE(box->isChecked(), stored.isEmpty() || stored.at(i));
+        }
+        // Untick one (if all are ticked), or tick them all.
+        auto *dmxGen = env.find<QCheckBox>("checkBoxDmxGen");
+        if (preset == "Light") {
+            dmxGen->click();
+            QCOMPARE(presets->currentText(), QString("Custom..."));
+            dmxGen->click();
+            QCOMPARE(presets->currentText(), QString("Light"));
+        } else {
+            for (const QString &name : kDockBoxes) {
+                if (auto *box = env.find<QCheckBox>(qPrintable(name)); !box->isChecked())
+                    box->click();
+            }
+            QCOMPARE(presets->currentText(), QString("Light"));
+        }
+        // Named, not applied: the boxes stay editable.
+        QVERIFY(dmxGen->isEnabled());
     }
 
     void languageChangeAsksForRestartOnce()

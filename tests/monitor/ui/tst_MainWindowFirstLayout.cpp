@@ -267,6 +267,7 @@ void tst_MainWindowFirstLayout::toolDialogsTakeThePanelSize()
     QVERIFY(device);
 
     QSize dialogSize;
+    QSize frame;
     QSize panel;
     QSize margins;
     QTimer::singleShot(0, this, [&] {
@@ -274,6 +275,7 @@ void tst_MainWindowFirstLayout::toolDialogsTakeThePanelSize()
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         dialogSize = dialog->size();
+        frame = dialog->frameGeometry().size() - dialog->size();
         const QMargins m = dialog->layout()->contentsMargins();
         margins = QSize(m.left() + m.right(), m.top() + m.bottom());
         QWidget *content = controlPanel ? static_cast<QWidget *>(dialog->findChild<RdmDeviceControlWidget *>())
@@ -291,7 +293,8 @@ void tst_MainWindowFirstLayout::toolDialogsTakeThePanelSize()
     // The panel's own size, as far as the screen holds it (the offscreen
     // screen is 800 x 600).
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    QCOMPARE(dialogSize, (panelSize + margins).boundedTo(screen));
+    // The window's frame, too, stays on the screen.
+    QCOMPARE(dialogSize, (panelSize + margins).boundedTo(screen - frame));
     QCOMPARE(panel, dialogSize - margins);
     GlobalVar::instance()->rdmDeviceData()->clearData();
     GlobalVar::instance()->networkDeviceData()->clearAllUniverses();
