@@ -352,14 +352,16 @@ void tst_TessaraDeviceWidget::contextMenuNeedsASelection()
     none.arm();
     QContextMenuEvent first(QContextMenuEvent::Mouse, QPoint(5, 5), tree.widget->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(tree.widget.get(), &first);
-    QTest::qWait(50);
-    QVERIFY(none.entries.isEmpty());
+    // A menu runs in its own loop within the event: none came if none was answered.
+    QVERIFY(!none.answered());
+    QVERIFY(!ModalAnswer::popupWindow());
 
     tree.select({"127.0.3.1"});
     PopupMenuAnswer menu;
     menu.arm();
     QContextMenuEvent second(QContextMenuEvent::Mouse, QPoint(5, 5), tree.widget->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(tree.widget.get(), &second);
+    QVERIFY(menu.answered());
     QCOMPARE(menu.entries, QStringList{"Reset device"});
 }
 
