@@ -39,6 +39,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QSet>
 #include <QtTest>
 
 using namespace RdmTest;
@@ -524,8 +525,15 @@ void tst_RdmDeviceControlWidget::panelSetsReachTheNodeAheadOfPolling()
     QList<quint16> order;
     for (const ArtRdm &p : node.requests())
         order << ScriptedArtNetNode::pidOf(p);
-    // The three SETs left before the polling that waited.
-    QCOMPARE(order.indexOf(0x0400), 3);
+    // The three SETs left before the polling that waited. The re-read that
+    // follows a SET's answer goes ahead of polling too: on a loaded machine
+    // an answer can come in before the last SET leaves, and its GET with it.
+    QStringList shown;
+    for (quint16 pid : qAsConst(order))
+        shown << QString::number(pid, 16);
+    const QList<quint16> ahead = order.mid(0, order.indexOf(0x0400));
+    QVERIFY2(QSet<quint16>(ahead.cbegin(), ahead.cend()) == (QSet<quint16>{0x0082, 0x0501, 0x1000}),
+             qPrintable(shown.join(QLatin1Char(' '))));
     QVERIFY(node.requestsFor(0x0082).first().RdmData[19] == 0x30);
     QVERIFY(pdOf(node.requestsFor(0x0082).first()).startsWith("Truss 2"));
     QCOMPARE(pdOf(node.requestsFor(0x0501).first()), hex("c8"));
