@@ -502,6 +502,10 @@ void tst_RdmDeviceControlWidget::panelSetsReachTheNodeAheadOfPolling()
     node.announce(QHostAddress(QStringLiteral("127.0.0.1")));
     QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmDevice(uid.toString()), 10000);
     RdmDevice *device = registry->getRdmDevice(uid.toString());
+    // The panel shows what the device said it supports: its answer is in
+    // (an empty queue only says the question went out).
+    RdmContainer *container = GlobalVar::instance()->rdmContainer();
+    QTRY_VERIFY_WITH_TIMEOUT(container->devSupParamContains(device->getUniqueModelId(), 0x0501), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmMessageCount() == 0, 15000);
 
     QList<RdmDevice *> devices{device};
@@ -591,6 +595,9 @@ void tst_RdmDeviceControlWidget::dimmerAndCustomSetsReachTheNode()
     node.announce(QHostAddress(QStringLiteral("127.0.0.1")));
     QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmDevice(uid.toString()), 10000);
     RdmDevice *device = registry->getRdmDevice(uid.toString());
+    // The device's supported parameters are in, not only asked for.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        GlobalVar::instance()->rdmContainer()->devSupParamContains(device->getUniqueModelId(), 0x8001), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmMessageCount() == 0, 15000);
 
     auto *dimmer = new RdmDimmerInfo;
