@@ -230,6 +230,8 @@ void tst_PlannexNodePages::lockingCodeFlagsStayWithTheirProfile()
     for (int round = 0; round < 2; ++round) {
         m_pages.select(a);
         m_pages.showPage(4);
+        // Off once the profile shows, and it stays off.
+        QTRY_VERIFY(!m_pages.saveEnabled());
         QTest::qWait(50);
         QVERIFY(!m_pages.saveEnabled());
         m_pages.select(b);

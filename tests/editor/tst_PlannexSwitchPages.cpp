@@ -126,8 +126,8 @@ void tst_PlannexSwitchPages::gatewayWarningKeepsTheLastValidGateway()
     QVERIFY(gateway->property("errorEnabled").toBool());
     QVERIFY(gateway->property("isWarning").toBool());
     QCOMPARE(m_pages.model(QStringLiteral("gateway")).toString(), QStringLiteral("10.0.0.1"));
-    QTest::qWait(50);
-    QVERIFY(m_pages.saveEnabled());
+    // A warning leaves Save on (it comes on a moment after the new profile).
+    QTRY_VERIFY(m_pages.saveEnabled());
     PageDriver::type(gateway, QString());
     QCOMPARE(m_pages.model(QStringLiteral("gateway")).toString(), QString());
     QVERIFY(!gateway->property("errorEnabled").toBool());
@@ -316,6 +316,8 @@ void tst_PlannexSwitchPages::errorFlagsStayWithTheirProfile()
     for (int round = 0; round < 2; ++round) {
         m_pages.select(a);
         m_pages.showPage(1);
+        // Off once the profile shows, and it stays off.
+        QTRY_VERIFY(!m_pages.saveEnabled());
         QTest::qWait(50);
         QVERIFY(!m_pages.saveEnabled());
         QVERIFY(c("Page2S", QStringLiteral("ipAddress"))->property("errorEnabled").toBool());

@@ -9,6 +9,7 @@
 #include "DatagramCapture.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -207,10 +208,12 @@ private slots:
             data()->changeFps(data()->generatorCount() - 1, 40);
             g->setRunning(true);
         }
-        GeneratorControls *removed = data()->getGenerator(0);
+        QPointer<GeneratorControls> removed = data()->getGenerator(0);
         QTRY_VERIFY(removed->framesSent() > 3);
         data()->removeGenerator(0);
-        QTest::qWait(25);
+        // Gone on its worker thread, so no tick of it is under way; then
+        // what it queued for the engine goes out before the marker.
+        QTRY_VERIFY_WITH_TIMEOUT(removed.isNull(), 30000);
         QCoreApplication::processEvents();
         engine->sendArtDmxPackets(Marker, Marker, QByteArray(512, '\x5a'));
         bool markerSeen = false;

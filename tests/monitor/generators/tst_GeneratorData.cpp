@@ -9,12 +9,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The generator set: its list, its project file and what its generators put
@@ -46,6 +48,35 @@ class tst_GeneratorData : public QObject
             }
         }
         return out;
+    }
+
+    static constexpr quint16 Marker = 0x7FFE;
+
+    // Waits until the generators are gone (they die on their worker thread)
+    // and what they queued has gone out: a marker sent through the engine
+    // after it comes back through the capture. What came after the marker
+    // goes to `after`.
+    static bool settled(const QList<QPointer<GeneratorControls>> &gone, ArtNetEngine &engine,
+                        DatagramCapture &capture, QList<DatagramCapture::Datagram> *after)
+    {
+        const bool dead = QTest::qWaitFor([&gone] {
+            return std::all_of(gone.cbegin(), gone.cend(), [](const QPointer<GeneratorControls> &g) { return g.isNull(); });
+        }, 30000);
+        if (!dead)
+            return false;
+        QCoreApplication::processEvents(); // their last frames reach the engine
+        engine.sendArtDmxPackets(Marker, Marker, QByteArray(512, '\x5a'));
+        bool seen = false;
+        after->clear();
+        return QTest::qWaitFor([&] {
+            for (const DatagramCapture::Datagram &d : capture.take()) {
+                if (seen)
+                    *after << d;
+                else
+                    seen = d.bytes.size() == 530 && quint16(quint8(d.bytes.at(14)) | quint8(d.bytes.at(15)) << 8) == Marker;
+            }
+            return seen;
+        }, 30000);
     }
 
 private slots:
@@ -395,23 +426,28 @@ private slots:
             g->setRunning(true);
         }
         QTRY_VERIFY(capture.count() > 30);
+        const QPointer<GeneratorControls> removed = data.getGenerator(1);
         data.removeGenerator(1);
-        QTest::qWait(100); // one period and what was queued
-        capture.take();
+        QList<DatagramCapture::Datagram> after;
+        QVERIFY(settled({removed}, *engine, capture, &after));
         QTest::qWait(300);
-        QList<QByteArray> frames = artDmxOf(capture.take(), nullptr);
+        after += capture.take();
+        QList<QByteArray> frames = artDmxOf(after, nullptr);
         QVERIFY(!frames.isEmpty());
         for (const QByteArray &f : qAsConst(frames))
             QVERIFY(quint8(f.at(14)) != 10);
 
+        QList<QPointer<GeneratorControls>> all;
+        for (int i = 0; i < data.generatorCount(); ++i)
+            all << data.getGenerator(i);
         QSignalSpy cleared(&data, &GeneratorData::generatorDataCleared);
         data.clearData();
         QCOMPARE(cleared.count(), 1);
         QCOMPARE(data.generatorCount(), 0);
-        QTest::qWait(100);
-        capture.take();
+        QVERIFY(settled(all, *engine, capture, &after));
         QTest::qWait(300);
-        QVERIFY(artDmxOf(capture.take(), nullptr).isEmpty());
+        after += capture.take();
+        QVERIFY(artDmxOf(after, nullptr).isEmpty());
     }
 };
 

@@ -70,12 +70,12 @@ private slots:
         g->setRunning(true);
         QTRY_VERIFY_WITH_TIMEOUT(g->framesSent() >= 400, 60000);
         g->setRunning(false);
-        // What is queued goes out; then olad has counted all of it.
-        QTest::qWait(200);
-        const qint64 sent = qint64(g->framesSent());
-        QVERIFY(sent >= 400);
+        // What is queued goes out; then olad has counted all of it. A frame
+        // still on its way when the generator stopped counts on both sides.
+        qint64 sent = 0;
         QMap<int, qint64> after;
         auto counted = [&] {
+            sent = qint64(g->framesSent());
             after = dmxFrames();
             for (int u = 1; u <= 4; ++u) {
                 if (after.value(u) - before.value(u) != sent)

@@ -119,9 +119,19 @@ void tst_SplitterTestEndToEnd::productionRunOnTheJig()
     const Run run = runProgram({"-testrdmuid", uid, "-testled", "-testinterface", "-testports", "-testreboot",
                                 "-testnopoll"},
                                prompts, log);
-    // The state file is written a moment after each change.
-    QTest::qWait(500);
-    const QHash<QString, QString> jigState = readState(state);
+    // What the splitter and the nodes were sent. The jig writes its state
+    // file a moment after each change: read it until it holds the run's end,
+    // however late that is (the checks below show what differs if never).
+    const QHash<QString, QString> endState{{"testModeSets", "1,0"},
+                                           {"testMode", "0"},
+                                           {"ledRecords", "ff0000ffffff01,00ff00ffffff02,0000ffffffff04"},
+                                           {"presetRecalls", "2"},
+                                           {"pushedButtons", "1"},
+                                           {"rdmForms", "2"},
+                                           {"reboots", "1,0"},
+                                           {"errors", QString()}};
+    QHash<QString, QString> jigState;
+    QTest::qWaitFor([&] { return (jigState = readState(state)) == endState; }, 30000);
     jig.kill();
     jig.waitForFinished(10000);
     QVERIFY2(run.ended, qPrintable(run.log + run.errors.right(3000)));
@@ -143,15 +153,9 @@ void tst_SplitterTestEndToEnd::productionRunOnTheJig()
              qPrintable(file));
     QVERIFY2(file.endsWith(QLatin1String("Test finished\n")), qPrintable(file));
 
-    // What the splitter and the nodes were sent.
-    QCOMPARE(jigState.value("testModeSets"), QStringLiteral("1,0"));
-    QCOMPARE(jigState.value("testMode"), QStringLiteral("0"));
-    QCOMPARE(jigState.value("ledRecords"), QStringLiteral("ff0000ffffff01,00ff00ffffff02,0000ffffffff04"));
-    QCOMPARE(jigState.value("presetRecalls"), QStringLiteral("2"));
-    QCOMPARE(jigState.value("pushedButtons"), QStringLiteral("1"));
-    QCOMPARE(jigState.value("rdmForms"), QStringLiteral("2"));
-    QCOMPARE(jigState.value("reboots"), QStringLiteral("1,0"));
-    QCOMPARE(jigState.value("errors"), QString());
+    for (auto it = endState.cbegin(); it != endState.cend(); ++it)
+        QVERIFY2(jigState.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("%1: %2, not %3").arg(it.key(), jigState.value(it.key()), it.value())));
     // The operator was asked to push the button and to check the LEDs, unseen.
     const QString asked = readFile(prompts);
     QVERIFY2(asked.contains(QLatin1String("|Push the input button once.")), qPrintable(asked));

@@ -8,6 +8,7 @@
 #include "FirstStartLayout.h"
 #include "GlobalVar.h"
 #include "MainWindowImpl.h"
+#include "ModalAnswer.h"
 #include "NetworkDeviceData.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
@@ -25,7 +26,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
-#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -191,6 +191,7 @@ void tst_MainWindowFirstLayout::firstStartShowsTheLists()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(rdmList(window)->model()->rowCount(), kDevices);
     QTRY_COMPARE(universeList(window)->model()->rowCount(), kUniverses);
+    QTRY_VERIFY(!window.findChild<FirstStartLayout *>());
     QTRY_VERIFY2(wholeRowsShown(rdmList(window)) >= kRows,
                  qPrintable(QString::number(wholeRowsShown(rdmList(window)))));
     QTRY_VERIFY2(wholeRowsShown(universeList(window)) >= kRows,
@@ -209,7 +210,8 @@ void tst_MainWindowFirstLayout::separatorsDrag()
     MainWindowImpl window;
     showAt1280x800(window);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(50);
+    // The first start's arrangement is done before a hand takes a separator.
+    QTRY_VERIFY(!window.findChild<FirstStartLayout *>());
     // Each separator goes 100 pixels one way (the side that has the room)
     // and back.
     for (const Separator &separator : separators(window)) {
@@ -270,26 +272,33 @@ void tst_MainWindowFirstLayout::toolDialogsTakeThePanelSize()
     QSize frame;
     QSize panel;
     QSize margins;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        dialogSize = dialog->size();
-        frame = dialog->frameGeometry().size() - dialog->size();
-        const QMargins m = dialog->layout()->contentsMargins();
-        margins = QSize(m.left() + m.right(), m.top() + m.bottom());
-        QWidget *content = controlPanel ? static_cast<QWidget *>(dialog->findChild<RdmDeviceControlWidget *>())
-                                        : dialog->findChild<RdmStatusMsgWidget *>();
-        QVERIFY(content);
-        panel = content->size();
-        dialog->grab().save(testArtifactPath(controlPanel ? QStringLiteral("ControlPanel.png")
-                                                          : QStringLiteral("StatusMessages.png")));
-        dialog->reject();
-    });
+    auto contentOf = [controlPanel](QWidget *dialog) -> QWidget * {
+        if (controlPanel)
+            return dialog->findChild<RdmDeviceControlWidget *>();
+        return dialog->findChild<RdmStatusMsgWidget *>();
+    };
+    // Read once the dialog shows in its own loop, however late that is.
+    ModalAnswer answer(
+        [contentOf]() -> QWidget * {
+            auto *dialog = qobject_cast<QDialog *>(ModalAnswer::modalWindow());
+            return dialog && contentOf(dialog) ? dialog : nullptr;
+        },
+        [&](QWidget *shown) {
+            auto *dialog = static_cast<QDialog *>(shown);
+            dialogSize = dialog->size();
+            frame = dialog->frameGeometry().size() - dialog->size();
+            const QMargins m = dialog->layout()->contentsMargins();
+            margins = QSize(m.left() + m.right(), m.top() + m.bottom());
+            panel = contentOf(dialog)->size();
+            dialog->grab().save(testArtifactPath(controlPanel ? QStringLiteral("ControlPanel.png")
+                                                              : QStringLiteral("StatusMessages.png")));
+            dialog->reject();
+        });
     if (controlPanel)
         emit list->controlPanelRequested({device});
     else
         emit list->statusListRequested(device);
+    QVERIFY2(answer.answered(), "the tool dialog did not show");
     // The panel's own size, as far as the screen holds it (the offscreen
     // screen is 800 x 600).
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();

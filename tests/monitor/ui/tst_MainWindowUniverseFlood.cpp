@@ -16,6 +16,7 @@
 #include "PreferenceDialog.h"
 #include "Preferences.h"
 #include "Prompt.h"
+#include "RunQueueWait.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -94,12 +95,15 @@ void flood(std::atomic<bool> *done)
 
 // Sends a text command every 50 ms from a thread of its own, as a show
 // controller would, and times each answer (an answer still missing counts
-// with its age).
+// with its age). What the program's thread (the one that makes the clock)
+// and this one waited for a CPU meanwhile is the machine's load and does
+// not count; `longestWall` keeps the wall time.
 class CommandClock
 {
 public:
     CommandClock()
-        : m_thread([this] { run(); })
+        : m_program(RunQueueWait::currentThread())
+        , m_thread([this] { run(); })
     {
     }
     ~CommandClock() { stop(); }
@@ -112,6 +116,7 @@ public:
     }
 
     std::atomic<qint64> longest{0};
+    std::atomic<qint64> longestWall{0};
     std::atomic<int> answered{0};
 
 private:
@@ -132,13 +137,20 @@ private:
             qWarning("cannot bind the command sockets");
         timeval wait{0, 10000};
         setsockopt(answers, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        const qint64 clockThread = RunQueueWait::currentThread();
+        auto waited = [&] { return RunQueueWait::waitedMs(m_program) + RunQueueWait::waitedMs(clockThread); };
         QElapsedTimer clock;
         clock.start();
-        QQueue<qint64> sent;
+        struct Sent
+        {
+            qint64 at;
+            qint64 waited;
+        };
+        QQueue<Sent> sent;
         qint64 next = 0;
         while (!m_stop) {
             if (clock.elapsed() >= next) {
-                sent.enqueue(clock.elapsed());
+                sent.enqueue({clock.elapsed(), waited()});
                 sendto(commands, kCommand.constData(), size_t(kCommand.size()), 0,
                        reinterpret_cast<sockaddr *>(&program), sizeof program);
                 next += 50;
@@ -149,14 +161,18 @@ private:
                 sent.dequeue();
                 ++answered;
             }
-            if (!sent.isEmpty())
-                longest = qMax(longest.load(), clock.elapsed() - sent.head());
+            if (!sent.isEmpty()) {
+                const qint64 age = clock.elapsed() - sent.head().at;
+                longestWall = qMax(longestWall.load(), age);
+                longest = qMax(longest.load(), age - (waited() - sent.head().waited));
+            }
         }
         close(answers);
         close(commands);
     }
 
     std::atomic<bool> m_stop{false};
+    const qint64 m_program;
     std::thread m_thread;
 };
 
@@ -233,8 +249,10 @@ private slots:
         qInstallMessageHandler(g_previousHandler);
         const qint64 residentAfter = residentKiB();
         commands.stop();
-        qInfo("longest answer: %lld ms quiet, %lld ms during the flood, %lld ms in all (%d answers); resident memory %lld -> %lld KiB",
-              quiet, duringFlood, commands.longest.load(), commands.answered.load(), residentBefore, residentAfter);
+        qInfo("longest answer: %lld ms quiet, %lld ms during the flood, %lld ms in all (%lld ms of wall time, %d answers); "
+              "resident memory %lld -> %lld KiB",
+              quiet, duringFlood, commands.longest.load(), commands.longestWall.load(), commands.answered.load(),
+              residentBefore, residentAfter);
 
         QCOMPARE(g_warnings.filter(QStringLiteral("Universe list full")).size(), 1);
         QVERIFY(commands.answered > 0);

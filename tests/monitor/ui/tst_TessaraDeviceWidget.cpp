@@ -367,18 +367,22 @@ void tst_TessaraDeviceWidget::contextMenuNeedsASelection()
     tree.widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(tree.widget.get()));
 
-    PopupMenuAnswer none;
-    none.arm();
-    QContextMenuEvent first(QContextMenuEvent::Mouse, QPoint(5, 5), tree.widget->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(tree.widget.get(), &first);
-    QTest::qWait(50);
-    QVERIFY(none.entries.isEmpty());
+    {
+        PopupMenuAnswer none;
+        none.arm();
+        QContextMenuEvent first(QContextMenuEvent::Mouse, QPoint(5, 5), tree.widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(tree.widget.get(), &first);
+        // A menu runs in its own loop within the event: none came if none was answered.
+        QVERIFY(!none.answered());
+        QVERIFY(!ModalAnswer::popupWindow());
+    } // no longer waiting for a menu
 
     tree.select({"127.0.3.1"});
     PopupMenuAnswer menu;
     menu.arm();
     QContextMenuEvent second(QContextMenuEvent::Mouse, QPoint(5, 5), tree.widget->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(tree.widget.get(), &second);
+    QVERIFY(menu.answered());
     QCOMPARE(menu.entries, QStringList{"Reset device"});
 }
 

@@ -9,6 +9,7 @@
 #include "RdmDeviceData.h"
 #include "RdmNodeRig.h"
 #include "RdmPortPool.h"
+#include "RunQueueWait.h"
 #include "ScriptedArtNetNode.h"
 #include "TextCommands.h"
 #include "UdpMessageEngine.h"
@@ -90,7 +91,9 @@ private slots:
 private:
     // Sends a text command from the commander's address and waits for its
     // reply; the time it took.
-    qint64 timeTextCommand();
+    // The time a text command takes to be answered, less the time the
+    // program waited for a CPU; the largest wall time goes to `wall`.
+    qint64 timeTextCommand(qint64 *wall);
 
     std::unique_ptr<UdpMessageEngine> m_channel;
     std::unique_ptr<QUdpSocket> m_commander;
@@ -117,15 +120,22 @@ void tst_RdmControlFlood::cleanupTestCase()
     GlobalVar::instance()->shutdown();
 }
 
-qint64 tst_RdmControlFlood::timeTextCommand()
+qint64 tst_RdmControlFlood::timeTextCommand(qint64 *wall)
 {
+    // The program answers in this thread: what it waited for a CPU that
+    // other processes held is the machine's, not the program's.
+    const qint64 thread = RunQueueWait::currentThread();
+    const qint64 waitedBefore = RunQueueWait::waitedMs(thread);
     QElapsedTimer took;
     took.start();
     bool answered = false;
     // Generous: the bound is asserted on the measured time, not here.
     TextCommands::sendUntilAnswer(*m_commander, *m_answers, kController, "RDM|SENTINEL",
                                   "RDM|ERROR|UNKNOWN_PARAMETER|SENTINEL", 20000, &answered);
-    return answered ? took.elapsed() : -1;
+    if (!answered)
+        return -1;
+    *wall = qMax(*wall, took.elapsed());
+    return took.elapsed() - (RunQueueWait::waitedMs(thread) - waitedBefore);
 }
 
 void tst_RdmControlFlood::floodIsBounded_data()
@@ -196,6 +206,7 @@ void tst_RdmControlFlood::floodIsBounded()
     QSignalSpy answers(&rig.engine, &ArtNetEngine::receivedArtRdm);
     QSignalSpy tables(&rig.engine, &ArtNetEngine::receivedArtTodData);
     qint64 slowest = 0;
+    qint64 slowestWall = 0;
     for (int i = 0; i < datagrams; ++i) {
         if (flood == Flood::TablesOfDevices) {
             auto tod = ArtNet::makeRecord<ArtTodData>(ArtNet::OpTodData);
@@ -226,19 +237,19 @@ void tst_RdmControlFlood::floodIsBounded()
             continue;
         // The command waits behind whatever of the batch is still unread.
         if ((i + 1) % (kBatchesPerCommand * batch) == 0) {
-            const qint64 took = timeTextCommand();
+            const qint64 took = timeTextCommand(&slowestWall);
             QVERIFY2(took >= 0, "a text command was not answered during the flood");
             slowest = qMax(slowest, took);
         }
         QSignalSpy &seen = flood == Flood::TablesOfDevices ? tables : answers;
         QTRY_COMPARE_WITH_TIMEOUT(seen.size(), i + 1, 20000);
     }
-    const qint64 after = timeTextCommand();
+    const qint64 after = timeTextCommand(&slowestWall);
     QVERIFY2(after >= 0, "a text command was not answered after the flood");
     slowest = qMax(slowest, after);
     qInfo().noquote() << QStringLiteral("%1: resident memory %2 kB more, %3 devices, %4 models, %5 requests "
                                         "queued, %6 status messages, %7 replaced sensor definitions; slowest "
-                                        "text reply %8 ms")
+                                        "text reply %8 ms (%9 ms of wall time)")
                              .arg(QString::fromLatin1(QTest::currentDataTag()))
                              .arg(residentKb() - memoryBefore)
                              .arg(registry->deviceCount())
@@ -246,7 +257,8 @@ void tst_RdmControlFlood::floodIsBounded()
                              .arg(registry->getRdmMessageCount())
                              .arg(device->getStatusMessages().size())
                              .arg(container->retiredSensorDefCount())
-                             .arg(slowest);
+                             .arg(slowest)
+                             .arg(slowestWall);
     QVERIFY2(slowest < kReplyBoundMs, qPrintable(QStringLiteral("slowest text reply %1 ms").arg(slowest)));
 
     // Each cap was hit and said so once, not once per datagram.

@@ -39,6 +39,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QSet>
 #include <QtTest>
 
 using namespace RdmTest;
@@ -504,6 +505,10 @@ void tst_RdmDeviceControlWidget::panelSetsReachTheNodeAheadOfPolling()
     node.announce(QHostAddress(QStringLiteral("127.0.0.1")));
     QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmDevice(uid.toString()), 10000);
     RdmDevice *device = registry->getRdmDevice(uid.toString());
+    // The panel shows what the device said it supports: its answer is in
+    // (an empty queue only says the question went out).
+    RdmContainer *container = GlobalVar::instance()->rdmContainer();
+    QTRY_VERIFY_WITH_TIMEOUT(container->devSupParamContains(device->getUniqueModelId(), 0x0501), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmMessageCount() == 0, 15000);
 
     QList<RdmDevice *> devices{device};
@@ -527,8 +532,15 @@ void tst_RdmDeviceControlWidget::panelSetsReachTheNodeAheadOfPolling()
     QList<quint16> order;
     for (const ArtRdm &p : node.requests())
         order << ScriptedArtNetNode::pidOf(p);
-    // The three SETs left before the polling that waited.
-    QCOMPARE(order.indexOf(0x0400), 3);
+    // The three SETs left before the polling that waited. The re-read that
+    // follows a SET's answer goes ahead of polling too: on a loaded machine
+    // an answer can come in before the last SET leaves, and its GET with it.
+    QStringList shown;
+    for (quint16 pid : qAsConst(order))
+        shown << QString::number(pid, 16);
+    const QList<quint16> ahead = order.mid(0, order.indexOf(0x0400));
+    QVERIFY2(QSet<quint16>(ahead.cbegin(), ahead.cend()) == (QSet<quint16>{0x0082, 0x0501, 0x1000}),
+             qPrintable(shown.join(QLatin1Char(' '))));
     QVERIFY(node.requestsFor(0x0082).first().RdmData[19] == 0x30);
     QVERIFY(pdOf(node.requestsFor(0x0082).first()).startsWith("Truss 2"));
     QCOMPARE(pdOf(node.requestsFor(0x0501).first()), hex("c8"));
@@ -586,6 +598,9 @@ void tst_RdmDeviceControlWidget::dimmerAndCustomSetsReachTheNode()
     node.announce(QHostAddress(QStringLiteral("127.0.0.1")));
     QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmDevice(uid.toString()), 10000);
     RdmDevice *device = registry->getRdmDevice(uid.toString());
+    // The device's supported parameters are in, not only asked for.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        GlobalVar::instance()->rdmContainer()->devSupParamContains(device->getUniqueModelId(), 0x8001), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(registry->getRdmMessageCount() == 0, 15000);
 
     auto *dimmer = new RdmDimmerInfo;
