@@ -2,7 +2,8 @@
 // each flood of NetworkFlood (discovery datagrams with new MACs, switch
 // reports past the store's cap, ArtPollReplies of 6,000 changing nodes, one
 // address flipping between two session models with its session peer
-// answering, text commands from an allowed sender) runs for 3 s from a thread
+// answering, text commands from an allowed sender, one switch report whose
+// host then serves its web page without end) runs for 3 s from a thread
 // of its own through real UDP into the program's network half as the main
 // window wires it (FloodRig: engines, device store, RDM controller, device
 // tree and event log shown, offscreen), with a text command every 50 ms.
@@ -22,10 +23,12 @@
 #include "ArtNetRecords.h"
 #include "CommandProbe.h"
 #include "CredentialStore.h"
+#include "EndlessHttpHost.h"
 #include "FloodRig.h"
 #include "GlobalVar.h"
 #include "LoopbackMulticast.h"
 #include "MemoryCredentialStore.h"
+#include "ResidentMemory.h"
 #include "MonitorApplication.h"
 #include "NetworkDeviceData.h"
 #include "NetworkFlood.h"
@@ -82,14 +85,6 @@ qint64 threadCpuNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-qint64 residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
-}
-
 // Runs the GUI thread's events until `until` says stop, one pass at a time;
 // the longest pass in wall-clock and in the thread's own CPU time.
 template<typename Until>
@@ -121,6 +116,11 @@ void BM_Flood(benchmark::State &state)
         TessaraNodePeer peer(NetworkFlood::FlippingNode);
         if (kind == Kind::ModelFlip && !peer.listen()) {
             state.SkipWithError("the session peer could not listen");
+            return;
+        }
+        EndlessHttpHost page(EndlessHttpPeer::Mode::Endless);
+        if (kind == Kind::SwitchPage && !page.listen(NetworkFlood::PageSender)) {
+            state.SkipWithError("the switch's web server could not listen");
             return;
         }
         CommandProbe probe(FloodRig::Program);
@@ -161,7 +161,8 @@ void BM_Flood(benchmark::State &state)
 
 void goals(const RatioReporter &)
 {
-    for (Kind kind : {Kind::Discovery, Kind::SwitchReports, Kind::PollReplies, Kind::ModelFlip, Kind::TextCommands}) {
+    for (Kind kind : {Kind::Discovery, Kind::SwitchReports, Kind::PollReplies, Kind::ModelFlip, Kind::TextCommands,
+                      Kind::SwitchPage}) {
         const auto it = g_results.find(int(kind));
         const double value = it == g_results.end() || it->second.longestBusyMs < 0 ? NAN : it->second.longestBusyMs;
         reportAtMost("longest GUI step (thread CPU), " + NetworkFlood::name(kind).toStdString() + ", ms", value,
@@ -178,6 +179,7 @@ BENCHMARK(BM_Flood)
     ->Arg(int(Kind::PollReplies))
     ->Arg(int(Kind::ModelFlip))
     ->Arg(int(Kind::TextCommands))
+    ->Arg(int(Kind::SwitchPage))
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -4,15 +4,14 @@
 #include "NetworkLog.h"
 #include "Prompt.h"
 #include "ReadSlice.h"
-#include "ReplyBound.h"
 
-#include <QAuthenticator>
 #include <QMetaEnum>
-#include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkProxy>
-#include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QUrl>
 #include <QtDebug>
@@ -152,12 +151,7 @@ LoopwayEngine::LoopwayEngine(const QHostAddress &address, QWidget *widget, QObje
     if (!m_joined)
         return;
 
-    m_http = new QNetworkAccessManager(this);
-    // Nor between us and their web pages.
-    m_http->setProxy(QNetworkProxy::NoProxy);
     connect(m_socket, &QUdpSocket::readyRead, this, &LoopwayEngine::readPendingDatagrams);
-    connect(m_http, &QNetworkAccessManager::authenticationRequired, this,
-            &LoopwayEngine::handleAuthenticationRequired);
 }
 
 LoopwayEngine::~LoopwayEngine()
@@ -167,6 +161,7 @@ LoopwayEngine::~LoopwayEngine()
     delete m_socket;
     m_socket = nullptr;
     m_askedMacs.clear();
+    m_nameRequests.clear();
 }
 
 void LoopwayEngine::readPendingDatagrams()
@@ -229,51 +224,92 @@ void LoopwayEngine::askSwitchName(const QString &mac, const QHostAddress &addres
             qWarning() << "LoopwayEngine: asked" << m_askedMacs.size() << "switches; no more are asked";
         return;
     }
-    QNetworkRequest request(QUrl(QStringLiteral("http://") + address.toString()));
-    QNetworkReply *reply = m_http->get(request);
-    // Anyone can report a switch: its answer is bounded in size and in time.
-    ReplyBound::watch(reply, MaxSwitchPageBytes, m_httpTimeoutMs, m_pageWarning);
-    // finished comes for every reply, whatever came before (an empty body
-    // gives no readyRead, a time-out an error first).
-    connect(reply, &QNetworkReply::finished, this, &LoopwayEngine::httpFinished);
-    connect(reply, &QNetworkReply::errorOccurred, this, &LoopwayEngine::slotError);
-    m_askedMacs.insert(mac, reply);
+    // The switch answers a plain GET with its login challenge, whose realm
+    // is its name. The answer is read here rather than by Qt's HTTP client,
+    // which keeps the whole body of a 401 in memory, however long, before it
+    // says a login is asked: only the head is read, at most
+    // MaxSwitchPageBytes of it, within the deadline.
+    auto *socket = new QTcpSocket(this);
+    socket->setProxy(QNetworkProxy::NoProxy);
+    socket->setReadBufferSize(MaxSwitchPageBytes);
+    m_nameRequests.insert(socket, NameRequest{mac, sender, QByteArray()});
+    m_askedMacs.insert(mac, socket);
     m_busySenders.insert(sender);
+    auto *deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, socket, address] {
+        if (m_pageWarning->allow())
+            qWarning().noquote() << QStringLiteral("No whole reply from http://%1 within %2 ms; request aborted")
+                                        .arg(address.toString())
+                                        .arg(m_httpTimeoutMs);
+        endSwitchRequest(socket);
+    });
+    deadline->start(m_httpTimeoutMs);
+    const QByteArray request = "GET / HTTP/1.1\r\nHost: " + address.toString().toLatin1()
+                               + "\r\nConnection: close\r\n\r\n";
+    connect(socket, &QTcpSocket::connected, socket, [socket, request] { socket->write(request); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readSwitchAnswer(socket); });
+    connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+        qCDebug(lcNetwork) << "LoopwayEngine: switch page"
+                           << QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error);
+        // A switch that answers and closes at once: its answer first.
+        readSwitchAnswer(socket);
+        endSwitchRequest(socket);
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        readSwitchAnswer(socket);
+        endSwitchRequest(socket);
+    });
+    socket->connectToHost(address, 80);
 }
 
-void LoopwayEngine::handleAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator)
+void LoopwayEngine::readSwitchAnswer(QTcpSocket *socket)
 {
-    if (!reply)
+    const auto it = m_nameRequests.find(socket);
+    if (it == m_nameRequests.end())
         return;
-    const QString mac = m_askedMacs.key(reply);
-    if (mac.isEmpty() || authenticator->realm().isEmpty())
+    it->head += socket->read(MaxSwitchPageBytes + 1 - it->head.size());
+    const int end = it->head.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (it->head.size() > MaxSwitchPageBytes) {
+            if (m_pageWarning->allow())
+                qWarning().noquote() << QStringLiteral("Reply from http://%1 longer than %2 bytes; request aborted")
+                                            .arg(QHostAddress(it->sender).toString())
+                                            .arg(MaxSwitchPageBytes);
+            endSwitchRequest(socket);
+        }
         return;
-    // No credentials are given: the request then ends with an authentication error.
-    emit receivedLoopwayData(mac, HostAddress::plainIpv4(QHostAddress(reply->url().host())), authenticator->realm());
-}
-
-void LoopwayEngine::httpFinished()
-{
-    releaseReply(qobject_cast<QNetworkReply *>(sender()));
-}
-
-void LoopwayEngine::slotError(QNetworkReply::NetworkError code)
-{
-    // The reply is released when it finishes, right after.
-    qCDebug(lcNetwork) << "ERROR" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
-}
-
-void LoopwayEngine::releaseReply(QNetworkReply *reply)
-{
-    if (!reply)
-        return;
-    for (auto it = m_askedMacs.begin(); it != m_askedMacs.end(); ++it) {
-        if (it.value() == reply) {
-            // Forget the pointer too: a later reply may be given the same address.
-            it.value() = nullptr;
-            m_busySenders.remove(HostAddress::plainIpv4(QHostAddress(reply->url().host())).toIPv4Address());
-            reply->deleteLater();
-            return;
+    }
+    // The realm of a Basic or Digest challenge, quoted or not.
+    static const QRegularExpression realm(QStringLiteral("^www-authenticate:.*\\brealm=(?:\"([^\"]*)\"|([^,\\s]+))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QList<QByteArray> lines = it->head.left(end).split('\n');
+    const bool challenged = !lines.isEmpty() && lines.first().contains(" 401");
+    QString name;
+    for (const QByteArray &line : lines) {
+        const QRegularExpressionMatch match = realm.match(QString::fromLatin1(line.trimmed()));
+        if (match.hasMatch()) {
+            name = match.captured(1).isNull() ? match.captured(2) : match.captured(1);
+            break;
         }
     }
+    const QString mac = it->mac;
+    const QHostAddress address = HostAddress::plainIpv4(QHostAddress(it->sender));
+    endSwitchRequest(socket);
+    if (challenged && !name.isEmpty())
+        emit receivedLoopwayData(mac, address, name);
+}
+
+void LoopwayEngine::endSwitchRequest(QTcpSocket *socket)
+{
+    const auto it = m_nameRequests.find(socket);
+    if (it == m_nameRequests.end())
+        return;
+    // Forget the pointer too: a later request may be given the same address.
+    m_askedMacs[it->mac] = nullptr;
+    m_busySenders.remove(it->sender);
+    m_nameRequests.erase(it);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
 }

@@ -7,13 +7,12 @@
 #include <QList>
 #include <QPair>
 #include <QSet>
-#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <memory>
 
 class QAuthenticator;
-class QNetworkAccessManager;
+class QTcpSocket;
 class QUdpSocket;
 class QWidget;
 
@@ -28,11 +27,12 @@ public:
     static constexpr quint16 kPort = 19243;
     static const char *const kMulticastGroup;
     static const char *const kDefaultName;
-    // A switch's web page that has not come whole within this time is given
-    // up, however steadily it trickles in.
+    // A switch's answer whose head has not come whole within this time is
+    // given up, however steadily it trickles in.
     static constexpr int HttpTimeoutMs = 5000;
-    // A switch's page is a few kilobytes (its title stands at the top); a
-    // longer one is cut off and given up.
+    // The head of a switch's answer (status line and headers, the login
+    // challenge naming the switch among them) is well under a kilobyte; a
+    // longer one is cut off and given up. The body is never read.
     static constexpr qint64 MaxSwitchPageBytes = 64 * 1024;
     // MACs asked for their model name; reports of further MACs are used
     // with the default name, one warning a minute.
@@ -69,23 +69,31 @@ signals:
 
 public slots:
     void readPendingDatagrams();
-    void handleAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
-    void httpFinished();
-    void slotError(QNetworkReply::NetworkError code);
 
 private:
     void askSwitchName(const QString &mac, const QHostAddress &address);
     // Whether the address lies in a subnet of the chosen interface (or of
     // the stored address and mask when the interface is unknown).
     bool isLocal(const QHostAddress &address) const;
-    // Deferred delete of a reply of ours; its table entry keeps the MAC.
-    void releaseReply(QNetworkReply *reply);
+    // Reads the head of a switch's answer as it comes; once it is whole, the
+    // realm of its login challenge is the switch's name.
+    void readSwitchAnswer(QTcpSocket *socket);
+    // Ends a request, whatever state it is in; its table entry keeps the MAC.
+    void endSwitchRequest(QTcpSocket *socket);
+
+    // One request for a switch's name.
+    struct NameRequest
+    {
+        QString mac;
+        quint32 sender = 0;
+        QByteArray head;
+    };
 
     QUdpSocket *m_socket = nullptr;
-    QNetworkAccessManager *m_http = nullptr;
-    // MAC text -> its request; null once that reply is released. An entry is
-    // never removed, so each MAC is asked once.
-    QHash<QString, QNetworkReply *> m_askedMacs;
+    // MAC text -> its request's connection; null once that request ended.
+    // An entry is never removed, so each MAC is asked once.
+    QHash<QString, QTcpSocket *> m_askedMacs;
+    QHash<QTcpSocket *, NameRequest> m_nameRequests;
     // Senders with a request under way: one at a time each.
     QSet<quint32> m_busySenders;
     QList<QPair<QHostAddress, int>> m_subnets;

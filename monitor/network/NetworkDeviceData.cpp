@@ -235,6 +235,18 @@ bool NetworkDeviceData::admitAddress(const NetworkDevice *device, const QHostAdd
     return false;
 }
 
+bool NetworkDeviceData::admitRecord(const NetworkDevice *device, const QHostAddress &ip)
+{
+    const NetworkPeer *peer = device->getPeer(ip);
+    if (!peer || peer->getArtNetDeviceDataHash().size() < m_limits.artNetRecordsPerAddress)
+        return true;
+    if (m_recordCapWarning.allow())
+        qWarning().noquote() << QStringLiteral("Address %1 answers with %2 Art-Net OEM codes; new ones are dropped")
+                                    .arg(ip.toString())
+                                    .arg(peer->getArtNetDeviceDataHash().size());
+    return false;
+}
+
 bool NetworkDeviceData::admitNode()
 {
     // Counted for every model: the store cannot tell before making a node
@@ -285,7 +297,7 @@ void NetworkDeviceData::processArtPollReply(ArtPollReply reply, QHostAddress sen
         if (record->updatePacket(reply))
             checkForRdmTod(reply, sender);
     } else {
-        if (!admitAddress(device, sender))
+        if (!admitAddress(device, sender) || !admitRecord(device, sender))
             return;
         device->createArtNetDeviceData(sender, reply, true);
         checkForRdmTod(reply, sender);

@@ -58,6 +58,9 @@ public:
     // itself as one model and then another at will is followed at this rate
     // (one warning line a minute past it).
     static constexpr int ModelChangeIntervalMs = 1000;
+    // Art-Net records (one per OEM code) at one address: a real node answers
+    // with one, a computer running several Art-Net programs with a few.
+    static constexpr int MaxArtNetRecordsPerAddress = 16;
 
     struct Limits
     {
@@ -66,6 +69,7 @@ public:
         int sessionThreads = MaxSessionThreads;
         int universes = MaxUniverses;
         int modelChangeIntervalMs = ModelChangeIntervalMs;
+        int artNetRecordsPerAddress = MaxArtNetRecordsPerAddress;
     };
 
     using Clock = std::function<QDateTime()>;
@@ -173,6 +177,8 @@ private:
     // made; warns (rate-limited) when not.
     bool admitDevice();
     bool admitAddress(const NetworkDevice *device, const QHostAddress &ip);
+    // Whether the address may take one more Art-Net record (a new OEM code).
+    bool admitRecord(const NetworkDevice *device, const QHostAddress &ip);
     bool admitNode();
     bool admitUniverse();
     void connectLog(NetworkPeer *peer);
@@ -199,6 +205,7 @@ private:
     Limits m_limits;
     WarningLimiter m_deviceCapWarning;
     WarningLimiter m_addressCapWarning;
+    WarningLimiter m_recordCapWarning;
     WarningLimiter m_threadCapWarning;
     WarningLimiter m_universeCapWarning;
     WarningLimiter m_modelChangeWarning;

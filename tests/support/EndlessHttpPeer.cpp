@@ -60,7 +60,7 @@ void EndlessHttpPeer::answer(QTcpSocket *socket)
     head += "Content-Type: text/html\r\nConnection: close\r\n";
     for (const auto &header : qAsConst(m_headers))
         head += header.first + ": " + header.second + "\r\n";
-    head += "\r\n";
+    head += m_endlessHead ? QByteArray("X-Filler: ") : QByteArray("\r\n");
     socket->write(head);
     auto headLeft = std::make_shared<qint64>(head.size());
     connect(socket, &QTcpSocket::bytesWritten, this, [this, headLeft](qint64 written) {

@@ -33,6 +33,8 @@ public:
     void addHeader(const QByteArray &name, const QByteArray &value) { m_headers.append({name, value}); }
     // Time between two bytes of a trickle.
     void setTrickleInterval(int ms) { m_trickleMs = ms; }
+    // The head itself never ends: the filler goes on as its last header.
+    void setEndlessHead(bool endless) { m_endlessHead = endless; }
 
     int requests() const { return m_requests; }
     // Body bytes the connections took so far.
@@ -50,6 +52,7 @@ private:
     QByteArray m_reason = "OK";
     QList<QPair<QByteArray, QByteArray>> m_headers;
     int m_trickleMs = 50;
+    bool m_endlessHead = false;
     int m_requests = 0;
     qint64 m_sent = 0;
     int m_closed = 0;

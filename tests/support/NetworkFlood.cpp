@@ -19,6 +19,7 @@ const QHostAddress NetworkFlood::SwitchSender(QStringLiteral("127.46.0.2"));
 const quint32 NetworkFlood::FirstPollReplyNode = 0x7F2F0001; // 127.47.0.1
 const QHostAddress NetworkFlood::FlippingNode(QStringLiteral("127.48.0.1"));
 const QHostAddress NetworkFlood::CommandSender(QStringLiteral("127.41.0.3"));
+const QHostAddress NetworkFlood::PageSender(QStringLiteral("127.41.0.9"));
 
 namespace {
 
@@ -106,6 +107,8 @@ QString NetworkFlood::name(Kind kind)
         return QStringLiteral("one address flipping between two session models");
     case Kind::TextCommands:
         return QStringLiteral("text commands from an allowed sender");
+    case Kind::SwitchPage:
+        return QStringLiteral("a reported switch's endless web page");
     }
     return QString();
 }
@@ -192,6 +195,18 @@ void NetworkFlood::run()
             }
             sendFrom(fd, CommandSender.toIPv4Address(), m_program, UdpMessageEngine::kCommandPort, command.constData(),
                      size_t(command.size()));
+            break;
+        case Kind::SwitchPage:
+            // One report: the program asks each switch for its page once.
+            if (n > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            {
+                const QByteArray report = switchReport(0x5A5A);
+                sendFrom(fd, PageSender.toIPv4Address(), m_program, LoopwayEngine::kPort, report.constData(),
+                         size_t(report.size()));
+            }
             break;
         }
         ++n;

@@ -18,11 +18,14 @@
 // - ModelFlip: one address announcing itself as model 8, then 11, then 8
 //   again, about 1,000 times a second;
 // - TextCommands: NODE|TRIGGER commands from an allowed sender, about
-//   20,000 a second.
+//   20,000 a second;
+// - SwitchPage: one switch report from PageSender, inside the program's
+//   subnet, so that the program asks that host for its web page (which the
+//   test serves without end).
 class NetworkFlood
 {
 public:
-    enum class Kind { Discovery, SwitchReports, PollReplies, ModelFlip, TextCommands };
+    enum class Kind { Discovery, SwitchReports, PollReplies, ModelFlip, TextCommands, SwitchPage };
     static constexpr int PollReplyNodes = 6000;
     static constexpr int ModelFlipsPerSecond = 1000;
     static constexpr int TextCommandsPerSecond = 20000;
@@ -33,6 +36,7 @@ public:
     static const quint32 FirstPollReplyNode;
     static const QHostAddress FlippingNode;
     static const QHostAddress CommandSender;
+    static const QHostAddress PageSender;
 
     static QString name(Kind kind);
 

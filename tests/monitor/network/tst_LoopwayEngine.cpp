@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QSettings>
 #include <QUdpSocket>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -99,9 +100,13 @@ class tst_LoopwayEngine : public QObject
         QCOMPARE(socket.writeDatagram(datagram, kGroup, LoopwayEngine::kPort), qint64(datagram.size()));
     }
 
-    static int liveReplies(const LoopwayEngine &engine)
+    // Name requests still open: each holds a connection of the engine's.
+    static int liveRequests(const LoopwayEngine &engine)
     {
-        return engine.findChildren<QNetworkReply *>().size();
+        int open = 0;
+        for (const QTcpSocket *socket : engine.findChildren<QTcpSocket *>())
+            open += socket->state() != QAbstractSocket::UnconnectedState;
+        return open;
     }
 
 private slots:
@@ -210,7 +215,7 @@ private slots:
         QCOMPARE(get.method, QByteArray("GET"));
         QCOMPARE(get.target, QByteArray("/"));
         QCOMPARE(get.header("Host"), QByteArray("127.1.1.20"));
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
 
         send(report(), kSwitchA);
         QTRY_COMPARE(reports.size(), 2);
@@ -220,7 +225,7 @@ private slots:
         // request for the first switch would have gone out before it.
         send(reportWithMac(QByteArray::fromHex("00aabbccddee")), kSwitchB);
         QTRY_COMPARE(switchB.requests().size(), 1);
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
         QCOMPARE(switchA.requests().size(), 1);
         QCOMPARE(reports.size(), 3);
         QCOMPARE(reports[2].mac, QString("00:aa:bb:cc:dd:ee"));
@@ -237,16 +242,19 @@ private slots:
         QTest::addColumn<QString>("diagnostic");
         QTest::newRow("page without login") << true << 200 << QByteArray() << QStringList{"Stramor"} << "";
         QTest::newRow("login with realm") << true << 401 << QByteArray("Basic realm=\"Stramor12\"")
-                                          << QStringList{"Stramor", "Stramor12"} << "ERROR AuthenticationRequiredError";
+                                          << QStringList{"Stramor", "Stramor12"} << "";
         QTest::newRow("digest login with realm")
             << true << 401 << QByteArray("Digest realm=\"Stramor26D\", nonce=\"abc123\", qop=\"auth\"")
-            << QStringList{"Stramor", "Stramor26D"} << "ERROR AuthenticationRequiredError";
+            << QStringList{"Stramor", "Stramor26D"} << "";
+        QTest::newRow("unquoted realm") << true << 401 << QByteArray("Basic realm=Stramor8")
+                                        << QStringList{"Stramor", "Stramor8"} << "";
+        QTest::newRow("realm on a page without login") << true << 200 << QByteArray("Basic realm=\"Stramor12\"")
+                                                       << QStringList{"Stramor"} << "";
         QTest::newRow("login with empty realm") << true << 401 << QByteArray("Basic realm=\"\"")
-                                                << QStringList{"Stramor"} << "ERROR AuthenticationRequiredError";
-        QTest::newRow("login without challenge") << true << 401 << QByteArray() << QStringList{"Stramor"}
-                                                 << "ERROR AuthenticationRequiredError";
+                                                << QStringList{"Stramor"} << "";
+        QTest::newRow("login without challenge") << true << 401 << QByteArray() << QStringList{"Stramor"} << "";
         QTest::newRow("nobody listening") << false << 0 << QByteArray() << QStringList{"Stramor"}
-                                          << "ERROR ConnectionRefusedError";
+                                          << "LoopwayEngine: switch page ConnectionRefusedError";
     }
     void modelNameFromRealm()
     {
@@ -269,11 +277,11 @@ private slots:
         }
         auto engine = makeEngine();
         send(report(), address);
-        QTRY_COMPARE(reports.size(), 1);
+        QTRY_VERIFY(!reports.isEmpty());
         if (serve)
             QTRY_COMPARE(server.requests().size(), 1);
         // The request has ended once its reply is gone.
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
 
         QStringList got;
         for (const Report &r : qAsConst(reports)) {
@@ -290,7 +298,7 @@ private slots:
         // A failed request is not repeated either.
         send(report(), address);
         QTRY_COMPARE(reports.size(), names.size() + 1);
-        QCOMPARE(liveReplies(*engine), 0);
+        QCOMPARE(liveRequests(*engine), 0);
     }
 
     // Broken, foreign and empty reports reach nobody; the read goes on past them.
@@ -341,7 +349,6 @@ private slots:
         QVERIFY(engine->isBound());
         QCOMPARE(engine->isListening(), listening);
         QVERIFY2(!g_lines.filter(diagnostic).isEmpty(), qPrintable(g_lines.join('\n')));
-        QCOMPARE(engine->findChild<QNetworkAccessManager *>() != nullptr, listening);
 
         if (listening) {
             send(report(), kNoServer);
@@ -357,7 +364,7 @@ private slots:
             QVERIFY(socket->hasPendingDatagrams());
             QCOMPARE(reports.size(), 0);
         }
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
     }
 
     // A proxy set for the program does not stand between the listener and
@@ -378,7 +385,7 @@ private slots:
         send(report(), kSwitchA);
         QTRY_COMPARE(reports.size(), 1);
         QTRY_COMPARE(switchA.requests().size(), 1);
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
     }
 
     // What a report can make the listener ask is bounded: a page that never
@@ -402,12 +409,12 @@ private slots:
         engine->setHttpTimeout(300);
         send(report(), kSwitchA);
         QTRY_COMPARE(switchA.requests().size(), 1);
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
         // New MACs from the same sender while a request is under way wait
         // for it; the released sender is asked again for a new MAC.
         send(reportWithMac(QByteArray::fromHex("00aabbccdd01")), kSwitchA);
         QTRY_COMPARE(switchA.requests().size(), 2);
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
     }
 
     // A reported switch whose page never ends is given up: a body without end
@@ -420,61 +427,75 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("warning");
-        QTest::addColumn<bool>("capped");
+        QTest::addColumn<bool>("endlessHead");
+        QTest::addColumn<QString>("warning"); // empty: none
+        QTest::addColumn<bool>("named");      // the realm of the challenge is taken
         const int endless = int(EndlessHttpPeer::Mode::Endless);
         const int trickle = int(EndlessHttpPeer::Mode::Trickle);
-        QTest::newRow("endless body") << endless << 200 << "longer than 65536 bytes; request aborted" << true;
-        QTest::newRow("endless body of a login page") << endless << 401 << "within 400 ms; request aborted" << false;
-        QTest::newRow("trickle") << trickle << 200 << "within 400 ms; request aborted" << true;
-        QTest::newRow("trickle of a login page") << trickle << 401 << "within 400 ms; request aborted" << true;
+        // Only the head is read: a body, however long or slow, is not waited for.
+        QTest::newRow("endless body") << endless << 200 << false << QString() << false;
+        QTest::newRow("endless body of a login page") << endless << 401 << false << QString() << true;
+        QTest::newRow("trickle") << trickle << 200 << false << QString() << false;
+        QTest::newRow("trickle of a login page") << trickle << 401 << false << QString() << true;
+        QTest::newRow("endless head") << endless << 401 << true << "longer than 65536 bytes; request aborted" << false;
+        QTest::newRow("trickle of a head") << trickle << 401 << true << "within 400 ms; request aborted" << false;
     }
     void endlessPage()
     {
         QFETCH(int, mode);
         QFETCH(int, status);
+        QFETCH(bool, endlessHead);
         QFETCH(QString, warning);
-        QFETCH(bool, capped);
+        QFETCH(bool, named);
         EndlessHttpPeer switchA{EndlessHttpPeer::Mode(mode)}, switchB{EndlessHttpPeer::Mode(mode)};
         for (EndlessHttpPeer *peer : {&switchA, &switchB}) {
             if (status == 401) {
                 peer->setStatus(401, "Unauthorized");
                 peer->addHeader("WWW-Authenticate", "Basic realm=\"Stramor12\"");
             }
+            peer->setEndlessHead(endlessHead);
             peer->setTrickleInterval(20);
         }
         QVERIFY(switchA.listen(kSwitchA));
         QVERIFY(switchB.listen(kSwitchB));
         auto engine = makeEngine();
         engine->setHttpTimeout(400);
+        g_lines.clear();
         send(report(), kSwitchA);
         send(reportWithMac(QByteArray::fromHex("00aabbccddee")), kSwitchB);
 
         // The monitor closed both connections; neither peer stopped sending.
         QTRY_COMPARE_WITH_TIMEOUT(switchA.closedByPeer(), 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(switchB.closedByPeer(), 1, 20000);
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
         QCOMPARE(switchA.requests(), 1);
         QCOMPARE(switchB.requests(), 1);
         // What the peers got rid of is bounded by the cap and the socket
         // buffers of both ends, not by the body.
-        if (capped) {
-            QVERIFY2(switchA.sentBytes() < 32 * 1024 * 1024, qPrintable(QString::number(switchA.sentBytes())));
-            QVERIFY2(switchB.sentBytes() < 32 * 1024 * 1024, qPrintable(QString::number(switchB.sentBytes())));
+        QVERIFY2(switchA.sentBytes() < 32 * 1024 * 1024, qPrintable(QString::number(switchA.sentBytes())));
+        QVERIFY2(switchB.sentBytes() < 32 * 1024 * 1024, qPrintable(QString::number(switchB.sentBytes())));
+        QTRY_COMPARE(reports.size(), named ? 4 : 2);
+        int realms = 0;
+        for (const Report &r : qAsConst(reports)) {
+            QVERIFY2(r.name == QLatin1String("Stramor") || r.name == QLatin1String("Stramor12"), qPrintable(r.name));
+            realms += r.name == QLatin1String("Stramor12");
         }
-        QCOMPARE(reports.size(), 2);
-        for (const Report &r : qAsConst(reports))
-            QCOMPARE(r.name, QString("Stramor"));
+        QCOMPARE(realms, named ? 2 : 0);
         const QStringList cut = g_lines.filter("request aborted");
-        QCOMPARE(cut.size(), 1);
-        QVERIFY2(cut.first().contains(warning), qPrintable(cut.first()));
-        QVERIFY2(cut.first().startsWith("Reply from http://127.1.1.2") || cut.first().startsWith("No whole reply from"),
-                 qPrintable(cut.first()));
+        if (warning.isEmpty()) {
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        } else {
+            // One line a minute, for both switches.
+            QCOMPARE(cut.size(), 1);
+            QVERIFY2(cut.first().contains(warning), qPrintable(cut.first()));
+        }
 
         // Neither switch is asked again.
+        const int before = reports.size();
         send(report(), kSwitchA);
-        QTRY_COMPARE(reports.size(), 3);
-        QCOMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(reports.size(), before + 1);
+        QCOMPARE(liveRequests(*engine), 0);
+        QCOMPARE(switchA.requests(), 1);
     }
 
     void oneRequestPerSender()
@@ -490,7 +511,7 @@ private slots:
         QTRY_COMPARE(switchA.requests().size(), 1);
         QTest::qWait(200);
         QCOMPARE(switchA.requests().size(), 1);
-        QCOMPARE(liveReplies(*engine), 1);
+        QCOMPARE(liveRequests(*engine), 1);
     }
 
     void askedTableIsCapped()
@@ -507,7 +528,7 @@ private slots:
             send(reportWithMac(QByteArray::fromHex("00aabbcc01") + char(i)), address);
         }
         QTRY_COMPARE(reports.size(), 20);
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
         for (const auto &s : switches)
             requests += s->requests().size();
         QCOMPARE(requests, 5);
@@ -546,7 +567,7 @@ private slots:
         send(reportWithMac(QByteArray::fromHex("00aabbccddee")), kSwitchB);
         QTRY_COMPARE(reports.size(), 2);
         QTRY_COMPARE(control.requests().size(), 1);
-        QTRY_COMPARE(liveReplies(*engine), 0);
+        QTRY_COMPARE(liveRequests(*engine), 0);
         QCOMPARE(server.requests().size(), requests);
     }
 

@@ -172,6 +172,9 @@ void tst_NetworkDeviceNodes::floodStopsAtTheCaps_data()
     QTest::newRow("switch reports, new MACs") << "loopway" << 200 << 1 << 0 << "Device store full";
     QTest::newRow("Art-Net replies, new MACs") << "artnet" << 200 << 1 << 0 << "Device store full";
     QTest::newRow("discovery, one MAC, new addresses") << "addresses" << 1 << 50 << 0 << "has 50 addresses";
+    // Records capped at 8 an address: one node, one address, new OEM codes.
+    QTest::newRow("Art-Net replies, one address, new OEM codes")
+        << "oem" << 1 << 1 << 0 << "answers with 8 Art-Net OEM codes";
 }
 
 void tst_NetworkDeviceNodes::floodStopsAtTheCaps()
@@ -187,6 +190,7 @@ void tst_NetworkDeviceNodes::floodStopsAtTheCaps()
     limits.devices = 200;
     limits.addressesPerDevice = 50;
     limits.sessionThreads = threadsBefore + 40;
+    limits.artNetRecordsPerAddress = 8;
     store.setLimits(limits);
 
     g_warnings.clear();
@@ -200,7 +204,10 @@ void tst_NetworkDeviceNodes::floodStopsAtTheCaps()
         TessaraDetect d = detect(source == QLatin1String("detect8") ? 8 : 69, "10.0.0.1");
         std::memcpy(d.mac, mac, 6);
         d.setIp(ip);
-        if (source == QLatin1String("loopway")) {
+        if (source == QLatin1String("oem")) {
+            ArtPollReply r = reply(quint16(i), "forged");
+            store.processArtPollReply(r, QHostAddress(QStringLiteral("10.0.0.1")), 6454);
+        } else if (source == QLatin1String("loopway")) {
             store.processLoopwayData(LoopwayEngine::macText(mac), ip, QStringLiteral("Stramor"));
         } else if (source == QLatin1String("artnet")) {
             ArtPollReply r = reply(0x1234, "forged");
@@ -214,6 +221,10 @@ void tst_NetworkDeviceNodes::floodStopsAtTheCaps()
 
     QCOMPARE(store.childCount(), devices);
     QCOMPARE(store.child(0)->childCount(), addresses);
+    if (source == QLatin1String("oem")) {
+        const auto *device = static_cast<NetworkDevice *>(store.child(0));
+        QCOMPARE(device->getPeer(QHostAddress(QStringLiteral("10.0.0.1")))->getArtNetDeviceDataHash().size(), 8);
+    }
     QCOMPARE(TsraNode::sessionThreadCount() - threadsBefore, threads);
     // One warning line for the whole flood.
     QCOMPARE(g_warnings.filter(warning).size(), 1);

@@ -3,7 +3,10 @@
 // store, device tree and event log shown): for each, text commands are
 // answered within a second while it runs and within 300 ms five seconds
 // after it, and the program's resident memory grows by at most 150 MB.
+#include "ResidentMemory.h"
+#include "WarningLog.h"
 #include "CommandProbe.h"
+#include "EndlessHttpHost.h"
 #include "FloodRig.h"
 #include "GlobalVar.h"
 #include "LoopbackMulticast.h"
@@ -16,6 +19,8 @@
 
 #include <QFile>
 #include <QtTest>
+
+#include <optional>
 
 #include <memory>
 #include <unistd.h>
@@ -48,24 +53,6 @@ constexpr qint64 kDuringBudgetMs = 1000;
 constexpr qint64 kAfterBudgetMs = 300;
 constexpr qint64 kGrowthBudgetKiB = 150 * 1024;
 
-QStringList g_warnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg)
-        g_warnings << message;
-    g_previousHandler(type, context, message);
-}
-
-qint64 residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
-}
 
 } // namespace
 
@@ -105,6 +92,7 @@ void tst_NetworkFloods::floodLeavesTheProgramAnswering_data()
     QTest::newRow("ArtPollReplies, 6,000 changing nodes") << Kind::PollReplies << 300 << "Device store full";
     QTest::newRow("one address flipping models") << Kind::ModelFlip << 0 << "changes its model";
     QTest::newRow("text commands") << Kind::TextCommands << 0 << QString();
+    QTest::newRow("endless web page of a reported switch") << Kind::SwitchPage << 0 << QString();
 }
 
 void tst_NetworkFloods::floodLeavesTheProgramAnswering()
@@ -128,12 +116,15 @@ void tst_NetworkFloods::floodLeavesTheProgramAnswering()
         TessaraNodePeer peer(NetworkFlood::FlippingNode);
         if (kind == Kind::ModelFlip)
             QVERIFY(peer.listen());
+        // The reported switch's web server.
+        EndlessHttpHost page(EndlessHttpPeer::Mode::Endless);
+        if (kind == Kind::SwitchPage)
+            QVERIFY(page.listen(NetworkFlood::PageSender));
         CommandProbe probe(FloodRig::Program);
         QVERIFY(probe.start());
         QTRY_VERIFY_WITH_TIMEOUT(probe.answered() > 0, 30000);
 
-        g_warnings.clear();
-        g_previousHandler = qInstallMessageHandler(collectWarnings);
+        std::optional<WarningLog> warnings(std::in_place);
         NetworkFlood flood(kind, FloodRig::Program);
         const qint64 floodStart = probe.now();
         flood.start();
@@ -142,7 +133,7 @@ void tst_NetworkFloods::floodLeavesTheProgramAnswering()
         flood.stop();
         const qint64 floodEnd = probe.now();
         QTest::qWait(kSettleMs + 1000);
-        qInstallMessageHandler(g_previousHandler);
+        warnings.reset();
         during = probe.longestWait(floodStart, floodEnd);
         after = probe.longestWait(floodEnd + kSettleMs, floodEnd + kSettleMs + 1000);
         residentAfter = residentKiB();
@@ -157,8 +148,8 @@ void tst_NetworkFloods::floodLeavesTheProgramAnswering()
         // One warning line for the whole flood once it passes the cap (a
         // sanitizer build on a busy machine may not get there in time).
         if (!warning.isEmpty() && (deviceCap == 0 || rig.store()->childCount() == deviceCap))
-            QCOMPARE(g_warnings.filter(warning).size(), 1);
-        QVERIFY(warning.isEmpty() || g_warnings.filter(warning).size() <= 1);
+            QCOMPARE(WarningLog::lines().filter(warning).size(), 1);
+        QVERIFY(warning.isEmpty() || WarningLog::lines().filter(warning).size() <= 1);
         if (kind == Kind::ModelFlip) {
             // Rebuilt at most once a second, and its session is up again.
             const NetworkDevice *node = rig.store()->getNetworkDevice(QStringLiteral("02:49:00:00:00:01"));

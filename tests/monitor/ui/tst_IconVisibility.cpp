@@ -3,6 +3,7 @@
 // night style's dark one. An icon drawn in a single dark colour vanishes at
 // night: these tests paint each one over both backgrounds and count the
 // pixels that stand out.
+#include "FirstStartSettings.h"
 #include "NoHostTestMain.h"
 
 #include "DockWindow.h"
@@ -114,12 +115,7 @@ void tst_IconVisibility::initTestCase()
 {
     m_prompts = std::make_unique<PromptQueue>();
     GlobalVar::instance()->parseCommandLine({"TessaraMonitor", "-nohost"});
-    QSettings settings;
-    settings.clear();
-    settings.setValue("Network/ip", "127.0.0.1");
-    settings.setValue("Environment/widgetSet", 1);
-    settings.sync();
-    Preferences::instance()->dialog()->readPreferences();
+    firstStartSettings();
 }
 
 void tst_IconVisibility::cleanupTestCase()

@@ -1,6 +1,7 @@
 // What a new user sees of the main window: the first start's size and dock
 // layout, separators that drag, the layout kept for the next start, and the
 // RDM tool dialogs at the size of their panels.
+#include "FirstStartSettings.h"
 #include "NoHostTestMain.h"
 
 #include "ArtNetUniverseWidget.h"
@@ -35,18 +36,6 @@ constexpr int kUniverses = 8;
 constexpr int kRows = 8;
 constexpr int kDrag = 100;
 const QSize kWindowSize(1280, 800);
-
-void firstStartSettings()
-{
-    {
-        QSettings settings;
-        settings.clear();
-        settings.setValue("Network/ip", "127.0.0.1");
-        settings.setValue("Environment/widgetSet", 1);
-        settings.sync();
-    }
-    Preferences::instance()->dialog()->readPreferences();
-}
 
 // Rows of the view whose whole height lies inside its viewport.
 int wholeRowsShown(const QAbstractItemView *view)

@@ -4,6 +4,7 @@
 // a window that comes back at its normal size beside its maximized state.
 // The offscreen screen is 800 x 600: the window is sized after it shows, as
 // the existing window tests do, and every dialog must fit the smaller screen.
+#include "FirstStartSettings.h"
 #include "NoHostTestMain.h"
 
 #include "ArtNetLogWidget.h"
@@ -48,18 +49,6 @@ constexpr int kUniverses = 4;
 // What a dock keeps when its neighbour's separator is dragged over it: its
 // title bar, a list's head and a row or two, or a small form.
 constexpr int kDockRest = 160;
-
-void firstStartSettings()
-{
-    {
-        QSettings settings;
-        settings.clear();
-        settings.setValue("Network/ip", "127.0.0.1");
-        settings.setValue("Environment/widgetSet", 1);
-        settings.sync();
-    }
-    Preferences::instance()->dialog()->readPreferences();
-}
 
 QRect available()
 {

@@ -2,6 +2,8 @@
 // the universe list stops at its cap with one warning, and text commands,
 // answered on the GUI thread, keep their answers quick while the universes
 // arrive and while the silence watch reports them all failed.
+#include "ResidentMemory.h"
+#include "WarningLog.h"
 #include "ArtNetLogModel.h"
 #include "ArtNetLogWidget.h"
 #include "ArtNetRecords.h"
@@ -23,6 +25,8 @@
 #include <QQueue>
 #include <QSettings>
 #include <QtTest>
+
+#include <optional>
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -47,24 +51,6 @@ constexpr int kAnswerBudgetMs = 500;
 const QByteArray kCommand = "NODE|TRIGGER|1|2|ff|127.41.0.2";
 const QByteArray kAnswer = "NODE|TRIGGER|OK";
 
-QStringList g_warnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg)
-        g_warnings << message;
-    g_previousHandler(type, context, message);
-}
-
-qint64 residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
-}
 
 // One ArtDmx of two channels from each source address in turn, each from a
 // socket of its own, spread over about two seconds.
@@ -223,8 +209,7 @@ private slots:
         };
         const qint64 residentBefore = residentKiB();
 
-        g_warnings.clear();
-        g_previousHandler = qInstallMessageHandler(collectWarnings);
+        std::optional<WarningLog> warnings(std::in_place);
         CommandClock commands;
         // The answers of the quiet program, for comparison.
         QTest::qWait(2000);
@@ -246,7 +231,7 @@ private slots:
         QCOMPARE(universeLines, lines.count());
         // Two more checks after the last report.
         QTest::qWait(2 * ArtNetUniverseModel::WatchIntervalMs);
-        qInstallMessageHandler(g_previousHandler);
+        warnings.reset();
         const qint64 residentAfter = residentKiB();
         commands.stop();
         qInfo("longest answer: %lld ms quiet, %lld ms during the flood, %lld ms in all (%lld ms of wall time, %d answers); "
@@ -254,7 +239,7 @@ private slots:
               quiet, duringFlood, commands.longest.load(), commands.longestWall.load(), commands.answered.load(),
               residentBefore, residentAfter);
 
-        QCOMPARE(g_warnings.filter(QStringLiteral("Universe list full")).size(), 1);
+        QCOMPARE(WarningLog::lines().filter(QStringLiteral("Universe list full")).size(), 1);
         QVERIFY(commands.answered > 0);
         QVERIFY2(commands.longest < kAnswerBudgetMs, qPrintable(QString::number(commands.longest)));
         QCOMPARE(store->universeCount(), NetworkDeviceData::MaxUniverses);
