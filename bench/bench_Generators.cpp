@@ -20,6 +20,7 @@
 //   unshare -rn sh -c 'ip link set lo up; exec build/bench/bench/bench_Generators'
 // BENCH_GENERATOR_SECONDS shortens the 30 s runs.
 
+#include "MonitorBenchSettings.h"
 #include "ArtNetEngine.h"
 #include "ArtNetUniverseModel.h"
 #include "ArtNetUniverseWidget.h"
@@ -571,16 +572,6 @@ void report(const char *name, const GeneratorRun &r)
         r.probeP99 < 0 || g_idleProbe < 0 ? NAN : r.probeP99 - g_idleProbe, ProbeOverIdleMs, " ms");
 }
 
-void isolateSettings()
-{
-    static QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    MonitorApplication::setIdentity();
-    static MemoryCredentialStore credentials;
-    CredentialStore::setInstance(&credentials);
-    ArtNet::registerMetaTypes();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -599,7 +590,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    isolateSettings();
+    isolateMonitorSettings();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

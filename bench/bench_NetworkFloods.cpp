@@ -18,6 +18,7 @@
 // Needs a network namespace of its own (fixed ports, multicast on loopback):
 //   unshare -rn sh -c 'ip link set lo up; exec build/bench/bench/bench_NetworkFloods'
 
+#include "MonitorBenchSettings.h"
 #include "QtBenchmarkMain.h"
 
 #include "ArtNetRecords.h"
@@ -62,16 +63,11 @@ std::map<int, Result> g_results;
 
 void isolateSettings()
 {
-    static QTemporaryDir home;
     static bool done = false;
     if (done)
         return;
     done = true;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    MonitorApplication::setIdentity();
-    static MemoryCredentialStore credentials;
-    CredentialStore::setInstance(&credentials);
-    ArtNet::registerMetaTypes();
+    isolateMonitorSettings();
     QString error;
     if (!LoopbackMulticast::enable(&error) || !LoopbackMulticast::setDefaultRoute(true, &error))
         std::fprintf(stderr, "no multicast on loopback: %s\n", qPrintable(error));

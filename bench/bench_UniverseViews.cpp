@@ -15,6 +15,7 @@
 // Run it in a network namespace of its own so that the kernel's counters are
 // this run's alone:  unshare -rn sh -c 'ip link set lo up; exec bench/bench_UniverseViews'
 
+#include "MonitorBenchSettings.h"
 #include "QtBenchmarkMain.h"
 
 #include "ArtNetEngine.h"
@@ -76,20 +77,6 @@ constexpr double LosslessGoal = 2.0;
 // Multiples of the line rate tried for the highest lossless rate.
 const double RampSteps[] = {2, 3, 4, 5, 6, 8, 10, 12};
 constexpr int Batch = 32;
-
-void isolateSettings()
-{
-    static QTemporaryDir home;
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    MonitorApplication::setIdentity();
-    static MemoryCredentialStore credentials;
-    CredentialStore::setInstance(&credentials);
-    ArtNet::registerMetaTypes();
-}
 
 void setDmxPref(const char *key, const QVariant &value)
 {
@@ -371,7 +358,7 @@ double g_bareLossless = 0; // multiples of the line rate, measured first
 
 void BM_BareReceivePath(benchmark::State &state)
 {
-    isolateSettings();
+    isolateMonitorSettings();
     ArtNetEngine engine(QHostAddress(QHostAddress::LocalHost), BarePort, 6, false);
     if (!engine.connectSocket()) {
         state.SkipWithError("cannot bind the bench port on 127.0.0.1");
@@ -393,7 +380,7 @@ void BM_BareReceivePath(benchmark::State &state)
 
 void runViews(benchmark::State &state, bool sync)
 {
-    isolateSettings();
+    isolateMonitorSettings();
     setDmxPref("refreshSync", sync);
     setDmxPref("refreshFps", TimerFps);
     setDmxPref("showBars", false);
