@@ -2,9 +2,13 @@
 // read them: a loopback web server (port 80 of a loopback address of this
 // process alone, in the run's own network namespace) answers every request
 // of one input with the input's bytes as its whole HTTP reply, and the
-// window's request goes through the program's reply reading (size and
-// announced length checks) into its page reader.
-// Functions: DeviceWebLogin::readReply, DeviceWebLogin::bodyText,
+// window's request goes through the program's HTTP reader (head, framing,
+// unpacking, login challenge) and reply reading (size and announced length
+// checks) into its page reader.
+// Functions: DeviceHttpReply::pull, DeviceHttpReply::readHead,
+// DeviceHttpReply::takeHead, DeviceHttpReply::challenged,
+// DeviceHttpReply::unframe, DeviceHttpReply::inflateMore, HttpHead::parse,
+// HttpHead::parseChallenges, DeviceWebLogin::readReply, DeviceWebLogin::bodyText,
 // NodeProfileList::getProfileList, NodeProfileList::processProfileList,
 // NodeProfileList::spanText, StramorProfileList::getLockStatus,
 // StramorProfileList::processLockStatus, StramorProfileList::getProfileList,

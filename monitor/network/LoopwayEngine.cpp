@@ -1,6 +1,7 @@
 #include "LoopwayEngine.h"
 
 #include "HostAddress.h"
+#include "HttpHead.h"
 #include "NetworkLog.h"
 #include "Prompt.h"
 #include "ReadSlice.h"
@@ -8,7 +9,6 @@
 #include <QMetaEnum>
 #include <QNetworkInterface>
 #include <QNetworkProxy>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTimer>
@@ -269,7 +269,7 @@ void LoopwayEngine::readSwitchAnswer(QTcpSocket *socket)
     if (it == m_nameRequests.end())
         return;
     it->head += socket->read(MaxSwitchPageBytes + 1 - it->head.size());
-    const int end = it->head.indexOf("\r\n\r\n");
+    const int end = HttpHead::endOf(it->head);
     if (end < 0) {
         if (it->head.size() > MaxSwitchPageBytes) {
             if (m_pageWarning->allow())
@@ -280,16 +280,13 @@ void LoopwayEngine::readSwitchAnswer(QTcpSocket *socket)
         }
         return;
     }
-    // The realm of a Basic or Digest challenge, quoted or not.
-    static const QRegularExpression realm(QStringLiteral("^www-authenticate:.*\\brealm=(?:\"([^\"]*)\"|([^,\\s]+))"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QList<QByteArray> lines = it->head.left(end).split('\n');
-    const bool challenged = !lines.isEmpty() && lines.first().contains(" 401");
+    // The realm of the login challenge, Basic or Digest, quoted or not.
+    HttpHead head;
+    const bool challenged = head.parse(it->head.left(end)) && head.status() == 401;
     QString name;
-    for (const QByteArray &line : lines) {
-        const QRegularExpressionMatch match = realm.match(QString::fromLatin1(line.trimmed()));
-        if (match.hasMatch()) {
-            name = match.captured(1).isNull() ? match.captured(2) : match.captured(1);
+    for (const HttpHead::Challenge &challenge : head.challenges()) {
+        if (challenge.params.contains("realm")) {
+            name = QString::fromLatin1(challenge.params.value("realm"));
             break;
         }
     }

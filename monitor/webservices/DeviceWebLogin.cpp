@@ -2,6 +2,7 @@
 
 #include "AuthDialog.h"
 #include "CredentialStore.h"
+#include "DeviceHttpAccess.h"
 #include "Prompt.h"
 #include "ReplyBound.h"
 
@@ -13,7 +14,6 @@
 #include <QHttpMultiPart>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -51,10 +51,8 @@ DeviceWebLogin::DeviceWebLogin(const QHostAddress &address, const QString &group
     : QObject(parent)
     , m_host(address.toString())
     , m_group(group)
-    , m_manager(new QNetworkAccessManager)
+    , m_manager(new DeviceHttpAccess)
 {
-    m_manager->setProxy(QNetworkProxy::NoProxy);
-    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 DeviceWebLogin::~DeviceWebLogin()
@@ -248,7 +246,7 @@ void DeviceWebLogin::answerChallenge(QNetworkReply *reply, QAuthenticator *authe
     AuthDialog dialog;
     dialog.adjustSize();
     dialog.setWindowModality(Qt::ApplicationModal);
-    const QString realm = authenticator->realm().left(MaxDeviceInfoLength);
+    const QString realm = DeviceHttpAccess::realm(authenticator).left(MaxDeviceInfoLength);
     dialog.setDeviceInfo(QString(deviceInfoText).arg(realm, reply->url().host(QUrl::FullyDecoded)));
     // Ready in the form, sent only once the user confirms this device.
     dialog.passwordEdit->setText(offered);

@@ -27,6 +27,9 @@ class QNetworkReply;
 // device's login challenge with the login form and the password remembered
 // per kind of device.
 //
+// Requests go through DeviceHttpAccess, which reads a login challenge from
+// its head alone: the body of a 401 is never read, however long.
+//
 // Credentials never travel in a URL: a password holding "@", "/" or "#"
 // would move the host, and every logged URL would carry it. They reach the
 // network layer only through the QAuthenticator, and only for the window's

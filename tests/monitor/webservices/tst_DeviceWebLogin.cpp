@@ -655,6 +655,42 @@ private slots:
         DeviceWebLogin::setTimeouts(0, 0, 0);
     }
 
+    // A device that challenges with a body without end: the login form comes
+    // from the challenge's head, and its body is never read (Qt's own client
+    // kept all of it in memory before it asked for a login).
+    void endlessChallenge_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("typed"); // one entry per form; "!" cancels
+        const int endless = int(EndlessHttpPeer::Mode::Endless);
+        const int trickle = int(EndlessHttpPeer::Mode::Trickle);
+        QTest::newRow("endless, cancelled") << endless << QStringList{"!"};
+        QTest::newRow("endless, refused then cancelled") << endless << QStringList{"pw1", "!"};
+        QTest::newRow("trickle, cancelled") << trickle << QStringList{"!"};
+    }
+    void endlessChallenge()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, typed);
+        EndlessHttpPeer device{EndlessHttpPeer::Mode(mode)};
+        device.setStatus(401, "Unauthorized");
+        device.addHeader("WWW-Authenticate", "Basic realm=\"switch\"");
+        QVERIFY(device.listen(QHostAddress(QStringLiteral("127.0.0.10"))));
+        LoginPrompt prompt;
+        for (const QString &entry : typed) {
+            if (entry == QLatin1String("!"))
+                prompt.queueCancel();
+            else
+                prompt.queue(entry);
+        }
+        Client client(QStringLiteral("127.0.0.10"), DeviceWebLogin::SwitchGroup);
+        QCOMPARE(client.get(QStringLiteral("/page")), QNetworkReply::AuthenticationRequiredError);
+        QCOMPARE(prompt.forms, QVector<QString>(typed.size(), QStringLiteral("switch at 127.0.0.10")).toList());
+        QCOMPARE(device.requests(), typed.size());
+        QTRY_COMPARE(device.closedByPeer(), typed.size());
+        QVERIFY2(device.sentBytes() < 32 * 1024 * 1024, qPrintable(QString::number(device.sentBytes())));
+    }
+
     void readReply_data()
     {
         QTest::addColumn<QByteArray>("body");
