@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceHttpAccess.h"
 #include "WarningLimiter.h"
 
 #include <QByteArray>
@@ -76,7 +77,9 @@ protected:
     // The two lines of a stopped run: a stopped run is not a clean one.
     void logStopped();
 
-    QNetworkAccessManager manager;
+    // Plain HTTP to the device under test, read by our own reader, so a
+    // login challenge's body is never read.
+    DeviceHttpAccess manager;
     QByteArray replyData;
     // HTTP status of the last reply; 0 when none came (refused, timed out).
     int replyStatus = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceHttpAccess.h"
 #include "WarningLimiter.h"
 
 #include <QDateTime>
@@ -82,7 +83,9 @@ private:
     Ui::TestLab *ui;
     QPointer<ArtNetEngine> engine;
     RbxTest *currentTest = nullptr;
-    QNetworkAccessManager manager;
+    // Plain HTTP to the device under test, read by our own reader, so a
+    // login challenge's body is never read.
+    DeviceHttpAccess manager;
     QTimer *pollTimer = nullptr;
     QDateTime deadline;
     QPointer<QNetworkReply> m_dutReply;

@@ -475,6 +475,19 @@ void DeviceHttpReply::challenged(const HttpHead &head)
             send();
             return;
         }
+        // Credentials in the request's URL answer its first challenge, as
+        // Qt's client took them (an empty password too: the switch test's
+        // "admin:").
+        if (!m_triedUrlLogin && !url().userInfo().isEmpty()) {
+            m_triedUrlLogin = true;
+            DeviceHttpAccess::Login login;
+            login.challenge = offered;
+            login.user = url().userName();
+            login.password = url().password();
+            m_access->setLogin(host, login);
+            send();
+            return;
+        }
         QAuthenticator authenticator;
         authenticator.setOption(DeviceHttpAccess::RealmOption, realm);
         const QPointer<DeviceHttpReply> self(this);

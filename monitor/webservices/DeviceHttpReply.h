@@ -93,6 +93,7 @@ private:
     int m_interim = 0;
     bool m_sentLogin = false;
     bool m_triedKeptLogin = false;
+    bool m_triedUrlLogin = false;
     int m_staleRetries = 0;
     Framing m_framing = Framing::None;
     qint64 m_remaining = 0;

@@ -413,10 +413,12 @@ void tst_EthStramorTest::stopInEachWait()
     test.startTest();
     if (wait == "reply")
         QTRY_VERIFY_WITH_TIMEOUT(bench.dut().connections() > 0, 30000);
-    // Prompts are answered at once, so two can come within one poll of the
-    // check: wait for at least the three before the serial console wait.
+    // The serial console's prompt is the second (the programmer's cable is
+    // the first); its 30 s wait starts once it is answered. Waiting for a
+    // later prompt stopped the run in the LED step instead, after the wait,
+    // and only while the LED requests were slow enough.
     if (wait == "timer")
-        QTRY_VERIFY_WITH_TIMEOUT(bench.prompts.size() >= 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.prompts.size() >= 2, 30000);
     if (wait != "prompt") {
         QVERIFY(finished.isEmpty());
         test.stopTest();
