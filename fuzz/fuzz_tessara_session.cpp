@@ -53,13 +53,16 @@ const std::vector<TsraNode *> &nodes()
     return *list;
 }
 
-// The worker's own read pass over one piece as its socket delivers it.
+// The worker's own read pass over one piece as its socket delivers it, then
+// the handlers of what it brought, queued to the node's own thread (this
+// one): the GUI thread keeps up, so the worker never stops reading for it.
 void feed(TsraSocketThread *worker, const char *data, int size)
 {
     QBuffer piece;
     piece.setData(data, size);
     piece.open(QIODevice::ReadOnly);
     worker->readFrames(&piece);
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace
@@ -83,8 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         stream += piece;
         left -= piece;
     }
-    // The handlers are queued to the node's own thread, which is this one.
-    QCoreApplication::sendPostedEvents();
     // Each input starts a fresh stream.
     worker->clearStream();
     return 0;

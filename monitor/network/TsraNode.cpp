@@ -100,7 +100,20 @@ void TsraNode::setupThread()
     connect(m_thread, &QThread::finished, m_socketThread, &QObject::deleteLater, Qt::DirectConnection);
     connect(this, &TsraNode::sendData, m_socketThread, &TsraSocketThread::handleSendData, Qt::QueuedConnection);
     connect(this, &TsraNode::connectSocket, m_socketThread, &TsraSocketThread::handleConnect, Qt::QueuedConnection);
+    // Queued behind the frames it counts, to this node: a count that comes
+    // after the node has gone is dropped with it, and its worker is ending.
+    connect(m_socketThread, &TsraSocketThread::framesHandedOver, this, &TsraNode::framesTaken, Qt::QueuedConnection);
     m_thread->start(QThread::InheritPriority);
+}
+
+void TsraNode::framesTaken(int frames)
+{
+    const int before = m_session->framesInFlight.fetch_sub(frames);
+    // Only a count that crosses the mark wakes the worker: it stopped while
+    // the count was at its limit, so the crossing comes after it stopped.
+    if (m_socketThread && before >= TsraSocketThread::ResumeFramesInFlight
+        && before - frames < TsraSocketThread::ResumeFramesInFlight)
+        QMetaObject::invokeMethod(m_socketThread, &TsraSocketThread::resumeReading, Qt::QueuedConnection);
 }
 
 void TsraNode::connectNode()

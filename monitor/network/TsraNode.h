@@ -35,6 +35,11 @@ public:
         quint16 oem = 0;
         // Written by the worker's thread, read by the GUI thread.
         std::atomic<bool> connected{false};
+        // Reply frames the worker has handed to the GUI thread that the GUI
+        // thread has not yet taken: raised by the worker as it emits them,
+        // lowered on the GUI thread behind them (framesTaken). The worker
+        // stops reading past TsraSocketThread::MaxFramesInFlight.
+        std::atomic<int> framesInFlight{0};
     };
 
     TsraNode(const QHostAddress &ip, const quint16 &oem, const quint16 &workingFirmVer, bool threaded);
@@ -100,6 +105,10 @@ public slots:
 
 private:
     void setupThread();
+    // Runs on the GUI thread after the frames of one read pass of the
+    // worker's have been delivered; wakes a worker that stopped reading for
+    // them once they are down to TsraSocketThread::ResumeFramesInFlight.
+    void framesTaken(int frames);
 
     const QHostAddress m_ip;
     const quint16 m_port;

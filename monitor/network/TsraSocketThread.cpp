@@ -9,6 +9,7 @@
 #include <QAtomicInt>
 #include <QDebug>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -116,6 +117,14 @@ void TsraSocketThread::readReady()
     // frame it never ends, or bytes that are no frame, is let go.
     if (frames > 0 && m_beatTimer)
         m_beatTimer->start(beatTimeout());
+    if (m_readingPaused) {
+        // A worker that waits for the GUI thread is no silent node: the
+        // silence limit counts again from when it reads again. Meanwhile the
+        // socket's buffer fills to ReadBufferBytes and TCP holds the node back.
+        if (m_beatTimer)
+            m_beatTimer->stop();
+        return;
+    }
     // The socket says readyRead once per arrival: what a pass leaves in its
     // buffer is read by a pass of our own at the next turn.
     if (more && !m_readQueued) {
@@ -124,31 +133,75 @@ void TsraSocketThread::readReady()
     }
 }
 
+void TsraSocketThread::resumeReading()
+{
+    if (!m_readingPaused)
+        return;
+    m_readingPaused = false;
+    // What a closed connection left is no longer read: its stream is gone.
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (m_beatTimer)
+        m_beatTimer->start(beatTimeout());
+    readReady();
+}
+
+bool TsraSocketThread::waitingForGuiThread()
+{
+    if (m_readingPaused)
+        return true;
+    const int waiting = m_session->framesInFlight.load();
+    if (waiting < MaxFramesInFlight)
+        return false;
+    m_readingPaused = true;
+    if (m_pauseWarning.allow())
+        qWarning().noquote() << QStringLiteral("Node %1: %2 replies wait for the GUI thread; its session reads no "
+                                               "more until the GUI thread has caught up")
+                                    .arg(m_session->ip.toString())
+                                    .arg(waiting);
+    return true;
+}
+
 bool TsraSocketThread::readFrames(QIODevice *device, int *frames)
 {
     // A handler may stop the session and with it delete the socket.
     const QPointer<QIODevice> alive(device);
     const ReadSlice slice;
+    // Sent after the reply signals it counts, whichever way the pass ends:
+    // queued behind them, it reaches the GUI thread once they are handled.
+    int handedOver = 0;
+    const auto report = qScopeGuard([this, &handedOver] {
+        if (handedOver > 0)
+            emit framesHandedOver(handedOver);
+    });
     // Taken in bounded pieces: between pieces only an unfinished frame stays,
-    // or the frames a pass left when its slice was over, which the next pass
-    // takes before it reads more.
+    // or the frames a pass left when its slice was over or the GUI thread
+    // was behind, which the next pass takes before it reads more.
     for (;;) {
-        while (const auto frame = m_reader.next()) {
+        while (!waitingForGuiThread()) {
+            const auto frame = m_reader.next();
+            if (!frame)
+                break;
             if (frames)
                 ++*frames;
             // Frames of other types (a node's keep-alive) and classes are
             // stepped over by their length.
-            if (frame->type == Tessara::TypeReply && frame->cls == Tessara::ClassDefault)
-                emitReply(frame->command, frame->payload, frame->version);
+            if (frame->type == Tessara::TypeReply && frame->cls == Tessara::ClassDefault
+                && emitReply(frame->command, frame->payload, frame->version)) {
+                ++handedOver;
+                m_session->framesInFlight.fetch_add(1);
+            }
             if (slice.expired())
                 return true;
         }
+        if (m_readingPaused)
+            return true;
         if (!alive || device->bytesAvailable() <= 0 || !m_reader.readFrom(device))
             return false;
     }
 }
 
-void TsraSocketThread::emitReply(quint16 command, const QByteArray &payload, quint16 version)
+bool TsraSocketThread::emitReply(quint16 command, const QByteArray &payload, quint16 version)
 {
     const quint16 cls = Tessara::ClassDefault;
     switch (command) {
@@ -183,8 +236,9 @@ void TsraSocketThread::emitReply(quint16 command, const QByteArray &payload, qui
         emit DevFirmwareUpgradeReply(payload, cls, version);
         break;
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 void TsraSocketThread::receivedConnected()

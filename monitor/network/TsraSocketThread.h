@@ -2,6 +2,7 @@
 
 #include "TessaraFrameReader.h"
 #include "TsraNode.h"
+#include "WarningLimiter.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -15,7 +16,8 @@ class QTimer;
 
 // Worker of one node's session, living on the node's own thread: owns the
 // TCP socket, writes the frames handed to it, cuts received bytes into reply
-// frames (one signal each) and drops a connection silent for 11000 ms.
+// frames (one signal each), stops reading while the GUI thread is behind
+// with them and drops a connection silent for 11000 ms.
 class TsraSocketThread : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,13 @@ public:
     // sends faster than the frames are taken is held back by TCP instead of
     // growing the buffer.
     static constexpr qint64 ReadBufferBytes = 1024 * 1024;
+    // Reply frames handed to the GUI thread and not yet taken there
+    // (Session::framesInFlight) at which the worker stops reading: each is a
+    // queued event of up to 64 KiB on the GUI thread. A node answers the
+    // requests of the window, a handful at a time, far below this.
+    static constexpr int MaxFramesInFlight = 256;
+    // The GUI thread has caught up, and the worker reads on, below this.
+    static constexpr int ResumeFramesInFlight = MaxFramesInFlight / 2;
 
     // Keeps the node's session state, never the node: the worker may end
     // after the node has gone.
@@ -37,11 +46,12 @@ public:
     static int beatTimeout();
 
     // The read pass over what `device` holds: each whole reply frame goes to
-    // its signal, for at most a read slice; true when it stopped with bytes
-    // left, and frames (when given) counts the whole frames taken, of any
-    // kind. readReady runs it over the session's socket and reads the rest
-    // at the next turn; the fuzz target hands it the stream in pieces.
-    // clearStream() drops an unfinished frame.
+    // its signal, for at most a read slice and while fewer than
+    // MaxFramesInFlight wait on the GUI thread; true when it stopped with
+    // bytes left or for the GUI thread, and frames (when given) counts the
+    // whole frames taken, of any kind. readReady runs it over the session's
+    // socket and reads the rest at the next turn; the fuzz target hands it
+    // the stream in pieces. clearStream() drops an unfinished frame.
     bool readFrames(QIODevice *device, int *frames = nullptr);
     void clearStream() { m_reader.clear(); }
 
@@ -56,6 +66,9 @@ signals:
     void DmxGetGlobalConfigReply(const QByteArray &payload, quint16 cls, quint16 version);
     void DmxSetGlobalConfigReply(const QByteArray &payload, quint16 cls, quint16 version);
     void DevFirmwareUpgradeReply(const QByteArray &payload, quint16 cls, quint16 version);
+    // After the reply signals of one read pass: how many it emitted. The
+    // node, on the GUI thread, takes them off the session's count.
+    void framesHandedOver(int frames);
 
 public slots:
     void start();
@@ -64,17 +77,25 @@ public slots:
     void handleSendData(const QByteArray &frame);
     void handleBeatTimeOut();
     void readReady();
+    // The GUI thread has caught up: a worker stopped for it reads on.
+    void resumeReading();
     void receivedConnected();
     void receivedDisconnected();
     void handleSocketError();
     void handleSocketStateChanged(QAbstractSocket::SocketState state);
 
 private:
-    void emitReply(quint16 command, const QByteArray &payload, quint16 version);
+    // Whether a signal went out (false for a command the node classes do not know).
+    bool emitReply(quint16 command, const QByteArray &payload, quint16 version);
+    // Whether reading waits for the GUI thread; stops it at the limit.
+    bool waitingForGuiThread();
 
     const std::shared_ptr<TsraNode::Session> m_session;
     QTcpSocket *m_socket = nullptr;
     QTimer *m_beatTimer = nullptr;
     TessaraFrameReader m_reader;
     bool m_readQueued = false;
+    // Set when reading stopped at MaxFramesInFlight, until resumeReading.
+    bool m_readingPaused = false;
+    WarningLimiter m_pauseWarning;
 };

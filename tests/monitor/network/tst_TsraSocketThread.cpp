@@ -1,14 +1,21 @@
 // A node's session against a scripted node of the maker's: every reply
 // layout through the real socket and the real framer, cut and joined every
-// way a TCP stream can be, with noise between the replies, and the
-// connection's own events (silence, close, refusal, repeated requests).
+// way a TCP stream can be, with noise between the replies, the connection's
+// own events (silence, close, refusal, repeated requests), and a node that
+// floods replies while the GUI thread is held.
 #include "DmxPort.h"
+#include "ResidentMemory.h"
 #include "TessaraNodePeer.h"
+#include "TessaraReplyFlood.h"
 #include "TsraCrv0100008Node.h"
 #include "TsraSocketThread.h"
+#include "WarningLog.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 Q_DECLARE_METATYPE(TessaraNodePeer::Delivery)
@@ -17,6 +24,26 @@ Q_DECLARE_METATYPE(TessaraNodePeer::Noise)
 namespace {
 
 const QHostAddress kNode(QStringLiteral("127.0.2.1"));
+const QHostAddress kFloodingNode(QStringLiteral("127.0.2.2"));
+
+using ReplySignal = void (TsraSocketThread::*)(const QByteArray &, quint16, quint16);
+
+const QList<QPair<quint16, ReplySignal>> &signalsByCommand()
+{
+    static const QList<QPair<quint16, ReplySignal>> list = {
+        {0x0200, &TsraSocketThread::DmxGetNodeInfoReply},
+        {0x0201, &TsraSocketThread::DmxGetChannelLocksReply},
+        {0x0202, &TsraSocketThread::DmxSetChannelLocksReply},
+        {0x0203, &TsraSocketThread::DmxGetChannelLevelsReply},
+        {0x0204, &TsraSocketThread::DmxSetChannelLevelsReply},
+        {0x0205, &TsraSocketThread::DmxGetOutletConfigReply},
+        {0x0206, &TsraSocketThread::DmxSetOutletConfigReply},
+        {0x0207, &TsraSocketThread::DmxGetGlobalConfigReply},
+        {0x0208, &TsraSocketThread::DmxSetGlobalConfigReply},
+        {0x0303, &TsraSocketThread::DevFirmwareUpgradeReply},
+    };
+    return list;
+}
 
 // Collects, on the GUI thread, every reply the worker hands on, in order.
 class ReplyRecorder : public QObject
@@ -24,20 +51,7 @@ class ReplyRecorder : public QObject
 public:
     explicit ReplyRecorder(TsraSocketThread *worker)
     {
-        using Signal = void (TsraSocketThread::*)(const QByteArray &, quint16, quint16);
-        const QList<QPair<quint16, Signal>> signalsByCommand = {
-            {0x0200, &TsraSocketThread::DmxGetNodeInfoReply},
-            {0x0201, &TsraSocketThread::DmxGetChannelLocksReply},
-            {0x0202, &TsraSocketThread::DmxSetChannelLocksReply},
-            {0x0203, &TsraSocketThread::DmxGetChannelLevelsReply},
-            {0x0204, &TsraSocketThread::DmxSetChannelLevelsReply},
-            {0x0205, &TsraSocketThread::DmxGetOutletConfigReply},
-            {0x0206, &TsraSocketThread::DmxSetOutletConfigReply},
-            {0x0207, &TsraSocketThread::DmxGetGlobalConfigReply},
-            {0x0208, &TsraSocketThread::DmxSetGlobalConfigReply},
-            {0x0303, &TsraSocketThread::DevFirmwareUpgradeReply},
-        };
-        for (const auto &entry : signalsByCommand) {
+        for (const auto &entry : signalsByCommand()) {
             const quint16 command = entry.first;
             connect(worker, entry.second, this,
                     [this, command](const QByteArray &payload, quint16 cls, quint16) {
@@ -48,6 +62,52 @@ public:
         }
     }
     QList<TessaraNodePeer::Reply> replies;
+};
+
+// Counts the replies of a flood as the worker hands them on (on its thread)
+// and as the GUI thread gets them, and keeps the most that ever waited
+// between the two; the GUI thread keeps each reply's command and number.
+class FloodTally : public QObject
+{
+public:
+    using Reply = QPair<quint16, int>; // command and the flood's number
+
+    explicit FloodTally(TsraSocketThread *worker)
+    {
+        // Shared with the worker's thread, which may still emit while this goes.
+        const auto counts = m_counts;
+        for (const auto &entry : signalsByCommand()) {
+            const quint16 command = entry.first;
+            // Connected first, so it runs before the reply is queued.
+            connect(worker, entry.second, worker,
+                    [counts] {
+                        const int waiting = ++counts->handedOn - counts->taken.load();
+                        if (waiting > counts->mostWaiting.load())
+                            counts->mostWaiting = waiting;
+                    },
+                    Qt::DirectConnection);
+            connect(worker, entry.second, this,
+                    [this, command](const QByteArray &payload) {
+                        replies.append({command, TessaraReplyFlood::sequence(payload)});
+                        ++m_counts->taken;
+                    },
+                    Qt::QueuedConnection);
+        }
+    }
+    int handedOn() const { return m_counts->handedOn.load(); }
+    int taken() const { return m_counts->taken.load(); }
+    int mostWaiting() const { return m_counts->mostWaiting.load(); }
+
+    QList<Reply> replies;
+
+private:
+    struct Counts
+    {
+        std::atomic<int> handedOn{0};
+        std::atomic<int> taken{0};
+        std::atomic<int> mostWaiting{0};
+    };
+    const std::shared_ptr<Counts> m_counts = std::make_shared<Counts>();
 };
 
 } // namespace
@@ -62,6 +122,8 @@ private slots:
     void everyReplyOnceAndInOrder();
     void connectionEvents_data();
     void connectionEvents();
+    void floodWaitsForTheGuiThread();
+    void nodeGoesWhileItsWorkerWaits();
 
 private:
     bool connectNode();
@@ -220,6 +282,85 @@ void tst_TsraSocketThread::connectionEvents()
     QVERIFY(m_node->dmxNode()->DmxGetChannelLevels(0));
     QTRY_COMPARE(recorder.replies.size(), 1);
     QCOMPARE(recorder.replies, m_peer->sentReplies());
+}
+
+// A node that sends replies faster than the GUI thread takes them, while the
+// GUI thread turns no event loop at all (a long redraw, say): the worker
+// stops reading once MaxFramesInFlight wait, TCP holds the node back, the
+// silence limit does not end the session meanwhile, and once the GUI thread
+// turns again every reply arrives, once and in order.
+void tst_TsraSocketThread::floodWaitsForTheGuiThread()
+{
+    // 40 MiB: more than the socket buffers of both ends hold.
+    constexpr int kFrames = 40000;
+    constexpr int kPayloadBytes = 1024;
+    constexpr int kBeatMs = 1000;
+    constexpr qint64 kHoldMs = 3 * kBeatMs;
+    constexpr qint64 kGrowthBudgetKiB = 16 * 1024;
+    const int limit = TsraSocketThread::MaxFramesInFlight;
+    TsraSocketThread::setBeatTimeout(kBeatMs);
+    TessaraReplyFlood flood(kFloodingNode, kFrames, kPayloadBytes);
+    QVERIFY(flood.listen());
+    TsraCrv0100008Node node(nullptr, kFloodingNode, 8, 3);
+    FloodTally tally(node.socketThread());
+    WarningLog warnings;
+    const qint64 residentBefore = anonymousResidentKiB();
+
+    // The GUI thread is held from here: these loops poll, they turn no events.
+    node.connectNode();
+    QElapsedTimer held;
+    held.start();
+    while (tally.handedOn() < limit && !held.hasExpired(60000))
+        QThread::msleep(1);
+    const qint64 limitReached = held.elapsed();
+    while (!held.hasExpired(limitReached + kHoldMs))
+        QThread::msleep(10);
+    const int sentWhileHeld = flood.framesSent();
+    const qint64 residentHeld = anonymousResidentKiB();
+    qInfo("held %lld ms past the limit: %d of %d replies sent, %d handed on, resident memory +%lld KiB", kHoldMs,
+          sentWhileHeld, kFrames, tally.handedOn(), residentHeld - residentBefore);
+    QCOMPARE(tally.taken(), 0);
+    QCOMPARE(tally.handedOn(), limit);
+    QVERIFY2(sentWhileHeld < kFrames, qPrintable(QString::number(sentWhileHeld)));
+    QVERIFY2(residentHeld - residentBefore <= kGrowthBudgetKiB,
+             qPrintable(QString::number(residentHeld - residentBefore)));
+    // Three silence limits long without a frame read, still connected.
+    QVERIFY(node.isConnected());
+
+    // The GUI thread turns again: the rest comes, as fast as it takes it.
+    QTRY_COMPARE_WITH_TIMEOUT(tally.taken(), kFrames, 120000);
+    QList<FloodTally::Reply> expected;
+    for (int n = 0; n < kFrames; ++n)
+        expected.append({TessaraReplyFlood::command(n), n});
+    QCOMPARE(tally.replies, expected);
+    QVERIFY2(tally.mostWaiting() <= limit, qPrintable(QString::number(tally.mostWaiting())));
+    // Every reply was taken off the count, those whose handlers return early
+    // and the one no handler takes alike.
+    QTRY_COMPARE(node.session()->framesInFlight.load(), 0);
+    QCOMPARE(flood.connections(), 1);
+    QCOMPARE(WarningLog::lines().filter(QStringLiteral("wait for the GUI thread")).size(), 1);
+}
+
+// The node goes while its worker waits for the GUI thread, with replies
+// still queued to it and their count on its way: both are dropped with the
+// node, and the worker's thread ends all the same.
+void tst_TsraSocketThread::nodeGoesWhileItsWorkerWaits()
+{
+    const int limit = TsraSocketThread::MaxFramesInFlight;
+    const int threadsBefore = TsraNode::sessionThreadCount();
+    TessaraReplyFlood flood(kFloodingNode, 40000, 1024);
+    QVERIFY(flood.listen());
+    auto node = std::make_unique<TsraCrv0100008Node>(nullptr, kFloodingNode, 8, 3);
+    FloodTally tally(node->socketThread());
+    node->connectNode();
+    QElapsedTimer held;
+    held.start();
+    while (tally.handedOn() < limit && !held.hasExpired(60000))
+        QThread::msleep(1);
+    QCOMPARE(tally.handedOn(), limit);
+    node.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(TsraNode::sessionThreadCount(), threadsBefore, 30000);
+    QCOMPARE(tally.handedOn(), limit);
 }
 
 QTEST_MAIN(tst_TsraSocketThread)
