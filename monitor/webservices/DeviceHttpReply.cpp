@@ -166,6 +166,7 @@ void DeviceHttpReply::send()
     }
     m_stage = Stage::Head;
     m_in.clear();
+    m_needMore = false;
     m_interim = 0;
     m_bodySent = 0;
 
@@ -289,12 +290,13 @@ void DeviceHttpReply::pull()
         }
         if (m_bodyComplete || room() <= 0)
             break;
-        if (m_in.isEmpty()) {
-            if (!socket)
+        // An unfinished chunk line waits for the bytes that end it.
+        if (m_in.isEmpty() || m_needMore) {
+            const QByteArray more = socket ? socket->read(kPieceBytes) : QByteArray();
+            if (more.isEmpty())
                 break;
-            m_in = socket->read(kPieceBytes);
-            if (m_in.isEmpty())
-                break;
+            m_in += more;
+            m_needMore = false;
         }
         if (!unframe())
             return;
@@ -548,7 +550,8 @@ bool DeviceHttpReply::unframe()
                                 MaxChunkLineBytes);
                     return false;
                 }
-                return true; // the rest of the line comes later
+                m_needMore = true; // the rest of the line comes later
+                return true;
             }
             if (lineEnd > MaxChunkLineBytes) {
                 failAtLimit(QStringLiteral("Chunk line from %1 longer than %2 bytes; request aborted"),

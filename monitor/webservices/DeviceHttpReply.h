@@ -98,6 +98,7 @@ private:
     Framing m_framing = Framing::None;
     qint64 m_remaining = 0;
     ChunkStep m_chunkStep = ChunkStep::Size;
+    bool m_needMore = false;
     qint64 m_total = -1;
     qint64 m_received = 0;
     std::unique_ptr<z_stream_s> m_zip;

@@ -142,6 +142,9 @@ private slots:
         QTest::newRow("cut short in a chunk")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nhello") << 200
             << QByteArray("hello") << closed;
+        QTest::newRow("cut short in a chunk's size")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n1") << 200
+            << QByteArray("ok") << closed;
         QTest::newRow("no last chunk") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
                                                      "2\r\nok\r\n")
                                        << 200 << QByteArray("ok") << closed;
