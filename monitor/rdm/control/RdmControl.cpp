@@ -9,6 +9,7 @@
 #include "RdmContainer.h"
 #include "RdmDevice.h"
 #include "RdmDeviceData.h"
+#include "ReadSlice.h"
 #include "RdmDimmerInfo.h"
 #include "RdmDmxModeInfo.h"
 #include "RdmEndpointInfo.h"
@@ -244,33 +245,56 @@ void RdmControl::handleRdmPoolTimeOut()
     // The interval counts from the end of a tick, so ticks never pile up on a
     // slow machine.
     m_queueTimer.stop();
-    const QList<RdmPoolMessage *> due = m_rdmData->getRdmPoolMessages(QDateTime::currentDateTime());
-    emit rdmPoolCount(m_rdmData->getRdmPoolCount());
-    emit rdmMsgProcessCount(due.size());
-    emit rdmMsgCount(m_rdmData->getRdmMessageCount());
-    for (RdmPoolMessage *message : due) {
-        _ArtRdm *packet = message->getArtRdm();
-        RdmDevice *device = message->getRdmDevice();
-        setCheckSum(packet);
-        if (device && message->pid() == Rdm::pid_status_id_description) {
-            const quint8 *b = bytes(packet);
-            const quint16 id = quint16(b[kPdOffset] << 8 | b[kPdOffset + 1]);
-            m_statusIdSent.insert(device, qMakePair(id, b[RdmPoolMessage::transNoOffset]));
-            const auto queued = m_statusIdQueued.find(device);
-            if (queued != m_statusIdQueued.end()) {
-                queued->remove(id);
-                if (queued->isEmpty())
-                    m_statusIdQueued.erase(queued);
-            }
+    m_tickCursor = 0;
+    m_tickSent = 0;
+    sendDuePart();
+}
+
+void RdmControl::sendDuePart()
+{
+    m_tickPartQueued = false;
+    if (m_tickCursor < 0)
+        return;
+    const ReadSlice slice;
+    while (m_tickCursor >= 0) {
+        const QList<RdmPoolMessage *> due = m_rdmData->takeDuePart(&m_tickCursor, TickPartPorts);
+        m_tickSent += due.size();
+        for (RdmPoolMessage *message : due)
+            sendPoolMessage(message);
+        if (m_tickCursor >= 0 && slice.expired()) {
+            m_tickPartQueued = true;
+            QMetaObject::invokeMethod(this, &RdmControl::sendDuePart, Qt::QueuedConnection);
+            return;
         }
-        emit sendArtRdm(*packet, device ? device->getPeerHost() : message->getPoolHost());
-        S_RdmStd msg;
-        std::memcpy(&msg, packet->RdmData, sizeof msg);
-        emit sendRdmErrorMsg(tr("%1").arg(formatErrorMsgHearder(&msg, device)), 0);
-        delete message;
     }
+    emit rdmPoolCount(m_rdmData->getRdmPoolCount());
+    emit rdmMsgProcessCount(m_tickSent);
+    emit rdmMsgCount(m_rdmData->getRdmMessageCount());
     if (m_rdmEnabled)
         m_queueTimer.start();
+}
+
+void RdmControl::sendPoolMessage(RdmPoolMessage *message)
+{
+    _ArtRdm *packet = message->getArtRdm();
+    RdmDevice *device = message->getRdmDevice();
+    setCheckSum(packet);
+    if (device && message->pid() == Rdm::pid_status_id_description) {
+        const quint8 *b = bytes(packet);
+        const quint16 id = quint16(b[kPdOffset] << 8 | b[kPdOffset + 1]);
+        m_statusIdSent.insert(device, qMakePair(id, b[RdmPoolMessage::transNoOffset]));
+        const auto queued = m_statusIdQueued.find(device);
+        if (queued != m_statusIdQueued.end()) {
+            queued->remove(id);
+            if (queued->isEmpty())
+                m_statusIdQueued.erase(queued);
+        }
+    }
+    emit sendArtRdm(*packet, device ? device->getPeerHost() : message->getPoolHost());
+    S_RdmStd msg;
+    std::memcpy(&msg, packet->RdmData, sizeof msg);
+    emit sendRdmErrorMsg(tr("%1").arg(formatErrorMsgHearder(&msg, device)), 0);
+    delete message;
 }
 
 // ---------------------------------------------------------------- framing

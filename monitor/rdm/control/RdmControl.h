@@ -24,6 +24,7 @@ class NetworkPeer;
 class RdmContainer;
 class RdmDevice;
 class RdmDeviceData;
+class RdmPoolMessage;
 class RdmDimmerInfo;
 class RdmEndpointInfo;
 class RdmEndpointTreeModel;
@@ -181,7 +182,11 @@ public slots:
     void enableRdmTraffic(bool on);
     // Broadcasts SET IDENTIFY_DEVICE off on every known port.
     void identifyAllOff();
-    // One queue tick: at most one due request per port leaves.
+    // One queue tick: at most one due request per port leaves. The ports are
+    // gone through in parts of TickPartPorts; once a part ends past the read
+    // slice the rest follows at the next turn of the event loop, so that
+    // thousands of ports (announced by anyone) do not hold the GUI thread.
+    // The next tick is timed from the end of the last part.
     void handleRdmPoolTimeOut();
 
     // Discovery and device information.
@@ -289,6 +294,8 @@ private slots:
 private:
     // Page defaults, used when a key cannot be read.
     static constexpr int kDefaultOutletTrafficMs = 200;
+    // Port queues a queue tick goes through before it looks at the time.
+    static constexpr int TickPartPorts = 64;
     static constexpr int kDefaultKeepAliveSeconds = 2;
     static constexpr int kDefaultSnapshotSeconds = 10;
     // The hold of an ACK_TIMER estimate unit.
@@ -359,7 +366,14 @@ private:
     RdmDeviceData *m_rdmData;
     T_Uid m_uid{};
     QStringList m_doubleClearUids;
+    void sendDuePart();
+    void sendPoolMessage(RdmPoolMessage *message);
+
     QTimer m_queueTimer;
+    // The queue tick under way: the next port queue, -1 when none is.
+    int m_tickCursor = -1;
+    int m_tickSent = 0;
+    bool m_tickPartQueued = false;
     QTimer m_keepAliveTimer;
     QTimer m_snapshotTimer;
     RdmContainer *m_container;

@@ -291,6 +291,23 @@ QList<RdmPoolMessage *> RdmDeviceData::getRdmPoolMessages(const QDateTime &now)
     return out;
 }
 
+QList<RdmPoolMessage *> RdmDeviceData::takeDuePart(int *cursor, int max)
+{
+    const qint64 nowMs = m_clock.nowMs();
+    const int from = qMax(0, *cursor);
+    const int to = int(qMin<qint64>(m_portPools.size(), qint64(from) + qMax(1, max)));
+    for (int i = from; i < to; ++i)
+        m_portPools.at(i)->prefetchHead();
+    QList<RdmPoolMessage *> out;
+    out.reserve(to - from);
+    for (int i = from; i < to; ++i) {
+        if (RdmPoolMessage *m = m_portPools.at(i)->takeDue(nowMs))
+            out.append(m);
+    }
+    *cursor = to >= m_portPools.size() ? -1 : to;
+    return out;
+}
+
 void RdmDeviceData::delayPoolMessages(const QHostAddress &address, quint16 universe, quint8 port, qint64 ms)
 {
     const RdmIpPool *ip = m_pools.value(address);

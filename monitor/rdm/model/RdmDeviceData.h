@@ -104,6 +104,10 @@ public:
     RdmIpPool *getRdmIpPool(const QHostAddress &address) const { return m_pools.value(address); }
     // At most one due request per port; the caller owns them.
     QList<RdmPoolMessage *> getRdmPoolMessages(const QDateTime &now);
+    // The same over the port queues from *cursor on, at most `max` of them
+    // looked at: the cursor moves past them, to -1 once the last was. A tick
+    // taken in parts sees queues added or removed meanwhile at most once.
+    QList<RdmPoolMessage *> takeDuePart(int *cursor, int max);
     void delayPoolMessages(const QHostAddress &address, quint16 universe, quint8 port, qint64 ms);
     int getRdmPoolCount() const;
     int getRdmMessageCount() const;
