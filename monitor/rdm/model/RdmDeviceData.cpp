@@ -294,7 +294,7 @@ QList<RdmPoolMessage *> RdmDeviceData::getRdmPoolMessages(const QDateTime &now)
 QList<RdmPoolMessage *> RdmDeviceData::takeDuePart(int *cursor, int max)
 {
     const qint64 nowMs = m_clock.nowMs();
-    const int from = qMax(0, *cursor);
+    const int from = qBound(0, *cursor, int(m_portPools.size()));
     const int to = int(qMin<qint64>(m_portPools.size(), qint64(from) + qMax(1, max)));
     for (int i = from; i < to; ++i)
         m_portPools.at(i)->prefetchHead();

@@ -37,6 +37,7 @@ private slots:
     void order_data();
     void order();
     void portsLeaveTogether();
+    void tickInParts();
     void transactionNumbers();
     void supportedParametersHold();
     void supportedPidRule_data();
@@ -291,6 +292,40 @@ void tst_RdmDeviceData::portsLeaveTogether()
     qDeleteAll(first);
     qDeleteAll(second);
     QCOMPARE(m_data->getRdmMessageCount(), 0);
+}
+
+// A tick taken in parts: each part looks at its share of the port queues,
+// the cursor ends at -1, every port's due request leaves once, and a port
+// queue added meanwhile is seen by the part that reaches it.
+void tst_RdmDeviceData::tickInParts()
+{
+    _ArtRdm p = packet(0x0060);
+    for (quint16 universe = 0; universe < 150; ++universe)
+        m_data->addRdmPoolMessage(addDevice(m_nodeA.get(), 1, universe, 100 + universe), &p, false, false);
+    QCOMPARE(m_data->getRdmPoolCount(), 150);
+    m_data->poolClock()->advance(200);
+    int cursor = 0;
+    QList<RdmPoolMessage *> taken = m_data->takeDuePart(&cursor, 64);
+    QCOMPARE(taken.size(), 64);
+    QCOMPARE(cursor, 64);
+    m_data->addRdmPoolMessage(addDevice(m_nodeA.get(), 1, 999, 999), &p, false, false);
+    QList<int> parts;
+    while (cursor >= 0) {
+        const QList<RdmPoolMessage *> part = m_data->takeDuePart(&cursor, 64);
+        parts << part.size();
+        taken += part;
+    }
+    QCOMPARE(parts, (QList<int>{64, 23}));
+    QSet<quint16> universes;
+    for (const RdmPoolMessage *m : qAsConst(taken))
+        universes.insert(m->getRdmDevice()->getUniverse());
+    QCOMPARE(universes.size(), 151);
+    qDeleteAll(taken);
+    QCOMPARE(m_data->getRdmMessageCount(), 0);
+    // Past the end, nothing is looked at.
+    cursor = 500;
+    QVERIFY(m_data->takeDuePart(&cursor, 64).isEmpty());
+    QCOMPARE(cursor, -1);
 }
 
 void tst_RdmDeviceData::transactionNumbers()
