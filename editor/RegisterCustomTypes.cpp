@@ -1,5 +1,6 @@
 #include "RegisterCustomTypes.h"
 
+#include "InputRegion.h"
 #include "IntRangeValidator.h"
 #include "Licences.h"
 #include "Units.h"
@@ -22,4 +23,5 @@ RegisterCustomTypes::RegisterCustomTypes()
     qmlRegisterSingletonType<Units>("UnitsBackend", 1, 0, "Units", Units::qmlSingletonFactory);
     qmlRegisterType<IntRangeValidator>("Vrk.Validators", 1, 0, "IntRangeValidator");
     qmlRegisterType<Utf8LengthValidator>("Vrk.Validators", 1, 0, "Utf8LengthValidator");
+    qmlRegisterType<InputRegion>("Vrk.Controls", 1, 0, "InputRegion");
 }

@@ -217,8 +217,11 @@ Item {
                             hoverEnabled: true
                             acceptedButtons: Qt.NoButton
                         }
-                        ToolTip.visible: squareHover.containsMouse && page.groupOf(model.groupIndex) !== null
-                        ToolTip.text: page.groupOf(model.groupIndex) ? page.groupOf(model.groupIndex).name : ""
+                        Styled.ToolTip {
+                            objectName: "groupTip" + index
+                            visible: squareHover.containsMouse && page.groupOf(model.groupIndex) !== null
+                            text: page.groupOf(model.groupIndex) ? page.groupOf(model.groupIndex).name : ""
+                        }
                         Label {
                             anchors.centerIn: parent
                             text: model.port

@@ -6,6 +6,7 @@ import Device 1.0
 import Vrk.Styles 1.0
 import Vrk.Help 1.0
 import "components"
+import "Styled" as Styled
 import "view" as View
 
 // The settings screen: the project's global groups and password and the two
@@ -127,8 +128,11 @@ Item {
                                 checked: root.settings ? root.settings.gatherStats : false
                                 // Unchecking stops the statistics; nothing more is sent.
                                 onCheckedChanged: if (root.settings) root.settings.gatherStats = checked
-                                ToolTip.visible: hovered
-                                ToolTip.text: qsTr("We will store anonymized data about usage of this application.\nWe will use this data to fix bugs and improve your Corvane experience.\n\nThank you for enabling this!")
+                                Styled.ToolTip {
+                                    objectName: "statsTip"
+                                    tipEnabled: true
+                                    text: qsTr("We will store anonymized data about usage of this application.\nWe will use this data to fix bugs and improve your Corvane experience.\n\nThank you for enabling this!")
+                                }
                             }
                         }
                     }

@@ -24,6 +24,7 @@ private slots:
     void textsFitTheirBoxes();
     void profileListLinesClearOfItsTexts();
     void errorTipLetsTheClickThrough();
+    void plainTipLetsTheClickThrough();
     void helpMenuReachesAbout_data();
     void helpMenuReachesAbout();
 
@@ -120,6 +121,9 @@ void tst_PlannexOpenedProject::init()
         m_editor.call(QStringLiteral("drawer"), "close");
         QTRY_VERIFY(!m_editor.read(QStringLiteral("drawer"), "visible").toBool());
     }
+    // And the soft-patch pop-up open.
+    if (QObject* popup = c("Page4N", QStringLiteral("softPatchPopup")); popup && popup->property("visible").toBool())
+        closePatch(popup);
 }
 
 void tst_PlannexOpenedProject::cleanup()
@@ -443,23 +447,101 @@ void tst_PlannexOpenedProject::errorTipLetsTheClickThrough()
     QVERIFY(!mask->property("errorEnabled").toBool());
 }
 
+void tst_PlannexOpenedProject::plainTipLetsTheClickThrough()
+{
+    showSwitchPage(3);
+    // The table starts below the tool bar: that first comes to rest.
+    QObject* toolBar = objectProperty(m_pages.page(QStringLiteral("Page4S")), "toolBar");
+    QMetaObject::invokeMethod(toolBar, "open");
+    QTRY_VERIFY(toolBar->property("opened").toBool() && toolBar->property("position").toReal() >= 1);
+    QObject* square = c("Page4S", QStringLiteral("groupSquare2"));
+    QObject* rowAbove = c("Page4S", QStringLiteral("switchRow1"));
+    QVERIFY(square && rowAbove);
+    QObject* selection = objectProperty(c("Page4S", QStringLiteral("switchPortTable")), "selection");
+    QMetaObject::invokeMethod(selection, "clear");
+    // Port 3's group named over its square, on the row above.
+    QTest::mouseMove(m_editor.window(), sceneRect(square).center().toPoint());
+    // The tip shown, whatever owns it: each pop-up's item lies in the window's overlay.
+    const auto openTip = [this]() -> QObject* {
+        auto* overlay = qobject_cast<QQuickItem*>(PageDriver::deepFindAll(m_editor.window(), [](QObject* o) {
+                                                      return PageDriver::isA(o, "QQuickOverlay");
+                                                  }).value(0));
+        for (QQuickItem* item : overlay ? overlay->childItems() : QList<QQuickItem*>())
+            if (PageDriver::isA(item->parent(), "QQuickToolTip") && item->parent()->property("opened").toBool())
+                return item->parent();
+        return nullptr;
+    };
+    QObject* tip = nullptr;
+    QTRY_VERIFY((tip = openTip()) != nullptr);
+    QCOMPARE(tip->property("text").toString(), GroupName);
+    const QRectF over = sceneRect(objectProperty(tip, "contentItem")).intersected(sceneRect(rowAbove));
+    QVERIFY(!over.isEmpty());
+    // A click on the tip selects the row under it, and the tip goes with the pointer.
+    QTest::mouseClick(m_editor.window(), Qt::LeftButton, Qt::NoModifier, over.center().toPoint());
+    const auto selected = [selection](int row) {
+        QVariant result;
+        QMetaObject::invokeMethod(selection, "contains", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, row));
+        return result.toBool();
+    };
+    QTRY_VERIFY(selected(1));
+    QTRY_VERIFY(!tip->property("visible").toBool());
+    QMetaObject::invokeMethod(selection, "clear");
+}
+
 void tst_PlannexOpenedProject::helpMenuReachesAbout_data()
 {
+    QTest::addColumn<QString>("profile");
     QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("patch");
+    QTest::addColumn<bool>("barOpen");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("opened");
     // The project drawer's drag margin runs down the window's left edge,
     // where the Help menu's title lies.
-    QTest::newRow("about") << 2 << "aboutMenuItem" << "pageAbout";
-    QTest::newRow("check for updates") << 2 << "checkUpdatesMenuItem" << "notFoundDlg";
+    QTest::newRow("about") << SwitchName << 2 << false << false << "aboutMenuItem" << "pageAbout";
+    QTest::newRow("check for updates") << SwitchName << 2 << false << false << "checkUpdatesMenuItem" << "notFoundDlg";
+    // The port tables' tool bars, and the soft patch's, come down from the
+    // top of the window, where the menu bar lies: opened, and peeking.
+    QTest::newRow("about, switch port table, bar open")
+        << SwitchName << 3 << false << true << "aboutMenuItem" << "pageAbout";
+    QTest::newRow("about, switch port table, bar peeking")
+        << SwitchName << 3 << false << false << "aboutMenuItem" << "pageAbout";
+    QTest::newRow("about, node port table, bar open") << NodeName << 3 << false << true << "aboutMenuItem" << "pageAbout";
+    QTest::newRow("check for updates, node port table, bar peeking")
+        << NodeName << 3 << false << false << "checkUpdatesMenuItem" << "notFoundDlg";
+    QTest::newRow("about, soft patch, bar open") << NodeName << 3 << true << true << "aboutMenuItem" << "pageAbout";
+    QTest::newRow("about, soft patch, bar peeking") << NodeName << 3 << true << false << "aboutMenuItem" << "pageAbout";
 }
 
 void tst_PlannexOpenedProject::helpMenuReachesAbout()
 {
+    QFETCH(QString, profile);
     QFETCH(int, page);
+    QFETCH(bool, patch);
+    QFETCH(bool, barOpen);
     QFETCH(QString, item);
     QFETCH(QString, opened);
-    showSwitchPage(page);
+    m_pages.select(profile);
+    m_pages.showPage(page);
+    QObject* toolBar = page == 3 ? objectProperty(m_pages.page(profile == SwitchName ? QStringLiteral("Page4S")
+                                                                                    : QStringLiteral("Page4N")),
+                                                  "toolBar")
+                                 : nullptr;
+    QObject* popup = nullptr;
+    if (patch) {
+        QVERIFY((popup = openPatch()) != nullptr);
+        toolBar = objectProperty(popup, "toolBar");
+    }
+    if (toolBar) {
+        QMetaObject::invokeMethod(toolBar, "open");
+        QTRY_VERIFY(toolBar->property("opened").toBool() && toolBar->property("position").toReal() >= 1);
+        // Or only its strip shown, where the rest of the bar lies over the menu bar.
+        if (!barOpen) {
+            QMetaObject::invokeMethod(toolBar, "peek");
+            QCOMPARE(toolBar->property("position").toReal(), toolBar->property("indicatorRatio").toReal());
+        }
+    }
+    const qreal barPosition = toolBar ? toolBar->property("position").toReal() : 0;
     QObject* menuBar = m_editor.find(QStringLiteral("menuBar"));
     QVERIFY(menuBar);
     QObject* help = PageDriver::deepFindAll(menuBar, [](QObject* o) {
@@ -470,6 +552,9 @@ void tst_PlannexOpenedProject::helpMenuReachesAbout()
     QTest::mouseClick(m_editor.window(), Qt::LeftButton, Qt::NoModifier, sceneRect(help).center().toPoint());
     QObject* menu = objectProperty(help, "menu");
     QTRY_VERIFY(menu && menu->property("opened").toBool());
+    // The click went to the menu alone: the bar stays as it was.
+    if (toolBar)
+        QCOMPARE(toolBar->property("position").toReal(), barPosition);
     QObject* entry = PageDriver::deepFind(menu, item);
     QVERIFY(entry);
     QTRY_VERIFY(shown(entry));
@@ -486,6 +571,9 @@ void tst_PlannexOpenedProject::helpMenuReachesAbout()
         QVERIFY(EditorHarness::answer(QMessageBox::Ok, 60000));
     }
     QTRY_VERIFY(!menu->property("visible").toBool());
+    // About closes the soft patch, the one full-window pop-up shown at a time.
+    if (popup)
+        QTRY_VERIFY(!popup->property("visible").toBool());
 }
 
 QTEST_MAIN(tst_PlannexOpenedProject)

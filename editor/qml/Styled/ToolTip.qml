@@ -16,7 +16,8 @@ ToolTip {
     // Only shown: a click where it lies goes to what is under it (the field
     // above), and the pointer that leaves its field hides it.
     enabled: false
-    implicitHeight: 32
+    // One line is 32 high; a tip of several lines is as high as its text.
+    implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
     contentItem: Text {
         textFormat: Text.StyledText
         text: (tip.errorShown ? "<b>" + (tip.isWarning ? qsTr("Warning: ") : qsTr("Error: ")) + "</b>" : "")

@@ -6,6 +6,7 @@ import Vrk.Styles 1.0
 import Vrk.Help 1.0
 import Vrk.Validators 1.0
 import "../components"
+import "../Styled" as Styled
 
 // The VLAN group editor of a switch (or of the project's global groups when
 // there is no device model). Writes go to localGroup only.
@@ -123,8 +124,10 @@ Item {
                         enabled: view.editable
                         checked: view.currentGroup ? view.currentGroup.taggedManagement : true
                         onToggled: if (view.localGroup) view.localGroup.set_taggedManagement(checked)
-                        ToolTip.visible: hovered && !view.greatherOrEq263
-                        ToolTip.text: qsTr("Supported since firmware v2.6.3 and up.")
+                        Styled.ToolTip {
+                            tipEnabled: !view.greatherOrEq263
+                            text: qsTr("Supported since firmware v2.6.3 and up.")
+                        }
                     }
                     Label { visible: !view.isIsl; text: qsTr("VID:") }
                     VrkTextField {
@@ -254,14 +257,18 @@ Item {
                         columns: 2
                         Label { text: qsTr("Enable Manyway:") }
                         CheckBox {
+                            id: manywayBox
                             objectName: "manywayEnabled"
                             hoverEnabled: true
                             readonly property bool blocked: view.supportsAvb && view.hasAvbGroup
                             enabled: !blocked
                             checked: view.currentGroup ? view.currentGroup.manywayEnabled : false
                             onToggled: if (view.localGroup) view.localGroup.set_manywayEnabled(checked)
-                            ToolTip.visible: blocked && hoverArea.containsMouse
-                            ToolTip.text: qsTr("Manyway cannot be enabled together with AVB.")
+                            // Disabled, the box is not hovered: the area below tells.
+                            Styled.ToolTip {
+                                visible: manywayBox.blocked && hoverArea.containsMouse
+                                text: qsTr("Manyway cannot be enabled together with AVB.")
+                            }
                             MouseArea {
                                 id: hoverArea
                                 anchors.fill: parent

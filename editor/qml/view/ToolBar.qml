@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Vrk.Controls 1.0
 import "../components" as Components
 
 // A drawer of swipeable tool panels from the top edge of a page. It never
@@ -28,7 +29,22 @@ Drawer {
     modal: false
     interactive: true
     closePolicy: Popup.NoAutoClose
-    dragMargin: parent && parent.visible ? indicator.height : 0
+    // No drag margin: it counts from the window's top edge, where the menu
+    // bar lies, and takes every press there. The bar never closes while its
+    // page is shown, so there is nothing to drag in from the edge; the strip
+    // it shows is dragged and clicked as part of the bar.
+    dragMargin: 0
+    // The bar takes the pointer only over its parent. Qt places a top drawer
+    // lower than its position says by as much as its parent lies below the
+    // window's top (the menu bar's height, for a page): peeking, the bar's
+    // transparent top then reaches above the page, over the menu bar, and
+    // took the clicks on its menus. Clipped, so that no part of the content
+    // takes them either.
+    clip: true
+    readonly property InputRegion inputRegion: InputRegion {
+        rect: Qt.rect(0, Math.max(0, -bar.y), bar.width, Math.max(0, bar.height + Math.min(0, bar.y)))
+    }
+    Component.onCompleted: contentItem.parent.containmentMask = inputRegion
     background: Item {}
     enter: Transition { SmoothedAnimation { velocity: 5 } }
 
