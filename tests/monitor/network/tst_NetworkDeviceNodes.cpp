@@ -10,6 +10,7 @@
 #include "NetworkPeer.h"
 #include "NodeProfileList.h"
 #include "PellionReset.h"
+#include "SessionThreads.h"
 #include "StramorProfileList.h"
 #include "TessaraDetect.h"
 #include "TsraDmxNode.h"
@@ -184,6 +185,7 @@ void tst_NetworkDeviceNodes::floodStopsAtTheCaps()
     QFETCH(int, addresses);
     QFETCH(int, threads);
     QFETCH(QString, warning);
+    QVERIFY(sessionThreadsEnded());
     const int threadsBefore = TsraNode::sessionThreadCount();
     NetworkDeviceData store;
     NetworkDeviceData::Limits limits;
@@ -349,6 +351,7 @@ void tst_NetworkDeviceNodes::modelChurnIsFollowedAtItsRate()
     QFETCH(int, intervalMs);
     QFETCH(int, rebuilds);
     QFETCH(int, warnings);
+    QVERIFY(sessionThreadsEnded());
     const int threadsBefore = TsraNode::sessionThreadCount();
     {
         NetworkDeviceData store;

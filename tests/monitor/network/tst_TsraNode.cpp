@@ -1,3 +1,4 @@
+#include "SessionThreads.h"
 #include "TessaraLineCollector.h"
 #include "TsraDevNode.h"
 #include "TsraNode.h"
@@ -114,6 +115,7 @@ void tst_TsraNode::firmwareUpgradeReply()
 // waiting for it.
 void tst_TsraNode::destructionLeavesTheSessionToEnd()
 {
+    QVERIFY(sessionThreadsEnded());
     const int before = TsraNode::sessionThreadCount();
     auto *node = new TsraNode(QHostAddress::LocalHost, 35, 4, true);
     QCOMPARE(TsraNode::sessionThreadCount(), before + 1);

@@ -6,6 +6,7 @@
 #include "GlobalVar.h"
 #include "NetworkDevice.h"
 #include "NetworkDeviceData.h"
+#include "SessionThreads.h"
 #include "TessaraDetect.h"
 #include "TessaraNodePeer.h"
 #include "TsraCrv0100008Node.h"
@@ -59,6 +60,7 @@ private slots:
 void tst_TsraSessionStress::manySessions()
 {
     TsraSocketThread::setBeatTimeout(1500);
+    QVERIFY(sessionThreadsEnded());
     const int threadsBefore = TsraNode::sessionThreadCount();
     std::vector<std::unique_ptr<TessaraNodePeer>> peers;
     for (int i = 0; i < kNodes; ++i) {

@@ -5,6 +5,7 @@
 // floods replies while the GUI thread is held.
 #include "DmxPort.h"
 #include "ResidentMemory.h"
+#include "SessionThreads.h"
 #include "TessaraNodePeer.h"
 #include "TessaraReplyFlood.h"
 #include "TsraCrv0100008Node.h"
@@ -347,6 +348,8 @@ void tst_TsraSocketThread::floodWaitsForTheGuiThread()
 void tst_TsraSocketThread::nodeGoesWhileItsWorkerWaits()
 {
     const int limit = TsraSocketThread::MaxFramesInFlight;
+    // The case's own node (init) is the one left.
+    QVERIFY(sessionThreadsEnded(1));
     const int threadsBefore = TsraNode::sessionThreadCount();
     TessaraReplyFlood flood(kFloodingNode, 40000, 1024);
     QVERIFY(flood.listen());
