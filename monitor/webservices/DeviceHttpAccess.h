@@ -47,7 +47,6 @@ public:
     // The login kept for a host; null when none.
     Login login(const QString &host) const { return m_logins.value(host); }
     void setLogin(const QString &host, const Login &login) { m_logins.insert(host, login); }
-    void forgetLogin(const QString &host) { m_logins.remove(host); }
     // The Authorization value for a request with the host's kept login
     // (counting a Digest nonce's use); empty when none is kept.
     QByteArray authorization(const QString &host, const QByteArray &method, const QByteArray &uri);

@@ -454,27 +454,30 @@ void DeviceHttpReply::challenged(const HttpHead &head)
     closeSocket();
     const HttpHead::Challenge offered = DeviceHttpAccess::chooseChallenge(head.challenges());
     const QString host = url().host();
+    // The request goes again with these credentials, answering this challenge.
+    const auto sendAgainWith = [this, &offered, &host](const QString &user, const QString &password) {
+        DeviceHttpAccess::Login login;
+        login.challenge = offered;
+        login.user = user;
+        login.password = password;
+        m_access->setLogin(host, login);
+        send();
+    };
     if (m_access && !offered.scheme.isEmpty()) {
         const QString realm = QString::fromLatin1(offered.params.value("realm"));
-        DeviceHttpAccess::Login kept = m_access->login(host);
+        const DeviceHttpAccess::Login kept = m_access->login(host);
         // A Digest nonce gone stale: the same credentials with the new one.
         if (m_sentLogin && !kept.isNull() && offered.scheme == "digest"
             && offered.params.value("stale").toLower() == "true" && m_staleRetries < MaxStaleRetries) {
             ++m_staleRetries;
-            kept.challenge = offered;
-            kept.nonceCount = 0;
-            m_access->setLogin(host, kept);
-            send();
+            sendAgainWith(kept.user, kept.password);
             return;
         }
         // Credentials this host took earlier for the realm, not tried yet.
         if (!m_sentLogin && !m_triedKeptLogin && !kept.isNull()
             && QString::fromLatin1(kept.challenge.params.value("realm")) == realm) {
             m_triedKeptLogin = true;
-            kept.challenge = offered;
-            kept.nonceCount = 0;
-            m_access->setLogin(host, kept);
-            send();
+            sendAgainWith(kept.user, kept.password);
             return;
         }
         // Credentials in the request's URL answer its first challenge, as
@@ -482,12 +485,7 @@ void DeviceHttpReply::challenged(const HttpHead &head)
         // "admin:").
         if (!m_triedUrlLogin && !url().userInfo().isEmpty()) {
             m_triedUrlLogin = true;
-            DeviceHttpAccess::Login login;
-            login.challenge = offered;
-            login.user = url().userName();
-            login.password = url().password();
-            m_access->setLogin(host, login);
-            send();
+            sendAgainWith(url().userName(), url().password());
             return;
         }
         QAuthenticator authenticator;
@@ -498,12 +496,7 @@ void DeviceHttpReply::challenged(const HttpHead &head)
             return;
         if (m_access && (!authenticator.user().isEmpty() || !authenticator.password().isEmpty())) {
             m_triedKeptLogin = true;
-            DeviceHttpAccess::Login login;
-            login.challenge = offered;
-            login.user = authenticator.user();
-            login.password = authenticator.password();
-            m_access->setLogin(host, login);
-            send();
+            sendAgainWith(authenticator.user(), authenticator.password());
             return;
         }
     }

@@ -44,8 +44,6 @@ public:
     void abort() override;
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
-    // The whole request as it went out last (head and body), for tests.
-    QByteArray lastRequestHead() const { return m_requestHead; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;

@@ -252,7 +252,6 @@ void RdmControl::handleRdmPoolTimeOut()
 
 void RdmControl::sendDuePart()
 {
-    m_tickPartQueued = false;
     if (m_tickCursor < 0)
         return;
     const ReadSlice slice;
@@ -262,7 +261,6 @@ void RdmControl::sendDuePart()
         for (RdmPoolMessage *message : due)
             sendPoolMessage(message);
         if (m_tickCursor >= 0 && slice.expired()) {
-            m_tickPartQueued = true;
             QMetaObject::invokeMethod(this, &RdmControl::sendDuePart, Qt::QueuedConnection);
             return;
         }

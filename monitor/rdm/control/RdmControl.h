@@ -373,7 +373,6 @@ private:
     // The queue tick under way: the next port queue, -1 when none is.
     int m_tickCursor = -1;
     int m_tickSent = 0;
-    bool m_tickPartQueued = false;
     QTimer m_keepAliveTimer;
     QTimer m_snapshotTimer;
     RdmContainer *m_container;

@@ -271,28 +271,20 @@ void RdmDeviceData::addRdmPoolMessageToAll(RdmPoolMessage *message, bool priorit
 
 QList<RdmPoolMessage *> RdmDeviceData::getRdmPoolMessages(const QDateTime &now)
 {
-    // Holds are measured on the monotonic clock, read once per tick. The
-    // flat list of port queues keeps the walk linear in their number
-    // (bench_RdmDeviceData: 1,024 ports against 256). A long queue's head was
-    // filed long ago and is out of the cache; loading all heads first lets
-    // those loads overlap, so a tick with 640 requests waiting per port costs
-    // little more than one with 1 (same benchmark). Every tick test passes
-    // through both loops.
     Q_UNUSED(now)
-    const qint64 nowMs = m_clock.nowMs();
-    for (const RdmPortPool *pool : qAsConst(m_portPools))
-        pool->prefetchHead();
-    QList<RdmPoolMessage *> out;
-    out.reserve(m_portPools.size());
-    for (RdmPortPool *pool : qAsConst(m_portPools)) {
-        if (RdmPoolMessage *m = pool->takeDue(nowMs))
-            out.append(m);
-    }
-    return out;
+    int cursor = 0;
+    return takeDuePart(&cursor, int(m_portPools.size()));
 }
 
 QList<RdmPoolMessage *> RdmDeviceData::takeDuePart(int *cursor, int max)
 {
+    // Holds are measured on the monotonic clock, read once per part. The
+    // flat list of port queues keeps the walk linear in their number
+    // (bench_RdmDeviceData: 1,024 ports against 256). A long queue's head was
+    // filed long ago and is out of the cache; loading the part's heads first
+    // lets those loads overlap, so a tick with 640 requests waiting per port
+    // costs little more than one with 1 (same benchmark). Every tick test
+    // passes through both loops.
     const qint64 nowMs = m_clock.nowMs();
     const int from = qBound(0, *cursor, int(m_portPools.size()));
     const int to = int(qMin<qint64>(m_portPools.size(), qint64(from) + qMax(1, max)));
