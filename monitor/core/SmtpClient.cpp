@@ -15,6 +15,8 @@ constexpr int kMaxReplyLineLength = 64 * 1024;
 // Nor is a reply of more lines than this in all (an EHLO list is a few
 // hundred bytes); every step has its own deadline in waitFor...().
 constexpr int kMaxReplyBytes = 256 * 1024;
+// Past a line's cap and this much, the server's bytes wait in the socket.
+constexpr int kReadPieceBytes = 64 * 1024;
 
 QByteArray dotStuffed(const QByteArray &data)
 {
@@ -59,6 +61,7 @@ bool SmtpClient::isEncrypted() const
 void SmtpClient::connectToHost()
 {
     m_socket->abort();
+    ++m_connection;
     m_buffer.clear();
     m_replyLines.clear();
     m_replyBytes = 0;
@@ -265,18 +268,26 @@ QByteArray SmtpClient::ehloName() const
 
 void SmtpClient::onReadyRead()
 {
-    m_buffer += m_socket->readAll();
+    // What the server sends past a line's cap and a piece waits in the socket,
+    // and TCP holds the server back: a reader slower than its server kept all
+    // it had sent, and moved it all again for every line it took.
+    const qint64 room = qint64(kMaxReplyLineLength) + kReadPieceBytes - m_buffer.size();
+    if (room > 0)
+        m_buffer += m_socket->read(room);
     // The lines a pass leaves when its slice is over are taken by a pass of
     // our own at the next turn: the socket says readyRead only for new bytes.
+    const quint64 connection = m_connection;
     const ReadSlice slice;
+    int start = 0;
     int end;
-    while ((end = m_buffer.indexOf('\n')) >= 0) {
+    bool more = false;
+    while ((end = m_buffer.indexOf('\n', start)) >= 0) {
         if (slice.expired()) {
-            QMetaObject::invokeMethod(this, &SmtpClient::onReadyRead, Qt::QueuedConnection);
-            return;
+            more = true;
+            break;
         }
-        QByteArray line = m_buffer.left(end);
-        m_buffer.remove(0, end + 1);
+        QByteArray line = m_buffer.mid(start, end - start);
+        start = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
         bool ok = false;
@@ -297,11 +308,21 @@ void SmtpClient::onReadyRead()
         const QStringList lines = m_replyLines;
         m_replyLines.clear();
         handleReply(code, lines);
-        if (m_step == Step::Idle)
+        // A handler that connected again has a new buffer.
+        if (m_connection != connection)
             return;
+        if (m_step == Step::Idle) {
+            m_buffer.remove(0, start);
+            return;
+        }
     }
-    if (m_buffer.size() > kMaxReplyLineLength)
+    m_buffer.remove(0, start);
+    if (m_buffer.size() > kMaxReplyLineLength) {
         fail(tr("Malformed reply from the server"));
+        return;
+    }
+    if (more || m_socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &SmtpClient::onReadyRead, Qt::QueuedConnection);
 }
 
 void SmtpClient::parseCapabilities(const QStringList &lines)

@@ -85,6 +85,8 @@ private:
     QSslConfiguration m_sslConfiguration;
     QSslSocket *m_socket;
     QByteArray m_buffer;
+    // Counts the connections made: a reply's handler can make the next one.
+    quint64 m_connection = 0;
     QStringList m_replyLines;
     // Bytes of the lines of the reply under way.
     int m_replyBytes = 0;

@@ -22,9 +22,11 @@ bool ArtNetDeviceData::updatePacket(const ArtPollReply &reply)
             it.value() = reply;
     } else {
         m_replies.insert(reply.BindIndex, reply);
-    }
-    if (changed)
+        // The names are the OEM code's, the same in every reply of a record:
+        // looking them up for every changed reply was a walk over the OEM
+        // table for each datagram of a node whose replies change.
         setNames();
+    }
     // In UTC: the local time reads the time zone file again for every reply.
     m_lastSeen = m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
     m_online = true;

@@ -130,6 +130,7 @@ void NetworkDevice::createArtNetDeviceData(const QHostAddress &ip, const _ArtPol
 void NetworkDevice::createTessaraDeviceData(const QHostAddress &ip, const TessaraDetect &detect, bool announce)
 {
     if (NetworkPeer *peer = getPeer(ip)) {
+        emit nodeAboutToChange(peer);
         if (TsraNode *old = peer->takeTessaraDeviceData()) {
             // Its ports leave the patch map now, not when the event loop deletes it.
             if (TsraDmxNode *dmx = old->dmxNode())
@@ -146,6 +147,7 @@ void NetworkDevice::createTessaraDeviceData(const QHostAddress &ip, const Tessar
         } else if (peer->createTessaraDeviceData(detect)) {
             m_modelId = peer->getTessaraDeviceData()->getOem();
         }
+        emit nodeChanged(peer);
         return;
     }
     auto *peer = new NetworkPeer(this, ip, detect);
@@ -277,6 +279,23 @@ QString NetworkDevice::getOnlineStatusIconName() const
 QVariant NetworkDevice::getOnlineStatusIcon() const
 {
     return icon(getOnlineStatusIconName());
+}
+
+int NetworkDevice::takeChangedColumns()
+{
+    const QString name = getDeviceInfo(0).toString();
+    const QString icon = getOnlineStatusIconName();
+    const QString shortNames = getShortNames();
+    int changed = 0;
+    if (!m_seen || name != m_seenName || icon != m_seenIcon)
+        changed |= 1;
+    if (!m_seen || shortNames != m_seenShortNames)
+        changed |= 2;
+    m_seen = true;
+    m_seenName = name;
+    m_seenIcon = icon;
+    m_seenShortNames = shortNames;
+    return changed;
 }
 
 QString NetworkDevice::getShortNames() const

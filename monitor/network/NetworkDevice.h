@@ -56,6 +56,9 @@ public:
     QString getOnlineStatusIconName() const;
     QVariant getOnlineStatusIcon() const;
     QString getShortNames() const;
+    // The columns whose text or icon differs from what the last call saw:
+    // bit 0 for column 0, bit 1 for column 1 (both at the first call).
+    int takeChangedColumns();
 
     QDomElement storeNetworkDevice(QDomDocument *doc) const;
     void loadNetworkDevice(QDomNode *node);
@@ -73,6 +76,11 @@ signals:
     void tessaraItemAdded(TessaraDeviceTreeItem *item);
     // Every address added, announced or not; the store indexes it.
     void peerAdded(NetworkPeer *peer);
+    // An address's node is about to be replaced (a model change) or made
+    // (an Art-Net address turning out to be a node of the maker's), and then
+    // is: the rows below the address change between the two.
+    void nodeAboutToChange(TessaraDeviceTreeItem *peer);
+    void nodeChanged(TessaraDeviceTreeItem *peer);
 
 private:
     void addPeer(NetworkPeer *peer);
@@ -83,6 +91,11 @@ private:
     // look-up, not a walk over the device's addresses.
     QHash<quint32, NetworkPeer *> m_peerByIpv4;
     quint16 m_modelId = 0;
+    // What takeChangedColumns last saw.
+    QString m_seenName;
+    QString m_seenIcon;
+    QString m_seenShortNames;
+    bool m_seen = false;
     QString m_location;
     QString m_group;
 };

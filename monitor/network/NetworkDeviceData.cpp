@@ -177,12 +177,17 @@ void NetworkDeviceData::watchDevice(NetworkDevice *device)
 {
     connect(device, &NetworkDevice::tessaraItemAdded, this, &NetworkDeviceData::handleTessaraItemAdded,
             Qt::UniqueConnection);
+    connect(device, &NetworkDevice::nodeAboutToChange, this, &NetworkDeviceData::nodeAboutToChange,
+            Qt::UniqueConnection);
+    connect(device, &NetworkDevice::nodeChanged, this, &NetworkDeviceData::nodeChanged, Qt::UniqueConnection);
 }
 
 void NetworkDeviceData::addDevice(NetworkDevice *device)
 {
     m_devices.append(device);
     m_deviceByMac.insert(device->getMacAddress(), device);
+    // The views read the new row whole; the refresh reports what changes after.
+    device->takeChangedColumns();
     for (NetworkPeer *peer : device->getPeerData())
         indexPeer(peer);
     connect(device, &NetworkDevice::peerAdded, this, &NetworkDeviceData::indexPeer);
@@ -527,15 +532,31 @@ void NetworkDeviceData::handleSendArtNetLogMessage(QString message, QString sour
 
 void NetworkDeviceData::ArtNetTimerTimedOut()
 {
-    const QDateTime time = now();
-    for (NetworkDevice *device : qAsConst(m_devices)) {
+    // In UTC: a local time goes through the time zone at every comparison.
+    const QDateTime time = now().toUTC();
+    // Per column, the first and last row that changed.
+    int first[2] = {-1, -1};
+    int last[2] = {-1, -1};
+    for (int row = 0; row < m_devices.size(); ++row) {
+        NetworkDevice *device = m_devices.at(row);
         for (NetworkPeer *peer : device->getPeerData())
             peer->ArtNetTimerTimedOut(time);
+        const int changed = device->takeChangedColumns();
+        for (int column = 0; column < 2; ++column) {
+            if (!(changed & (1 << column)))
+                continue;
+            if (first[column] < 0)
+                first[column] = row;
+            last[column] = row;
+        }
     }
-    // Every row in one notice: one per row made the views handle thousands
-    // of notices every tick.
-    if (!m_devices.isEmpty())
-        emit deviceRowsChanged(0, m_devices.size() - 1);
+    // The rows that changed, one range per column: a notice of every cell
+    // made the sort proxy re-sort every device each tick, and one per row
+    // made the views handle thousands of notices.
+    for (int column = 0; column < 2; ++column) {
+        if (first[column] >= 0)
+            emit deviceRowsChanged(first[column], last[column], column, column);
+    }
 }
 
 void NetworkDeviceData::keepAlive()
@@ -639,6 +660,7 @@ bool NetworkDeviceData::saveNetworkDeviceData(const QString &folder)
 
 void NetworkDeviceData::loadNetworkDevices(QDomNode *node)
 {
+    emit devicesAboutToBeRestored();
     for (QDomNode child = node->firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (!child.isElement() || child.nodeName() != QLatin1String("NetworkDevice"))
             continue;

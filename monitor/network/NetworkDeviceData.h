@@ -142,9 +142,17 @@ signals:
     void sendArtNetLogMessage(QString message, QString source, MessageType type, QString kind);
     void artNetUniverseAdded(int index);
     void dataChanged(TessaraDeviceTreeItem *item, int row);
-    // The device rows first..last changed (the periodic refresh of them all).
-    void deviceRowsChanged(int first, int last);
+    // The cells of device rows first..last, columns firstColumn..lastColumn,
+    // changed (the periodic refresh).
+    void deviceRowsChanged(int first, int last, int firstColumn, int lastColumn);
     void tessaraItemAdded(TessaraDeviceTreeItem *item);
+    // A device's address is about to get another node, and has it (see
+    // NetworkDevice).
+    void nodeAboutToChange(TessaraDeviceTreeItem *peer);
+    void nodeChanged(TessaraDeviceTreeItem *peer);
+    // Devices are about to be restored from a project, over those there are:
+    // rows change anywhere in the tree.
+    void devicesAboutToBeRestored();
     void requestArtTod(QList<quint8> addresses, quint8 net, QHostAddress address);
     void sendUdpMessage(QByteArray message, QHostAddress address);
     void sendArtCommand(ArtCommand command, QHostAddress address);

@@ -18,6 +18,9 @@ TessaraDeviceModel::TessaraDeviceModel(TessaraDeviceTreeItem *root, QObject *par
         connect(store, &NetworkDeviceData::tessaraItemAdded, this, &TessaraDeviceModel::handleItemAdded);
         connect(store, &NetworkDeviceData::dataChanged, this, &TessaraDeviceModel::handleDataChanged);
         connect(store, &NetworkDeviceData::deviceRowsChanged, this, &TessaraDeviceModel::handleDeviceRowsChanged);
+        connect(store, &NetworkDeviceData::nodeAboutToChange, this, &TessaraDeviceModel::handleNodeAboutToChange);
+        connect(store, &NetworkDeviceData::nodeChanged, this, &TessaraDeviceModel::handleNodeChanged);
+        connect(store, &NetworkDeviceData::devicesAboutToBeRestored, this, &TessaraDeviceModel::scheduleReset);
     }
 }
 
@@ -52,7 +55,8 @@ int TessaraDeviceModel::rowCount(const QModelIndex &parent) const
     if (!m_root || parent.column() > 0)
         return 0;
     const TessaraDeviceTreeItem *parentItem = parent.isValid() ? itemOf(parent) : m_root;
-    return parentItem->childCount();
+    const auto known = m_knownRows.constFind(parentItem);
+    return known != m_knownRows.cend() ? *known : parentItem->childCount();
 }
 
 int TessaraDeviceModel::columnCount(const QModelIndex &parent) const
@@ -127,12 +131,68 @@ void TessaraDeviceModel::rightClicked(const QModelIndex &index)
         itemOf(index)->rightClicked();
 }
 
-void TessaraDeviceModel::handleItemAdded(TessaraDeviceTreeItem *)
+void TessaraDeviceModel::handleItemAdded(TessaraDeviceTreeItem *item)
 {
-    // A reset per addition re-sorted the whole tree in the sort proxy for
-    // every device a flood of new MACs made: thousands of rows, thousands of
-    // times. The views keep the rows they had until the reset, and the store
-    // removes nothing meanwhile.
+    if (m_resetPending || !item)
+        return;
+    // The store appends an item and tells of it at once; anything else is
+    // shown by a reset.
+    TessaraDeviceTreeItem *parentItem = item->parentItem();
+    const int count = parentItem ? parentItem->childCount() : 0;
+    if (count == 0 || parentItem->child(count - 1) != item) {
+        scheduleReset();
+        return;
+    }
+    holdRows(parentItem, count - 1);
+}
+
+void TessaraDeviceModel::holdRows(TessaraDeviceTreeItem *parentItem, int known)
+{
+    if (m_knownRows.contains(parentItem))
+        return;
+    // Below a parent the views do not know yet, the rows come with it.
+    if (parentItem != m_root && !indexOfItem(parentItem).isValid())
+        return;
+    m_knownRows.insert(parentItem, known);
+    m_heldParents.append(parentItem);
+    if (m_insertPending)
+        return;
+    m_insertPending = true;
+    QMetaObject::invokeMethod(this, &TessaraDeviceModel::insertHeldRows, Qt::QueuedConnection);
+}
+
+void TessaraDeviceModel::insertHeldRows()
+{
+    m_insertPending = false;
+    const QVector<QPointer<TessaraDeviceTreeItem>> parents = std::exchange(m_heldParents, {});
+    bool devicesAdded = false;
+    for (const QPointer<TessaraDeviceTreeItem> &parentItem : parents) {
+        if (!parentItem || !m_knownRows.contains(parentItem))
+            continue;
+        const int known = m_knownRows.value(parentItem);
+        const int count = parentItem->childCount();
+        const QModelIndex parentIndex = parentItem == m_root ? QModelIndex() : indexOfItem(parentItem);
+        if (count > known && (parentItem == m_root || parentIndex.isValid())) {
+            beginInsertRows(parentIndex, known, count - 1);
+            m_knownRows.remove(parentItem);
+            endInsertRows();
+            devicesAdded = devicesAdded || parentItem == m_root;
+        } else {
+            m_knownRows.remove(parentItem);
+        }
+    }
+    // Parents gone meanwhile leave their keys.
+    m_knownRows.clear();
+    if (devicesAdded)
+        emit devCountChanged(m_root->childCount());
+}
+
+void TessaraDeviceModel::scheduleReset()
+{
+    // The views keep the rows they had until the reset; the store removes
+    // nothing meanwhile.
+    m_knownRows.clear();
+    m_heldParents.clear();
     if (m_resetPending)
         return;
     m_resetPending = true;
@@ -141,15 +201,41 @@ void TessaraDeviceModel::handleItemAdded(TessaraDeviceTreeItem *)
 
 void TessaraDeviceModel::resetNow()
 {
+    if (!m_resetPending)
+        return;
     m_resetPending = false;
     beginResetModel();
     endResetModel();
     emit devCountChanged(m_root ? m_root->childCount() : 0);
 }
 
+void TessaraDeviceModel::handleNodeAboutToChange(TessaraDeviceTreeItem *peer)
+{
+    // Nothing may keep an index below the old node once it is deleted.
+    resetNow();
+    const QModelIndex peerIndex = indexOfItem(peer);
+    const int rows = peerIndex.isValid() ? rowCount(peerIndex) : 0;
+    if (rows == 0)
+        return;
+    beginRemoveRows(peerIndex, 0, rows - 1);
+    m_removingBelow = peer;
+}
+
+void TessaraDeviceModel::handleNodeChanged(TessaraDeviceTreeItem *peer)
+{
+    if (m_removingBelow == peer) {
+        m_removingBelow = nullptr;
+        m_knownRows.insert(peer, 0);
+        endRemoveRows();
+        m_knownRows.remove(peer);
+    }
+    if (peer && peer->childCount() > 0)
+        holdRows(peer, 0);
+}
+
 void TessaraDeviceModel::handleDataChanged(TessaraDeviceTreeItem *item, int row)
 {
-    // Rows the views do not know yet; the reset shows them all.
+    // Rows the views do not know yet are not asked for: index() has none.
     if (!item || m_resetPending)
         return;
     TessaraDeviceTreeItem *parentItem = item->parentItem();
@@ -160,12 +246,15 @@ void TessaraDeviceModel::handleDataChanged(TessaraDeviceTreeItem *item, int row)
     emit dataChanged(first, last.isValid() ? last : first, {});
 }
 
-void TessaraDeviceModel::handleDeviceRowsChanged(int first, int last)
+void TessaraDeviceModel::handleDeviceRowsChanged(int first, int last, int firstColumn, int lastColumn)
 {
     if (m_resetPending)
         return;
-    const QModelIndex topLeft = index(first, 0);
-    const QModelIndex bottomRight = index(last, columnCount() - 1);
+    last = qMin(last, rowCount() - 1);
+    if (first > last)
+        return;
+    const QModelIndex topLeft = index(first, firstColumn);
+    const QModelIndex bottomRight = index(last, lastColumn);
     if (topLeft.isValid() && bottomRight.isValid())
         emit dataChanged(topLeft, bottomRight, {});
 }

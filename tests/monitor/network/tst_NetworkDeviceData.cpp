@@ -155,6 +155,7 @@ private slots:
     void replyOverLoopbackCreatesTheTree();
     void discoveredFailedRecovered();
     void secondAddressReportsToo();
+    void refreshReportsChangedRows();
     void tableOfDevicesRequests_data();
     void tableOfDevicesRequests();
     void oemZeroReachesTheFirstRecord();
@@ -231,12 +232,13 @@ void tst_NetworkDeviceData::discoveredFailedRecovered()
     QSignalSpy rows(&f.store, &NetworkDeviceData::deviceRowsChanged);
     f.tick(4); // silent for the whole time-out, not more
     QCOMPARE(f.log.size(), 1);
-    QCOMPARE(rows.size(), 1); // every device row is refreshed anyway
-    QCOMPARE(rows.at(0), (QList<QVariant>{0, 0}));
+    QCOMPARE(rows.size(), 0); // nothing shown changed
 
     f.tick(2);
     QCOMPARE(f.log.size(), 2);
     QCOMPARE(f.log.last(), (LogLine{"failed", "10.0.0.5", 1, "Node"}));
+    QCOMPARE(rows.size(), 1); // the icon, column 0
+    QCOMPARE(rows.at(0), (QList<QVariant>{0, 0, 0, 0}));
     QCOMPARE(device->getOnlineStatusIconName(), QStringLiteral(":/device_icon/node_red"));
     QVERIFY(QFile::exists(device->getOnlineStatusIconName()));
     f.tick(2);
@@ -256,6 +258,45 @@ void tst_NetworkDeviceData::discoveredFailedRecovered()
     QCOMPARE(f.log.last(), (LogLine{"discovered", "10.0.0.5", 0, "Unknown"}));
     QCOMPARE(device->childCount(), 1);
     QCOMPARE(device->getPeer(QHostAddress("10.0.0.5"))->getArtNetDeviceDataHash().size(), 2);
+}
+
+// The periodic refresh tells of the device rows whose cells changed, a range
+// per column, not of every row: a notice of every row made the sort proxy
+// re-sort all devices each tick.
+void tst_NetworkDeviceData::refreshReportsChangedRows()
+{
+    Fixture f;
+    for (int i = 0; i < 4; ++i) {
+        ReplyFields node;
+        node.mac[5] = char(0x10 + i);
+        f.reply(node, qPrintable(QStringLiteral("10.0.1.%1").arg(i + 1)));
+    }
+    QSignalSpy rows(&f.store, &NetworkDeviceData::deviceRowsChanged);
+    f.tick(2);
+    QCOMPARE(rows.size(), 0);
+
+    // Rows 1 and 2 fall silent (their icons), rows 0 and 3 keep answering.
+    ReplyFields first;
+    first.mac[5] = 0x10;
+    ReplyFields fourth;
+    fourth.mac[5] = 0x13;
+    for (int second = 0; second < 6; second += 2) {
+        f.reply(first, "10.0.1.1");
+        f.reply(fourth, "10.0.1.4");
+        f.tick(2);
+    }
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0), (QList<QVariant>{1, 2, 0, 0}));
+
+    // A second OEM code at row 3's address: its name in column 0.
+    rows.clear();
+    ReplyFields other = fourth;
+    other.oem = 0x0002;
+    f.reply(other, "10.0.1.4");
+    f.reply(first, "10.0.1.1");
+    f.tick(2);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0), (QList<QVariant>{3, 3, 0, 0}));
 }
 
 void tst_NetworkDeviceData::secondAddressReportsToo()

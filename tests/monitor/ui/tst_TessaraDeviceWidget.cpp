@@ -23,6 +23,7 @@
 #include "TsraNode.h"
 
 #include <QAbstractItemModelTester>
+#include <QDomDocument>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QHeaderView>
@@ -195,7 +196,9 @@ private slots:
     void cleanupTestCase() { GlobalVar::instance()->shutdown(); }
 
     void emptyStore();
-    void additionsShareOneReset();
+    void additionsShareOneInsertion();
+    void modelChangeUnderAnOpenView_data();
+    void modelChangeUnderAnOpenView();
     void modelOverRealNodes();
     void doubleClickThroughTheSortedView();
     void contextMenuNeedsASelection();
@@ -228,20 +231,128 @@ void tst_TessaraDeviceWidget::emptyStore()
 }
 
 // A flood of new devices within one turn of the event loop (one read pass of
-// a socket) resets the model once, not once per device.
-void tst_TessaraDeviceWidget::additionsShareOneReset()
+// a socket) is one insertion of rows at its end, not a reset nor one per
+// device; until then the model shows the rows the views know.
+void tst_TessaraDeviceWidget::additionsShareOneInsertion()
 {
     DeviceDock d;
     QAbstractItemModelTester proxyTester(d.widget->proxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto add = [&d](int first, int count) {
+        for (int i = first; i < first + count; ++i) {
+            const QString ip = QStringLiteral("127.0.3.%1").arg(i + 1);
+            d.store.processTessaraDetect(detect(1, ip, quint8(i)), QHostAddress(ip));
+        }
+    };
     QSignalSpy resets(d.model, &QAbstractItemModel::modelReset);
-    for (int i = 0; i < 50; ++i) {
-        const QString ip = QStringLiteral("127.0.3.%1").arg(i + 1);
-        d.store.processTessaraDetect(detect(1, ip, quint8(i)), QHostAddress(ip));
-    }
+    QSignalSpy inserted(d.model, &QAbstractItemModel::rowsInserted);
+    add(0, 50);
     QCOMPARE(d.store.childCount(), 50);
+    QCOMPARE(d.model->rowCount(), 0);
     QTRY_COMPARE(d.widget->proxy()->rowCount(), 50);
-    QCOMPARE(resets.size(), 1);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+    QCOMPARE(inserted.at(0).at(2).toInt(), 49);
     QCOMPARE(d.dock.windowTitle(), QStringLiteral("Network Devices (50)"));
+
+    // More, and a second address of a known device: two insertions, the
+    // proxy's rows in order.
+    add(50, 30);
+    const QString second = QStringLiteral("127.0.4.1");
+    TessaraDetect again = detect(1, second, 7);
+    d.store.processTessaraDetect(again, QHostAddress(second));
+    QCOMPARE(d.model->rowCount(d.model->index(7, 0)), 1);
+    QTRY_COMPARE(d.widget->proxy()->rowCount(), 80);
+    QCOMPARE(d.model->rowCount(d.model->index(7, 0)), 2);
+    QCOMPARE(inserted.size(), 3);
+    QCOMPARE(resets.size(), 0);
+    QStringList names;
+    for (int row = 0; row < d.widget->proxy()->rowCount(); ++row)
+        names << d.widget->proxy()->index(row, 0).data().toString();
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(names, sorted);
+    QCOMPARE(d.dock.windowTitle(), QStringLiteral("Network Devices (80)"));
+
+    // A project restored over the devices there are (the last one with an
+    // address more): one reset, no row twice.
+    QDomDocument doc;
+    QDomElement saved = d.store.storeNetworkDevices(&doc);
+    QDomElement last = saved.firstChildElement("NetworkDevice");
+    while (!last.nextSiblingElement("NetworkDevice").isNull())
+        last = last.nextSiblingElement("NetworkDevice");
+    QDomElement peers = last.firstChildElement("NetworkPeerList");
+    QDomElement address = peers.firstChildElement("NetworkPeer").cloneNode().toElement();
+    address.setAttribute("ip", "127.0.4.80");
+    peers.appendChild(address);
+    QDomElement onlyLast = doc.createElement("NetworkDeviceList");
+    onlyLast.appendChild(last);
+    d.store.loadNetworkDevices(&onlyLast);
+    QTRY_COMPARE(resets.size(), 1);
+    QCOMPARE(d.widget->proxy()->rowCount(), 80);
+    QCOMPARE(d.model->rowCount(d.model->index(79, 0)), 2);
+    QCOMPARE(inserted.size(), 3);
+}
+
+void tst_TessaraDeviceWidget::modelChangeUnderAnOpenView_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("one DMX node for another") << 8 << 11;
+    QTest::newRow("a node without rows gets a DMX node") << 1 << 8;
+    QTest::newRow("a DMX node for a node without rows") << 8 << 1;
+}
+
+// An address whose node is replaced (its model changes) while the tree is
+// open and expanded: the rows below the address go before the old node is
+// deleted and the new node's rows come after; painting the view then reads no
+// row of the old node, and shows the new one's.
+void tst_TessaraDeviceWidget::modelChangeUnderAnOpenView()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    DeviceDock d;
+    NetworkDeviceData::Limits limits = d.store.limits();
+    limits.modelChangeIntervalMs = 0;
+    d.store.setLimits(limits);
+    QAbstractItemModelTester proxyTester(d.widget->proxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    d.dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.dock));
+    DeviceTreeView *view = d.widget->treeView();
+    QSortFilterProxyModel *proxy = d.widget->proxy();
+
+    const QString ip = QStringLiteral("127.0.5.1");
+    d.store.processTessaraDetect(detect(quint16(from), ip, 0x31), QHostAddress(ip));
+    QTRY_COMPARE(proxy->rowCount(), 1);
+    view->expandAll();
+    view->viewport()->grab();
+
+    const auto rowsBelow = [](const QAbstractItemModel *model, const QModelIndex &index) {
+        int rows = 0;
+        for (int row = 0; row < model->rowCount(index); ++row)
+            rows += 1 + model->rowCount(model->index(row, 0, index));
+        return rows;
+    };
+    auto *peer = d.store.getUniquePeer(QHostAddress(ip));
+    QVERIFY(peer);
+    d.store.processTessaraDetect(detect(quint16(to), ip, 0x31), QHostAddress(ip));
+    QCOMPARE(peer->getTessaraDeviceData()->getOem(), to);
+    // The old node goes now; the view paints what it holds.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    view->viewport()->grab();
+    const QModelIndex address = proxy->index(0, 0, proxy->index(0, 0));
+    QVERIFY(address.isValid());
+    QCOMPARE(proxy->rowCount(address), 0);
+
+    // The new node's rows, with the turn's other additions.
+    const QModelIndex sourceAddress = d.model->index(0, 0, d.model->index(0, 0));
+    QTRY_COMPARE(proxy->rowCount(address), peer->childCount());
+    view->expandAll();
+    view->viewport()->grab();
+    QCOMPARE(rowsBelow(proxy, address), rowsBelow(d.model, sourceAddress));
+    int items = 0;
+    for (int row = 0; row < peer->childCount(); ++row)
+        items += 1 + peer->child(row)->childCount();
+    QCOMPARE(rowsBelow(proxy, address), items);
 }
 
 void tst_TessaraDeviceWidget::modelOverRealNodes()
@@ -306,12 +417,13 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
 
     // A second address of the same device: still two devices in the title.
     store.processTessaraDetect(detect(8, "127.0.0.6", 0x50), QHostAddress("127.0.0.6"));
-    QCOMPARE(model->rowCount(model->index(1, 0)), 2);
+    QTRY_COMPARE(model->rowCount(model->index(1, 0)), 2);
     QCOMPARE(dock.windowTitle(), QStringLiteral("Network Devices (2)"));
 
-    // The store's periodic refresh repaints both cells of every device row,
-    // in one notice. Rows below a device can change first (answers still
-    // arriving), so wait for a device row and check every device-row change.
+    // The store's periodic refresh tells of the device rows that changed (the
+    // second address joins the short names), one column a notice. Rows below
+    // a device can change first (answers still arriving), so wait for a device
+    // row and check every device-row change.
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
     const auto isDeviceRow = [](const QList<QVariant> &args) { return !args.at(0).value<QModelIndex>().parent().isValid(); };
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(changed.cbegin(), changed.cend(), isDeviceRow), 10000);
@@ -320,10 +432,9 @@ void tst_TessaraDeviceWidget::modelOverRealNodes()
             continue;
         const QModelIndex topLeft = args.at(0).value<QModelIndex>();
         const QModelIndex bottomRight = args.at(1).value<QModelIndex>();
-        QCOMPARE(topLeft.column(), 0);
-        QCOMPARE(bottomRight.column(), 1);
-        QCOMPARE(topLeft.row(), 0);
-        QCOMPARE(bottomRight.row(), model->rowCount() - 1);
+        QCOMPARE(topLeft.column(), bottomRight.column());
+        QVERIFY(topLeft.row() <= bottomRight.row());
+        QVERIFY(bottomRight.row() < model->rowCount());
     }
 }
 
