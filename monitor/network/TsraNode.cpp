@@ -106,13 +106,18 @@ void TsraNode::setupThread()
     m_thread->start(QThread::InheritPriority);
 }
 
-void TsraNode::framesTaken(int frames)
+void TsraNode::framesTaken(int frames, qint64 bytes)
 {
-    const int before = m_session->framesInFlight.fetch_sub(frames);
-    // Only a count that crosses the mark wakes the worker: it stopped while
-    // the count was at its limit, so the crossing comes after it stopped.
-    if (m_socketThread && before >= TsraSocketThread::ResumeFramesInFlight
-        && before - frames < TsraSocketThread::ResumeFramesInFlight)
+    const int framesBefore = m_session->framesInFlight.fetch_sub(frames);
+    const qint64 bytesBefore = m_session->bytesInFlight.fetch_sub(bytes);
+    // Only counts that cross a mark wake the worker: it stopped while a count
+    // was at its limit, so the crossing comes after it stopped. Both must be
+    // below their marks; a wake-up too many finds the worker reading.
+    const bool belowNow = framesBefore - frames < TsraSocketThread::ResumeFramesInFlight
+                          && bytesBefore - bytes < TsraSocketThread::ResumeBytesInFlight;
+    const bool aboveBefore = framesBefore >= TsraSocketThread::ResumeFramesInFlight
+                             || bytesBefore >= TsraSocketThread::ResumeBytesInFlight;
+    if (m_socketThread && belowNow && aboveBefore)
         QMetaObject::invokeMethod(m_socketThread, &TsraSocketThread::resumeReading, Qt::QueuedConnection);
 }
 

@@ -38,8 +38,10 @@ public:
         // Reply frames the worker has handed to the GUI thread that the GUI
         // thread has not yet taken: raised by the worker as it emits them,
         // lowered on the GUI thread behind them (framesTaken). The worker
-        // stops reading past TsraSocketThread::MaxFramesInFlight.
+        // stops reading past TsraSocketThread::MaxFramesInFlight, or past
+        // MaxBytesInFlight of their payloads (bytesInFlight, kept alike).
         std::atomic<int> framesInFlight{0};
+        std::atomic<qint64> bytesInFlight{0};
     };
 
     TsraNode(const QHostAddress &ip, const quint16 &oem, const quint16 &workingFirmVer, bool threaded);
@@ -107,8 +109,9 @@ private:
     void setupThread();
     // Runs on the GUI thread after the frames of one read pass of the
     // worker's have been delivered; wakes a worker that stopped reading for
-    // them once they are down to TsraSocketThread::ResumeFramesInFlight.
-    void framesTaken(int frames);
+    // them once they are down to TsraSocketThread::ResumeFramesInFlight and
+    // ResumeBytesInFlight.
+    void framesTaken(int frames, qint64 bytes);
 
     const QHostAddress m_ip;
     const quint16 m_port;

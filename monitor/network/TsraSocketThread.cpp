@@ -151,14 +151,16 @@ bool TsraSocketThread::waitingForGuiThread()
     if (m_readingPaused)
         return true;
     const int waiting = m_session->framesInFlight.load();
-    if (waiting < MaxFramesInFlight)
+    const qint64 bytes = m_session->bytesInFlight.load();
+    if (waiting < MaxFramesInFlight && bytes < MaxBytesInFlight)
         return false;
     m_readingPaused = true;
     if (m_pauseWarning.allow())
-        qWarning().noquote() << QStringLiteral("Node %1: %2 replies wait for the GUI thread; its session reads no "
-                                               "more until the GUI thread has caught up")
+        qWarning().noquote() << QStringLiteral("Node %1: %2 replies (%3 bytes) wait for the GUI thread; its session "
+                                               "reads no more until the GUI thread has caught up")
                                     .arg(m_session->ip.toString())
-                                    .arg(waiting);
+                                    .arg(waiting)
+                                    .arg(bytes);
     return true;
 }
 
@@ -170,9 +172,10 @@ bool TsraSocketThread::readFrames(QIODevice *device, int *frames)
     // Sent after the reply signals it counts, whichever way the pass ends:
     // queued behind them, it reaches the GUI thread once they are handled.
     int handedOver = 0;
-    const auto report = qScopeGuard([this, &handedOver] {
+    qint64 bytesHandedOver = 0;
+    const auto report = qScopeGuard([this, &handedOver, &bytesHandedOver] {
         if (handedOver > 0)
-            emit framesHandedOver(handedOver);
+            emit framesHandedOver(handedOver, bytesHandedOver);
     });
     // Taken in bounded pieces: between pieces only an unfinished frame stays,
     // or the frames a pass left when its slice was over or the GUI thread
@@ -189,7 +192,9 @@ bool TsraSocketThread::readFrames(QIODevice *device, int *frames)
             if (frame->type == Tessara::TypeReply && frame->cls == Tessara::ClassDefault
                 && emitReply(frame->command, frame->payload, frame->version)) {
                 ++handedOver;
+                bytesHandedOver += frame->payload.size();
                 m_session->framesInFlight.fetch_add(1);
+                m_session->bytesInFlight.fetch_add(frame->payload.size());
             }
             if (slice.expired())
                 return true;

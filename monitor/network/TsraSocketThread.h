@@ -32,8 +32,12 @@ public:
     // queued event of up to 64 KiB on the GUI thread. A node answers the
     // requests of the window, a handful at a time, far below this.
     static constexpr int MaxFramesInFlight = 256;
-    // The GUI thread has caught up, and the worker reads on, below this.
+    // The bytes of their payloads at which it stops too: at the frame
+    // maximum, 256 frames were 16 MiB a node.
+    static constexpr qint64 MaxBytesInFlight = 1024 * 1024;
+    // The GUI thread has caught up, and the worker reads on, below both.
     static constexpr int ResumeFramesInFlight = MaxFramesInFlight / 2;
+    static constexpr qint64 ResumeBytesInFlight = MaxBytesInFlight / 2;
 
     // Keeps the node's session state, never the node: the worker may end
     // after the node has gone.
@@ -66,9 +70,10 @@ signals:
     void DmxGetGlobalConfigReply(const QByteArray &payload, quint16 cls, quint16 version);
     void DmxSetGlobalConfigReply(const QByteArray &payload, quint16 cls, quint16 version);
     void DevFirmwareUpgradeReply(const QByteArray &payload, quint16 cls, quint16 version);
-    // After the reply signals of one read pass: how many it emitted. The
-    // node, on the GUI thread, takes them off the session's count.
-    void framesHandedOver(int frames);
+    // After the reply signals of one read pass: how many it emitted, and
+    // their payloads' bytes. The node, on the GUI thread, takes them off the
+    // session's counts.
+    void framesHandedOver(int frames, qint64 bytes);
 
 public slots:
     void start();

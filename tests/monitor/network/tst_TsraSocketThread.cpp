@@ -123,6 +123,7 @@ private slots:
     void everyReplyOnceAndInOrder();
     void connectionEvents_data();
     void connectionEvents();
+    void floodWaitsForTheGuiThread_data();
     void floodWaitsForTheGuiThread();
     void nodeGoesWhileItsWorkerWaits();
 
@@ -290,15 +291,30 @@ void tst_TsraSocketThread::connectionEvents()
 // stops reading once MaxFramesInFlight wait, TCP holds the node back, the
 // silence limit does not end the session meanwhile, and once the GUI thread
 // turns again every reply arrives, once and in order.
+void tst_TsraSocketThread::floodWaitsForTheGuiThread_data()
+{
+    // About 40 MiB either way: more than the socket buffers of both ends hold.
+    QTest::addColumn<int>("kFrames");
+    QTest::addColumn<int>("kPayloadBytes");
+    // The process's growth while held; large frames leave more freed memory
+    // in the address sanitizer's quarantine (about 22 MiB measured; at the
+    // frame limit alone, 256 of them would be 15 MiB of payloads waiting).
+    QTest::addColumn<qint64>("kGrowthBudgetKiB");
+    // Small replies stop at the frame count, large ones at the bytes.
+    QTest::newRow("1 KiB replies") << 40000 << 1024 << qint64(16 * 1024);
+    QTest::newRow("60 KiB replies") << 700 << 60 * 1024 << qint64(40 * 1024);
+}
+
 void tst_TsraSocketThread::floodWaitsForTheGuiThread()
 {
-    // 40 MiB: more than the socket buffers of both ends hold.
-    constexpr int kFrames = 40000;
-    constexpr int kPayloadBytes = 1024;
+    QFETCH(int, kFrames);
+    QFETCH(int, kPayloadBytes);
+    QFETCH(qint64, kGrowthBudgetKiB);
     constexpr int kBeatMs = 1000;
     constexpr qint64 kHoldMs = 3 * kBeatMs;
-    constexpr qint64 kGrowthBudgetKiB = 16 * 1024;
-    const int limit = TsraSocketThread::MaxFramesInFlight;
+    // The worker stops with the frame that reaches either limit.
+    const int limit = int(qMin<qint64>(TsraSocketThread::MaxFramesInFlight,
+                                       (TsraSocketThread::MaxBytesInFlight + kPayloadBytes - 1) / kPayloadBytes));
     TsraSocketThread::setBeatTimeout(kBeatMs);
     TessaraReplyFlood flood(kFloodingNode, kFrames, kPayloadBytes);
     QVERIFY(flood.listen());
@@ -338,6 +354,7 @@ void tst_TsraSocketThread::floodWaitsForTheGuiThread()
     // Every reply was taken off the count, those whose handlers return early
     // and the one no handler takes alike.
     QTRY_COMPARE(node.session()->framesInFlight.load(), 0);
+    QCOMPARE(node.session()->bytesInFlight.load(), 0);
     QCOMPARE(flood.connections(), 1);
     QCOMPARE(WarningLog::lines().filter(QStringLiteral("wait for the GUI thread")).size(), 1);
 }
