@@ -29,6 +29,7 @@
 #include "GlobalVar.h"
 #include "LoopbackMulticast.h"
 #include "MemoryCredentialStore.h"
+#include "ReadSlice.h"
 #include "ResidentMemory.h"
 #include "MonitorApplication.h"
 #include "NetworkDeviceData.h"
@@ -41,7 +42,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -74,13 +74,6 @@ void isolateSettings()
     FloodRig::writeSettings();
 }
 
-qint64 threadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 // Runs the GUI thread's events until `until` says stop, one pass at a time;
 // the longest pass in wall-clock and in the thread's own CPU time.
 template<typename Until>
@@ -89,10 +82,10 @@ void pump(Result *result, Until until)
     QElapsedTimer pass;
     while (!until()) {
         pass.start();
-        const qint64 cpu = threadCpuNs();
+        const qint64 cpu = ReadSlice::threadCpuNs();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         result->longestStepMs = qMax(result->longestStepMs, double(pass.nsecsElapsed()) / 1e6);
-        result->longestBusyMs = qMax(result->longestBusyMs, double(threadCpuNs() - cpu) / 1e6);
+        result->longestBusyMs = qMax(result->longestBusyMs, double(ReadSlice::threadCpuNs() - cpu) / 1e6);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "NetworkDeviceData.h"
 #include "PreferenceDialog.h"
 #include "Preferences.h"
+#include "ReadSlice.h"
 #include "UniverseDmxView.h"
 
 #include <QCheckBox>
@@ -51,7 +52,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -205,13 +205,6 @@ struct Phase
     double longestBusyMs = 0; // the same pass in the GUI thread's CPU time
 };
 
-qint64 threadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 Phase pump(quint16 port, double rate, double seconds, bool fast)
 {
     Phase phase;
@@ -224,20 +217,20 @@ Phase pump(quint16 port, double rate, double seconds, bool fast)
     QElapsedTimer pass;
     while (!done.load()) {
         pass.start();
-        const qint64 cpu = threadCpuNs();
+        const qint64 cpu = ReadSlice::threadCpuNs();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         phase.longestStallMs = qMax(phase.longestStallMs, double(pass.nsecsElapsed()) / 1e6);
-        phase.longestBusyMs = qMax(phase.longestBusyMs, double(threadCpuNs() - cpu) / 1e6);
+        phase.longestBusyMs = qMax(phase.longestBusyMs, double(ReadSlice::threadCpuNs() - cpu) / 1e6);
     }
     sender.join();
     QElapsedTimer drain;
     drain.start();
     while (drain.elapsed() < DrainMs) {
         pass.start();
-        const qint64 cpu = threadCpuNs();
+        const qint64 cpu = ReadSlice::threadCpuNs();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         phase.longestStallMs = qMax(phase.longestStallMs, double(pass.nsecsElapsed()) / 1e6);
-        phase.longestBusyMs = qMax(phase.longestBusyMs, double(threadCpuNs() - cpu) / 1e6);
+        phase.longestBusyMs = qMax(phase.longestBusyMs, double(ReadSlice::threadCpuNs() - cpu) / 1e6);
     }
     return phase;
 }

@@ -6,18 +6,18 @@
 
 namespace {
 
-qint64 threadCpuNs()
+// The thread's CPU time when its last slice ended; -1 before its first.
+thread_local qint64 t_lastSliceEndNs = -1;
+
+} // namespace
+
+qint64 ReadSlice::threadCpuNs()
 {
     timespec ts{};
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts) != 0)
         return -1;
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
-
-// The thread's CPU time when its last slice ended; -1 before its first.
-thread_local qint64 t_lastSliceEndNs = -1;
-
-} // namespace
 
 ReadSlice::ReadSlice()
 {

@@ -37,6 +37,9 @@ public:
     bool expired() const;
     qint64 budgetMs() const { return m_budgetMs; }
 
+    // The calling thread's own CPU time so far; -1 when the system has none.
+    static qint64 threadCpuNs();
+
 private:
     QElapsedTimer m_clock;
     qint64 m_budgetMs = BudgetMs;

@@ -7,24 +7,16 @@
 #include <QThread>
 #include <QtTest>
 
-#include <ctime>
 #include <thread>
 
 namespace {
 
-qint64 threadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 // Work, not a wait: the thread's CPU time grows by `ms`.
 void burn(qint64 ms)
 {
-    const qint64 until = threadCpuNs() + ms * 1000000;
+    const qint64 until = ReadSlice::threadCpuNs() + ms * 1000000;
     volatile quint64 sink = 0;
-    while (threadCpuNs() < until)
+    while (ReadSlice::threadCpuNs() < until)
         sink = sink + 1;
 }
 
